@@ -1,0 +1,60 @@
+#include "engine/base/log.h"
+
+#include <cstdlib>
+
+#include <spdlog/cfg/env.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+
+namespace engine {
+namespace {
+
+std::vector<LogCapture*> captures;
+
+spdlog::logger& Console() {
+    static const std::shared_ptr<spdlog::logger> console = [] {
+        auto logger = spdlog::stderr_color_st("game");
+        logger->set_pattern("[%^%l%$] %v");
+        logger->set_level(spdlog::level::warn);
+        spdlog::cfg::load_env_levels();
+        return logger;
+    }();
+    return *console;
+}
+
+spdlog::level::level_enum ConsoleLevel(LogLevel level) {
+    constexpr spdlog::level::level_enum LEVELS[] = {spdlog::level::info, spdlog::level::warn, spdlog::level::err};
+    return LEVELS[ToIndex(level)];
+}
+
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view pattern, std::initializer_list<FormatArgument> arguments) {
+    const auto wantsLine = [level](const LogCapture* capture) { return level >= capture->lowest; };
+    if (!Console().should_log(ConsoleLevel(level)) && std::ranges::none_of(captures, wantsLine)) return;
+
+    const std::string text = arguments.size() == 0 ? std::string(pattern) : FormatList(pattern, arguments);
+    Console().log(ConsoleLevel(level), text);
+    for (LogCapture* capture : captures) {
+        if (wantsLine(capture)) capture->lines.push_back({level, text});
+    }
+}
+
+LogCapture::LogCapture(LogLevel lowest) : lowest(lowest) {
+    captures.push_back(this);
+}
+
+LogCapture::~LogCapture() {
+    std::erase(captures, this);
+}
+
+bool LogCapture::Has(std::string_view part) const {
+    return std::ranges::any_of(lines, [part](const Line& line) { return Contains(line.text, part); });
+}
+
+void Panic(std::string_view reason) {
+    Console().critical(reason);
+    std::abort();
+}
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#include "engine/engine.h"
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "engine/application.h"
+#include "engine/base/per_run.h"
+#include "engine/base/random.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "engine/time/routine_scheduler.h"
+#include "engine/time/time.h"
+#include "engine/time/tween_scheduler.h"
+
+namespace engine {
+namespace {
+
+volatile std::sig_atomic_t wasToldToEnd = 0;
+
+void ListenForEndSignals() {
+    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { wasToldToEnd = 1; });
+}
+
+}  // namespace
+
+/// In order of dependence: each may use those above it for as long as it lives.
+struct Engine::Modules {
+    explicit Modules(const EngineOptions& options) : time(options.date) {}
+
+    Application application;
+    Time time;
+
+    World world;
+    Scenes scenes;
+    RoutineScheduler routines;
+    TweenScheduler tweens;
+};
+
+Engine::Engine(const EngineOptions& options) : modules(std::make_unique<Modules>(options)) {
+    Random::Seed(options.seed);
+}
+
+Engine::~Engine() {
+    // A start that failed half-way must not be saved over the player's files.
+    if (std::uncaught_exceptions() == 0) modules->world.RunQuitHooks();
+    modules->world.DismantleEverything();
+    modules->routines.Sweep();
+    modules->world.FreeDismantled();
+    detail::ResetPerRunValues();
+}
+
+void Engine::Step(float realSeconds) {
+    Modules& m = *modules;
+    m.time.BeginFrame(realSeconds);
+
+    m.world.RunStarts();
+
+    m.world.RunUpdates();
+    m.routines.Step();
+    m.tweens.Step();
+    m.world.RunLateUpdates();
+
+    m.routines.StepEndOfFrame();
+    EndFrame();
+}
+
+void Engine::EndFrame() {
+    modules->world.RunDestruction();
+    modules->scenes.RunPendingChange();
+    modules->routines.Sweep();
+    modules->world.FreeDismantled();
+}
+
+void Engine::Run() {
+    using SteadyClock = std::chrono::steady_clock;
+    using Seconds = std::chrono::duration<float>;
+
+    ListenForEndSignals();
+    for (auto previous = SteadyClock::now(); !Application::IsQuitting() && !wasToldToEnd;) {
+        const auto now = SteadyClock::now();
+        Step(Seconds(now - std::exchange(previous, now)).count());
+        if (const int rate = Application::TargetFrameRate(); rate > 0) {
+            std::this_thread::sleep_until(now + std::chrono::nanoseconds(std::chrono::seconds(1)) / rate);
+        }
+    }
+}
+
+}  // namespace engine
