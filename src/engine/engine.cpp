@@ -7,6 +7,7 @@
 #include "engine/application.h"
 #include "engine/base/per_run.h"
 #include "engine/base/random.h"
+#include "engine/graphics/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/time/routine_scheduler.h"
@@ -26,10 +27,11 @@ void ListenForEndSignals() {
 
 /// In order of dependence: each may use those above it for as long as it lives.
 struct Engine::Modules {
-    explicit Modules(const EngineOptions& options) : time(options.date) {}
+    explicit Modules(const EngineOptions& options) : time(options.date), screen(options) {}
 
     Application application;
     Time time;
+    Screen screen;
 
     World world;
     Scenes scenes;
@@ -61,6 +63,7 @@ void Engine::Step(float realSeconds) {
     m.tweens.Step();
     m.world.RunLateUpdates();
 
+    m.screen.Present();
     m.routines.StepEndOfFrame();
     EndFrame();
 }

@@ -1,0 +1,63 @@
+#include "engine/graphics/opengl/context.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "engine/base/startup_error.h"
+#include "engine/graphics/screen.h"
+
+namespace engine::opengl {
+namespace {
+
+constexpr float SHARE_OF_DESKTOP = 0.85f;
+constexpr int MIN_WIDTH = 480;
+constexpr int MIN_HEIGHT = 270;
+
+[[noreturn]] void Fail(const std::string& what) {
+    throw StartupError(what + ": " + SDL_GetError());
+}
+
+/// SDL falls back on these when it finds no display, and the game would then run unseen.
+bool IsBlind(std::string_view driver) {
+    return driver == "offscreen" || driver == "dummy";
+}
+
+SDL_Window* OpenOnDisplay(const std::string& title) {
+    if (!SDL_getenv("SDL_VIDEODRIVER") && IsBlind(SDL_GetCurrentVideoDriver())) {
+        throw StartupError("No display was found to open a window on");
+    }
+    SDL_Rect desktop{0, 0, 1280, 720};
+    SDL_GetDisplayUsableBounds(0, &desktop);
+    const glm::ivec2 size(glm::min(Letterbox(Vec2(desktop.w, desktop.h) * SHARE_OF_DESKTOP).Size(), Screen::SIZE));
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window) SDL_SetWindowMinimumSize(window, MIN_WIDTH, MIN_HEIGHT);
+    return window;
+}
+
+}  // namespace
+
+Context::VideoDriver::VideoDriver(Kind kind) {
+    const bool forceOffscreen = kind == Kind::Offscreen && !SDL_WasInit(SDL_INIT_VIDEO);
+    if (forceOffscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // Nobody reads SDL's quit event here, so its handlers would swallow Ctrl+C.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("No display was found");
+}
+
+Context::Context(Kind kind, const std::string& title) : driver(kind) {
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    window.reset(kind == Kind::OnDisplay
+                     ? OpenOnDisplay(title)
+                     : SDL_CreateWindow(title.c_str(), 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
+    if (!window) Fail("The window cannot be opened");
+    context.reset(SDL_GL_CreateContext(window.get()));
+    if (!context) Fail("OpenGL cannot be started");
+}
+
+}  // namespace engine::opengl

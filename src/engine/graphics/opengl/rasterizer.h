@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/graphics/draw_list.h"
+#include "engine/graphics/opengl/shader.h"
+#include "engine/graphics/opengl/texture_cache.h"
+
+namespace engine::opengl {
+
+/// Turns draw lists into pixels in the current OpenGL context. What it allocates there goes with the context.
+class Rasterizer {
+public:
+    Rasterizer();
+
+    /// Draws into the bound framebuffer, letterboxed.
+    void Draw(const DrawList& list, int width, int height);
+    Bitmap DrawToBitmap(const DrawList& list, int width, int height);
+
+private:
+    void DrawOne(const DrawBatch& batch, const Rect& picture);
+
+    TextureCache textures;
+    std::optional<Shader> shaders[2][2];  ///< By distance field, then by mask; compiled on first use.
+};
+
+}  // namespace engine::opengl

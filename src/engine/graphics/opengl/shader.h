@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/graphics/draw_list.h"
+
+namespace engine::opengl {
+
+/// The one shader, compiled for one combination of its two options so that plain sprites pay for neither.
+class Shader {
+public:
+    enum Attribute { POSITION, UV, COLOR };
+    enum TextureUnit { PICTURE_UNIT, MASK_UNIT };
+
+    Shader(bool distanceField, bool masked);
+
+    void Use(const DrawBatch& batch) const;
+
+private:
+    unsigned program;
+    int fieldLocation;
+    int frameToMaskLocation;
+};
+
+}  // namespace engine::opengl

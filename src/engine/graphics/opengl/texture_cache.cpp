@@ -1,0 +1,52 @@
+#include "engine/graphics/opengl/texture_cache.h"
+
+#include "engine/graphics/opengl/gl.h"
+
+namespace engine::opengl {
+namespace {
+
+/// Leans to the larger of two mipmap levels, which keeps pictures crisp without letting them shimmer.
+constexpr float MIPMAP_BIAS = -0.5f;
+
+void Premultiply(Bitmap& bitmap) {
+    for (Pixel& pixel : bitmap.Data()) {
+        if (pixel.a == 255) continue;
+        const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
+        pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+    }
+}
+
+void Upload(Bitmap bitmap, bool mipmapped) {
+    Premultiply(bitmap);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.Width(), bitmap.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.Data().data());
+    if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, MIPMAP_BIAS);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+}  // namespace
+
+void TextureCache::Bind(const TexturePtr& texture, bool mipmapped) {
+    Copy& copy = copies[texture.get()];
+    if (copy.name == 0) glGenTextures(1, &copy.name);
+    glBindTexture(GL_TEXTURE_2D, copy.name);
+    // An expired original means that a new texture has taken a dead one's address.
+    if (copy.revision == texture->Revision() && !copy.original.expired()) return;
+
+    Upload(texture->FullResolution(), mipmapped);
+    copy.revision = texture->Revision();
+    copy.original = texture;
+}
+
+void TextureCache::Sweep() {
+    std::erase_if(copies, [](const auto& entry) {
+        const Copy& copy = entry.second;
+        if (copy.original.expired()) glDeleteTextures(1, &copy.name);
+        return copy.original.expired();
+    });
+}
+
+}  // namespace engine::opengl

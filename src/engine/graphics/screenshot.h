@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "engine/graphics/bitmap.h"
+
+namespace engine {
+
+class DrawList;
+
+/// The pixels that a window of that size would show. Needs no display: the first call starts OpenGL off screen.
+Bitmap Rasterize(const DrawList& list, int width, int height);
+
+/// The scene as it stands, as a window of that size would show it.
+Bitmap CaptureFrame(int width = 1920, int height = 1080);
+/// Writes `CaptureFrame` to a PNG file. False when the file cannot be written.
+[[nodiscard]] bool Screenshot(const std::string& path, int width = 1920, int height = 1080);
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/base/color.h"
+#include "engine/base/math.h"
+#include "engine/text/font.h"
+
+namespace engine {
+
+class DrawList;
+
+struct GlyphLook {
+    Vec2 pen;
+    float emSize = 0;
+    float slant = 0;   ///< Sideways shift for each unit of height.
+    float spread = 0;  ///< Ems by which the glyph grows on every side.
+    Color color;
+};
+
+/// Draws a glyph from a distance field, which stays sharp at any size. The field is made on the glyph's first use and
+/// kept, packed with the others, for the life of the process.
+void DrawGlyph(DrawList& list, const ShapedGlyph& glyph, const GlyphLook& look);
+
+}  // namespace engine
