@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+
+#include "core/base/singletons.h"
+#include "day/seasons/season.h"
+#include "kitchen/book/recipe_book_slot.h"
+
+namespace game {
+
+class SFXHelper;
+
+/// The open recipe book: the learned recipes first, then silhouettes of those to come, filtered by season tabs.
+/// Copying an entry lays it on the mat as a guide.
+class RecipeBookUI : public Component, public SceneInstance<RecipeBookUI> {
+public:
+    Ref<GameObject> bookPanel;
+    std::array<Ref<Button>, 4> seasonTabs;  ///< Spring to winter.
+    Color activeTabColor = colors::WHITE;
+    Color inactiveTabColor{0.7f, 0.7f, 0.7f, 1};
+    std::vector<RecipeBookSlot> slots{4};  ///< The entries of one spread, left page first.
+    RecipeBookStyle style;
+    Ref<GameObject> rightBlankPage;
+    Ref<Button> prevPageButton;
+    Ref<Button> nextPageButton;
+    Ref<Label> pageText;
+    Ref<Button> closeButton;
+    Ref<SFXHelper> sfxHelper;
+    Clip closeSound = nullptr;
+    Clip turnPageSound = nullptr;
+
+    /// The book closed on Escape in this frame, so that key should do nothing else.
+    static bool IsEscConsumed();
+
+    bool IsOpen() const { return bookPanel && bookPanel->IsActiveSelf(); }
+    int TotalPages() const;
+
+    void Open();
+    void Close();
+    void Toggle() { IsOpen() ? Close() : Open(); }
+    /// Choosing the season that is chosen already lists all seasons.
+    void SetSeasonFilter(Season season);
+    void NextPage() { TurnTo(currentPage + 1); }
+    void PrevPage() { TurnTo(currentPage - 1); }
+    void OnCopyClicked(int slotIndex);
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+
+    void BindButtons();
+    void SetShown(bool shown);
+    void List(std::optional<Season> filter);
+    void RefreshFilteredRecipes();
+    void TurnTo(int page);
+    void DisplayCurrentPage();
+
+    std::vector<const SushiRecipeData*> filteredRecipes;
+    std::optional<Season> activeFilter;
+    int currentPage = 0;
+    std::optional<std::uint64_t> escConsumedFrame;
+};
+
+}  // namespace game
