@@ -10,6 +10,7 @@
 #include "engine/graphics/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/storage/files.h"
 #include "engine/time/routine_scheduler.h"
 #include "engine/time/time.h"
 #include "engine/time/tween_scheduler.h"
@@ -41,6 +42,7 @@ struct Engine::Modules {
 
 Engine::Engine(const EngineOptions& options) : modules(std::make_unique<Modules>(options)) {
     Random::Seed(options.seed);
+    if (!options.dataFolder.empty()) SetDataFolder(options.dataFolder);
 }
 
 Engine::~Engine() {

@@ -98,7 +98,9 @@ void World::RunLateUpdates() {
 }
 
 void World::RunQuitHooks() {
-    for (Component* component : FindAll<Component>()) {
+    std::vector<Component*> components = FindAll<Component>();
+    std::ranges::stable_sort(components, {}, &Component::executionOrder);
+    for (Component* component : components) {
         if (component->created && !component->dismantling) component->OnQuit();
     }
 }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/prelude.h"
+
+namespace game {
+
+/// Pops in from nothing, overshooting `endValue` on the way.
+Sequence PunchScaleAppear(GameObject& target, Action onComplete = {}, float endValue = 1);
+/// Swells from scale 1 and shrinks to nothing.
+Sequence PunchScaleDisappear(GameObject& target, Action onComplete = {});
+/// One pulse around scale 1.
+Sequence PunchScale(GameObject& target, Action onComplete = {});
+
+}  // namespace game

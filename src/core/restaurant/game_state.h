@@ -1,0 +1,7 @@
+#pragma once
+
+namespace game {
+
+enum class GameState { Loading, Menu, Playing, Paused, DayEnd, GameOver };
+
+}  // namespace game

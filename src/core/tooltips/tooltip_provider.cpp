@@ -1,0 +1,11 @@
+#include "core/tooltips/tooltip_provider.h"
+
+#include "frontend/localization/translate.h"
+
+namespace game {
+
+std::optional<TooltipData> CustomTooltipProvider::GetTooltipData() const {
+    return TooltipData{.Title = T(tooltip), .FollowMouse = true};
+}
+
+}  // namespace game

@@ -1,0 +1,129 @@
+#include "engine/storage/files.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+constexpr std::string_view DEFAULT_APPLICATION = "sushi-bar";
+constexpr mode_t FILE_MODE = 0644;
+
+class OpenFile {
+public:
+    OpenFile(const std::string& path, int flags) : descriptor(open(path.c_str(), flags | O_CLOEXEC, FILE_MODE)) {}
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() {
+        if (IsOpen()) close(descriptor);
+    }
+
+    bool IsOpen() const { return descriptor >= 0; }
+    int Descriptor() const { return descriptor; }
+
+private:
+    int descriptor;
+};
+
+Failure LastSystemError(const std::string& path) {
+    return {path + ": " + std::generic_category().message(errno)};
+}
+
+Status WriteToDisk(const std::string& path, std::string_view content) {
+    const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+    if (!file.IsOpen()) return LastSystemError(path);
+    while (!content.empty()) {
+        const ssize_t written = write(file.Descriptor(), content.data(), content.size());
+        if (written < 0 && errno != EINTR) return LastSystemError(path);
+        if (written > 0) content.remove_prefix(static_cast<std::size_t>(written));
+    }
+    if (fsync(file.Descriptor()) != 0) return LastSystemError(path);
+    return {};
+}
+
+/// Makes a rename outlast a power cut. Some file systems cannot, and the file is whole either way.
+void FlushFolder(const std::string& path) {
+    const OpenFile folder(path, O_RDONLY | O_DIRECTORY);
+    if (folder.IsOpen()) fsync(folder.Descriptor());
+}
+
+std::string& CurrentDataFolder() {
+    static std::string folder = DefaultDataFolder(DEFAULT_APPLICATION);
+    return folder;
+}
+
+}  // namespace
+
+const std::string& DataFolder() {
+    return CurrentDataFolder();
+}
+
+std::string DataPath(std::string_view fileName) {
+    return DataFolder() + '/' + std::string(fileName);
+}
+
+void SetDataFolder(std::string folder) {
+    CurrentDataFolder() = std::move(folder);
+}
+
+std::string DefaultDataFolder(std::string_view applicationName) {
+    const std::string leaf = '/' + std::string(applicationName);
+    // The XDG rules count a relative path as unset.
+    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && dataHome[0] == '/') return dataHome + leaf;
+    const char* home = std::getenv("HOME");
+    return std::string(home ? home : ".") + "/.local/share" + leaf;
+}
+
+bool FileExists(const std::string& path) {
+    return access(path.c_str(), F_OK) == 0;
+}
+
+Result<std::string> ReadFile(const std::string& path, std::size_t maxBytes) {
+    // Without O_NONBLOCK, a pipe in the file's place would hang the game in open().
+    const OpenFile file(path, O_RDONLY | O_NONBLOCK);
+    struct stat info {};
+    if (!file.IsOpen() || fstat(file.Descriptor(), &info) != 0) return LastSystemError(path);
+    if (!S_ISREG(info.st_mode)) return Failure{path + ": not a regular file"};
+
+    std::string content;
+    std::array<char, 1 << 16> chunk;
+    while (content.size() <= maxBytes) {
+        const ssize_t count = read(file.Descriptor(), chunk.data(), chunk.size());
+        if (count == 0) return content;
+        if (count < 0 && errno != EINTR) return LastSystemError(path);
+        if (count > 0) content.append(chunk.data(), static_cast<std::size_t>(count));
+    }
+    return Failure{path + ": larger than " + std::to_string(maxBytes) + " bytes"};
+}
+
+Status WriteFile(const std::string& path, std::string_view content) {
+    std::error_code error;
+    const std::string folder = std::filesystem::absolute(path, error).parent_path();
+    if (!error) std::filesystem::create_directories(folder, error);
+    if (error) return Failure{folder + ": " + error.message()};
+
+    // The process id keeps two running games out of each other's half-written file.
+    const std::string temporary = path + '.' + std::to_string(getpid()) + ".tmp";
+    Status status = WriteToDisk(temporary, content);
+    if (status && rename(temporary.c_str(), path.c_str()) != 0) status = LastSystemError(path);
+    if (status) {
+        FlushFolder(folder);
+    } else {
+        unlink(temporary.c_str());
+    }
+    return status;
+}
+
+Status DeleteFile(const std::string& path) {
+    if (unlink(path.c_str()) != 0 && errno != ENOENT) return LastSystemError(path);
+    return {};
+}
+
+}  // namespace engine

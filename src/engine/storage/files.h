@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "engine/storage/result.h"
+
+namespace engine {
+
+/// No file of ours comes near this size; a larger one is refused rather than loaded into memory.
+inline constexpr std::size_t MAX_FILE_BYTES = 16 << 20;
+
+/// The folder of the player's files, without a closing slash. It is created by the first write.
+const std::string& DataFolder();
+/// The path of a file in the data folder.
+std::string DataPath(std::string_view fileName);
+void SetDataFolder(std::string folder);
+/// Where an application's files belong by the XDG rules: `$XDG_DATA_HOME/<name>`, else `~/.local/share/<name>`.
+std::string DefaultDataFolder(std::string_view applicationName);
+
+bool FileExists(const std::string& path);
+/// The bytes of a regular file of at most `maxBytes`.
+Result<std::string> ReadFile(const std::string& path, std::size_t maxBytes = MAX_FILE_BYTES);
+/// Replaces a file, creating its folder if need be. Whenever the process dies or the disk fills up, the path holds
+/// either its old content or the new, whole.
+Status WriteFile(const std::string& path, std::string_view content);
+/// Deleting a file that does not exist succeeds.
+Status DeleteFile(const std::string& path);
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#include "engine/storage/key_value_store.h"
+
+#include "engine/base/format.h"
+#include "engine/storage/files.h"
+#include "engine/storage/json_record.h"
+
+namespace engine {
+namespace {
+
+using Entries = OrderedMap<std::string, std::string>;
+
+constexpr std::string_view FILE_NAME = "KeyValues.json";
+
+/// A missing or damaged file holds no entries.
+Entries Load() {
+    const Result<std::string> text = ReadFile(DataPath(FILE_NAME));
+    if (!text) return {};
+    const Result<Entries> entries = ParseRecord<Entries>(*text);
+    return entries ? *entries : Entries();
+}
+
+Status Store(const Entries& entries) {
+    return WriteFile(DataPath(FILE_NAME), ToJson(entries).Indented());
+}
+
+}  // namespace
+
+bool KeyValueStore::HasKey(std::string_view key) {
+    return Load().Contains(key);
+}
+
+std::string KeyValueStore::GetString(std::string_view key, std::string fallback) {
+    return Load().ValueOr(key, std::move(fallback));
+}
+
+int KeyValueStore::GetInt(std::string_view key, int fallback) {
+    return ParseInt(GetString(key)).value_or(fallback);
+}
+
+Status KeyValueStore::SetString(std::string_view key, std::string value) {
+    Entries entries = Load();
+    entries.Set(std::string(key), std::move(value));
+    return Store(entries);
+}
+
+Status KeyValueStore::SetInt(std::string_view key, int value) {
+    return SetString(key, std::to_string(value));
+}
+
+Status KeyValueStore::DeleteKey(std::string_view key) {
+    Entries entries = Load();
+    return entries.Remove(key) ? Store(entries) : Status();
+}
+
+}  // namespace engine
