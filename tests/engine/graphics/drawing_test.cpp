@@ -1,0 +1,238 @@
+#include "engine/base/startup_error.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/draw_list.h"
+#include "engine/graphics/scene_drawing.h"
+#include "engine/graphics/screen.h"
+#include "engine/graphics/screenshot.h"
+#include "engine/graphics/sprite_mask.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/text/world_text.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using namespace colors;
+
+MATCHER_P(Shows, color, "") {
+    const Pixel wanted = ToPixel(color);
+    *result_listener << "which is #" << ToColor(arg).ToHex();
+    return std::abs(arg.r - wanted.r) <= 2 && std::abs(arg.g - wanted.g) <= 2 && std::abs(arg.b - wanted.b) <= 2;
+}
+
+/// Pictures are taken at a tenth of the frame's size, where a world unit is ten pixels.
+class DrawingTest : public EngineTest {
+protected:
+    DrawingTest() { camera.orthographicSize = 5.4f; }
+
+    SpriteRenderer& AddSquare(Color color, Vec2 position = {}, float side = 2) {
+        SpriteRenderer& square = AddSprite(root, "Square", WhiteSprite(), position);
+        square.SetColor(color);
+        square.Object().SetLocalScale(side);
+        return square;
+    }
+
+    static Pixel At(Vec2 screenPoint, const Bitmap& shot) {
+        return shot.At(FloorToInt(screenPoint.x / 10), FloorToInt(screenPoint.y / 10));
+    }
+    Pixel Seen(float x, float y) const { return At(camera.WorldToScreen(Vec2(x, y)), CaptureFrame(192, 108)); }
+
+    /// Four units wide: red on the left, blue on the right.
+    static SpritePtr TwoTone(Vec2 pivot = {0.5f, 0.5f}) {
+        return MakeSprite(PaintBitmap(40, 20, [](int x, int) { return x < 20 ? RED : BLUE; }), 10, pivot);
+    }
+
+    Camera& camera = Spawn<Camera>("Camera");
+    GameObject& root = GameObject::Create("Root");
+};
+
+TEST_F(DrawingTest, SpritesSortByLayerThenOrderThenDepthThenAge) {
+    SpriteRenderer& red = AddSquare(RED);
+    SpriteRenderer& blue = AddSquare(BLUE);
+    EXPECT_THAT(Seen(0, 0), Shows(BLUE));
+    red.SetPosition({0, 0, -1});
+    EXPECT_THAT(Seen(0, 0), Shows(RED));
+    blue.sortingOrder = 1;
+    EXPECT_THAT(Seen(0, 0), Shows(BLUE));
+    red.sortingLayer = 1;
+    EXPECT_THAT(Seen(0, 0), Shows(RED));
+    red.SetEnabled(false);
+    EXPECT_THAT(Seen(0, 0), Shows(BLUE));
+}
+
+TEST_F(DrawingTest, PivotFlipAndRotationPlaceTheSpriteAndItsBounds) {
+    SpriteRenderer& bar = AddSprite(root, "Bar", TwoTone({0, 0.5f}));
+    EXPECT_THAT(Seen(1, 0), Shows(RED));
+    EXPECT_THAT(Seen(3, 0), Shows(BLUE));
+
+    bar.flipX = true;
+    EXPECT_THAT(Seen(-3, 0), Shows(BLUE));
+    EXPECT_EQ(bar.Bounds(), (Rect{{-4, -1}, {0, 1}}));
+
+    bar.Object().SetRotation(90);
+    EXPECT_THAT(Seen(0, -3), Shows(BLUE));
+    EXPECT_THAT(bar.Bounds().min, IsNear(Vec2(-1, -4)));
+}
+
+TEST_F(DrawingTest, TintIsClampedAndAlphaBlends) {
+    camera.background = BLUE;
+    AddSquare({3, 0, -1, 0.5f});
+    EXPECT_THAT(Seen(0, 0), Shows(Color{0.5f, 0, 0.5f}));
+}
+
+TEST_F(DrawingTest, TransparentBlackLeavesNoDarkFringe) {
+    camera.background = WHITE;
+    const SpritePtr dot =
+        MakeSprite(PaintBitmap(3, 3, [](int x, int y) { return x == 1 && y == 1 ? WHITE : CLEAR; }), 1);
+    AddSprite(root, "Dot", dot);
+    EXPECT_THAT(Seen(0.5f, 0), Shows(WHITE));
+}
+
+TEST_F(DrawingTest, FineStripesDrawnSmallAreEvenGrey) {
+    AddSprite(root, "Stripes", MakeSprite(PaintBitmap(256, 256, [](int x, int) { return x % 2 ? WHITE : BLACK; }), 73));
+    for (const float x : {-0.3f, -0.2f, 0.f, 0.1f, 0.4f}) EXPECT_THAT(Seen(x, 0), Shows(GRAY)) << x;
+}
+
+TEST_F(DrawingTest, NineSliceKeepsItsBordersAndShrinksToNothing) {
+    Sprite framed = *MakeSprite(PaintBitmap(30, 30, [](int x, int) { return x < 10 || x >= 20 ? RED : BLUE; }), 10);
+    framed.border = {10, 10, 10, 10};
+    SpriteRenderer& panel = AddSprite(root, "Panel", std::make_shared<Sprite>(framed));
+    panel.size = Vec2(12, 3);
+    EXPECT_THAT(Seen(5.5f, 0), Shows(RED));
+    EXPECT_THAT(Seen(4, 0), Shows(BLUE));
+
+    panel.size = Vec2(1, 3);
+    EXPECT_THAT(Seen(0.25f, 0), Shows(RED));
+    EXPECT_THAT(Seen(0.75f, 0), Shows(BLACK));
+
+    panel.size = Vec2(0, 3);
+    DrawList list;
+    DrawScene(list);
+    EXPECT_TRUE(list.Quads().empty());
+}
+
+TEST_F(DrawingTest, MaskedSpriteShowsOnlyInsideItsMask) {
+    auto& mask = Spawn<SpriteMask>("Mask", {1, 0, 0});
+    mask.sprite = MakeSprite(PaintBitmap(20, 20, [](int, int y) { return y < 10 ? WHITE : CLEAR; }), 10);
+    AddSquare(RED, {}, 8).mask = mask;
+    AddSquare(BLUE, {6, 0});
+    EXPECT_THAT(Seen(1, -0.5f), Shows(RED));
+    EXPECT_THAT(Seen(1, 0.5f), Shows(BLACK));
+    EXPECT_THAT(Seen(-1, -0.5f), Shows(BLACK));
+    EXPECT_THAT(Seen(6, 0), Shows(BLUE));
+}
+
+TEST_F(DrawingTest, EditedPixelsShowBottomRowFirst) {
+    const auto texture = std::make_shared<Texture>(Bitmap(2, 2, ToPixel(RED)));
+    AddSprite(root, "Canvas", MakeSprite(texture, 1));
+    EXPECT_THAT(Seen(-0.8f, -0.8f), Shows(RED));
+    texture->EditPixels().At(0, 0) = ToPixel(BLUE);
+    EXPECT_THAT(Seen(-0.8f, -0.8f), Shows(BLUE));
+    EXPECT_THAT(Seen(-0.8f, 0.8f), Shows(RED));
+}
+
+TEST_F(DrawingTest, CamerasDrawTheirLayersInTheirViewportsByDepth) {
+    auto& inset = Spawn<Camera>("Inset");
+    inset.depth = 1;
+    inset.viewport = {{0.5f, 0}, {1, 1}};
+    inset.cullingMask = {Layer::UI};
+    camera.cullingMask = ~inset.cullingMask;
+    AddSquare(BLUE, {}, 100).Object().SetLayer(Layer::UI);
+    AddSquare(RED, {}, 100);
+
+    EXPECT_EQ(Camera::Main(), &camera);
+    EXPECT_THAT(Seen(-1, 0), Shows(RED));
+    EXPECT_THAT(Seen(1, 0), Shows(BLUE));
+    inset.depth = -1;
+    EXPECT_THAT(Seen(1, 0), Shows(RED));
+}
+
+TEST_F(DrawingTest, WhatNoCameraSeesIsNotDrawn) {
+    AddSquare(RED, {10.5f, 0});
+    AddSquare(RED, {10.7f, 0});
+    DrawList list;
+    DrawScene(list);
+    EXPECT_EQ(list.Quads().size(), 1);
+}
+
+TEST_F(DrawingTest, FillsShowTheirShareOfASprite) {
+    using enum Fill::Method;
+    const struct {
+        Fill fill;
+        Vec2 shown;
+        Vec2 hidden;
+    } cases[] = {
+        {{FromLeft, 0.6f}, {0.55f, 0.5f}, {0.65f, 0.5f}},    {{FromRight, 0.6f}, {0.45f, 0.5f}, {0.35f, 0.5f}},
+        {{FromBottom, 0.3f}, {0.2f, 0.25f}, {0.2f, 0.35f}},  {{Clockwise, 0.3f}, {0.9f, 0.45f}, {0.9f, 0.3f}},
+        {{Anticlockwise, 0.3f}, {0.1f, 0.9f}, {0.9f, 0.9f}},
+    };
+    for (const auto& [fill, shown, hidden] : cases) {
+        for (const bool sliced : {false, true}) {
+            DrawList list;
+            sliced ? list.AddSliced(*TwoTone(), Screen::FRAME, WHITE, 1, fill)
+                   : list.AddFilled(*TwoTone(), Screen::FRAME, WHITE, fill);
+            const Bitmap shot = Rasterize(list, 192, 108);
+            EXPECT_THAT(At(shown * Screen::SIZE, shot), Shows(shown.x < 0.5f ? RED : BLUE)) << EnumName(fill.method);
+            EXPECT_THAT(At(hidden * Screen::SIZE, shot), Shows(BLACK)) << EnumName(fill.method);
+        }
+    }
+}
+
+TEST_F(DrawingTest, NestedClipsIntersectAndUnwind) {
+    DrawList list;
+    list.PushClip({{0, 0}, {1000, 1080}});
+    list.PushClip({{500, 0}, {1920, 1080}});
+    list.AddRect(Screen::FRAME, RED);
+    list.PopClip();
+    list.AddRect({{0, 0}, {1920, 100}}, BLUE);
+    const Bitmap shot = Rasterize(list, 192, 108);
+    EXPECT_THAT(At({700, 500}, shot), Shows(RED));
+    EXPECT_THAT(At({300, 500}, shot), Shows(BLACK));
+    EXPECT_THAT(At({300, 50}, shot), Shows(BLUE));
+    EXPECT_THAT(At({1200, 50}, shot), Shows(BLACK));
+}
+
+TEST_F(DrawingTest, TextIsInkedInItsTagColoursWithinItsOutline) {
+    WorldText& text = AddWorldText(root, "Text", "<color=#FF0000>\u25A0", {}, 300);
+    text.outline = {BLUE, 0.15f};
+    const Bitmap shot = CaptureFrame(192, 108);
+    std::vector<Pixel> bands;
+    for (int x = 0; x < 96; ++x) {
+        const Pixel pixel = shot.At(x, 54);
+        if (pixel == shot.At(x + 1, 54) && (bands.empty() || bands.back() != pixel)) bands.push_back(pixel);
+    }
+    EXPECT_THAT(bands, testing::ElementsAre(Shows(BLACK), Shows(BLUE), Shows(RED)));
+}
+
+TEST_F(DrawingTest, ScreenshotIsLetterboxedAndReportsFailure) {
+    camera.background = RED;
+    AddSquare(BLUE, {0, 5});
+    const std::string path = dataFolder.Path() + "/shot.png";
+    ASSERT_TRUE(Screenshot(path, 192, 192));
+    const Bitmap shot = Bitmap::LoadPng(path);
+    EXPECT_THAT(shot.At(96, 41), Shows(BLACK));
+    EXPECT_THAT(shot.At(96, 42), Shows(RED));
+    EXPECT_THAT(shot.At(96, 149), Shows(BLUE));
+    EXPECT_THAT(shot.At(96, 150), Shows(BLACK));
+    EXPECT_FALSE(Screenshot(dataFolder.Path() + "/absent/shot.png", 16, 9));
+}
+
+TEST_F(DrawingTest, BakedPicturesHaveTheirNominalSizeAndAreReadLate) {
+    const std::string path = dataFolder.Path() + "/baked.png";
+    const SpritePtr sprite = MakeSprite(std::make_shared<Texture>(path, 30, 15));
+    EXPECT_THROW(sprite->PixelAt({0.5f, 0.5f}), StartupError);
+
+    ASSERT_TRUE(PaintBitmap(40, 20, [](int x, int) { return x < 22 ? RED : CLEAR; }).SavePng(path));
+    EXPECT_EQ(sprite->texture->Pixels().Width(), 30);
+    EXPECT_EQ(sprite->texture->Pixels().At(16, 0), (Pixel{255, 0, 0, 128}));
+    EXPECT_EQ(sprite->PixelAt({0.9f, 0.5f}).a, 0);
+}
+
+TEST(Art, CarriesItsBordersAndNamesAMissingFile) {
+    EXPECT_TRUE(Art("ui/panel_paper")->HasBorder());
+    EXPECT_EQ(Art("ui/panel_paper")->PixelAt({0.5f, 0.5f}).a, 255);
+    EXPECT_THAT([] { Art("no/such"); }, testing::ThrowsMessage<StartupError>(testing::HasSubstr("no/such.svg")));
+}
+
+}  // namespace
+}  // namespace engine
