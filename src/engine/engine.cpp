@@ -5,9 +5,14 @@
 #include <thread>
 
 #include "engine/application.h"
+#include "engine/audio/audio.h"
 #include "engine/base/per_run.h"
 #include "engine/base/random.h"
 #include "engine/graphics/screen.h"
+#include "engine/input/input_state.h"
+#include "engine/input/sdl/sdl_input.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/world_pointer.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/storage/files.h"
@@ -28,11 +33,18 @@ void ListenForEndSignals() {
 
 /// In order of dependence: each may use those above it for as long as it lives.
 struct Engine::Modules {
-    explicit Modules(const EngineOptions& options) : time(options.date), screen(options) {}
+    explicit Modules(const EngineOptions& options) : time(options.date), screen(options), audio(options.headless) {
+        if (!options.headless) devices.emplace(screen.SdlWindow());
+    }
 
     Application application;
     Time time;
     Screen screen;
+    InputState input;
+    std::optional<SdlInput> devices;
+    Audio audio;
+    Physics physics;
+    WorldPointer worldPointer;
 
     World world;
     Scenes scenes;
@@ -57,14 +69,20 @@ Engine::~Engine() {
 void Engine::Step(float realSeconds) {
     Modules& m = *modules;
     m.time.BeginFrame(realSeconds);
+    if (m.devices) m.devices->Pump();
+    m.input.BeginFrame(Time::RealDelta());
+    m.input.RunActions();
+    m.worldPointer.Step(false);
 
     m.world.RunStarts();
+    m.physics.Step(Time::Delta());
 
     m.world.RunUpdates();
     m.routines.Step();
     m.tweens.Step();
     m.world.RunLateUpdates();
 
+    m.audio.Step(realSeconds);
     m.screen.Present();
     m.routines.StepEndOfFrame();
     EndFrame();
