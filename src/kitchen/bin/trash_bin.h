@@ -57,8 +57,8 @@ public:
     void ShowRiniTip(const std::string& message, float duration);
     void HideRiniTip();
 
-    std::string GetTooltipText() override;
-    Vec3 GetTooltipPosition() override;
+    std::string GetTooltipText() const override;
+    Vec3 GetTooltipPosition() const override;
 
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerStay(Collider& other) override;

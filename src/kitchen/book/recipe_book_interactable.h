@@ -17,8 +17,8 @@ public:
     Ref<SFXHelper> sfxHelper;
     Clip openSound = nullptr;
 
-    std::string GetTooltipText() override;
-    Vec3 GetTooltipPosition() override;
+    std::string GetTooltipText() const override;
+    Vec3 GetTooltipPosition() const override;
 
     void OnPointerEnter() override { Present(hoverColor, hoverScale); }
     void OnPointerExit() override { Present(normalColor, 1); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/prelude.h"
+#include "day/seasons/season.h"
 #include "kitchen/records/plate_tier.h"
 #include "kitchen/records/recipe_pattern.h"
 
@@ -12,7 +13,7 @@ struct SushiRecipeData;
 struct RecipeBookStyle {
     PerTier<Color> tierColors = TIER_TINTS;
     PerTier<SpritePtr> plateSprites;
-    std::array<SpritePtr, 4> seasonIcons;  ///< Spring to winter.
+    PerSeason<SpritePtr> seasonIcons;
     Color authenticNameColor{0.6f, 0.5f, 0.4f, 1};
     Color flavorTextColor = colors::WHITE;
     Color lockedSilhouetteColor{0.3f, 0.3f, 0.3f, 0.6f};
@@ -30,7 +31,7 @@ struct RecipeBookSlot {
     Ref<Label> descriptionText;
     std::array<Ref<Image>, GRID_CELLS> ingredientSlots;
     Ref<Label> priceText;
-    std::array<Ref<Image>, 4> seasonIcons;
+    std::array<Ref<Image>, ALL_SEASONS.size()> seasonIcons;
     Ref<Button> copyButton;
     const SushiRecipeData* linkedRecipe = nullptr;  ///< What the copy button copies; null for a locked recipe.
 

@@ -15,7 +15,7 @@ class SFXHelper;
 class RecipeBookUI : public Component, public SceneInstance<RecipeBookUI> {
 public:
     Ref<GameObject> bookPanel;
-    std::array<Ref<Button>, 4> seasonTabs;  ///< Spring to winter.
+    PerSeason<Ref<Button>> seasonTabs;
     Color activeTabColor = colors::WHITE;
     Color inactiveTabColor{0.7f, 0.7f, 0.7f, 1};
     std::vector<RecipeBookSlot> slots{4};  ///< The entries of one spread, left page first.

@@ -39,8 +39,8 @@ public:
     void RefreshState();
     void RefreshUnlockStatus();
 
-    std::string GetTooltipText() override;
-    Vec3 GetTooltipPosition() override { return Position() + tooltipOffset; }
+    std::string GetTooltipText() const override;
+    Vec3 GetTooltipPosition() const override { return Position() + tooltipOffset; }
 
     void OnPointerEnter() override;
     void OnPointerDown() override;

@@ -13,8 +13,8 @@ public:
     Ref<ServerPlate> serverPlate;  ///< The kitchen's mat if unset.
     Vec3 tooltipOffset{0, 1.5f, 0};
 
-    std::string GetTooltipText() override;
-    Vec3 GetTooltipPosition() override { return Position() + tooltipOffset; }
+    std::string GetTooltipText() const override;
+    Vec3 GetTooltipPosition() const override { return Position() + tooltipOffset; }
 };
 
 }  // namespace game

@@ -40,7 +40,7 @@ public:
     void PlaceOnPlate(GameObject& plate, Vec2 offset, float scale);
     void MakeMovable() { isMovable = true; }
 
-    std::vector<ActionMeta> GetAvailableActions() override;
+    std::vector<ActionMeta> GetAvailableActions() const override;
     void RegisterActions() override;
     void OnPointerDown() override { StartDrag(); }
     void OnPointerUp() override { EndDrag(); }

@@ -91,7 +91,7 @@ public:
 
     void PlaySound(Clip clip) const;
 
-    std::vector<ActionMeta> GetAvailableActions() override;
+    std::vector<ActionMeta> GetAvailableActions() const override;
     void RegisterActions() override;
     void OnPointerDown() override;
 

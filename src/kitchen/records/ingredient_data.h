@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "day/seasons/season.h"
-#include "engine/audio/audio_clip.h"
-#include "engine/graphics/sprite.h"
+#include "engine/base/math.h"
+#include "engine/fwd.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "day/seasons/season.h"
-#include "engine/graphics/sprite.h"
+#include "engine/fwd.h"
 #include "kitchen/records/plate_tier.h"
 #include "kitchen/records/recipe_pattern.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/audio/audio_clip.h"
-#include "engine/graphics/sprite.h"
+#include "engine/base/color.h"
+#include "engine/fwd.h"
 
 namespace game {
 

@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/graphics/sprite.h"
+#include "engine/base/color.h"
+#include "engine/fwd.h"
 
 namespace game {
 
