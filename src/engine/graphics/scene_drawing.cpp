@@ -16,12 +16,10 @@ struct QueuedRenderer {
     int layer;
     int order;
     float nearness;
-    int arrival;
     Renderer* renderer;
 
     bool operator<(const QueuedRenderer& other) const {
-        return std::tie(layer, order, nearness, arrival) <
-               std::tie(other.layer, other.order, other.nearness, other.arrival);
+        return std::tie(layer, order, nearness) < std::tie(other.layer, other.order, other.nearness);
     }
 };
 
@@ -31,10 +29,9 @@ void DrawInOrder(DrawList& list, Test belongs) {
     ForEach<Renderer>([&](Renderer& renderer) {
         const Component& component = renderer.AsComponent();
         if (!component.IsActiveAndEnabled() || !belongs(renderer)) return;
-        const auto arrival = static_cast<int>(queue.size());
-        queue.push_back({renderer.sortingLayer, renderer.sortingOrder, -component.Position().z, arrival, &renderer});
+        queue.push_back({renderer.sortingLayer, renderer.sortingOrder, -component.Position().z, &renderer});
     });
-    std::sort(queue.begin(), queue.end());
+    std::stable_sort(queue.begin(), queue.end());
 
     for (const QueuedRenderer& queued : queue) {
         list.SetTransform(queued.renderer->AsComponent().Object().LocalToWorld());

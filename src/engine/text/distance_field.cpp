@@ -14,7 +14,20 @@ public:
         for (int y = 0; y < height; ++y) MeasureRow(y);
     }
 
-    /// Positive inside the glyph.
+    /// Positive inside the glyph. Near the edge it is averaged with the neighbours', which irons out the cells' steps.
+    float SmoothDistance(int x, int y) const {
+        const float distance = SignedDistance(x, y);
+        if (std::abs(distance) > NEAR_EDGE) return distance;
+        float sum = 0;
+        for (int row = y - 1; row <= y + 1; ++row) {
+            for (int column = x - 1; column <= x + 1; ++column) sum += SignedDistance(column, row);
+        }
+        return sum / 9;
+    }
+
+private:
+    static constexpr float NEAR_EDGE = 3;
+
     float SignedDistance(int x, int y) const {
         const bool inside = alongRow[y * width + x] > 0;
         int nearest = margin * margin;
@@ -30,7 +43,6 @@ public:
         return inside ? distance : -distance;
     }
 
-private:
     bool IsInside(int x, int y) const {
         x -= margin;
         y -= margin;
@@ -64,10 +76,8 @@ Bitmap MakeDistanceField(const GlyphCoverage& glyph, int oversampling, int reach
     const EdgeFinder edges(glyph, margin, width * oversampling, height * oversampling);
 
     return PaintBitmap(width, height, [&](int x, int y) {
-        // A pixel's centre lies on the corner between these two cells.
-        const int column = x * oversampling + oversampling / 2;
-        const int row = y * oversampling + oversampling / 2;
-        const float distance = (edges.SignedDistance(column - 1, row - 1) + edges.SignedDistance(column, row)) / 2;
+        const float distance =
+            edges.SmoothDistance(x * oversampling + oversampling / 2, y * oversampling + oversampling / 2);
         return Color{1, 1, 1, 0.5f + distance / static_cast<float>(2 * margin)};
     });
 }

@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 constexpr int PIXELS_PER_EM = 56;
-constexpr int OVERSAMPLING = 4;
+constexpr int OVERSAMPLING = 3;
 constexpr int REACH = 12;  ///< Pixels of field on either side of a glyph's edge.
 constexpr int PAGE_SIDE = 1024;
 

@@ -1,8 +1,5 @@
 #include "engine/graphics/opengl/context.h"
 
-#include <algorithm>
-#include <string_view>
-
 #include "engine/base/startup_error.h"
 #include "engine/graphics/screen.h"
 
@@ -17,15 +14,12 @@ constexpr int MIN_HEIGHT = 270;
     throw StartupError(what + ": " + SDL_GetError());
 }
 
-/// SDL falls back on these when it finds no display, and the game would then run unseen.
-bool IsBlind(std::string_view driver) {
-    return driver == "offscreen" || driver == "dummy";
+/// Left to choose, SDL falls back on its offscreen driver when it finds no display, and the game would run unseen.
+const char* DisplayDrivers() {
+    return SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
 }
 
 SDL_Window* OpenOnDisplay(const std::string& title) {
-    if (!SDL_getenv("SDL_VIDEODRIVER") && IsBlind(SDL_GetCurrentVideoDriver())) {
-        throw StartupError("No display was found to open a window on");
-    }
     SDL_Rect desktop{0, 0, 1280, 720};
     SDL_GetDisplayUsableBounds(0, &desktop);
     const glm::ivec2 size(glm::min(Letterbox(Vec2(desktop.w, desktop.h) * SHARE_OF_DESKTOP).Size(), Screen::SIZE));
@@ -38,8 +32,9 @@ SDL_Window* OpenOnDisplay(const std::string& title) {
 }  // namespace
 
 Context::VideoDriver::VideoDriver(Kind kind) {
-    const bool forceOffscreen = kind == Kind::Offscreen && !SDL_WasInit(SDL_INIT_VIDEO);
-    if (forceOffscreen) {
+    if (kind == Kind::OnDisplay) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, DisplayDrivers());  // The SDL_VIDEODRIVER variable still overrides it.
+    } else if (!SDL_WasInit(SDL_INIT_VIDEO)) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // Nobody reads SDL's quit event here, so its handlers would swallow Ctrl+C.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
