@@ -73,7 +73,7 @@ protected:
     virtual void OnQuit() {}
 
     /// These two also reach components that are inactive or not yet created.
-    virtual void OnParentChanged() {}
+    virtual void OnParentChanged(Space /*kept*/) {}
     /// A child came, went, moved among its siblings or was switched on or off.
     virtual void OnChildrenChanged() {}
     /// Returns whether the component knows the method.

@@ -145,7 +145,7 @@ void GameObject::SetParent(GameObject* newParent, Space keep) {
         SetRotation(before.rotation);
         SetLocalScale({Undo(before.scale.x, outer.x), Undo(before.scale.y, outer.y), Undo(before.scale.z, outer.z)});
     }
-    for (Component* component : GetComponents<Component>()) component->OnParentChanged();
+    for (Component* component : GetComponents<Component>()) component->OnParentChanged(keep);
     RefreshActive();
 }
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/ui/selectable.h"
+
+namespace engine {
+
+class Button : public Clickable {
+public:
+    Event<> OnClick;
+
+private:
+    void Activate() override { OnClick.Raise(); }
+};
+
+}  // namespace engine
