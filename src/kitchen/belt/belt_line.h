@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/prelude.h"
+
+namespace game {
+
+/// The straight stretch along which the belt carries things.
+struct BeltLine {
+    Vec3 start;
+    Vec3 end;
+
+    Vec3 Direction() const { return Normalized(end - start); }
+    float Length() const { return Distance(start, end); }
+    /// How far along the line a point lies.
+    float Progress(Vec3 point) const { return glm::dot(point - start, Direction()); }
+    Vec3 At(float x) const { return WithX(start, x); }
+    bool Spans(float x) const { return x >= std::min(start.x, end.x) && x <= std::max(start.x, end.x); }
+    /// On screen, to the nearest point of the stretch.
+    float DistanceTo(Vec3 point) const {
+        return PlanarDistance(point, start + Direction() * Clamp(Progress(point), 0, Length()));
+    }
+};
+
+}  // namespace game
