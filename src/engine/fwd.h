@@ -19,6 +19,7 @@ class Collider;
 class Dropdown;
 class FollowCamera;
 class FrameAnimator;
+class GraphicRaycaster;
 class Image;
 class Label;
 class RectTransform;

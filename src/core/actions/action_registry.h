@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <set>
 #include <string>
 #include <typeindex>
 
@@ -14,9 +13,13 @@ using ItemAction = std::function<void(IRightClickable&)>;
 /// The action registered for the target's own type; empty when there is none.
 ItemAction TryGetAction(const IRightClickable& target, ActionType type);
 
-namespace detail {
+/// The name under which the target's type registered its actions.
+std::string ItemTypeName(const IRightClickable& target);
+
+namespace registry_detail {
+bool RegisterItemType(std::type_index owner, const std::string& name);
 void RegisterAction(std::type_index owner, ActionType type, ItemAction action);
-}
+}  // namespace registry_detail
 
 /// What each kind of action does to an object of type `Item`. It lasts as long as the program, so an action captures
 /// nothing.
@@ -30,14 +33,13 @@ public:
     ActionRegistry() = delete;
 
     static void RegisterOnce(const std::string& itemType, const std::function<void()>& registerCallback) {
-        static std::set<std::string> registeredItemTypes;
-        if (registeredItemTypes.insert(itemType).second) registerCallback();
+        if (registry_detail::RegisterItemType(typeid(Item), itemType)) registerCallback();
     }
 
     /// The first registration of a kind stays.
     static void Register(ActionType type, std::function<void(Item&)> action) {
-        detail::RegisterAction(typeid(Item), type,
-                               [action](IRightClickable& target) { action(static_cast<Item&>(target)); });
+        registry_detail::RegisterAction(typeid(Item), type,
+                                        [action](IRightClickable& target) { action(static_cast<Item&>(target)); });
     }
 };
 

@@ -14,7 +14,6 @@ struct ActionButton {
 /// closes it.
 class ItemActionsPopUp : public BaseObject {
 public:
-    Ref<CanvasGroup> canvasGroup;
     Ref<GameObject> popupPanel;
     Template DefaulActionButtonRef;
     Template WarningActionButtonRef;
@@ -31,11 +30,11 @@ public:
 private:
     void OnEnable() override;
     void OnUpdate() override;
-    Routine UnlockInput();
+    Routine IgnoreOpeningClick();
     void AddButton(const ActionMeta& meta);
     void Run(ActionType type);
     void Place(Vec3 spawnPosition);
-    void WatchInput();
+    bool WasDismissed() const;
     void ShowProgress();
 
     Ref<IRightClickable> targetItem;

@@ -1,5 +1,9 @@
 #include "core/extensions/string_extensions.h"
 
+#include <locale>
+
+#include "engine/text/utf8.h"
+
 namespace game {
 namespace {
 
@@ -37,6 +41,23 @@ std::string ToUpper(std::string_view text) {
         if (IsLower(letter)) letter = static_cast<char>(letter - 'a' + 'A');
     }
     return capitals;
+}
+
+std::string ToTitleCase(std::string_view text) {
+    static const std::locale unicode("C.UTF-8");
+    std::u32string letters = engine::DecodeUtf8(text);
+    bool inTag = false;
+    bool inWord = false;
+    for (char32_t& letter : letters) {
+        const auto wide = static_cast<wchar_t>(letter);
+        if (inTag || wide == '<') {
+            inTag = wide != '>';
+            continue;
+        }
+        letter = inWord ? std::tolower(wide, unicode) : std::toupper(wide, unicode);
+        inWord = std::isalnum(wide, unicode) || (inWord && wide == '\'');
+    }
+    return engine::EncodeUtf8(letters);
 }
 
 std::string ToSpacedString(std::string_view name) {

@@ -14,6 +14,8 @@ std::vector<std::string> SplitAt(std::string_view text, std::string_view separat
 
 /// Changes only the letters a to z.
 std::string ToUpper(std::string_view text);
+/// Each word with a capital and the rest in lower case, in any alphabet that has them. Rich-text tags stay as they are.
+std::string ToTitleCase(std::string_view text);
 
 /// "SalarymanCentral" becomes "Salaryman Central".
 std::string ToSpacedString(std::string_view name);

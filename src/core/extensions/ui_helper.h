@@ -10,8 +10,6 @@ namespace UIHelper {
 bool IsPointerOverUI();
 /// Whether `target`, or anything below it, is among the interface elements under the pointer.
 bool IsPointerOverUIObject(const GameObject& target);
-/// The pointer's place on the plane of the scene's first canvas; the origin when there is none.
-Vec3 PointerOnFirstCanvas();
 
 /// Enlarge or shrink to fit the box, keeping the sprite's aspect. Without a sprite nothing changes.
 void FitImageToMaxSize(Image& image, Vec2 maxPixels);

@@ -9,6 +9,7 @@ class ToolTipInfoPopUp : public BasePopUp {
 public:
     Ref<RectTransform> backgroundRect;
     Ref<Label> text;
+    float maxTextWidth = 460;  ///< Pixels; longer lines wrap.
     float openSpeed = 6;
     float closeSpeed = 5;
 

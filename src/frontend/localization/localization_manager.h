@@ -31,7 +31,7 @@ public:
 private:
     void OnCreate() override;
     void OnUpdate() override;
-    void FollowStoredLanguage();
+    void SwitchTo(int languageIndex);
     std::optional<std::string> Lookup(std::string_view english) const;
 
     LocalizationDatabase::Table lookup;
