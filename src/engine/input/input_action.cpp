@@ -1,15 +1,20 @@
 #include "engine/input/input_action.h"
 
 #include "engine/base/format.h"
+#include "engine/base/lists.h"
 #include "engine/input/input_state.h"
 
 namespace engine {
+
+ControlReading InputAction::Read(const InputBinding& binding) const {
+    return bindingMask.empty() || Contains(binding.Schemes(), bindingMask) ? binding.Read() : ControlReading{};
+}
 
 void InputAction::Enable() {
     enabled = true;
     lastReadings.clear();
     for (const InputBinding& binding : Bindings()) {
-        lastReadings.push_back(definition.initialStateCheck ? Vec2() : binding.Read().value);
+        lastReadings.push_back(definition.initialStateCheck ? Vec2() : Read(binding).value);
     }
 }
 
@@ -32,7 +37,7 @@ void InputAction::UpdateButton() {
     bool held = false;
     bool heldThroughout = false;
     for (const InputBinding& binding : Bindings()) {
-        const ControlReading reading = binding.Read();
+        const ControlReading reading = Read(binding);
         pressed |= reading.pressed;
         held |= reading.value.x > 0;
         heldThroughout |= reading.value.x > 0 && !reading.pressed;
@@ -46,7 +51,7 @@ void InputAction::UpdateValue() {
     Vec2 strongest;
     bool anyChanged = false;
     for (std::size_t i = 0; i < Bindings().size(); ++i) {
-        const Vec2 reading = Bindings()[i].Read().value;
+        const Vec2 reading = Read(Bindings()[i]).value;
         anyChanged |= std::exchange(lastReadings[i], reading) != reading;
         if (Length(reading) > Length(strongest)) strongest = reading;
     }
@@ -60,7 +65,7 @@ void InputAction::UpdateValue() {
 
 void InputAction::UpdatePassThrough() {
     for (std::size_t i = 0; i < Bindings().size() && enabled; ++i) {
-        const Vec2 reading = Bindings()[i].Read().value;
+        const Vec2 reading = Read(Bindings()[i]).value;
         if (std::exchange(lastReadings[i], reading) == reading) continue;
         value = reading;
         performed.Raise({*this, Phase::Performed, value});
@@ -95,6 +100,10 @@ InputAction& InputActionMap::operator[](std::string_view actionName) {
     InputAction* action = FindAction(actionName);
     if (!action) Panic(Format("The action map \"{0}\" has no action \"{1}\"", name, actionName));
     return *action;
+}
+
+void InputActionMap::SetBindingMask(const std::string& scheme) {
+    for (InputAction& action : actions) action.bindingMask = scheme;
 }
 
 void InputActionMap::Enable() {

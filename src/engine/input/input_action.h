@@ -45,6 +45,7 @@ public:
 private:
     friend class InputActionMap;
 
+    ControlReading Read(const InputBinding& binding) const;
     void Enable();
     void Disable();
     void Update();
@@ -55,6 +56,7 @@ private:
     void Cancel();
 
     Definition definition;
+    std::string bindingMask;
     std::vector<Vec2> lastReadings;  ///< One for each binding.
     Vec2 value;
     bool enabled = false;
@@ -72,6 +74,9 @@ public:
     InputAction* FindAction(std::string_view actionName);
     /// The action must exist.
     InputAction& operator[](std::string_view actionName);
+
+    /// Leaves only the bindings of this control scheme working. Empty: all of them.
+    void SetBindingMask(const std::string& scheme);
 
     bool IsEnabled() const { return enabled; }
     void Enable();
