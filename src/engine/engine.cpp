@@ -19,6 +19,7 @@
 #include "engine/time/routine_scheduler.h"
 #include "engine/time/time.h"
 #include "engine/time/tween_scheduler.h"
+#include "engine/ui/event_system.h"
 
 namespace engine {
 namespace {
@@ -45,6 +46,7 @@ struct Engine::Modules {
     Audio audio;
     Physics physics;
     WorldPointer worldPointer;
+    EventSystem interface;
 
     World world;
     Scenes scenes;
@@ -72,7 +74,8 @@ void Engine::Step(float realSeconds) {
     if (m.devices) m.devices->Pump();
     m.input.BeginFrame(Time::RealDelta());
     m.input.RunActions();
-    m.worldPointer.Step(false);
+    m.interface.DispatchInput();
+    m.worldPointer.Step(EventSystem::IsPointerOverUI());
 
     m.world.RunStarts();
     m.physics.Step(Time::Delta());
@@ -81,6 +84,7 @@ void Engine::Step(float realSeconds) {
     m.routines.Step();
     m.tweens.Step();
     m.world.RunLateUpdates();
+    m.interface.Settle();
 
     m.audio.Step(realSeconds);
     m.screen.Present();

@@ -32,6 +32,9 @@ public:
     /// Active and enabled, like every canvas above it.
     bool IsShown() const;
 
+    /// Whether a walk down its tree goes on into an object: not at a canvas that is off or sorts by itself.
+    bool Owns(const RectTransform::Parts& parts) const;
+
     /// Lays an overlay or camera canvas over the screen. The engine does so every frame.
     void FitToScreen();
 

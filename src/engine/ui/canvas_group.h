@@ -38,6 +38,8 @@ struct GroupState {
     bool blocksRaycasts = true;
 
     static GroupState Of(const GameObject& object);
+    /// Leaves out the object's own group.
+    static GroupState Above(const GameObject& object) { return object.Parent() ? Of(*object.Parent()) : GroupState(); }
     /// One step down the tree, onto an object that may have a group.
     GroupState Under(const CanvasGroup* group) const;
 };

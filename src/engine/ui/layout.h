@@ -43,7 +43,7 @@ void MarkLayoutDirty(GameObject& object);
 /// Base of the components whose coming and going calls for a new layout.
 class LayoutComponent : public Component {
 private:
-    void OnEnable() override { MarkLayoutDirty(Object()); }
+    void OnEnable() override;
     void OnDisable() override { MarkLayoutDirty(Object()); }
 };
 
@@ -61,6 +61,8 @@ class SizeFitter : public LayoutComponent {
 public:
     bool fitWidth = false;
     bool fitHeight = true;
+
+    bool Fits(Axis axis) const { return axis == Horizontal ? fitWidth : fitHeight; }
 };
 
 struct Padding {
@@ -131,7 +133,7 @@ private:
     SizeHint MeasureMember(const RectTransform& member, Axis axis) const;
     void ArrangeAlong();
     void ArrangeAcross(Axis axis);
-    void PlaceInCell(RectTransform& member, Axis axis, float start, float cellLength) const;
+    void PlaceInCell(RectTransform& member, Axis axis, float start, float cellLength, SizeHint hint) const;
 
     Axis direction;
 };

@@ -12,6 +12,8 @@ namespace engine {
 class LayoutQueue : public Service<LayoutQueue> {
 public:
     void Add(RectTransform& root);
+    /// For an object that has just been laid out, by whomever.
+    static void Withdraw(RectTransform& root);
     void Flush();
 
 private:

@@ -16,6 +16,8 @@ class GraphicRaycaster : public Component {
 public:
     /// The hit targets of this canvas at a point of the screen, topmost first.
     std::vector<PointerHit> Raycast(Vec2 screenPoint) const;
+    /// The same over every canvas that takes the pointer.
+    static std::vector<PointerHit> RaycastAll(Vec2 screenPoint);
 };
 
 /// Beside a camera, sends the interface's pointer events to the colliders it sees, behind all graphics.

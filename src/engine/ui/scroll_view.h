@@ -30,6 +30,7 @@ public:
     void OnUiScroll(const PointerEvent& event) override;
 
 private:
+    void OnDisable() override { dragging = false; }
     void OnLateUpdate() override;
     void OnUiPointerDown(const PointerEvent& /*event*/) override { velocity = Vec2(0); }
     void OnUiBeginDrag(const PointerEvent& event) override;

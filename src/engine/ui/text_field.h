@@ -16,12 +16,12 @@ public:
     int characterLimit = 0;          ///< 0 for none.
     Ref<Label> label;
     Ref<GameObject> placeholder;  ///< Active while there is no text.
-    /// Children of the label's parent, which masks them: placed by the field.
+    /// Children of the label, anchored to its left edge. The field places them.
     Ref<RectTransform> caretMark;
     Ref<RectTransform> selectionMark;
     Event<const std::string&> OnValueChanged;
     Event<const std::string&> OnSubmitted;  ///< Enter.
-    Event<const std::string&> OnEndEdit;    ///< Enter, Escape, or the selection going elsewhere.
+    Event<const std::string&> OnEndEdit;    ///< Enter, Escape, or a press or the selection going elsewhere.
 
     std::string GetText() const;
     /// Raises nothing when the text stays.
@@ -53,6 +53,7 @@ private:
     bool Accepts(const std::u32string& candidate, char32_t typed) const;
     void ReadEdits();
     void ReadCaretKeys();
+    std::u32string WithSelectionReplaced(std::u32string_view replacement) const;
     /// Puts a character, or nothing, in place of the selection.
     void ReplaceSelection(std::u32string_view replacement);
     void Erase(int direction);
