@@ -12,18 +12,25 @@ namespace {
 /// How far, in world units, the contents of a world canvas may stick out of it and still be seen and hit.
 constexpr float OVERHANG = 12;
 
-void DrawTree(DrawList& list, const GameObject& object, const Canvas& canvas, GroupState state) {
+/// `window` is the world rectangle of the nearest mask above. What lies outside it, as most of a long list does, is
+/// not drawn at all.
+void DrawTree(DrawList& list, const GameObject& object, const Canvas& canvas, GroupState state,
+              std::optional<Rect> window = {}) {
     const auto* rect = object.GetComponent<RectTransform>();
     const RectTransform::Parts parts = rect ? rect->parts : RectTransform::Parts();
     if (!canvas.Owns(parts)) return;
     state = state.Under(parts.group);
     if (state.alpha <= 0 && !CanvasGroup::AnyIgnoresParentsWithin(object)) return;
 
-    if (parts.graphic || parts.mask) list.SetTransform(object.LocalToWorld());
-    if (parts.graphic) parts.graphic->DrawIn(list, rect->LocalRect(), state.alpha);
-    if (parts.mask) list.PushClip(rect->LocalRect());
+    const bool showsGraphic = parts.graphic && (!window || window->Overlaps(rect->WorldRect()));
+    if (showsGraphic || parts.mask) list.SetTransform(object.LocalToWorld());
+    if (showsGraphic) parts.graphic->DrawIn(list, rect->LocalRect(), state.alpha);
+    if (parts.mask) {
+        list.PushClip(rect->LocalRect());
+        window = rect->WorldRect();
+    }
     for (const GameObject* child : object.Children()) {
-        if (child->IsActiveSelf()) DrawTree(list, *child, canvas, state);
+        if (child->IsActiveSelf()) DrawTree(list, *child, canvas, state, window);
     }
     if (parts.mask) list.PopClip();
 }

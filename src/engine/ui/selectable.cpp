@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 constexpr Vec3 FACE_SINK{0, -4, 0};
-constexpr float DISABLED_FACE_ALPHA = 0.55f;
+constexpr float DISABLED_FACE_ALPHA = 0.7f;
 
 }  // namespace
 

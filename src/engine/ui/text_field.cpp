@@ -148,12 +148,12 @@ void TextField::ShowCaret() {
     SetActive(selectionMark, editing && hasSelection);
     if (!editing) return;
 
-    // The label slides left under its mask as far as it takes to keep the caret in view.
+    // The label grows to the left, under its mask, as far as it takes to keep the caret in view.
     RectTransform& box = RectTransform::Of(*label);
     const float caretX = label->Layout().Caret(caret).min.x;
     const float anchorX = label->Layout().Caret(selectionAnchor).min.x;
-    const float slide = std::min(box.Width() - caretX, 0.f);
-    box.SetAnchoredPosition({slide, box.AnchoredPosition().y});
+    const float slide = std::min(RectTransform::Of(*box.Object().Parent()).Width() - caretX, 0.f);
+    box.SetOffsets({slide, 0}, {0, 0});
     if (caretMark) caretMark->SetAnchoredPosition({caretX, 0});
     if (selectionMark) {
         selectionMark->SetAnchoredPosition({(caretX + anchorX) / 2, 0});

@@ -14,8 +14,8 @@ public:
 
     Content content = Content::Any;  ///< Limits what is typed, not what is set.
     int characterLimit = 0;          ///< 0 for none.
-    Ref<Label> label;
-    Ref<GameObject> placeholder;  ///< Active while there is no text.
+    Ref<Label> label;                ///< Left-aligned, and stretched over its parent.
+    Ref<GameObject> placeholder;     ///< Active while there is no text.
     /// Children of the label, anchored to its left edge. The field places them.
     Ref<RectTransform> caretMark;
     Ref<RectTransform> selectionMark;

@@ -29,7 +29,7 @@ std::string ButtonArtName(ButtonStyle style) {
 
 Font CaptionFont(ButtonStyle style) {
     const bool isDark = style == ButtonStyle::Primary || style == ButtonStyle::Danger;
-    return {.size = CAPTION_SIZE, .color = isDark ? palette::PAPER : palette::PLUM, .outlined = isDark};
+    return {.size = CAPTION_SIZE, .color = isDark ? colors::WHITE : palette::PLUM};
 }
 
 /// Adds the control, with its sounds and the ring that shows when the keys are on it.
@@ -140,7 +140,7 @@ Button& AddButton(Node parent, std::string name, const std::string& caption, con
 Button& AddValueButton(Node parent, std::string name, const std::string& caption, const Place& place,
                        ButtonStyle style) {
     Button& button = MakeButton(AddRect(parent, std::move(name), place), style);
-    AddValue(*button.face, "Caption", caption, Stretch(), CaptionFont(style));
+    AddValue(*button.face, "Caption", caption, Stretch(), CaptionFont(style)).SetBold(true);
     return button;
 }
 
@@ -221,8 +221,9 @@ TextField& AddTextField(Node parent, std::string name, const Place& place, const
     field.pressedLook = field.hoverLook;
     const RectTransform& window = AddRect(box, "Window", Inset(14, 14, 6, 4));
     window.Object().AddComponent<RectMask>();
-    field.placeholder = AddLabel(window, "Placeholder", placeholder, Inset(4, 4, 0, 0), HINT).Object();
-    field.label = AddValue(window, "Text", "", Inset(4, 4, 0, 0), TYPED);
+    const RectTransform& line = AddRect(window, "Line", Inset(4, 4, 0, 0));
+    field.placeholder = AddLabel(line, "Placeholder", placeholder, Stretch(), HINT).Object();
+    field.label = AddValue(line, "Text", "", Stretch(), TYPED);
     field.label->SetStyle({.size = TYPED.size, .align = TYPED.align, .wrap = false, .richText = false});
 
     const auto addMark = [&field](std::string markName, Color color) -> RectTransform& {
