@@ -8,14 +8,9 @@
 namespace game {
 namespace {
 
-constexpr int AFTER_EVERYTHING = 32000;
 constexpr float LAST_X_WITH_TIP_ON_THE_RIGHT = 460;
 
 }  // namespace
-
-PointerViewController::PointerViewController() {
-    SetExecutionOrder(AFTER_EVERYTHING);
-}
 
 void PointerViewController::OnStart() {
     Control->PointerTooltipUpdated.Subscribe(this, [this](const std::string& message) {

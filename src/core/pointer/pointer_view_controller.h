@@ -9,6 +9,8 @@ enum class PointerMode { Mouse, Controller };
 /// The drawn pointer, with the current tip on whichever side has room. It is anchored at its canvas's centre.
 class PointerViewController : public Component {
 public:
+    static constexpr int EXECUTION_ORDER = 32000;  ///< After everything that may move or change it.
+
     PointerMode Mode = PointerMode::Mouse;  ///< `Controller` keeps it at the centre of the screen.
     Ref<ControlSystem> Control;
     Ref<GameObject> NormalPointerDisplay;
@@ -19,7 +21,7 @@ public:
     Ref<Text> TooltipTextLeft;
     Vec2 Offset;
 
-    PointerViewController();
+    PointerViewController() { SetExecutionOrder(EXECUTION_ORDER); }
 
     Vec2 ScreenPosition() const { return pointerPosition; }
     void ChangeDisplayMode(PointerDisplayMode mode);

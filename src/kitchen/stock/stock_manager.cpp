@@ -67,6 +67,7 @@ void StockManager::StockIngredients() {
 }
 
 void StockManager::StockPlates() {
+    platesOut.Clear();
     for (PlateTier tier : ALL_PLATE_TIERS) plateStockData.Set(tier, GetMaxPlateStock(tier));
     for (PlateTier tier : ALL_PLATE_TIERS) OnPlateStockChanged.Raise(tier, GetPlateStock(tier));
 }
@@ -266,24 +267,43 @@ int StockManager::GetMaxPlateStock(PlateTier tier) const {
 bool StockManager::UsePlateStock(PlateTier tier) {
     if (!HasPlateStock(tier)) return false;
     const int left = GetPlateStock(tier) - 1;
-    SetPlateStock(tier, left);
+    ++platesOut[tier];
+    StorePlates(tier, left);
     if (left == 0) OnPlateStockDepleted.Raise(tier);
     return true;
 }
 
 void StockManager::AddPlateStock(PlateTier tier, int amount) {
     const int count = std::min(GetPlateStock(tier) + amount, GetMaxPlateStock(tier));
-    if (count != GetPlateStock(tier)) SetPlateStock(tier, count);
+    platesOut[tier] = std::max(platesOut[tier] - amount, 0);
+    if (count != GetPlateStock(tier)) StorePlates(tier, count);
 }
 
 void StockManager::SetPlateStock(PlateTier tier, int amount) {
-    OnPlateStockChanged.Raise(tier, plateStockData.Set(tier, Clamp(amount, 0, GetMaxPlateStock(tier))));
+    platesOut.Remove(tier);
+    StorePlates(tier, amount);
+}
+
+void StockManager::StorePlates(PlateTier tier, int count) {
+    OnPlateStockChanged.Raise(tier, plateStockData.Set(tier, Clamp(count, 0, GetMaxPlateStock(tier))));
+}
+
+StockManager::PlateCounts StockManager::GetOwnedPlates() const {
+    PlateCounts owned = plateStockData;
+    for (auto& [tier, count] : owned) count = std::min(count + platesOut.ValueOr(tier, 0), GetMaxPlateStock(tier));
+    return owned;
 }
 
 bool StockManager::UseCupStock() {
     if (!HasCupStock()) return false;
-    SetCupStock(cupStock - 1);
+    ++cupsOut;
+    StoreCups(cupStock - 1);
     return true;
+}
+
+void StockManager::AddCupStock(int amount) {
+    cupsOut = std::max(cupsOut - amount, 0);
+    StoreCups(cupStock + amount);
 }
 
 void StockManager::ReturnCupStock() {
@@ -292,7 +312,12 @@ void StockManager::ReturnCupStock() {
 }
 
 void StockManager::SetCupStock(int amount) {
-    cupStock = Clamp(amount, 0, maxCupStock);
+    cupsOut = 0;
+    StoreCups(amount);
+}
+
+void StockManager::StoreCups(int count) {
+    cupStock = Clamp(count, 0, maxCupStock);
     OnCupStockChanged.Raise(cupStock);
 }
 

@@ -84,9 +84,14 @@ public:
     int CupStock() const { return cupStock; }
     bool HasCupStock() const { return cupStock > 0; }
     bool UseCupStock();
-    void AddCupStock(int amount) { SetCupStock(cupStock + amount); }
+    void AddCupStock(int amount);
     void ReturnCupStock();
     void SetCupStock(int amount);
+
+    /// The clean stock together with what was used and has not come back washed, up to the ceilings. Setting a count
+    /// forgets what was out.
+    PlateCounts GetOwnedPlates() const;
+    int GetOwnedCups() const { return std::min(cupStock + cupsOut, maxCupStock); }
 
     const IngredientCounts& GetAllStockData() const { return stockData; }
     const HerbCounts& GetAllHerbStockData() const { return herbStockData; }
@@ -117,13 +122,17 @@ private:
     int BatchSize(const IngredientData& ingredient) const;
     void Store(const IngredientData* ingredient, int count);
     void Store(const TeaHerbData* herb, int count);
+    void StorePlates(PlateTier tier, int count);
+    void StoreCups(int count);
 
     IngredientCounts stockData;
     IngredientCounts maxStockOverrides;
     HerbCounts herbStockData;
     HerbCounts herbMaxStockOverrides;
     PlateCounts plateStockData;
+    PlateCounts platesOut;
     int cupStock = 0;
+    int cupsOut = 0;
 };
 
 }  // namespace game

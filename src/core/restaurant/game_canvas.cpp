@@ -1,0 +1,89 @@
+#include "core/restaurant/game_canvas.h"
+
+#include "areas/cameras/rts_camera_target_controller.h"
+#include "areas/map/sushi_bar_map_panel.h"
+#include "areas/sushi_area_controller.h"
+#include "core/pointer/react_to_pointer.h"
+#include "core/restaurant/pause_manager.h"
+#include "frontend/restaurant/menu.h"
+#include "kitchen/book/recipe_book_ui.h"
+#include "platform/ad_manager.h"
+
+namespace game {
+namespace {
+
+constexpr int CREDITS_PANEL = 2;
+constexpr int LEADERBOARD_PANEL = 7;
+
+bool IsOutInTown() {
+    const auto* map = SushiBarMapPanel::Instance();
+    const auto* areas = SushiAreaController::Instance();
+    return !(map && map->IsOpen()) && areas && !areas->IsInMainGameArea();
+}
+
+}  // namespace
+
+void GameCanvas::OnCreate() {
+    ReplaceInstance();
+    ReactToPointer::gameCanvas = Object();
+    UIActions& ui = playerInputs.UI();
+    ui.Cancel().started.Subscribe(this, &GameCanvas::OnCancelKey);
+    ui.HideUI().started.Subscribe(this, [this] { OnHideUI(true); });
+    ui.HideUI().canceled.Subscribe(this, [this] { OnHideUI(false); });
+    ui.SpeedUp().started.Subscribe(this, &GameCanvas::OnSpeedUp);
+    ui.SpeedDown().started.Subscribe(this, &GameCanvas::OnSpeedDown);
+    ui.SpeedZero().started.Subscribe(this, &GameCanvas::OnSpeedZero);
+}
+
+void GameCanvas::OnEnable() {
+    playerInputs.UI().Enable();
+    playerInputs.Player().Enable();
+}
+
+void GameCanvas::OnDisable() {
+    playerInputs.UI().Disable();
+    playerInputs.Player().Disable();
+}
+
+void GameCanvas::TriggerEscInGameScene() {
+    if (auto* menu = Menu::Instance(); menu && menu->Object().IsActive()) return menu->OnCancelKey();
+    if (instance && instance->Object().IsActive()) instance->OnCancelKey();
+    ADManager::ShowBlackAd();
+}
+
+void GameCanvas::OnCancelKey() {
+    if (auto* book = RecipeBookUI::Instance(); book && book->IsOpen()) {
+        book->Close();
+    } else if (IsOutInTown()) {
+        SushiBarMapPanel::Open();
+    } else {
+        OpenPauseMenu();
+    }
+}
+
+void GameCanvas::OpenPauseMenu() {
+    Object().SetActive(false);
+    SetActive(MenuCanvas, true);
+    if (auto* pause = PauseManager::Instance()) pause->PauseGame();
+}
+
+void GameCanvas::OnHideUI(bool status) {
+    if (auto* controller = RTSCameraTargetController::Instance()) status ? controller->HideUI() : controller->ShowUI();
+}
+
+void GameCanvas::OpenLeaderboardOnGameOverPanel() {
+    StartRoutine(OpenMenuPanel(LEADERBOARD_PANEL));
+}
+
+void GameCanvas::OpenCreditsOnGameWinPanel() {
+    StartRoutine(OpenMenuPanel(CREDITS_PANEL));
+}
+
+Routine GameCanvas::OpenMenuPanel(int panelId) {
+    SetActive(MenuCanvas, true);
+    // The menu opens its main panel when it starts.
+    co_await NextFrame();
+    if (auto* menu = Menu::Instance()) menu->OpenPanel(panelId);
+}
+
+}  // namespace game
