@@ -30,11 +30,10 @@ public:
 private:
     enum class Content { Nothing, PlateHint, Tip };
 
-    void OnStart() override;
+    void OnCreate() override;
 
     void Show(Content newContent);
     void Hide(Content expected);
-    void PutAway();
     Routine FadePopup(bool fadeIn);
 
     Content content = Content::Nothing;

@@ -54,7 +54,8 @@ public:
     /// Shows which plate the food in hand belongs on.
     void ShowPlateHint(PlateTier tier);
     void HidePlateHint();
-    void ShowRiniTip(const std::string& message, float duration);
+    /// A duration of 0 or less is the pop-up's usual one.
+    void ShowRiniTip(const std::string& message, float duration = 0);
     void HideRiniTip();
 
     std::string GetTooltipText() const override;
@@ -72,10 +73,11 @@ private:
     Routine EatPlateRoutine(Ref<ServingPlate> plate);
     Routine Chew();
     Routine LerpPlateToConveyor(Ref<ServingPlate> plate);
-    Routine CheckDayTips();
+    void CheckDayTips();
 
     bool isOpen = false;
-    bool isEating = false;
+    bool isEating = false;   ///< Until the plate is back on the belt.
+    bool isChewing = false;  ///< The lid stays open meanwhile, whatever passes by.
     bool gaveMultiSushiTip = false;
     Ref<PieTimer> eatingPieTimer;
 };

@@ -55,6 +55,7 @@ private:
     void RefreshFilteredRecipes();
     void TurnTo(int page);
     void DisplayCurrentPage();
+    void DisplayEntry(int entry, const SushiRecipeData* recipe);
 
     std::vector<const SushiRecipeData*> filteredRecipes;
     std::optional<Season> activeFilter;

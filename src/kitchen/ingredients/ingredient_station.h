@@ -4,7 +4,6 @@
 
 #include "core/prelude.h"
 #include "core/tooltips/tooltip_interactable.h"
-#include "day/seasons/season.h"
 
 namespace game {
 
@@ -37,6 +36,7 @@ public:
 
     /// Reads unlocks, season and stock afresh, and shows the result at once.
     void RefreshState();
+    /// The same, but the tint eases over.
     void RefreshUnlockStatus();
 
     std::string GetTooltipText() const override;
@@ -59,15 +59,13 @@ private:
     void OnUpdate() override;
 
     void Subscribe();
-    void OnSeasonChanged(Season newSeason);
-    void ShowSelected(bool selected);
-    void ApplyVisibility();
-    void UpdateTargetColor();
-    void Play(Clip clip) const;
+    void SetShown(bool shown);
+    Color TargetColor() const;
+    void ShowSelection();
+    void Refuse(Clip sound) const;
 
     bool isUnlocked = true;
     bool isInSeason = true;
-    bool isRecipeVisible = false;
     Color targetColor;
     std::optional<Press> press;
 };

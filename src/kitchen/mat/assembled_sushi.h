@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/actions/right_clickable.h"
+#include "core/world/carry.h"
 #include "kitchen/mat/plate_pulse.h"
 
 namespace game {
@@ -18,7 +19,7 @@ public:
     float trashDistance = 3;  ///< To the bin, on screen.
     float plateHintPulseAmount = 0.03f;
     float plateHintPulseSpeed = 0.6f;
-    float dragZPosition = -5;
+    float dragZPosition = CARRY_DEPTH;
     int dragSortingOrder = 50;
 
     /// A plain sushi object with a picture and a collider of the picture's size.
@@ -50,22 +51,21 @@ private:
     void OnUpdate() override;
     void OnDestroy() override { StopCarrying(); }
 
-    void FollowPointer();
+    SpriteRenderer& Picture() const;
     void EndDrag();
     void StopCarrying();
     bool TryTrash();
     bool TryPlaceOnServingPlate();
     void LeaveMat();
-    Routine FlyIntoBin(float duration);
+    void FeedBin();
+    Routine FlyIntoBin(Vec3 binPosition, float duration);
     Routine ShrinkAway(float duration);
 
     const SushiRecipeData* recipeData = nullptr;
     bool isOrderCorrect = true;
     bool isDragging = false;
-    Ref<SpriteRenderer> spriteRenderer;
     Ref<ServerPlate> sourceServerPlate;
-    Ref<GameObject> originalParent;
-    Vec3 originalPosition{};
+    HomePose home;
     int preDragSortingOrder = 0;
     PlatePulse pulse;
 };

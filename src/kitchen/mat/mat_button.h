@@ -21,9 +21,10 @@ public:
 
 private:
     void OnCreate() override;
-    void Paint(const SpritePtr& sprite, Color color);
+    void Repaint();
 
     bool lit = false;
+    bool pressed = false;
     SpritePtr normalSprite;
 };
 

@@ -5,6 +5,7 @@
 namespace game {
 
 class ServerPlate;
+class TrashBin;
 
 /// One ingredient lying in a slot of the mat. A click sends it back to its station, or its grill, for a refund.
 class PlacedIngredient : public Component {
@@ -47,7 +48,7 @@ private:
     Vec2 dragOffset{};
     bool isDragging = false;
     bool isReturning = false;
-    bool isOverTrash = false;
+    Ref<TrashBin> touchedBin;
 };
 
 }  // namespace game

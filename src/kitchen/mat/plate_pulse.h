@@ -24,6 +24,8 @@ private:
         Vec3 originalScale;
     };
 
+    void Scale(float factor) const;
+
     std::vector<Pulsed> plates;
 };
 

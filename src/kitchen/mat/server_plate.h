@@ -16,6 +16,8 @@ struct MultiMatchResult;
 /// waits to be plated. It must not be moved or scaled.
 class ServerPlate : public Component, public IRightClickable {
 public:
+    static constexpr float SUSHI_DEPTH = -0.5f;  ///< Sushi lies this far in front of the mat, to win the pointer.
+
     MatLayout layout;
     Ref<GameObject> ingredientContainer;  ///< Parent of laid ingredients and guide ghosts; the mat itself if unset.
     Template ingredientTemplate;
@@ -24,6 +26,7 @@ public:
     bool showPenaltyText = true;
     Color previewTint = colors::WHITE;
     float previewAlpha = 0.5f;
+    Color guideColor{0, 0, 0, 0.35f};
     float multiSushiSpacing = 1.2f;
 
     Ref<SFXHelper> sfxHelper;
@@ -111,7 +114,7 @@ private:
     void AnnounceClear();
     void CreateAssembledSushi(const SushiRecipeData& recipe);
     void CreateMultiAssembledSushi(const MultiMatchResult& match);
-    AssembledSushi& AddSushi(const SushiRecipeData& recipe, Vec3 localPosition);
+    void ReplaceIngredientsWith(const SushiRecipeData& recipe, int copies);
 
     MatGrid grid;
     MatBrush brush{*this};

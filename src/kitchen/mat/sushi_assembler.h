@@ -44,7 +44,6 @@ private:
     void SetAssembling(bool assembling);
     Routine AssembleRoutine(const SushiRecipeData* recipe);
     void OnMinigameFail();
-    void Play(Clip clip) const;
 
     bool isAssembling = false;
 };
