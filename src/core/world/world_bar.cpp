@@ -23,13 +23,13 @@ Rect WorldBar::Bounds() const {
 }
 
 void WorldBar::Draw(DrawList& list) {
-    const Rect track = Rect::Around({}, SizeOf(style.background));
-    if (style.background) list.AddSprite(*style.background, track, style.backgroundColor);
+    const Rect groove = Rect::Around({}, SizeOf(style.fill));
+    if (style.background) list.AddSprite(*style.background, Rect::Around({}, SizeOf(style.background)), style.backgroundColor);
     if (style.fill) {
-        list.AddFilled(*style.fill, Rect::Around({}, SizeOf(style.fill)), style.fillColor, {.amount = Progress()});
+        list.AddFilled(*style.fill, groove, style.fillColor, {.amount = Progress()});
     }
     if (style.marker) {
-        const Vec2 place(Lerp(track.min.x, track.max.x, Progress()), 0);
+        const Vec2 place(Lerp(groove.min.x, groove.max.x, Progress()), 0);
         list.AddSprite(*style.marker, Rect::Around(place, SizeOf(style.marker)), style.markerColor);
     }
 }

@@ -7,7 +7,7 @@ namespace game {
 struct BarStyle {
     SpritePtr background;  ///< A part without a sprite is left out.
     SpritePtr fill;
-    SpritePtr marker;  ///< Runs from the background's left edge to its right.
+    SpritePtr marker;  ///< Rides on the fill's leading edge.
     Color backgroundColor;
     Color fillColor;
     Color markerColor;

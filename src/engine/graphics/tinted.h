@@ -17,4 +17,9 @@ private:
     Color color{1, 1, 1, 1};
 };
 
+/// Does nothing for a component that is absent.
+inline void SetTint(Tinted* target, Color color) {
+    if (target) target->SetColor(color);
+}
+
 }  // namespace engine

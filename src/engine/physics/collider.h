@@ -60,4 +60,9 @@ private:
 /// Adds a box trigger, fitted to the object's sprite unless a size is given.
 BoxCollider& AddTrigger(GameObject& object, Vec2 size = {}, Vec2 offset = {});
 
+/// Switches the object's collider, if it has one.
+inline void SetColliderEnabled(const GameObject& object, bool isEnabled) {
+    if (auto* collider = object.GetComponent<Collider>()) collider->SetEnabled(isEnabled);
+}
+
 }  // namespace engine

@@ -6,6 +6,7 @@
 namespace game {
 
 class SFXHelper;
+class StockManager;
 class WasabiGrater;
 struct IngredientData;
 
@@ -40,6 +41,7 @@ private:
     void OnPointerDown() override;
     void OnPointerUp() override;
 
+    StockManager* Inventory() const;
     WasabiGrater* FindAcceptingGrater() const;
     void UpdateTint();
 

@@ -21,8 +21,8 @@ public:
     float plateHintPulseAmount = 0.03f;
     float plateHintPulseSpeed = 0.6f;  ///< Pulses a second.
 
-    void Initialize(FryingPan& pan) { parentPan = pan; }
-    /// Appears as a raw piece, which cannot be taken yet.
+    void Initialize(FryingPan& pan);
+    /// Appears as a raw piece.
     void StartRaw(SpritePtr sprite, float scale);
     void SetSprite(SpritePtr sprite);
     void SetSortingOrder(int order);
@@ -39,14 +39,12 @@ public:
     Vec3 GetTooltipPosition() const override { return Position() + Vec3(0, 0.5f, 0); }
 
 private:
-    void OnCreate() override;
     void OnUpdate() override;
     void OnDestroy() override;
     void OnPointerEnter() override;
     void OnPointerExit() override;
     void OnPointerDown() override;
 
-    void SetScale(float scale);
     void UpdateTint();
     const SideDishData* FindSideDish() const;
     void ShowPlateHints();

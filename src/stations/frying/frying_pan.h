@@ -74,8 +74,9 @@ private:
 
     void StartFrying();
     Routine FryingProcess();
-    SpritePtr StageSprite(FryingZone zone, float progress) const;
+    void ShowStage(FryingZone zone, float progress);
     void FinishFrying(FryingZone outcome);
+    void Reset();
     void SetState(FryingState state);
 
     FryingState currentState = FryingState::Idle;

@@ -77,10 +77,11 @@ private:
     bool AnySlotIs(GrillState state) const;
     int NearestEmptySlot(Vec3 point) const;
     void SetUpSlot(int slotIndex);
-    void TryLayMeat(const IngredientData& raw);
+    bool CheckCanLay(const IngredientData& raw) const;
     void LayMeat(int slotIndex, const IngredientData& raw);
     Routine GrillingProcess(int slotIndex);
     void FinishGrilling(int slotIndex);
+    void MakeReady(GrillSlot& slot);
     void OnIngredientPlaced(const IngredientData* placedIngredient);
     void SetButtonHovered(int slotIndex, bool hovered);
     Color StateColor() const;
@@ -88,7 +89,7 @@ private:
 
     HomePose home;
     Ref<LoopingSound> loop;
-    int lastSelectedSlotIndex = -1;
+    int lastSelectedSlotIndex = -1;  ///< A ready slot whose piece was taken in hand.
     bool isHovered = false;  ///< One of the buttons is.
 };
 

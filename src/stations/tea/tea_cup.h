@@ -81,8 +81,8 @@ public:
     /// Pours finished tea away. Null when there is none.
     const TeaHerbData* TakeTea();
     void ClearCup();
-    /// Empty, clean and ready for use, whatever its template said.
-    void MakeFresh();
+    /// Makes a new clone empty, clean and ready for use, whatever its template said.
+    void MakeFresh(const TeaCupSettings& settings, Template cupTemplate);
     void SpawnNewCupAtOriginalPosition();
 
     void ShowPourPreview(bool opaque);
@@ -92,7 +92,6 @@ public:
 
     void ConvertToDirtyCup();
     void ResetSortingOrders();
-    void SetColliderEnabled(bool isEnabled);
 
     bool IsDirtyDish() const override { return dirty; }
     void SetDirtyDish(bool isDirty) override;

@@ -81,6 +81,8 @@ private:
     void StartPouring(TeaCup& cup);
     void WatchPour();
     void PutBack();
+    void SetState(KettleState state);
+    void SetPicture(const SpritePtr& sprite, int sortingOrder);
     void UpdateVisuals();
 
     KettleState currentState = KettleState::Idle;

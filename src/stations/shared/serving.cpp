@@ -1,0 +1,23 @@
+#include "stations/shared/serving.h"
+
+#include "customers/customer.h"
+#include "tutorial/tutorial_manager.h"
+#include "engine/physics/collider.h"
+
+namespace game {
+
+void FlyToCustomer(GameObject& item, Customer& customer, OrderStepType step, Action onArrival) {
+    SetColliderEnabled(item, false);
+    const ExtrasVisualConfig::Spot& spot = customer.extrasConfig.SpotFor(step);
+    customer.AnimateDeliveryToSelf(&item, spot.offset, spot.scale, std::move(onArrival));
+}
+
+void PointTutorialAt(GameObject& item, TutorialCompletion serving, OrderStepType step) {
+    TutorialManager* tutorial = TutorialWaitingFor(serving);
+    if (!tutorial) return;
+    tutorial->HighlightObject(&item);
+    const auto wantsIt = [step](const Customer& customer) { return customer.WantsDirectExtra(step); };
+    if (Customer* customer = FindFirstWhere<Customer>(wantsIt)) tutorial->AddHighlight(&customer->Object());
+}
+
+}  // namespace game
