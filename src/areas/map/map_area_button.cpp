@@ -1,0 +1,56 @@
+#include "areas/map/map_area_button.h"
+
+#include "areas/cameras/camera_drag_controller.h"
+#include "areas/map/map_tooltips.h"
+#include "engine/ui/image.h"
+#include "frontend/audio/ui_audio_manager.h"
+#include "frontend/localization/translate.h"
+
+namespace game {
+namespace {
+
+void HideMapTooltip() {
+    if (auto* tooltip = MapUITooltip::Instance()) tooltip->Hide();
+}
+
+}  // namespace
+
+void MapAreaButton::SetInteractable(bool interactable) {
+    if (buttonImage) buttonImage->raycastTarget = interactable;
+}
+
+void MapAreaButton::Setup(std::string name, SpritePtr icon) {
+    areaName = std::move(name);
+    SetLocalizedText(nameText, areaName);
+    if (icon && buttonImage) buttonImage->SetSprite(std::move(icon));
+}
+
+void MapAreaButton::OnStart() {
+    originalScale = Object().LocalScale();
+    if (buttonImage && buttonImage->GetSprite()) {
+        buttonImage->alphaHitThreshold = alphaThreshold;
+        if (!normalSprite) normalSprite = buttonImage->GetSprite();
+    }
+    SetLocalizedText(nameText, areaName);
+}
+
+void MapAreaButton::OnDisable() {
+    HideMapTooltip();
+}
+
+void MapAreaButton::OnUiClick(const PointerEvent& event) {
+    const auto* drag = CameraDragController::Instance();
+    if (!event.IsPrimary() || (drag && drag->WasLeftDragging())) return;
+
+    HideMapTooltip();
+    if (auto* sounds = UIAudioManager::Instance()) sounds->PlayClip(enterSound, 1);
+    ResetVisual();
+    OnButtonClicked.Raise();
+}
+
+void MapAreaButton::ResetVisual() {
+    if (buttonImage && normalSprite) buttonImage->SetSprite(normalSprite);
+    if (originalScale) Object().SetLocalScale(*originalScale);
+}
+
+}  // namespace game

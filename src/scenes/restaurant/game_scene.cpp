@@ -1,0 +1,27 @@
+#include "scenes/restaurant/game_scene.h"
+
+#include "scenes/restaurant/frame/areas.h"
+#include "scenes/restaurant/frame/city_map.h"
+
+namespace game {
+
+// Components are created and started in the order in which they are built.
+void BuildGameScene(const RestaurantOptions& options) {
+    Stage stage{options, GameObject::Create("[ FUNCTIONAL ]")};
+
+    // What everything else reads when it is created: preferences, language, the ledger.
+
+    // The frame.
+    BuildAreas(stage);
+    BuildCityMap(stage);
+
+    // The managers. Stock starts after kitchen, progression and seasons, and before the day.
+
+    // The rooms.
+
+    // The panels.
+
+    // The pointer and the pause.
+}
+
+}  // namespace game

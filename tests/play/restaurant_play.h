@@ -1,0 +1,25 @@
+#pragma once
+
+#include "areas/sushi_area_type.h"
+#include "core/prelude.h"
+#include "scenes/restaurant/restaurant.h"
+#include "support/play_test.h"
+
+namespace game {
+
+/// Plays the real restaurant, in English. A test fails if the game logs an error.
+class RestaurantPlay : public PlayTest {
+protected:
+    /// Starts the program anew, on the files that the last run left. By default: straight into day 1, with no tutorial.
+    void Launch(PointerDevice device = PointerDevice::Mouse,
+                const RestaurantOptions& restaurant = {.firstScene = "Game", .tutorialEnabled = false});
+    /// By the arrow buttons.
+    void GoTo(SushiAreaType area);
+    void WaitForCurtain();
+
+    void TearDown() override;
+
+    LogCapture errors{LogLevel::Error};
+};
+
+}  // namespace game

@@ -1,0 +1,128 @@
+#include "driver/driver.h"
+
+#include "engine/base/format.h"
+#include "engine/graphics/screenshot.h"
+#include "engine/input/input_state.h"
+
+namespace playtest {
+namespace {
+
+using namespace engine;
+
+constexpr int FRAMES_DOWN = 4;
+constexpr int FRAMES_UP = 5;
+/// A stick cannot be aimed more finely, and needs time to cross the screen.
+constexpr float AIM_TOLERANCE = 2;
+constexpr int MOST_EXTRA_FRAMES = 180;
+
+[[noreturn]] void FailToFind(const Target& target) {
+    throw PlayError(target.Description() + " is absent or off the screen");
+}
+
+}  // namespace
+
+Driver::Driver(Engine& engine, PointerDevice device) : engine(engine), device(device), hand(Hand::For(device)) {}
+
+void Driver::Step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        engine.Step(FRAME);
+        OnFrame.Raise();
+    }
+}
+
+bool Driver::WaitUntil(const std::function<bool()>& condition, float seconds) {
+    for (int framesLeft = RoundToInt(seconds / FRAME); !condition(); --framesLeft) {
+        if (framesLeft <= 0) return false;
+        Step();
+    }
+    return true;
+}
+
+void Driver::WaitFor(const Target& target, float seconds) {
+    if (!WaitUntil([&target] { return target.Find().has_value(); }, seconds)) FailToFind(target);
+}
+
+void Driver::Move(const Target& target, float seconds) {
+    const std::optional<Vec2> firstSeen = target.Find();
+    if (!firstSeen) FailToFind(target);
+
+    const Vec2 start = hand->Position();
+    const int frames = std::max(1, RoundToInt(seconds / FRAME));
+    Vec2 goal = *firstSeen;
+    for (int frame = 1; frame <= frames + MOST_EXTRA_FRAMES; ++frame) {
+        goal = target.Find().value_or(goal);
+        hand->Steer(Lerp(start, goal, static_cast<float>(frame) / static_cast<float>(frames)));
+        Step();
+        if (frame >= frames && Distance(hand->Position(), goal) <= AIM_TOLERANCE) break;
+    }
+    hand->Rest();
+}
+
+void Driver::Click(const Target& target, PointerButton button) {
+    Press(target, button);
+    Release();
+}
+
+void Driver::Press(const Target& target, PointerButton button) {
+    if (heldButton) Release();
+    Move(target);
+    heldButton = button;
+    hand->SetButton(button, true);
+    Step(FRAMES_DOWN);
+}
+
+void Driver::Release() {
+    if (heldButton) hand->SetButton(*std::exchange(heldButton, std::nullopt), false);
+    Step(FRAMES_UP);
+}
+
+void Driver::Drag(const Target& from, const Target& to, PointerButton button) {
+    Press(from, button);
+    Move(to, CARRY_TIME);
+    Step();
+    Release();
+}
+
+void Driver::Wheel(float notches) {
+    InputState::Get().Push(device::WheelTurned{{0, notches}});
+    Step(FRAMES_UP);
+}
+
+void Driver::Tap(Key key) {
+    Hold(key, REACH_TIME);
+}
+
+void Driver::Hold(Key key, float seconds) {
+    KeyDown(key);
+    Wait(seconds);
+    KeyUp(key);
+}
+
+void Driver::KeyDown(Key key) {
+    hand->SetKey(key, true);
+    Step(FRAMES_DOWN);
+}
+
+void Driver::KeyUp(Key key) {
+    hand->SetKey(key, false);
+    Step(FRAMES_UP);
+}
+
+void Driver::Type(const std::string& text) {
+    InputState::Get().Push(device::TextTyped{text});
+    Step(FRAMES_UP);
+}
+
+bool Driver::Shows(const std::string& text) const {
+    return std::ranges::any_of(ListTexts(), [&text](const VisibleText& shown) { return Contains(shown.text, text); });
+}
+
+void Driver::Expect(const std::string& text) const {
+    if (!Shows(text)) throw PlayError(Format("no visible text contains \"{0}\"", text));
+}
+
+void Driver::Shot(const std::string& path) const {
+    if (!Screenshot(path, screenshotSize.first, screenshotSize.second)) throw PlayError("cannot write " + path);
+}
+
+}  // namespace playtest

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "driver/hand.h"
+#include "driver/play_error.h"
+#include "driver/target.h"
+#include "engine/base/event.h"
+#include "engine/engine.h"
+
+namespace playtest {
+
+using engine::Key;
+using engine::PointerButton;
+using engine::PointerDevice;
+
+/// Plays a headless engine at a human pace and a fixed frame time. Its input enters where a real device's does, so
+/// whatever covers a target takes the press. A step that cannot be done throws `PlayError`.
+class Driver {
+public:
+    static constexpr float FRAME = 1.f / 60;
+    static constexpr float REACH_TIME = 0.1f;
+    static constexpr float CARRY_TIME = 0.25f;
+
+    explicit Driver(engine::Engine& engine, PointerDevice device = PointerDevice::Mouse);
+
+    /// Raised after every frame, for checks that must hold all along.
+    engine::Event<> OnFrame;
+
+    PointerDevice Device() const { return device; }
+    void SetScreenshotSize(int width, int height) { screenshotSize = {width, height}; }
+
+    void Step(int frames = 1);
+    void Wait(float seconds) { Step(engine::RoundToInt(seconds / FRAME)); }
+    /// False if the condition still does not hold after that many seconds.
+    [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, float seconds = 30);
+    /// Until the target is on the screen.
+    void WaitFor(const Target& target, float seconds = 30);
+
+    void Move(const Target& target, float seconds = REACH_TIME);
+    /// Takes a quarter of a second.
+    void Click(const Target& target, PointerButton button = PointerButton::Primary);
+    void RightClick(const Target& target) { Click(target, PointerButton::Secondary); }
+    void Press(const Target& target, PointerButton button = PointerButton::Primary);
+    void Release();
+    /// Takes half a second.
+    void Drag(const Target& from, const Target& to, PointerButton button = PointerButton::Primary);
+    /// Positive is away from the player.
+    void Wheel(float notches);
+
+    void Tap(Key key);
+    void Hold(Key key, float seconds);
+    void KeyDown(Key key);
+    void KeyUp(Key key);
+    void Type(const std::string& text);
+
+    /// Whether any visible text contains this.
+    bool Shows(const std::string& text) const;
+    void Expect(const std::string& text) const;
+    void Shot(const std::string& path) const;
+
+private:
+    engine::Engine& engine;
+    PointerDevice device;
+    std::unique_ptr<Hand> hand;
+    std::optional<PointerButton> heldButton;
+    std::pair<int, int> screenshotSize{1920, 1080};
+};
+
+}  // namespace playtest

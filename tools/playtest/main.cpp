@@ -1,0 +1,71 @@
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "apps/launcher.h"
+#include "driver/script.h"
+#include "engine/base/temporary_folder.h"
+#include "frontend/localization/language.h"
+#include "players/preferences.h"
+#include "scenes/restaurant/restaurant.h"
+#include "scenes/vending/vending.h"
+
+namespace {
+
+using namespace playtest;
+
+struct Settings {
+    std::string game;
+    engine::EngineOptions engine{.seed = 1};
+    std::pair<int, int> size{1920, 1080};
+    PointerDevice device = PointerDevice::Mouse;
+    std::string language;
+    game::RestaurantOptions restaurant;
+    game::vending::VendingOptions vending;
+};
+
+void DescribeOptions(CLI::App& app, Settings& settings) {
+    const std::map<std::string, PointerDevice> devices{
+        {"mouse", PointerDevice::Mouse}, {"touch", PointerDevice::Touch}, {"gamepad", PointerDevice::Gamepad}};
+    const auto& codes = game::language::LangIntToCode;
+
+    app.add_option("game", settings.game, "What to play")->required()->check(CLI::IsMember({"restaurant", "vending"}));
+    app.add_option("--data-dir", settings.engine.dataFolder, "Where saves live; a fresh temporary folder without it");
+    app.add_option("--seed", settings.engine.seed, "Of the game's random draws and the monkey's");
+    app.add_option("--size", settings.size, "Of screenshots, as WxH")->delimiter('x')->check(CLI::Range(16, 8192));
+    app.add_option("--device", settings.device, "mouse, touch or gamepad")
+        ->transform(CLI::CheckedTransformer(devices).description(""));
+    app.add_option("--language", settings.language, "Stored in the preferences before the start")
+        ->check(CLI::IsMember(std::vector<std::string>(codes.begin(), codes.end())));
+    app.add_option("--scene", settings.restaurant.firstScene, "The restaurant's first scene, such as Game");
+    app.add_flag("!--no-tutorial", settings.restaurant.tutorialEnabled, "Play the restaurant without the tutorial");
+    app.add_flag("--developer", settings.vending.developer, "Add the vending game's developer tools");
+}
+
+void Play(Settings settings) {
+    const engine::TemporaryFolder scratch;
+    if (settings.engine.dataFolder.empty()) settings.engine.dataFolder = scratch.Path();
+    engine::Engine engine(settings.engine);
+    if (!settings.language.empty()) StoreLanguage(settings.language);
+
+    Driver driver(engine, settings.device);
+    driver.SetScreenshotSize(settings.size.first, settings.size.second);
+    Script script(driver, std::cout, settings.engine.seed);
+    if (settings.game == "restaurant") {
+        game::StartRestaurant(settings.restaurant);
+    } else {
+        game::vending::StartVending(settings.vending);
+    }
+    driver.Wait(Driver::REACH_TIME);
+    script.Run(std::cin);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app("Plays a script from standard input on the real scenes, with no display.", "playtest");
+    Settings settings;
+    DescribeOptions(app, settings);
+    CLI11_PARSE(app, argc, argv);
+    return game::ReportFailure(app.get_name(), [&settings] { Play(settings); });
+}
