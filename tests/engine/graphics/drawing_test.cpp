@@ -4,9 +4,13 @@
 #include "engine/graphics/scene_drawing.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/screenshot.h"
+#include "engine/graphics/skeleton/skeleton.h"
+#include "engine/graphics/skeleton/skeleton_renderer.h"
 #include "engine/graphics/sprite_mask.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/text/world_text.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/skeleton_graphic.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -202,6 +206,26 @@ TEST_F(DrawingTest, TextIsInkedInItsTagColoursWithinItsOutline) {
         if (pixel == shot.At(x + 1, 54) && (bands.empty() || bands.back() != pixel)) bands.push_back(pixel);
     }
     EXPECT_THAT(bands, testing::ElementsAre(Shows(BLACK), Shows(BLUE), Shows(RED)));
+}
+
+TEST_F(DrawingTest, SkeletonsShowInTheWorldAndUnderAnOverlayThatCoversIt) {
+    const SkeletonData figure{.bones = {{"arm", "", {200, 0}}},
+                              .slots = {{"hand", "arm"}},
+                              .skins = {{"default", {{"hand", MakeSprite(Bitmap(50, 50, ToPixel(WHITE)))}}}}};
+    root.AddComponent<Skeleton>().SetData(figure);
+    auto& inWorld = root.AddComponent<SkeletonRenderer>();
+    inWorld.pixelsPerUnit = camera.PixelsPerUnit();
+    inWorld.sortingOrder = 100;
+    inWorld.SetColor(RED);
+    EXPECT_THAT(Seen(2, 0), Shows(RED));
+    EXPECT_THAT(Seen(1.6f, 0), Shows(BLACK));
+
+    GameObject& button =
+        GameObject::Create("Canvas").AddComponent<Canvas>(Canvas::Mode::Overlay).Object().AddChild("Button");
+    button.AddComponent<Skeleton>().SetData(figure);
+    button.AddComponent<SkeletonGraphic>().SetColor(BLUE);
+    Step();
+    EXPECT_THAT(Seen(2, 0), Shows(BLUE));
 }
 
 TEST_F(DrawingTest, ScreenshotIsLetterboxedAndReportsFailure) {
