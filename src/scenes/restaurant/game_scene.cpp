@@ -2,6 +2,7 @@
 
 #include "scenes/restaurant/frame/areas.h"
 #include "scenes/restaurant/frame/city_map.h"
+#include "scenes/restaurant/stations/stations.h"
 
 namespace game {
 
@@ -18,6 +19,7 @@ void BuildGameScene(const RestaurantOptions& options) {
     // The managers. Stock starts after kitchen, progression and seasons, and before the day.
 
     // The rooms.
+    BuildStations();
 
     // The panels.
 

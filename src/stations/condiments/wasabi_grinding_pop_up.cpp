@@ -1,8 +1,10 @@
 #include "stations/condiments/wasabi_grinding_pop_up.h"
 
+#include "core/restaurant/pause_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer_trigger.h"
 #include "engine/ui/rect_transform.h"
@@ -67,6 +69,7 @@ void WasabiGrindingPopUp::SetUpRoot() {
 }
 
 void WasabiGrindingPopUp::OnUpdate() {
+    if (YieldToPause()) return;
     if (itsDone) return EndAnim();
     if (isComplete) {
         // Counted here, since a routine would die with a hidden host canvas and leave the grater busy for ever.
@@ -76,6 +79,17 @@ void WasabiGrindingPopUp::OnUpdate() {
     }
     if (isDraggingWasabi) Rub();
     if (Input::Pressed(Key::Escape)) OnCloseClicked();
+}
+
+/// It sorts above the pause menu and cannot close while time stands still, so it hides for the length of a pause.
+/// Returns whether it was hidden as this frame began: the Escape that ends a pause is not meant for it.
+bool WasabiGrindingPopUp::YieldToPause() {
+    auto* canvas = GetComponent<Canvas>();
+    if (!canvas) return false;
+    const bool wasHidden = !canvas->IsEnabled();
+    canvas->SetEnabled(!PauseManager::IsGamePaused());
+    if (wasHidden) OnWasabiPointerUp();
+    return wasHidden;
 }
 
 void WasabiGrindingPopUp::OnWasabiPointerDown() {

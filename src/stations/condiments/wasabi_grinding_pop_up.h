@@ -54,6 +54,7 @@ private:
 
     void SetUpPaste();
     void SetUpRoot();
+    bool YieldToPause();
     void OnWasabiPointerDown();
     void OnWasabiPointerUp();
     Vec2 PointerBesideRoot() const;

@@ -16,7 +16,7 @@ void AddRiceStation();
 void AddGrill();
 void AddFryingStation();
 
-inline void AddStations() {
+inline void BuildStations() {
     AddTeaCorner();
     AddSoySauceStation();
     AddWasabiStation();
