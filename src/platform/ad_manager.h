@@ -6,6 +6,7 @@ namespace game {
 class ADManager {
 public:
     static void ShowBlackAd();
+    static void ShowWhiteAd();
 };
 
 }  // namespace game

@@ -4,7 +4,7 @@
 #include "core/actions/item_actions_pop_up.h"
 #include "core/ledger/event_data_manager.h"
 #include "day/day_manager.h"
-#include "day/skip_to_day_pop_up.h"
+#include "day/panels/skip_to_day_pop_up.h"
 #include "dishwashing/dirty_cup_stack.h"
 #include "dishwashing/dirty_dish_stack.h"
 #include "engine/input/input.h"

@@ -20,7 +20,7 @@ public:
     float panelAnimDuration = 0.45f;  ///< Seconds of real time.
     float panelScaleFrom = 0.85f;
 
-    Ref<SlidingNotice> warningBox;
+    Ref<SlidingNotice> warningBox;  ///< Within `panelRoot`, so that it follows the camera too.
     Ref<Text> warningText;
     std::string billWarningMessage = "You must pay your bill before starting a new day!";
     std::string ingredientWarningMessage = "You must unlock required ingredients before starting a new day!";

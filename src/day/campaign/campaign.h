@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <string_view>
 #include <vector>
 
@@ -15,7 +14,7 @@ struct Campaign {
     int daysPerSeason = 10;
     std::vector<float> dailyBills;  ///< Yen, from day 1 on.
     bool repeatLastBill = true;
-    std::deque<DayProgressionData> days;
+    std::vector<DayProgressionData> days;
 
     /// The game's own campaign, loaded when it is first asked for.
     static const Campaign& Shipped();

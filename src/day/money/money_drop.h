@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/prelude.h"
+#include "engine/text/text_style.h"
 
 namespace game {
 
@@ -14,6 +15,7 @@ public:
     float collectDuration = 0.25f;
     float collectFloatY = 1;
     Color floatingTextColor{0.2f, 0.9f, 0.2f};
+    TextOutline floatingTextOutline;
     float floatingTextSize = 5;  ///< In world units, like the rise below; both are bounded on the screen.
     float floatingTextDuration = 1.5f;
     float floatingTextFloatY = 1.5f;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/singletons.h"
+#include "engine/text/text_style.h"
 
 namespace game {
 
@@ -8,7 +9,8 @@ namespace game {
 class SpendMoneyText : public Component, public StaticInstance<SpendMoneyText> {
 public:
     Color textColor{0.95f, 0.25f, 0.25f};
-    float fontSize = 5;
+    TextOutline outline;
+    float fontSize = 5;  ///< Tenths of a world unit.
     int sortingOrder = 200;
     float duration = 1.5f;
     float floatDistance = 1.2f;  ///< World units.

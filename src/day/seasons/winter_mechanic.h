@@ -28,7 +28,7 @@ public:
 
     /// Developer commands.
     void DebugActivateChoice();
-    void DebugResetDaily();
+    void DebugResetDaily() { ResetDailyChoice(); }
     void DebugLogStatus() const;
 
 private:

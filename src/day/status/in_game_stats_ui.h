@@ -4,12 +4,12 @@
 
 #include "core/base/singletons.h"
 #include "day/seasons/season.h"
+#include "engine/text/text_style.h"
 
 namespace game {
 
 class RecipeBookButton;
 class SeasonDetailPopup;
-class TimerDisplay;
 enum class SushiAreaType;
 
 /// The bar along the top of the screen: the date, the clock and the balance. It makes room on the map and in the
@@ -29,12 +29,12 @@ public:
     Ref<Image> seasonIcon;
     PerSeason<SpritePtr> seasonIcons;
     Ref<SeasonDetailPopup> seasonDetail;
-    Ref<TimerDisplay> timer;
     Ref<RecipeBookButton> recipeBookButton;
     std::vector<Ref<GameObject>> hideOnMapOpen;  ///< Never the display's own object.
     std::vector<MapOverride> mapOverrides;
 
     float dishNotifFontSize = 32;
+    TextOutline dishNotifOutline;
     Color dishNotifStationFullColor{1, 0.4f, 0.4f};
     Color dishNotifNoSpaceColor{1, 0.72f, 0.15f};
     float dishNotifFloatY = 80;

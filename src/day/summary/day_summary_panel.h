@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "core/base/singletons.h"
 #include "kitchen/records/plate_tier.h"
 
@@ -16,7 +18,7 @@ public:
     Ref<GameObject> panelRoot;
     Ref<GameObject> blackPanel;
     /// The rows slide in by their anchored positions, so no layout group may place them.
-    Ref<RectTransform> headerRect, orderStatsRow, tierStatsRow, cleanupRow, lowStockRow, buttonRect;
+    Ref<RectTransform> headerRect, orderStatsRow, tierStatsRow, cleanupRow, buttonRect;
     Ref<Text> titleText;
     Ref<Text> ordersCompletedText, ordersFailedText, totalOrdersText, moneyEarnedText;
     PerTier<Ref<Text>> tierTexts;
@@ -59,13 +61,12 @@ private:
 
     void UpdateUI();
     void AnimateIn();
-    void SlideRowsIn();
     void SlideRowIn(RectTransform& row, float startTime, float duration, Ease ease, float fadeShare);
-    void SetInteractive(bool interactive);
     void OnOkClicked();
 
     Ref<CanvasGroup> panelCanvasGroup;
     Ref<CanvasGroup> blackCanvasGroup;
+    std::map<Ref<RectTransform>, float> rowRestX;  ///< Noted once, so that a summary reopened mid-slide cannot drift.
     Sequence animation;
     bool isUp = false;
     bool isDismissed = false;
