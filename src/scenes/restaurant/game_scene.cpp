@@ -2,6 +2,7 @@
 
 #include "scenes/restaurant/frame/areas.h"
 #include "scenes/restaurant/frame/city_map.h"
+#include "scenes/restaurant/kitchen/kitchen.h"
 #include "scenes/restaurant/stations/stations.h"
 
 namespace game {
@@ -17,8 +18,10 @@ void BuildGameScene(const RestaurantOptions& options) {
     BuildCityMap(stage);
 
     // The managers. Stock starts after kitchen, progression and seasons, and before the day.
+    BuildKitchenManagers();
 
     // The rooms.
+    BuildKitchen();
     BuildStations();
 
     // The panels.

@@ -5,12 +5,12 @@
 #include "frontend/audio/sfx_helper.h"
 #include "kitchen/book/recipe_book_ui.h"
 #include "scenes/common/ui_kit.h"
+#include "scenes/restaurant/game_scene.h"
 #include "scenes/restaurant/kitchen/plate_art.h"
 
 namespace game {
 namespace {
 
-constexpr int CANVAS_ORDER = 40;
 const Vec2 SPREAD_SIZE{1600, 920};
 const Vec2 SPREAD{0, -20};
 const Vec2 ENTRY_SIZE{650, 370};
@@ -90,7 +90,7 @@ void AddControls(kit::Node panel, RecipeBookUI& book) {
 }  // namespace
 
 void BuildRecipeBook() {
-    Canvas& canvas = kit::AddCanvas("RecipeBookCanvas", CANVAS_ORDER);
+    Canvas& canvas = kit::AddCanvas("RecipeBookCanvas", canvas_order::RECIPE_BOOK);
     auto& book = canvas.Object().AddComponent<RecipeBookUI>();
     book.style = Style();
     book.inactiveTabColor = {0.82f, 0.7f, 0.6f, 1};

@@ -7,16 +7,12 @@
 #include "kitchen/slicing/sliced_roll.h"
 #include "kitchen/slicing/sushi_slice_minigame.h"
 #include "scenes/common/ui_kit.h"
+#include "scenes/restaurant/game_scene.h"
 
 namespace game {
-namespace {
-
-constexpr int CANVAS_ORDER = 40;
-
-}  // namespace
 
 void BuildSlicingPanel() {
-    Canvas& canvas = kit::AddCanvas("SlicingCanvas", CANVAS_ORDER);
+    Canvas& canvas = kit::AddCanvas("SlicingCanvas", canvas_order::RECIPE_BOOK);
     auto& minigame = canvas.Object().AddComponent<SushiSliceMinigame>();
     minigame.audioSource = canvas.Object().AddComponent<AudioSource>();
     minigame.sliceSound = Sound("common/chop");
