@@ -1,7 +1,7 @@
 #include "core/restaurant/game_canvas.h"
 
-#include "areas/cameras/rts_camera_target_controller.h"
 #include "areas/map/sushi_bar_map_panel.h"
+#include "areas/strategy/rts_camera_target_controller.h"
 #include "areas/sushi_area_controller.h"
 #include "core/pointer/react_to_pointer.h"
 #include "core/restaurant/pause_manager.h"

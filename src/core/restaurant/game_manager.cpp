@@ -31,7 +31,6 @@ void GameManager::FindManagers() {
     tooltipSystem = TooltipSystem::Instance();
     eventDataManager = EventDataManager::Instance();
     dayManager = GetComponent<DayManager>();
-    customerManager = FindFirst<CustomerManager>();
     pauseManager = PauseManager::Instance();
 }
 
@@ -82,6 +81,10 @@ void GameManager::ResumeGame() {
 
 void GameManager::OnDayEndedHandler() {
     if (currentState == GameState::DayEnd) SetGameState(GameState::Playing);
+}
+
+CustomerManager* GameManager::GetCustomerManager() const {
+    return CustomerManager::Instance();
 }
 
 float GameManager::GetCurrentMoneyFloat() const {

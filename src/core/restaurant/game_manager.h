@@ -43,7 +43,7 @@ public:
     TooltipSystem* GetTooltipSystem() const { return tooltipSystem; }
     EventDataManager* GetEventDataManager() const { return eventDataManager; }
     DayManager* GetDayManager() const { return dayManager; }
-    CustomerManager* GetCustomerManager() const { return customerManager; }
+    CustomerManager* GetCustomerManager() const;
     PauseManager* GetPauseManager() const { return pauseManager; }
 
     /// Without a ledger there is no money, and nothing happens.
@@ -66,7 +66,6 @@ private:
     Ref<TooltipSystem> tooltipSystem;
     Ref<EventDataManager> eventDataManager;
     Ref<DayManager> dayManager;
-    Ref<CustomerManager> customerManager;
     Ref<PauseManager> pauseManager;
 };
 

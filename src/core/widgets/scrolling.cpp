@@ -16,7 +16,8 @@ void AutoScrollRect::OnUpdate() {
     const float scrollable = content.Height() - viewport.Height();
     if (!selected || selected->Parent() != &content.Object() || scrollable <= 0) return;
 
-    const float position = content.Height() - (viewport.Object().LocalPosition().y - selected->LocalPosition().y);
+    // Offsets count from the bottom of the list; this is the one that would put the entry in the middle of the view.
+    const float position = selected->LocalPosition().y - content.LocalRect().min.y - viewport.Height() / 2;
     if (std::exchange(previousSelectedPosition, position) == position) return;
 
     const float offset = scrollable * scrollRect->VerticalPosition();

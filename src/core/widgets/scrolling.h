@@ -10,7 +10,7 @@ namespace game {
 class AutoScrollRect : public Component {
 public:
     Ref<ScrollView> scrollRect;
-    float bottomOverflow = 150;
+    float bottomOverflow = 150;  ///< Room kept in view below the entry.
 
 private:
     void OnUpdate() override;

@@ -3,6 +3,7 @@
 #include "scenes/restaurant/frame/areas.h"
 #include "scenes/restaurant/frame/city_map.h"
 #include "scenes/restaurant/kitchen/kitchen.h"
+#include "scenes/restaurant/shell/game_services.h"
 #include "scenes/restaurant/stations/stations.h"
 
 namespace game {
@@ -12,6 +13,7 @@ void BuildGameScene(const RestaurantOptions& options) {
     Stage stage{options, GameObject::Create("[ FUNCTIONAL ]")};
 
     // What everything else reads when it is created: preferences, language, the ledger.
+    BuildServices();
 
     // The frame.
     BuildAreas(stage);
@@ -19,6 +21,7 @@ void BuildGameScene(const RestaurantOptions& options) {
 
     // The managers. Stock starts after kitchen, progression and seasons, and before the day.
     BuildKitchenManagers();
+    BuildGameManager(stage);
 
     // The rooms.
     BuildKitchen();
@@ -27,6 +30,7 @@ void BuildGameScene(const RestaurantOptions& options) {
     // The panels.
 
     // The pointer and the pause.
+    BuildPointerAndPause(stage);
 }
 
 }  // namespace game

@@ -1,0 +1,60 @@
+#include "scenes/restaurant/shell/game_services.h"
+
+#include "areas/cursor/cursor_manager.h"
+#include "areas/map/sushi_bar_map_panel.h"
+#include "core/ledger/event_data_manager.h"
+#include "core/restaurant/game_canvas.h"
+#include "core/restaurant/game_manager.h"
+#include "core/restaurant/pause_manager.h"
+#include "scenes/common/overlays.h"
+#include "scenes/common/pop_ups.h"
+#include "scenes/common/services.h"
+#include "scenes/common/ui_kit.h"
+
+namespace game {
+namespace {
+
+void AddCursorManager(Stage& stage, Image& hand) {
+    auto& cursor = stage.functional.AddChild("CursorManager").AddComponent<CursorManager>();
+    cursor.IsActiveCursor = false;
+    cursor.pointerImage = hand;
+    cursor.hoverCursor = Art("cursor/open");
+    cursor.dragCursor = Art("cursor/grab");
+    cursor.ingredientCursorSize = {96, 96};
+    cursor.grabOverlaySize = {56, 56};
+    cursor.grabOverlayOffset = {30, -34};
+
+    StockBadge::Style& badge = cursor.badgeStyle;
+    badge.badgeSingleNormal = Art("cursor/badge_single_normal");
+    badge.badgeSingleAlert = Art("cursor/badge_single_alert");
+    badge.badgeDoubleNormal = Art("cursor/badge_double_normal");
+    badge.badgeDoubleAlert = Art("cursor/badge_double_alert");
+    badge.badgeSingleSize = {40, 40};
+    badge.badgeDoubleSize = {56, 40};
+    badge.stockBadgeOffset = {32, -24};
+    badge.stockTextColor = palette::PLUM;
+    badge.stockTextFontSize = 22;
+}
+
+}  // namespace
+
+void BuildServices() {
+    AddPreferencesAndTranslator();
+    GameObject::Create("EventDataManager").AddComponent<EventDataManager>();
+    AddGameAssets();
+}
+
+GameObject& BuildGameManager(Stage& stage) {
+    GameObject& object = stage.functional.AddChild("GameManager");
+    object.AddComponent<GameManager>().mapPanel = stage.map->Object();
+    return object;
+}
+
+void BuildPointerAndPause(Stage& stage) {
+    stage.functional.AddChild("PauseManager").AddComponent<PauseManager>();
+    stage.gameCanvas->Object().AddComponent<GameCanvas>();
+    AddOverlayTooltip();
+    AddCursorManager(stage, AddDrawnPointer(*stage.gameCanvas).hand);
+}
+
+}  // namespace game

@@ -1,0 +1,158 @@
+#include <csignal>
+#include <filesystem>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/base/random.h"
+#include "engine/base/startup_error.h"
+#include "engine/storage/files.h"
+#include "engine/storage/key_value_store.h"
+#include "engine/storage/links.h"
+#include "engine/storage/record_reader.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using Storage = EngineTest;
+
+TEST_F(Storage, AProcessKilledWhileSavingLeavesTheOldFileOrTheNewWhole) {
+    const std::string path = DataPath("slot.json");
+    const std::string versions[] = {std::string(300'000, 'a'), std::string(200'000, 'b')};
+    ASSERT_TRUE(WriteFile(path, versions[0]));
+
+    for (int round = 0; round < 60; ++round) {
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        for (int save = 1; writer == 0; ++save) {
+            if (!WriteFile(path, versions[save % 2])) _exit(1);
+        }
+        usleep(Random::Range(100, 12'000));
+        kill(writer, SIGKILL);
+        int status = 0;
+        waitpid(writer, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        const Result<std::string> left = ReadFile(path);
+        ASSERT_TRUE(left && (*left == versions[0] || *left == versions[1])) << "round " << round;
+    }
+}
+
+TEST_F(Storage, AWriteThatRunsOutOfRoomKeepsTheOldContentAndLeavesNoLitter) {
+    const std::string path = DataPath("new/folder/slot.json");
+    ASSERT_TRUE(WriteFile(path, "old"));
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{100, usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const Status written = WriteFile(path, std::string(1000, 'x'));
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_THAT(written.Error(), HasSubstr("slot.json"));
+    EXPECT_EQ(*ReadFile(path), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(DataPath("new/folder")), {}), 1);
+}
+
+TEST_F(Storage, ReadsOnlyRegularFilesWithinTheLimit) {
+    ASSERT_TRUE(WriteFile(DataPath("five"), "12345"));
+    ASSERT_EQ(mkfifo(DataPath("pipe").c_str(), 0600), 0);
+
+    EXPECT_TRUE(ReadFile(DataPath("five"), 5));
+    EXPECT_FALSE(ReadFile(DataPath("five"), 4));
+    EXPECT_FALSE(ReadFile(DataPath("pipe")));
+    EXPECT_FALSE(ReadFile(DataFolder()));
+}
+
+TEST_F(Storage, KeyValuesOutlastTheRun) {
+    ASSERT_TRUE(KeyValueStore::SetInt("track", -3) && KeyValueStore::SetString("gone", "x"));
+    ASSERT_TRUE(KeyValueStore::DeleteKey("gone"));
+    Restart();
+
+    EXPECT_EQ(KeyValueStore::GetInt("track"), -3);
+    EXPECT_EQ(KeyValueStore::GetString("gone", "default"), "default");
+}
+
+TEST(Links, OnlyWebAddressesAreOpened) {
+    std::vector<std::string> opened;
+    SetLinkOpener([&](const std::string& address) { opened.push_back(address); });
+    for (const char* address : {"", "file:///etc/passwd", "--help", "https://a.example/ b", "https://a.example/b"}) {
+        OpenLink(address);
+    }
+    SetLinkOpener({});
+    EXPECT_THAT(opened, ElementsAre("https://a.example/b"));
+}
+
+TEST(JsonValues, FloatsAreWrittenShortAndReadBackExactly) {
+    const std::vector<float> numbers = {0.1f, 1000, 1234.56f, std::numeric_limits<float>::max()};
+    const std::string text = ToJson(numbers).Compact();
+    EXPECT_EQ(text, "[0.1,1000.0,1234.56,3.4028235e+38]");
+    EXPECT_EQ(*ParseRecord<std::vector<float>>(text), numbers);
+}
+
+enum class Leaf { Green, Black };
+
+struct Tea {
+    int id = 0;
+    float price = 5;
+    std::vector<Leaf> leaves;
+    Color color;
+    const int* pot = nullptr;
+    std::vector<Vec2> servings;
+};
+
+class DesignerRecords : public EngineTest {
+protected:
+    static constexpr int POT = 7;
+
+    static std::vector<Tea> Load(std::string_view text) {
+        EXPECT_TRUE(WriteFile(DataPath("teas.json"), text));
+        return LoadRecords<Tea>(DataPath("teas.json"), [](RecordReader& in, Tea& tea) {
+            in.Required("id", tea.id);
+            in.Optional("price", tea.price);
+            in.Optional("leaves", tea.leaves);
+            in.Optional("color", tea.color);
+            in.Optional("pot", tea.pot, ById<int>([](int id) { return id == POT ? &POT : nullptr; }));
+            in.Optional("servings", tea.servings,
+                        AsRecord<Vec2>([](RecordReader& cup, Vec2& at) { cup.Required("at", at); }));
+        });
+    }
+};
+
+TEST_F(DesignerRecords, AreReadWithDefaultsEnumsReferencesAndNestedRecords) {
+    const Tea tea =
+        Load(R"([{"id": 1, "leaves": ["Black"], "color": "#FF0000", "pot": 7, "servings": [{"at": [1, 2]}]}])").at(0);
+    EXPECT_EQ(tea.price, 5);
+    EXPECT_THAT(tea.leaves, ElementsAre(Leaf::Black));
+    EXPECT_EQ(tea.color, colors::RED);
+    EXPECT_EQ(tea.pot, &POT);
+    EXPECT_THAT(tea.servings, ElementsAre(Vec2(1, 2)));
+}
+
+TEST_F(DesignerRecords, FaultsNameFileRecordAndField) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"([{"id": 1}, {"id": 9, "prise": 2}])", R"(teas.json: record 2 (id 9): field "prise" is unknown)"},
+        {R"([{}])", R"(record 1: field "id" is missing)"},
+        {R"([{"id": 1, "id": 2}])", R"(field "id" is given twice)"},
+        {R"([{"id": 1.5}])", R"(field "id": expected a whole number)"},
+        {R"([{"id": 1, "leaves": ["Red"]}])", R"(field "leaves": unknown name "Red")"},
+        {R"([{"id": 1, "pot": 8}])", R"(field "pot": nothing has the id 8)"},
+        {R"([{"id": 1, "servings": [{"at": [1]}]}])", R"(field "servings": field "at": wrong count)"},
+        {R"([{"id": 1,)", "teas.json: "},
+    };
+    for (const auto& [text, message] : cases) {
+        const auto load = [file = text] { Load(file); };
+        EXPECT_THAT(load, testing::ThrowsMessage<StartupError>(HasSubstr(message)));
+    }
+}
+
+}  // namespace
+}  // namespace engine
