@@ -39,7 +39,7 @@ public:
     PieStyle pieTimerStyle{.size = 0.6f};
     Vec3 dirtyDishOffset{0, -1.5f, 0};
     float dirtyStackYOffset = 0.12f;
-    float dirtyPlateLerpDuration = 0.4f;  ///< No longer than the slide, or the last plate never reaches the pile.
+    float dirtyPlateLerpDuration = 0.4f;
     bool autoSendToDirtyStack = false;
     CustomerBill bill;
 
@@ -132,7 +132,7 @@ private:
     bool AfterListDelivery(ServingPlate* plate);
     int RollTip() const;
     int ClaimRushBonus();
-    int RewardPayment();
+    int PaymentForAll();
 
     void Eat(ServingPlate* plate, AfterEating next);
     void UpdateEating();

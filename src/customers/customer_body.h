@@ -6,7 +6,7 @@ namespace game {
 
 class Customer;
 
-/// Acts out a customer's state: it breathes, blinks, chews, frets and beams. It sits on the body's own object.
+/// Acts out a customer's state: it breathes, chews, frets and beams. It sits on the body's own object.
 class CustomerBody : public Component {
 public:
     float fretBelow = 0.25f;  ///< Share of the patience.
@@ -18,7 +18,7 @@ private:
 
     Ref<Customer> customer;
     Vec3 restingScale{1};
-    float age = 0;
+    float beats = 0;
 };
 
 }  // namespace game

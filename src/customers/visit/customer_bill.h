@@ -21,7 +21,6 @@ public:
     void CountPlate(PlateTier tier);
     bool HasPlates() const { return plateCount > 0; }
     int PlateTotal() const { return plateTotal; }
-    int Total() const { return plateTotal + pendingTip + pendingRushBonus; }
 
     /// The tier that a request is paid at when it is granted without being served: that of the dearest fitting recipe.
     PlateTier RewardTier(const OrderRequest& request) const;

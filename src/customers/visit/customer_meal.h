@@ -19,6 +19,7 @@ public:
     void Receive(ServingPlate& plate);
     /// Starts the plate in front, if any, on its way to the pile.
     void ClearAway();
+    bool IsClearedAway() const { return clearing.empty(); }
 
 private:
     Vec3 EatingPosition() const;

@@ -18,16 +18,14 @@ public:
     void Check(ServingPlate& plate, const BeltLine& step);
     void Check(TeaCup& cup, const BeltLine& step);
 
-    /// Gives a dish that is off the belt to its dirty stack. False when it, or part of its pile, found no room.
-    template <class Dish>
-    bool TryStack(Dish& dish);
-
 private:
+    bool PassesTransferPoint(const BeltLine& step) const;
+    bool ReachesEnd(const BeltLine& step) const;
     bool TryDeliverToNearbyCustomer(ServingPlate& plate);
     template <class Dish>
     bool TrySendHome(Dish& dish, const BeltLine& step, const GameObject* zone, float radius);
     template <class Dish>
-    void CheckExits(Dish& dish, const BeltLine& step, bool isSpent);
+    void CheckExits(Dish& dish, const BeltLine& step);
     template <class Dish>
     Routine FlyHome(Ref<Dish> dish, Vec3 home);
     template <class Dish>

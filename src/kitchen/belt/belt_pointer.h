@@ -19,10 +19,9 @@ public:
     void TrackDraggedPlates();
     void CheckForDrop();
     void UpdatePickup();
-    void Forget() { draggedPlatesTime.clear(); }
+    void Forget(ServingPlate& plate);
 
 private:
-    bool WasRecentlyDragged(ServingPlate& plate) const;
     void ConsiderDrop(ServingPlate& plate);
     template <class Dish>
     Dish* TryPickup(const std::vector<Ref<Dish>>& riders);
@@ -30,10 +29,10 @@ private:
     void Carry(Ref<Dish>& dish, bool isAllowed);
 
     ConveyorBelt& belt;
-    std::map<Ref<ServingPlate>, float> draggedPlatesTime;
+    std::map<Ref<ServingPlate>, float> draggedPlatesTime;  ///< Holds only the plates dragged just now.
     Ref<ServingPlate> dirtyDishDragging;
     Ref<TeaCup> dirtyCupDragging;
-    Vec3 takenFrom;
+    float takenFromX = 0;
 };
 
 }  // namespace game

@@ -42,6 +42,7 @@ public:
 
     Ref<SpriteRenderer> beltRenderer;
     Color runningColor;
+    Ref<AudioSource> audioSource;  ///< Plays the running loop; added when unset.
     Ref<SFXHelper> sfxHelper;
     Clip beltMovingSound = nullptr;
     Clip plateDropSound = nullptr;
@@ -69,6 +70,8 @@ public:
 
     /// At its own x, or else at the start. False when the place is taken. A loaded plate spends one plate of stock.
     bool AddPlateToBelt(ServingPlate& plate, bool keepPosition);
+    /// Puts a plate that is within reach of the drop zone on the start of the belt.
+    bool TryAddAtDropZone(ServingPlate& plate);
     bool AddCupToBelt(TeaCup& cup);
     /// A washed dish on its way home, which is never refused.
     void AddCleanPlate(ServingPlate& plate);
@@ -107,6 +110,7 @@ private:
     std::vector<Ref<ServingPlate>> platesOnBelt;  ///< In the order they were put on.
     std::vector<Ref<TeaCup>> cupsOnBelt;
     std::vector<Ref<GameObject>> settling;  ///< Riders that are still dropping onto the line.
+    bool isSoundPlaying = false;
     TicketReservations reservations;
     BeltHandOffs handOffs{*this};
     BeltPointer pointer{*this};

@@ -38,6 +38,7 @@ private:
     void UpdateVisual(Color color) const;
     void PlaySound(Clip clip) const;
 
+    Ref<ServingPlate> nearbyPlate;
     RoutineHandle flash;
 };
 
