@@ -11,7 +11,7 @@
 #include "day/seasons/summer_mechanic.h"
 #include "day/seasons/winter_mechanic.h"
 #include "day/summary/day_summary_tracker.h"
-#include "dishwashing/tables/table_dirt_zone.h"
+#include "dishwashing/table_dirt_zone.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "kitchen/kitchen_manager.h"
 #include "kitchen/mat/server_plate.h"
@@ -322,6 +322,7 @@ void Customer::Eat(ServingPlate* plate, AfterEating next) {
     if (plate) meal.Receive(*plate);
     if (setting.HasTeaLeft()) sipAt = eatingDuration * (1 - Random::Range(EARLIEST_SIP, LATEST_SIP));
     eatingPieTimer->Show();
+    OnStartedEating.Raise();
 }
 
 void Customer::UpdateEating() {

@@ -46,6 +46,7 @@ public:
     Event<> OnArrived;
     Event<> OnOrderAccepted;
     Event<> OnOrderRejected;
+    Event<> OnStartedEating;
     Event<> OnOrderCompleted;
     Event<> OnTimeUp;
     Event<> OnLeaving;

@@ -1,5 +1,6 @@
 #include "customers/customer_data.h"
 
+#include "engine/storage/asset_fields.h"
 #include "engine/storage/record_reader.h"
 #include "kitchen/records/catalogue.h"
 

@@ -1,7 +1,7 @@
 #include "customers/visit/customer_meal.h"
 
 #include "customers/customer.h"
-#include "dishwashing/stacks/dirty_dish_stack.h"
+#include "dishwashing/dirty_dish_stack.h"
 #include "kitchen/plates/serving_plate.h"
 
 namespace game {
@@ -60,7 +60,7 @@ void CustomerMeal::AddToDirtyStack(ServingPlate& plate) {
     customer.bill.CountPlate(plate.plateTier);
 
     DirtyDishStack* stack = customer.autoSendToDirtyStack ? DirtyDishStack::Instance() : nullptr;
-    if (!stack || !stack->AddDish(plate)) pile.Add(plate);
+    if (!stack || !stack->AddDish(&plate)) pile.Add(plate);
 }
 
 }  // namespace game

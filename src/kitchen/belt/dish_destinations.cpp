@@ -1,7 +1,7 @@
 #include "kitchen/belt/dish_destinations.h"
 
-#include "dishwashing/stacks/dirty_cup_stack.h"
-#include "dishwashing/stacks/dirty_dish_stack.h"
+#include "dishwashing/dirty_cup_stack.h"
+#include "dishwashing/dirty_dish_stack.h"
 #include "kitchen/plates/serving_plate.h"
 #include "kitchen/plates/serving_plate_spawner.h"
 #include "kitchen/stock/stock_manager.h"
@@ -22,8 +22,8 @@ bool TryStack(ServingPlate& plate) {
     DirtyDishStack* stack = DirtyStackFor(plate);
     while (stack && !stack->IsFull()) {
         ServingPlate* piled = plate.TakeFromPile();
-        if (!piled) return stack->AddDish(plate);
-        stack->AddDish(*piled);
+        if (!piled) return stack->AddDish(&plate);
+        stack->AddDish(piled);
     }
     return false;
 }
@@ -31,7 +31,7 @@ bool TryStack(ServingPlate& plate) {
 bool TryStack(TeaCup& cup) {
     DirtyCupStack* stack = DirtyStackFor(cup);
     if (!cup.IsDirtyDish()) cup.ConvertToDirtyCup();
-    return stack && !stack->IsFull() && stack->AddCup(cup);
+    return stack && !stack->IsFull() && stack->AddCup(&cup);
 }
 
 std::optional<Vec3> HomeOf(const ServingPlate& plate) {

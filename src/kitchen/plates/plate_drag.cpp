@@ -3,7 +3,7 @@
 #include "core/world/carry.h"
 #include "core/world/reach.h"
 #include "customers/customer.h"
-#include "dishwashing/stacks/dirty_dish_stack.h"
+#include "dishwashing/dirty_dish_stack.h"
 #include "dishwashing/wash_line.h"
 #include "engine/physics/collider.h"
 #include "frontend/audio/sfx_helper.h"
@@ -75,7 +75,7 @@ bool PlateDrag::TryHandOn() {
 bool PlateDrag::TryDropOnWashLine() {
     if (TryDropOnNextStation(plate)) return true;
     DirtyDishStack* stack = DirtyDishStack::Instance();
-    return !plate.IsSoaked() && stack && stack->AddDish(plate);
+    return !plate.IsSoaked() && stack && stack->AddDish(&plate);
 }
 
 bool PlateDrag::TryDropOnConveyorBelt() {

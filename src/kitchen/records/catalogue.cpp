@@ -6,6 +6,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/base/startup_error.h"
 #include "engine/graphics/sprite.h"
+#include "engine/storage/asset_fields.h"
 #include "engine/storage/record_reader.h"
 #include "kitchen/records/recipe_search.h"
 
@@ -26,15 +27,6 @@ void ReadUnique(RecordReader& in, std::string_view field, T& record, Member T::*
     if (const T* other = FindBy(earlier, member, record.*member)) {
         in.Check(false, field, "is already used by " + other->*name);
     }
-}
-
-SpritePtr AsArt(const Json& name) {
-    if (!HasArt(name.AsString())) throw JsonError("there is no picture " + name.Compact());
-    return Art(name.AsString());
-}
-
-Clip AsSound(const Json& name) {
-    return Sound(name.AsString());
 }
 
 void ReadSeasons(RecordReader& in, IngredientData& ingredient) {

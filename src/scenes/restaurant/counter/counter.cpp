@@ -1,0 +1,112 @@
+#include "scenes/restaurant/counter/counter.h"
+
+#include "areas/cursor/cursor_hoverable.h"
+#include "customers/bell/bell_click_handler.h"
+#include "customers/customer.h"
+#include "customers/customer_body.h"
+#include "customers/customer_manager.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/physics/collider.h"
+#include "frontend/audio/sfx_helper.h"
+#include "scenes/common/palette.h"
+#include "scenes/restaurant/counter/order_displays.h"
+
+namespace game {
+namespace {
+
+const Vec2 WALL{0, 6.04f};
+const Vec2 COUNTER_TOP{0, 0.7f};
+const Vec2 WORKTOP{0, -4.85f};
+const std::array LANTERNS{Vec2(-12.2f, 9), Vec2(-5.95f, 9.9f), Vec2(5.95f, 9.9f)};
+const Vec2 BELL{0, -3.7f};
+constexpr int BACKDROP_ORDER = -20;
+/// In front of the customers, who sink behind it when they leave.
+constexpr int COUNTER_ORDER = 1;
+constexpr int BELL_ORDER = 10;
+
+// From a seat.
+const Vec3 PLATE_ANCHOR{0, -1.3f, 0};
+const Vec3 BUBBLE_ANCHOR{3.85f, 2.15f, 0};
+
+void AddRoom(GameObject& room) {
+    AddSprite(room, "Wall", Art("counter/wall"), WALL, BACKDROP_ORDER);
+    AddSprite(room, "Worktop", Art("counter/worktop"), WORKTOP, BACKDROP_ORDER);
+    AddSprite(room, "Counter Top", Art("counter/top"), COUNTER_TOP, COUNTER_ORDER);
+
+    float swingTime = 2;
+    for (const Vec2 hook : LANTERNS) {
+        GameObject& lantern = AddSprite(room, "Lantern", Art("counter/lantern"), hook, BACKDROP_ORDER + 1).Object();
+        lantern.SetLocalRotation(-1.5f);
+        TweenRotation(lantern, 1.5f, swingTime += 0.3f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
+    }
+}
+
+void AddBell(GameObject& room) {
+    GameObject& bell = AddSprite(room, "Bell", Art("counter/bell"), BELL, BELL_ORDER).Object();
+    AddTrigger(bell);
+    bell.AddComponent<CursorHoverable>();
+    auto& handler = bell.AddComponent<BellClickHandler>();
+    handler.idlePulseScale = 1.15f;
+    handler.bellSound = Sound("counter/bell");
+    handler.sfxHelper = bell.AddComponent<SFXHelper>();
+    handler.sfxHelper->randomizePitch = false;
+}
+
+void AddSeats(GameObject& room) {
+    GameObject& host = room.AddChild("CustomerManager");
+    host.AddComponent<AudioSource>();
+    auto& manager = host.AddComponent<CustomerManager>();
+    manager.customerTemplate = MakeCustomer;
+    manager.orderBubbleTemplate = MakeOrderBubble;
+    manager.customerArriveSound = Sound("counter/arrive");
+    manager.chances.maxNegativeFilters = 2;  // As many as a bubble shows.
+    manager.seatCleanCheckRadius = 3;
+    manager.extrasConfig = {.wasabi{{2.05f, -2.05f, 0}, 0.7f},
+                            .soySauce{{1.9f, -1.3f, 0}, 0.7f},
+                            .drink{{-1.95f, -1.35f, 0}, 0.8f}};
+    for (const Vec2 position : SEATS) {
+        GameObject& seat = room.AddChild(Format("Seat {0}", manager.seatPositions.size()), {position, 0});
+        manager.seatPositions.push_back(seat);
+        manager.seatPlateAnchors.push_back(seat.AddChild("Plate Anchor", PLATE_ANCHOR));
+    }
+}
+
+void AddVoice(Customer& customer) {
+    auto& voice = customer.Object().AddComponent<SFXHelper>();
+    const auto say = [&voice](Event<>& event, const char* sound) {
+        event.Subscribe(&voice, [&voice, clip = Sound(sound)] { voice.Play(clip); });
+    };
+    say(customer.OnStartedEating, "common/chomp");
+    say(customer.OnOrderCompleted, "counter/content");
+    say(customer.OnTimeUp, "counter/time_up");
+}
+
+}  // namespace
+
+GameObject& MakeCustomer() {
+    GameObject& root = GameObject::CreateInactive("Customer");
+    auto& customer = root.AddComponent<Customer>();
+    customer.spriteRenderer = AddSprite(root, "Body", Art("customers/cat"));
+    customer.spriteRenderer->Object().AddComponent<CustomerBody>();
+    customer.bubbleAnchor = root.AddChild("Bubble Anchor", BUBBLE_ANCHOR);
+    customer.slideDistance = 4.9f;
+    customer.slideAnimationDuration = 0.5f;
+    customer.deliveryZoneOffset = {0, 0.3f};
+    customer.deliveryZoneSize = {5, 6};
+    customer.pieTimerOffset = {2.3f, 2.3f, 0};
+    customer.pieTimerStyle = {.size = 1.1f, .background = palette::PAPER, .fill = palette::GREEN};
+    customer.bill.moneyDropOffset = {2, -1.6f, -0.5f};
+    AddVoice(customer);
+    return root;
+}
+
+void BuildCounter() {
+    GameObject& room = GameObject::Create("Counter");
+    AddRoom(room);
+    AddSeats(room);
+    AddBell(room);
+}
+
+}  // namespace game

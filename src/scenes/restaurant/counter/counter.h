@@ -1,0 +1,16 @@
+#pragma once
+
+#include <array>
+
+#include "core/prelude.h"
+
+namespace game {
+
+inline const std::array SEATS{Vec2(-8, 3.75f), Vec2(0, 3.75f), Vec2(8, 3.75f)};
+
+/// The dining room with its three seats and the bell.
+void BuildCounter();
+
+GameObject& MakeCustomer();
+
+}  // namespace game
