@@ -11,7 +11,7 @@
 #include "day/seasons/summer_mechanic.h"
 #include "day/seasons/winter_mechanic.h"
 #include "day/summary/day_summary_tracker.h"
-#include "dishwashing/table_dirt_zone.h"
+#include "dishwashing/tables/table_dirt_zone.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "kitchen/kitchen_manager.h"
 #include "kitchen/mat/server_plate.h"
@@ -203,7 +203,8 @@ bool Customer::TryTakeSideDish(ServingPlate& plate) {
 bool Customer::TryTakeSushi(ServingPlate& plate) {
     const std::optional<int> forgiven = JudgeSushi(currentOrder, plate);
     if (!forgiven) return false;
-    const DeliveryResult result = currentOrder.DeliverPlateNewSystem(plate.plateTier, bill.GetTierPrice(plate.plateTier));
+    const DeliveryResult result =
+        currentOrder.DeliverPlateNewSystem(plate.plateTier, bill.GetTierPrice(plate.plateTier));
     if (*forgiven > 0) WinterMechanic::Instance()->TryUseForMistakes(*forgiven);
 
     bool willContinue = HasPendingGuaranteedRecipe() || result.willContinue;
@@ -258,7 +259,8 @@ bool Customer::IsInDeliveryZone(Vec3 worldPos) const {
 }
 
 bool Customer::IsNearOrderBubble(Vec3 worldPos, float radius) const {
-    return orderBubble && orderBubble->Object().IsActive() && PlanarDistance(worldPos, orderBubble->Position()) < radius;
+    return orderBubble && orderBubble->Object().IsActive() &&
+           PlanarDistance(worldPos, orderBubble->Position()) < radius;
 }
 
 void Customer::AnimateDeliveryToSelf(GameObject* item, Vec3 targetLocalOffset, float targetScale, Action onComplete) {

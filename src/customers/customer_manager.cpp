@@ -8,7 +8,7 @@
 #include "day/campaign/day_progression_data.h"
 #include "day/day_manager.h"
 #include "day/progression/progression_manager.h"
-#include "dishwashing/table_dirt_zone.h"
+#include "dishwashing/tables/table_dirt_zone.h"
 #include "engine/audio/audio_source.h"
 #include "frontend/audio/sfx_helper.h"
 #include "kitchen/plates/serving_plate.h"

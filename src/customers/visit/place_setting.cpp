@@ -1,6 +1,7 @@
 #include "customers/visit/place_setting.h"
 
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/physics/collider.h"
 #include "stations/tea/tea_cup.h"
 
 namespace game {
@@ -14,7 +15,7 @@ void LeaveDirty(TeaCup& cup) {
     cup.Object().SetParent(nullptr);
     cup.Object().SetActive(true);
     cup.SetDraggable(true);
-    cup.SetColliderEnabled(true);
+    SetColliderEnabled(cup.Object(), true);
 }
 
 }  // namespace
@@ -41,7 +42,7 @@ void PlaceSetting::AddVisual(OrderStepType type) {
 void PlaceSetting::PlaceCup(TeaCup& cup) {
     // A second cup is drunk on the spot, so that it still finds its way back into stock.
     if (Visual(OrderStepType::Drink)) return LeaveDirty(cup);
-    cup.SetColliderEnabled(false);
+    SetColliderEnabled(cup.Object(), false);
     cup.SetEnabled(false);
     cup.HidePourPreview(false);
     Put(cup.Object(), OrderStepType::Drink);

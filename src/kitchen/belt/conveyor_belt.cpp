@@ -3,6 +3,7 @@
 #include "core/restaurant/pause_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/physics/collider.h"
 #include "frontend/audio/sfx_helper.h"
 #include "kitchen/plates/serving_plate.h"
 #include "kitchen/plates/serving_plate_spawner.h"
@@ -95,7 +96,8 @@ void ConveyorBelt::Move(std::vector<Ref<Dish>>& riders) {
 void ConveyorBelt::RefreshDrawOrder() {
     std::vector<Ref<ServingPlate>> frontFirst = platesOnBelt;
     RemoveDead(frontFirst);
-    std::ranges::sort(frontFirst, std::greater(), [this](const auto& plate) { return line.Progress(plate->Position()); });
+    std::ranges::sort(frontFirst, std::greater(),
+                      [this](const auto& plate) { return line.Progress(plate->Position()); });
     int order = FRONTMOST_SORTING_ORDER;
     for (ServingPlate* plate : frontFirst) {
         if (plate->SortingOrder() != order) plate->SetSortingOrder(order);
@@ -104,9 +106,8 @@ void ConveyorBelt::RefreshDrawOrder() {
 }
 
 bool ConveyorBelt::HasPlatesWithProducts() const {
-    return std::ranges::any_of(platesOnBelt, [](const ServingPlate* plate) {
-        return plate && plate->HasProducts() && !plate->IsDirtyDish();
-    });
+    return std::ranges::any_of(
+        platesOnBelt, [](const ServingPlate* plate) { return plate && plate->HasProducts() && !plate->IsDirtyDish(); });
 }
 
 bool ConveyorBelt::HasDirtyCups() const {
@@ -199,7 +200,7 @@ void ConveyorBelt::Board(ServingPlate& plate, float x) {
 
 void ConveyorBelt::Board(TeaCup& cup, float x) {
     AddUnique(cupsOnBelt, &cup);
-    cup.SetColliderEnabled(false);
+    SetColliderEnabled(cup.Object(), false);
     StartRoutine(LerpDropToBelt(cup.Object(), x));
 }
 

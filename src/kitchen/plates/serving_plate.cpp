@@ -86,7 +86,7 @@ void ServingPlate::Arrange(GameObject& newProduct) const {
         Log::Warning("[ServingPlate] Bilinmeyen ürün tipi: {0}", newProduct.Name());
         return put({}, 1);
     }
-    if (auto* collider = newProduct.GetComponent<Collider>()) collider->SetEnabled(false);
+    engine::SetColliderEnabled(newProduct, false);
 }
 
 void ServingPlate::RemoveProduct(GameObject& oldProduct) {
@@ -230,7 +230,7 @@ void ServingPlate::Tint(Color color) {
 }
 
 void ServingPlate::SetColliderEnabled(bool isEnabled) {
-    if (auto* collider = GetComponent<Collider>()) collider->SetEnabled(isEnabled);
+    engine::SetColliderEnabled(Object(), isEnabled);
 }
 
 void ServingPlate::CancelAllActiveDrags() {

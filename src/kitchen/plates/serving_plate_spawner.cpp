@@ -32,7 +32,7 @@ bool ServingPlateSpawner::IsPlateIdle(const ServingPlate* plate) {
 
 void ServingPlateSpawner::OnStart() {
     if (auto* placeholder = GetComponent<SpriteRenderer>()) placeholder->SetEnabled(false);
-    if (auto* collider = GetComponent<Collider>()) collider->SetEnabled(false);
+    SetColliderEnabled(Object(), false);
     if (auto* stock = StockManager::Instance()) {
         stock->OnPlateStockChanged.Subscribe(this, &ServingPlateSpawner::OnPlateStockChanged);
     }

@@ -1,5 +1,9 @@
 #include "scenes/restaurant/game_scene.h"
 
+#include "scenes/restaurant/belt/belt.h"
+#include "scenes/restaurant/belt/plates.h"
+#include "scenes/restaurant/counter/counter.h"
+#include "scenes/restaurant/counter/order_displays.h"
 #include "scenes/restaurant/frame/areas.h"
 #include "scenes/restaurant/frame/city_map.h"
 #include "scenes/restaurant/kitchen/kitchen.h"
@@ -26,6 +30,10 @@ void BuildGameScene(const RestaurantOptions& options) {
     // The rooms.
     BuildKitchen();
     BuildStations();
+    BuildCounter();
+    BuildTicketRail();
+    BuildBelt();
+    BuildPlateStacks();
 
     // The panels.
 

@@ -12,6 +12,7 @@
 #include "frontend/audio/sfx_helper.h"
 #include "scenes/common/palette.h"
 #include "scenes/restaurant/counter/order_displays.h"
+#include "scenes/restaurant/day/templates.h"
 
 namespace game {
 namespace {
@@ -36,10 +37,10 @@ void AddRoom(GameObject& room) {
     AddSprite(room, "Counter Top", Art("counter/top"), COUNTER_TOP, COUNTER_ORDER);
 
     float swingTime = 2;
-    for (const Vec2 hook : LANTERNS) {
+    for (const Vec2& hook : LANTERNS) {
         GameObject& lantern = AddSprite(room, "Lantern", Art("counter/lantern"), hook, BACKDROP_ORDER + 1).Object();
         lantern.SetLocalRotation(-1.5f);
-        TweenRotation(lantern, 1.5f, swingTime += 0.3f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
+        TweenRotation(lantern, 1.5f, swingTime += 0.3f).SetEase(Ease::InOutSine).SetLoops(LOOP_FOREVER, LoopType::Yoyo);
     }
 }
 
@@ -63,10 +64,9 @@ void AddSeats(GameObject& room) {
     manager.customerArriveSound = Sound("counter/arrive");
     manager.chances.maxNegativeFilters = 2;  // As many as a bubble shows.
     manager.seatCleanCheckRadius = 3;
-    manager.extrasConfig = {.wasabi{{2.05f, -2.05f, 0}, 0.7f},
-                            .soySauce{{1.9f, -1.3f, 0}, 0.7f},
-                            .drink{{-1.95f, -1.35f, 0}, 0.8f}};
-    for (const Vec2 position : SEATS) {
+    manager.extrasConfig = {
+        .wasabi{{2.05f, -2.05f, 0}, 0.7f}, .soySauce{{1.9f, -1.3f, 0}, 0.7f}, .drink{{-1.95f, -1.35f, 0}, 0.8f}};
+    for (const Vec2& position : SEATS) {
         GameObject& seat = room.AddChild(Format("Seat {0}", manager.seatPositions.size()), {position, 0});
         manager.seatPositions.push_back(seat);
         manager.seatPlateAnchors.push_back(seat.AddChild("Plate Anchor", PLATE_ANCHOR));
@@ -97,6 +97,7 @@ GameObject& MakeCustomer() {
     customer.deliveryZoneSize = {5, 6};
     customer.pieTimerOffset = {2.3f, 2.3f, 0};
     customer.pieTimerStyle = {.size = 1.1f, .background = palette::PAPER, .fill = palette::GREEN};
+    customer.bill.moneyDropTemplate = MakeMoneyDrop;
     customer.bill.moneyDropOffset = {2, -1.6f, -0.5f};
     AddVoice(customer);
     return root;
