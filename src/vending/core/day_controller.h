@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/base/singleton.h"
+#include "core/prelude.h"
+#include "persistence/controllers/base_save_controller.h"
+
+namespace game::vending {
+
+struct DaySaveDataModel {
+    int currentDay = 1;
+
+    static void Describe(auto& self, auto member) { member("currentDay", self.currentDay); }
+};
+
+class DaySaveController : public BaseSaveController<DaySaveDataModel, DaySaveController> {
+public:
+    PrefType GetPrefType() const override { return PrefType::DaySaveData; }
+    void SetCurrentDay(int day) { SetData({day}); }
+};
+
+/// The business's calendar. A day lasts until the player ends it.
+class DayController : public Singleton<DayController> {
+public:
+    int startDay = 1;
+
+    /// 0 until the start step has read the saved day.
+    int CurrentDay() const { return currentDay; }
+    void AdvanceDay() { EndDayInto(currentDay + 1); }
+    void ResetDay() { EndDayInto(startDay); }
+
+private:
+    void OnStart() override;
+    void EndDayInto(int day);
+
+    int currentDay = 0;
+};
+
+}  // namespace game::vending

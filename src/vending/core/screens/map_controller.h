@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/base/area_type.h"
+#include "core/base/singleton.h"
+#include "core/prelude.h"
+
+namespace game::vending {
+
+class MapPanel;
+
+/// The city map, on which every day begins. Only entering a district closes it.
+class MapController : public Singleton<MapController> {
+public:
+    Ref<MapPanel> mapPanel;
+    Event<> OnMapOpened;
+    Event<> OnMapClosed;
+
+    bool IsActive() const { return isActive; }
+    void OnShow();
+    void OnHide();
+
+    /// Points at the districts of which one can be had for free, until one is taken.
+    void SetFirstSelectableAreas(AreaType firstArea, AreaType secondArea);
+    void OnFirstAreaSelected();
+
+private:
+    bool isActive = false;
+};
+
+}  // namespace game::vending

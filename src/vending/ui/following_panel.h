@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/prelude.h"
+#include "core/widgets/screen_element.h"
+
+namespace game::vending {
+
+/// A panel that floats beside something in the world, on the side of it where the screen has more room.
+class FollowingPanel : public ScreenElement {
+public:
+    Vec3 baseOffset{8.5f, 5, 0};  ///< World units; x changes sign with the side.
+
+    void FollowTarget(GameObject* target);
+
+private:
+    void OnLateUpdate() override { Place(); }
+    void Place();
+
+    Ref<GameObject> followTarget;
+};
+
+}  // namespace game::vending

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/base/singleton.h"
+#include "core/prelude.h"
+
+namespace game::vending {
+
+class MachineBaseModel;
+class MachineInfoPanel;
+
+/// The menu beside a clicked machine, from which it is emptied, upgraded and looked after.
+class MachineInfoController : public Singleton<MachineInfoController> {
+public:
+    Ref<MachineInfoPanel> machineInfoPanel;
+
+    bool IsPanelOpen() const { return targetMachine != nullptr; }
+    /// Closes it when it already shows this machine.
+    void OnOpen(MachineBaseModel& machine);
+    void OnClose();
+    void OnCollect();
+    void OnUpgrade();
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void SetupMiniGameButtons();
+
+    Ref<MachineBaseModel> targetMachine;
+};
+
+}  // namespace game::vending
