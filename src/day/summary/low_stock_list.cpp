@@ -1,5 +1,6 @@
 #include "day/summary/low_stock_list.h"
 
+#include "day/progression/progression_manager.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
@@ -9,6 +10,16 @@
 #include "kitchen/stock/stock_manager.h"
 
 namespace game {
+namespace {
+
+/// What is cooked to order, locked or out of season always stands at 0, and is nothing to warn of.
+bool CanBeRestocked(const IngredientData& ingredient) {
+    const auto* progression = ProgressionManager::Instance();
+    return ingredient.canBePurchased && ingredient.IsAvailableInCurrentSeason() &&
+           (!progression || progression->IsIngredientUnlocked(&ingredient));
+}
+
+}  // namespace
 
 void LowStockItem::Setup(const std::string& ingredientName, int stock) {
     SetDynamicText(nameText, ingredientName);
@@ -20,7 +31,9 @@ void LowStockList::UpdateLowStockUI() {
     const auto* kitchen = KitchenManager::Instance();
     std::vector<const IngredientData*> low;
     if (stock && kitchen && lowStockItemTemplate) {
-        low = Filter(kitchen->allIngredients, [&](auto* item) { return stock->GetStock(item) < lowStockThreshold; });
+        low = Filter(kitchen->allIngredients, [&](const IngredientData* item) {
+            return CanBeRestocked(*item) && stock->GetStock(item) < lowStockThreshold;
+        });
     }
     Object().SetActive(!low.empty());
     if (low.empty()) return;

@@ -4,10 +4,12 @@
 #include "scenes/restaurant/belt/plates.h"
 #include "scenes/restaurant/counter/counter.h"
 #include "scenes/restaurant/counter/order_displays.h"
+#include "scenes/restaurant/day/day.h"
 #include "scenes/restaurant/frame/areas.h"
 #include "scenes/restaurant/frame/city_map.h"
 #include "scenes/restaurant/kitchen/kitchen.h"
 #include "scenes/restaurant/shell/game_services.h"
+#include "scenes/restaurant/shops/shops.h"
 #include "scenes/restaurant/stations/stations.h"
 
 namespace game {
@@ -25,7 +27,7 @@ void BuildGameScene(const RestaurantOptions& options) {
 
     // The managers. Stock starts after kitchen, progression and seasons, and before the day.
     BuildKitchenManagers();
-    BuildGameManager(stage);
+    BuildDayManagers(stage, BuildGameManager(stage));
 
     // The rooms.
     BuildKitchen();
@@ -34,8 +36,11 @@ void BuildGameScene(const RestaurantOptions& options) {
     BuildTicketRail();
     BuildBelt();
     BuildPlateStacks();
+    BuildGrocery();
+    BuildToolShop();
 
     // The panels.
+    BuildDayPanels(stage);
 
     // The pointer and the pause.
     BuildPointerAndPause(stage);

@@ -1,6 +1,5 @@
 #include "scenes/restaurant/day/day.h"
 
-#include "core/restaurant/game_manager.h"
 #include "day/bills/bill_manager.h"
 #include "day/campaign/campaign.h"
 #include "day/day_manager.h"
@@ -43,7 +42,7 @@ void AddSeasons(GameObject& parent, const Campaign& campaign) {
 
 }  // namespace
 
-void BuildDayManagers(Stage& stage) {
+void BuildDayManagers(Stage& stage, GameObject& gameManager) {
     const Campaign& campaign = Campaign::Shipped();
     auto& progression = GameObject::Create("ProgressionManager").AddComponent<ProgressionManager>();
     progression.SetCatalogue(Catalogue::Shipped());
@@ -59,7 +58,7 @@ void BuildDayManagers(Stage& stage) {
     spending.fontSize = 7;
     spending.outline.color = palette::PAPER;
 
-    FindFirst<GameManager>(Include::Inactive)->Object().AddComponent<DayManager>().SetExecutionOrder(AFTER_CALENDAR);
+    gameManager.AddComponent<DayManager>().SetExecutionOrder(AFTER_CALENDAR);
 }
 
 void BuildDayPanels(Stage& stage) {

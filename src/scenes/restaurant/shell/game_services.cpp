@@ -10,6 +10,7 @@
 #include "scenes/common/pop_ups.h"
 #include "scenes/common/services.h"
 #include "scenes/common/ui_kit.h"
+#include "scenes/restaurant/day/templates.h"
 
 namespace game {
 namespace {
@@ -41,7 +42,7 @@ void AddCursorManager(Stage& stage, Image& hand) {
 void BuildServices() {
     AddPreferencesAndTranslator();
     GameObject::Create("EventDataManager").AddComponent<EventDataManager>();
-    AddGameAssets();
+    AddGameAssets().SkipToDayPopUp = MakeSkipToDayPopUp;
 }
 
 GameObject& BuildGameManager(Stage& stage) {
