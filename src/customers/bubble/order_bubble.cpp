@@ -20,7 +20,6 @@ constexpr int ICON_SORTING_ORDER = 51;
 constexpr int POPUP_SORTING_ORDER = 200;
 constexpr int MOST_EXCLUSIONS_SHOWN = 2;
 constexpr Color WASABI_TINT{0.5f, 0.8f, 0.3f, 1};
-constexpr Color EXCLUDED_TINT{1, 0.4f, 0.4f, 1};
 /// As shares of the icon that is crossed out, which has to stay recognisable.
 constexpr float CROSS_SIZE = 0.5f;
 const Vec2 CROSS_OFFSET{0.25f, -0.22f};
@@ -86,10 +85,10 @@ void OrderBubble::DrawRequest(const OrderRequest& request) {
 void OrderBubble::DrawExclusions(const OrderRequest& request) {
     std::vector<OrderIcon> excluded;
     for (const SushiRecipeData* recipe : request.excludedRecipes) {
-        if (recipe) excluded.push_back({recipe->recipeSprite, exclusionSize, EXCLUDED_TINT});
+        if (recipe) excluded.push_back({recipe->recipeSprite, exclusionSize, excludedTint});
     }
     for (const IngredientData* ingredient : request.excludedIngredients) {
-        if (ingredient) excluded.push_back({ingredient->TicketSprite(), exclusionSize, EXCLUDED_TINT});
+        if (ingredient) excluded.push_back({ingredient->TicketSprite(), exclusionSize, excludedTint});
     }
     for (const PlateTier tier : request.excludedTiers) {
         excluded.push_back(TierIcon(tier, tierSprites, WhiteSprite(), exclusionSize));

@@ -51,7 +51,6 @@ void AddStack(GameObject& shelf, PlateTier tier, Vec2 position) {
     auto& spawner = stack.AddComponent<ServingPlateSpawner>();
     spawner.spawnTier = tier;
     spawner.servingPlateTemplate = PlateTemplate(tier);
-    spawner.stackSpacing = 0.17f;
     spawner.noStockSound = Sound("common/refuse");
     stack.AddComponent<AudioSource>();
     // Shows which plates belong here once they have run out.

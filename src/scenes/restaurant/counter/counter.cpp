@@ -20,7 +20,7 @@ namespace {
 const Vec2 WALL{0, 6.04f};
 const Vec2 COUNTER_TOP{0, 0.7f};
 const Vec2 WORKTOP{0, -4.85f};
-const std::array LANTERNS{Vec2(-12.2f, 9), Vec2(-5.95f, 9.9f), Vec2(5.95f, 9.9f)};
+const std::array LANTERNS{Vec2(-10.2f, 9.9f), Vec2(-2, 9.9f), Vec2(6, 9.9f)};
 const Vec2 BELL{0, -3.7f};
 constexpr int BACKDROP_ORDER = -20;
 /// In front of the customers, who sink behind it when they leave.
@@ -98,7 +98,7 @@ GameObject& MakeCustomer() {
     customer.pieTimerOffset = {2.3f, 2.3f, 0};
     customer.pieTimerStyle = {.size = 1.1f, .background = palette::PAPER, .fill = palette::GREEN};
     customer.bill.moneyDropTemplate = MakeMoneyDrop;
-    customer.bill.moneyDropOffset = {2, -1.6f, -0.5f};
+    customer.bill.moneyDropOffset = {2.3f, -1.6f, -0.5f};
     AddVoice(customer);
     return root;
 }
