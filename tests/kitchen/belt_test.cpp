@@ -1,0 +1,116 @@
+#include "customers/counter_test.h"
+#include "kitchen/plates/serving_plate_spawner.h"
+#include "scenes/restaurant/stations/stations.h"
+#include "stations/tea/tea_cup.h"
+
+namespace game {
+namespace {
+
+using enum PlateTier;
+
+class Belt : public CounterTest {
+protected:
+    Ref<ServingPlate> PutOn(ServingPlate& plate, float x) const {
+        plate.SetPosition({x, 1, 0});
+        EXPECT_TRUE(belt->AddPlateToBelt(plate, true));
+        return plate;
+    }
+    static ServingPlate& DirtyPlate() {
+        ServingPlate& plate = Plate(Green);
+        plate.SetDirty(true);
+        return plate;
+    }
+    static TeaCup& Cup(float x) { return *Instantiate(MakeTeaCup, {x, 0, 0}).GetComponent<TeaCup>(); }
+};
+
+TEST_F(Belt, TheMotorRampsAndRestsInCyclesOnceItHasBeenLoaded) {
+    BeltMotor motor;
+    motor.useTimingSystem = true;
+    motor.Advance(20, false);
+    EXPECT_TRUE(motor.IsRunning());
+    EXPECT_EQ(motor.CurrentSpeed(), 0);
+
+    motor.StartTimingSystem();
+    std::vector<float> speeds;
+    for (int second = 0; second < 11; ++second) {
+        motor.Advance(1, true);
+        speeds.push_back(motor.CurrentSpeed());
+    }
+    EXPECT_THAT(speeds, testing::ElementsAre(1, 2, 2, 2, 2, 2, 1, 0, 0, 1, 2));
+}
+
+TEST_F(Belt, PlatesKeepTheirDistanceAndTheRearmostIsDrawnOnTop) {
+    const auto middle = PutOn(Dish(green), -30);
+    const auto front = PutOn(Dish(green), -26);
+    const auto rear = PutOn(Dish(green), -34);
+    ServingPlate& squeezed = Load(Plate(Green, {-28, 1, 0}), green);
+    EXPECT_FALSE(belt->AddPlateToBelt(squeezed, true));
+    EXPECT_EQ(stock->GetPlateStock(Green), 7);
+    EXPECT_THAT((std::array{rear->SortingOrder(), middle->SortingOrder(), front->SortingOrder()}),
+                testing::ElementsAre(7, 5, 3));
+}
+
+TEST_F(Belt, UnsoldFoodGoesRoundAgainHoweverLongTheFrames) {
+    const auto plate = PutOn(Dish(green), 30);
+    Time::SetScale(40);
+    EXPECT_TRUE(RunUntil([&] { return plate->Position().x < -40; }, 1));
+    EXPECT_TRUE(belt->HasPlatesWithProducts());
+}
+
+TEST_F(Belt, ATicketIsDimmedForItsPlateAndLightsUpWhenAnotherCustomerTakesThat) {
+    const auto far = Seat(2, OrderRequest::CreateSpecific(red));
+    const auto near = Seat(0, OrderRequest::CreateByTier(Red));
+    const auto other = Seat(1, OrderRequest::CreateSpecific(gold));
+    PutOn(Dish(red), -20);
+    EXPECT_TRUE(TicketOf(far)->IsDimmed());
+    EXPECT_FALSE(TicketOf(near)->IsDimmed());
+
+    ASSERT_TRUE(RunUntil([&] { return near->State() == CustomerState::Eating; }));
+    EXPECT_FALSE(TicketOf(far)->IsDimmed());
+
+    PutOn(Dish(red), -20);
+    ASSERT_TRUE(RunUntil([&] { return far->State() == CustomerState::Eating; }));
+    EXPECT_TRUE(other->IsWaitingForOrder());
+    EXPECT_FALSE(belt->HasPlates());
+}
+
+TEST_F(Belt, WashedDishesRideRoundAndBecomeStock) {
+    stock->SetPlateStock(Gold, 1);
+    const int cups = stock->CupStock();
+    const Ref plate(Plate(Gold, {38, -3, 0}));
+    belt->AddCleanPlate(*plate);
+    belt->AddCleanCup(Cup(38));
+    Time::SetScale(20);
+    ASSERT_TRUE(RunUntil([&] { return !plate && !FindFirst<TeaCup>(); }));
+    EXPECT_EQ(ServingPlateSpawner::GetSpawnerByTier(Gold)->PlateCount(), 2);
+    EXPECT_EQ(stock->CupStock(), cups + 1);
+}
+
+TEST_F(Belt, AWashedPlateRefillsAStackWhoseStockNeverFell) {
+    auto* stack = ServingPlateSpawner::GetSpawnerByTier(Gold);
+    const Ref plate(stack->TopPlate());
+    plate->SetPosition({40, 0, 0});
+    belt->AddCleanPlate(*plate);
+    Step();
+    EXPECT_EQ(stack->PlateCount(), 3);
+    ASSERT_TRUE(RunUntil([&] { return !plate; }));
+    EXPECT_EQ(stack->PlateCount(), 4);
+}
+
+TEST_F(Belt, APlateCanBeTakenBackOnlyWhileTheBeltRests) {
+    belt->motor.useTimingSystem = true;
+    const auto plate = PutOn(Dish(green), -30);
+    RunFor(1);
+    EXPECT_FALSE(belt->TryGrabPlateFromBelt(plate->Position()));
+    belt->motor.ForceBeltState(false);
+    EXPECT_TRUE(belt->TryGrabPlateFromBelt(plate->Position()));
+    EXPECT_TRUE(plate->IsDraggable());
+
+    PutOn(*plate, -30);
+    belt->ResetBelt();
+    Step();
+    EXPECT_FALSE(plate);
+}
+
+}  // namespace
+}  // namespace game
