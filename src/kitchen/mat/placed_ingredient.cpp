@@ -46,7 +46,7 @@ void PlacedIngredient::Initialize(const IngredientData& data, int slot, bool use
 }
 
 bool PlacedIngredient::CanBeHandled() const {
-    return ingredientData && !isReturning && GetComponent<SpriteRenderer>()->IsEnabled();
+    return ingredientData && !isReturning && !isDragging && GetComponent<SpriteRenderer>()->IsEnabled();
 }
 
 void PlacedIngredient::OnPointerDown() {

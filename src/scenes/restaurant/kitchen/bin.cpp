@@ -14,7 +14,7 @@ namespace game {
 namespace {
 
 const Vec2 MOUTH_SIZE{2.6f, 3};
-const Vec2 BUBBLE{4.6f, 1.6f};
+const Vec2 BUBBLE{4.5f, 2.55f};
 const Vec2 BUBBLE_SIZE{400, 190};
 constexpr int BIN_ORDER = 2;
 constexpr int BUBBLE_ORDER = 40;
@@ -44,7 +44,7 @@ void AddBin(GameObject& room, Vec2 position) {
     bin.closedSprite = Art("kitchen/rini_closed");
     bin.openSprite = Art("kitchen/rini_open");
     bin.pieTimerSize = 1.2f;
-    bin.pieTimerOffset = {0, 2.8f, 0};
+    bin.pieTimerOffset = {-2, 0.6f, 0};  // Beside him, clear of his tooltip.
     bin.pieTimerFillColor = palette::RED;
     bin.popup = AddBubble(object);
     bin.hearts = object.AddComponent<HeartBurst>();

@@ -50,7 +50,7 @@ void AddStation(GameObject& rack, const IngredientData& ingredient, Vec2 positio
     station.lockedSound = Sound("common/refuse");
     station.outOfStockSound = Sound("common/clank");
     station.outOfStockColor.a = 1;  // The closed lid is painted on the rack beneath, and must not show through.
-    station.tooltipOffset = {-1.2f, 1.4f, 0};
+    station.tooltipOffset = {0, 1.4f, 0};
 
     auto& marker = tub.AddComponent<IngredientDripEffect>();
     marker.topIndicatorSprite = Art("kitchen/pointer");

@@ -5,6 +5,7 @@
 #include "frontend/audio/sfx_helper.h"
 #include "kitchen/book/recipe_book_ui.h"
 #include "scenes/common/ui_kit.h"
+#include "scenes/restaurant/day/season_art.h"
 #include "scenes/restaurant/game_scene.h"
 #include "scenes/restaurant/kitchen/plate_art.h"
 
@@ -25,11 +26,10 @@ RecipeBookStyle Style() {
     RecipeBookStyle style;
     style.tierColors = {{palette::GOOD, palette::BAD, Color::Hex(0x7547A3), Color::Hex(0xB57A0C)}};
     style.plateSprites = PlateArt();
-    style.seasonIcons = {
-        {Art("day/seasons/spring"), Art("day/seasons/summer"), Art("day/seasons/autumn"), Art("day/seasons/winter")}};
+    style.seasonIcons = SeasonArt();
     style.authenticNameColor = palette::WOOD_DARK;
     style.flavorTextColor = palette::PLUM;
-    style.lockedSilhouetteColor = {0.15f, 0.1f, 0.12f, 0.45f};
+    style.lockedSilhouetteColor = {0.36f, 0.3f, 0.33f, 1};
     style.lockedNameColor = palette::MUTED;
     return style;
 }

@@ -24,6 +24,7 @@ void BuildSlicingPanel() {
     minigame.timerBar = kit::AddBar(board, "Timer", kit::Bottom({700, 28}, {0, 56}));
     minigame.closeButton = kit::AddIconButton(board, "Close", kit::Icon("close"), kit::TopRight(Vec2(88), {20, 20}));
     minigame.roll = board.Object().AddComponent<SlicedRoll>();
+    minigame.roll->dashColor = palette::INDIGO;
     minigame.roll->sushiRollImage = kit::AddImage(board, "Roll", nullptr, kit::Center({360, 318}));
     minigame.knife =
         kit::AddIcon(board, "Knife", Art("kitchen/knife"), kit::Center({60, 200})).Object().AddComponent<SliceKnife>();

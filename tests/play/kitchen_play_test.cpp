@@ -1,0 +1,231 @@
+#include "core/ledger/event_data_manager.h"
+#include "day/progression/progression_manager.h"
+#include "engine/graphics/camera.h"
+#include "kitchen/belt/conveyor_belt.h"
+#include "kitchen/bin/bin_popup.h"
+#include "kitchen/bin/trash_bin.h"
+#include "kitchen/kitchen_manager.h"
+#include "kitchen/mat/assembled_sushi.h"
+#include "kitchen/mat/placed_ingredient.h"
+#include "kitchen/mat/server_plate.h"
+#include "kitchen/plates/serving_plate.h"
+#include "kitchen/plates/serving_plate_spawner.h"
+#include "kitchen/records/catalogue.h"
+#include "kitchen/stock/stock_manager.h"
+#include "play/restaurant_play.h"
+#include "scenes/restaurant/floor_plan.h"
+#include "stations/grill/grill.h"
+#include "stations/grill/grill_button.h"
+#include "stations/grill/grilled_meat.h"
+
+namespace game {
+namespace {
+
+class KitchenPlay : public RestaurantPlay {
+protected:
+    void EnterKitchen(int day = 1, PointerDevice device = PointerDevice::Mouse) {
+        Launch(device);
+        EventDataManager::Instance()->SetDay(day);
+        ProgressionManager::Instance()->ForceUnlockUpToDay(day);
+        GoTo(SushiAreaType::Kitchen);
+    }
+
+    static ServerPlate& Mat() { return *KitchenManager::Mat(); }
+    static TrashBin& Bin() { return *TrashBin::Instance(); }
+    static StockManager& Stock() { return *StockManager::Instance(); }
+    static const SushiRecipeData& Recipe(std::string_view name) { return *Catalogue::Shipped().FindRecipe(name); }
+    static ServingPlate& TopPlate(PlateTier tier) { return *ServingPlateSpawner::GetSpawnerByTier(tier)->TopPlate(); }
+
+    void PanTo(const Component& thing) { PanTo(thing.Object()); }
+    void PanTo(const GameObject& thing) {
+        const auto offset = [&] { return thing.Position().x - Camera::Main()->Position().x; };
+        constexpr float WELL_IN_VIEW = floor_plan::VIEW_HALF_WIDTH - 3.5f;
+        for (int tries = 0; tries < 20 && std::abs(offset()) > WELL_IN_VIEW; ++tries) {
+            play->Hold(offset() < 0 ? Key::A : Key::D, 0.1f);
+            play->Wait(0.3f);
+        }
+    }
+
+    void TakeInHand(const IngredientData* ingredient) {
+        const auto& all = Catalogue::Shipped().Ingredients();
+        if (const auto raw = std::ranges::find(all, ingredient, &IngredientData::grilledVersion); raw != all.end()) {
+            return GrillAndTake(**raw);
+        }
+        if (KitchenManager::InHand() == ingredient) return;
+        GameObject& station = *GameObject::Find(ingredient->ingredientName + " Station");
+        PanTo(station);
+        play->Click(station);
+    }
+
+    void GrillAndTake(const IngredientData& raw) {
+        const Grill& grill = *FindFirst<Grill>();
+        TakeInHand(&raw);
+        PanTo(grill);
+        play->Click(Target::InWorld(grill.slots[0].meatPosition->Position()));
+        play->Click(*FindFirst<GrillButton>());
+        play->Wait(raw.grillTime + 0.2f);
+        play->Click(*grill.slots[0].meatObject);
+    }
+
+    void Lay(const SushiRecipeData& recipe) {
+        for (int slot = 0; slot < GRID_CELLS; ++slot) {
+            if (!recipe.slots[slot]) continue;
+            TakeInHand(recipe.slots[slot]);
+            PanTo(Mat());
+            play->Click(Target::InWorld(Mat().Grid().SlotPosition(slot)));
+        }
+    }
+
+    AssembledSushi& Make(const SushiRecipeData& recipe) {
+        Lay(recipe);
+        play->Click("Sushi Assembler Button");
+        if (!play->WaitUntil([] { return Mat().HasAssembledSushi(); }, 2)) {
+            throw playtest::PlayError("no sushi came of " + recipe.recipeName);
+        }
+        return *FindAll<AssembledSushi>().back();
+    }
+
+    ServingPlate& MakeOnPlate(PlateTier tier) {
+        ServingPlate& plate = TopPlate(tier);
+        play->Drag(Make(Recipe("Salmon Nigiri")), plate);
+        return plate;
+    }
+};
+
+class KitchenOnDevice : public KitchenPlay, public testing::WithParamInterface<PointerDevice> {};
+
+TEST_P(KitchenOnDevice, ASushiGoesFromTheTubsToTheCounter) {
+    EnterKitchen(1, GetParam());
+    const Ref<ServingPlate> plate = MakeOnPlate(PlateTier::Green);
+    ASSERT_TRUE(plate->HasSushi(&Recipe("Salmon Nigiri")));
+    EXPECT_TRUE(Mat().IsEmpty());
+
+    play->Drag(*plate, Target::InWorld(WithY(plate->Position(), 0)));
+    EXPECT_TRUE(play->WaitUntil([&] { return plate->Position().x > floor_plan::ORDER.x; }, 10));
+    EXPECT_EQ(Stock().GetPlateStock(PlateTier::Green), 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(, KitchenOnDevice, EveryDevice(), DeviceName);
+
+TEST_F(KitchenPlay, EveryRecipeCanBeMadeInItsSeason) {
+    for (Season season : ALL_SEASONS) {
+        EnterKitchen(41 + 10 * static_cast<int>(season));
+        for (const SushiRecipeData* recipe : Catalogue::Shipped().Recipes()) {
+            if (recipe->GetAvailableSeasons().front() != season) continue;
+            for (const IngredientData* needed : recipe->GetIngredients()) {
+                if (needed->stationSprite) Stock().AddStock(needed, 1);
+            }
+            AssembledSushi& sushi = Make(*recipe);
+            EXPECT_EQ(sushi.RecipeData(), recipe);
+            PanTo(Bin());
+            play->Drag(sushi, Bin());
+            ASSERT_TRUE(Mat().IsEmpty()) << recipe->recipeName;
+        }
+        EXPECT_EQ(EventDataManager::Instance()->GetTotalMoney(), 1000);
+    }
+}
+
+TEST_F(KitchenPlay, AGrilledPieceClearedFromTheMatGoesBackOnTheGrill) {
+    EnterKitchen(13);
+    const IngredientData* salmon = Catalogue::Shipped().FindIngredient("Salmon");
+    Lay(Recipe("Seared Salmon"));
+    EXPECT_EQ(FindFirst<Grill>()->GetSlotState(0), GrillState::Idle);
+    play->Click("Clean Button");
+    play->Wait(1);
+    EXPECT_EQ(FindFirst<Grill>()->GetSlotState(0), GrillState::Ready);
+    EXPECT_EQ(Stock().GetStock(salmon), salmon->startingStock - 1);
+    EXPECT_EQ(Stock().GetStock(salmon->grilledVersion), 0);
+}
+
+TEST_F(KitchenPlay, CopiesLeaveTheMatOneByOneOntoPlatesOfAnyTier) {
+    EnterKitchen();
+    for (const auto& [station, firstSlot] : {std::pair("Salmon Station", 0), std::pair("Rice Station", 3)}) {
+        play->Click(station);
+        play->Drag(Target::InWorld(Mat().Grid().SlotPosition(firstSlot)),
+                   Target::InWorld(Mat().Grid().SlotPosition(firstSlot + 1)));
+    }
+    play->Tap(Key::Space);
+    play->Wait(0.5f);
+    const std::vector<AssembledSushi*> copies = FindAll<AssembledSushi>();
+    ASSERT_EQ(copies.size(), 2u);
+
+    const ServingPlate& green = TopPlate(PlateTier::Green);
+    const ServingPlate& gold = TopPlate(PlateTier::Gold);
+    play->Drag(*copies[0], green);
+    EXPECT_FALSE(Mat().IsEmpty());
+    play->Drag(*copies[1], gold);
+    EXPECT_TRUE(Mat().IsEmpty());
+    EXPECT_TRUE(green.HasProducts() && !green.HasWrongPlateWarning());
+    EXPECT_TRUE(gold.HasWrongPlateWarning());
+}
+
+TEST_F(KitchenPlay, SushiIgnoresAWashedPlateThatIsRidingHome) {
+    EnterKitchen();
+    AssembledSushi& sushi = Make(Recipe("Salmon Nigiri"));
+    const Vec3 onMat = sushi.Position();
+    ServingPlateSpawner::Instance()->SpawnPlateAt({-38, 0, 0});
+    ServingPlate& washed = *FindAll<ServingPlate>().back();
+    washed.isCleanReturn = true;
+    play->Drag(sushi, washed);
+    EXPECT_FALSE(washed.HasProducts());
+    EXPECT_THAT(sushi.Position(), IsNear(onMat));
+}
+
+TEST_F(KitchenPlay, TheBinTipsOffAGoodPlateAndDirtiesAWrongOne) {
+    EnterKitchen();
+    const Ref<ServingPlate> good = MakeOnPlate(PlateTier::Green);
+    const Vec3 onStack = good->Position();
+    play->Press(*good);
+    play->Move(Bin());
+    play->Wait(0.1f);
+    EXPECT_TRUE(Bin().IsOpen());
+    play->Release();
+    play->Wait(1);
+    EXPECT_FALSE(Bin().IsOpen());
+    EXPECT_FALSE(FindFirst<AssembledSushi>());
+    EXPECT_THAT(good->Position(), IsNear(onStack));
+    EXPECT_EQ(Stock().GetPlateStock(PlateTier::Green), 10);
+
+    const Ref<ServingPlate> wrong = MakeOnPlate(PlateTier::Gold);
+    play->Drag(*wrong, Bin());
+    play->Wait(1);
+    EXPECT_TRUE(Bin().IsEating() && Bin().IsOpen());
+    play->Wait(1.5f);
+    EXPECT_TRUE(wrong->IsDirtyDish() && !wrong->HasProducts());
+    EXPECT_THAT(ConveyorBelt::Instance()->Plates(), testing::ElementsAre(wrong));
+}
+
+TEST_F(KitchenPlay, AnIngredientDraggedToTheBinIsLostAndOneDroppedElsewhereIsNot) {
+    EnterKitchen();
+    Lay(Recipe("Salmon Nigiri"));
+    const auto dragTo = [this](const Target& target) {
+        play->Move(*Mat().PlacedIngredients().front());
+        Mat().PlacedIngredients().front()->StartDrag();
+        play->Press(target);
+        play->Wait(0.1f);
+        play->Release();
+        play->Wait(1);
+    };
+    dragTo(Target::InWorld(Mat().Position() + Vec3(4, -3, 0)));
+    EXPECT_EQ(Mat().FilledSlotCount(), 2);
+    dragTo(Bin());
+    EXPECT_EQ(Mat().FilledSlotCount(), 1);
+}
+
+TEST_F(KitchenPlay, RiniGivesHisTipOnceFromDayTwoAndAHintReplacesIt) {
+    EnterKitchen(1);
+    EXPECT_FALSE(play->WaitUntil([] { return Bin().popup->IsTipShowing(); }, 3));
+
+    EnterKitchen(2);
+    play->Wait(2);
+    play->Expect("Psst!");
+    play->Press(Make(Recipe("Salmon Nigiri")));
+    EXPECT_TRUE(Bin().popup->IsPlateHintShowing());
+    play->Release();
+    GoTo(SushiAreaType::Order);
+    GoTo(SushiAreaType::Kitchen);
+    EXPECT_FALSE(play->WaitUntil([] { return Bin().popup->IsTipShowing(); }, 3));
+}
+
+}  // namespace
+}  // namespace game
