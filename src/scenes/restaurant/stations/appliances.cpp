@@ -17,11 +17,11 @@ namespace {
 
 using namespace props;
 
-const Vec2 RICE_COOKER{-63.8f, -11};
-const Vec2 RICE_SACK{-60.4f, -11};
-const Vec2 GRILL{-62.6f, -5.2f};
-const Vec2 PAN{-22, -5.2f};
-const Vec2 FIRST_FRY_BOX{-26.2f, -10.6f};
+const Vec2 RICE_COOKER{-64.1f, -11};
+const Vec2 RICE_SACK{-60.9f, -11};
+const Vec2 GRILL{-62.9f, -5.2f};
+const Vec2 PAN{-21.4f, -5.2f};
+const Vec2 FIRST_FRY_BOX{-26.4f, -10.6f};
 constexpr float FRY_BOX_SPACING = 2.3f;
 
 /// Parts that take their own clicks lie this much nearer the camera than the body they sit on.
@@ -81,7 +81,7 @@ void AddFryingBar(FryingPan& pan) {
     bar.backgroundSprite = Picture("fry_bar_back");
     bar.fillSprite = Picture("fry_bar_fill");
     bar.indicatorSprite = Picture("fry_bar_marker");
-    bar.offset = {0, 2, 0};
+    bar.offset = {0, -1.85f, 0};  // On the stove, clear of the tooltip above the pan.
     bar.SetZones(pan.yellowZoneEnd, pan.greenZoneEnd);
     pan.progressBar = bar;
 }
@@ -105,7 +105,8 @@ void AddPan(GameObject& station) {
 }
 
 void AddFryBox(GameObject& station, const IngredientData& raw, Vec2 position) {
-    auto& box = AddUsable<FryableIngredientStation>(station, raw.ingredientName + " Box", "fry_box", position, STANDING);
+    auto& box =
+        AddUsable<FryableIngredientStation>(station, raw.ingredientName + " Box", "fry_box", position, STANDING);
     AddSprite(box.Object(), "Sample", raw.ingredientSprite, {0, 0.35f}, STANDING + 1).Object().SetLocalScale(0.85f);
     box.ingredientData = &raw;
     box.spawnedScale = 1;

@@ -19,7 +19,7 @@ namespace {
 using namespace props;
 
 const Vec3 SOY_STATION{4.35f, -4.5f, 0};
-const Vec2 BOTTLE{-1.2f, 0};
+const Vec2 BOTTLE{-1.2f, 0.5f};
 const Vec2 SOY_BOWLS[] = {{0.95f, 0.75f}, {0.95f, -1.05f}};
 
 const Vec3 WASABI_STATION{9.5f, -4.5f, 0};
@@ -33,6 +33,7 @@ void AddBottle(GameObject& station) {
     AddShadow(station, BOTTLE + Vec2(0, -1.12f), 1.5f);
     auto& bottle = AddUsable<SoySauceBottle>(station, "SoySauceBottle", "soy_bottle", BOTTLE, HANDHELD + 5);
     bottle.snapSprite = Picture("soy_pouring");
+    bottle.previewDropRadius = 1;  // Any wider, and the way to one bowl would cross the reach of the other.
     bottle.barOffset = {-0.6f, 2.2f, 0};
     bottle.barBgSprite = Picture("bar_back");
     bottle.barFillSprite = Picture("bar_fill");
@@ -137,7 +138,7 @@ GameObject& MakeGrindingPopUp() {
     popUp.graterCenterOffset = {-150, -25};
     popUp.graterAreaSize = {320, 340};
     popUp.wasabiRootCheckOffset = {0, 100};
-    popUp.maxPasteScale = 2.6f;
+    popUp.maxPasteScale = 3.6f;
     popUp.normalProgressColor = palette::GOLD;
     popUp.circularProgressColor = palette::GREEN;
 

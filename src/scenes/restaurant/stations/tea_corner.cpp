@@ -108,6 +108,7 @@ void AddTeaCorner() {
     GameObject& shelf = corner.AddChild("HerbJars");
     Vec2 position = FIRST_JAR;
     for (const TeaHerbData* herb : Catalogue::Shipped().Herbs()) {
+        AddShadow(shelf, position + Vec2(0, -0.6f), 1.45f);
         AddJar(shelf, *herb, position);
         position.x += JAR_SPACING;
     }

@@ -1,0 +1,169 @@
+#include "customers/customer.h"
+#include "customers/customer_manager.h"
+#include "day/progression/progression_manager.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "kitchen/belt/conveyor_belt.h"
+#include "kitchen/kitchen_manager.h"
+#include "kitchen/mat/assembled_sushi.h"
+#include "kitchen/mat/server_plate.h"
+#include "kitchen/plates/serving_plate.h"
+#include "kitchen/plates/serving_plate_spawner.h"
+#include "kitchen/records/catalogue.h"
+#include "kitchen/stock/stock_manager.h"
+#include "persistence/restaurant/sushi_save_manager.h"
+#include "play/restaurant_play.h"
+#include "stations/condiments/wasabi_grinding_pop_up.h"
+#include "stations/condiments/wasabi_root.h"
+#include "stations/frying/frying_pan.h"
+#include "stations/grill/grill.h"
+#include "stations/tea/tea_cup_spawner.h"
+#include "stations/tea/tea_kettle.h"
+
+namespace game {
+namespace {
+
+class StationsPlay : public RestaurantPlay {
+protected:
+    static const Catalogue& Menu() { return Catalogue::Shipped(); }
+
+    static void BuyTools() {
+        for (const ToolData* tool : Menu().Tools()) ProgressionManager::Instance()->UnlockTool(tool);
+    }
+
+    /// Rings for a customer and puts this order in its mouth.
+    Customer& RingFor(const OrderExtras& extras, const SushiRecipeData* sushi = Menu().Recipes().front()) {
+        play->Click("Bell");
+        Customer& customer = *CustomerManager::Instance()->ActiveCustomers().at(0);
+        customer.Initialize(*customer.Data(), customer.SeatIndex(), customer.TargetPosition(), {}, extras);
+        customer.SetNewSystemOrder(CustomerOrder(OrderRequest::CreateSpecific(sushi)));
+        EXPECT_TRUE(play->WaitUntil([&] { return customer.IsWaitingForOrder(); }));
+        return customer;
+    }
+
+    void PanToEnd(Key direction) {
+        play->Hold(direction, 2);
+        play->Wait(0.5f);
+    }
+
+    void GrindWasabi() {
+        play->Drag("WasabiRoot", "WasabiGrater");
+        const Ref<WasabiGrindingPopUp> popUp = FindFirst<WasabiGrindingPopUp>();
+        const Vec2 middle = popUp->popupPanel->ScreenRect().Center() + popUp->graterCenterOffset;
+        play->Press(*popUp->wasabiRootImage);
+        for (float angle = 0; popUp->Progress() < popUp->requiredProgress && angle < 10'000; angle += 45) {
+            play->Move(Target::OnScreen(middle - popUp->wasabiRootCheckOffset + Rotated({80, 0}, angle)));
+        }
+        play->Release();
+        ASSERT_TRUE(play->WaitUntil([&] { return !popUp; }, 2));
+    }
+
+    void SendDownTheBelt(ServingPlate& plate) { play->Drag(plate, Target::InWorld(WithY(plate.Position(), 0))); }
+};
+
+class StationsOnDevice : public StationsPlay, public testing::WithParamInterface<PointerDevice> {};
+
+TEST_P(StationsOnDevice, TeaSoySauceAndWasabiReachTheCustomerAndTheCupGoesToTheWash) {
+    Launch(GetParam());
+    Customer& customer = RingFor({.drinks = {Menu().FindHerb("matcha")}, .wantsWasabi = true, .wantsSoySauce = true});
+    const Ref<TeaCup> cup = TeaCupSpawner::Instance()->ActiveCup();
+    play->Click("Teakettle");
+    play->Drag("Matcha Jar", *cup);
+    play->Wait(2);
+    ASSERT_TRUE(play->WaitUntil([] { return FindFirst<TeaKettle>()->IsReady(); }));
+    play->Drag("Teakettle", *cup);
+    play->Drag("SoySauceBottle", "SoySauceBowl");
+    ASSERT_TRUE(play->WaitUntil([&] { return cup->IsReady(); }, 3));
+    GrindWasabi();
+    play->Drag("MainWasabiBowl", "WasabiBowl");
+
+    for (const char* extra : {"TeaCup", "SoySauceBowl", "WasabiBowl"}) {
+        play->Drag(extra, customer);
+        play->Wait(0.5f);
+    }
+    EXPECT_TRUE(customer.Order().IsInSushiPhase());
+
+    customer.ForceDismiss();
+    ASSERT_TRUE(play->WaitUntil([&] { return cup->IsDirtyDish(); }, 5));
+    play->Wait(1);
+    play->Drag(*cup, Target::InWorld(WithY(cup->Position(), 0)));
+    EXPECT_TRUE(ConveyorBelt::Instance()->HasDirtyCups());
+}
+
+TEST_P(StationsOnDevice, AFriedSideDishRidesToItsCustomer) {
+    Launch(GetParam());
+    BuyTools();
+    Customer& customer = RingFor({.sideDishes = {Menu().FindSideDish("Crispy Gyoza")}});
+    GoTo(SushiAreaType::Kitchen);
+    PanToEnd(Key::D);
+
+    const FryingPan& pan = *FindFirst<FryingPan>();
+    play->Drag("Gyoza Box", pan);
+    ASSERT_TRUE(play->WaitUntil([&] { return pan.GetCurrentZone() == FryingZone::Green; }, 5));
+    play->Click(pan);
+    ServingPlate& plate = *ServingPlateSpawner::GetSpawnerByTier(PlateTier::Green)->TopPlate();
+    play->Drag("FriedItem", plate);
+    ASSERT_TRUE(plate.HasProducts());
+    EXPECT_FALSE(pan.HasFood());
+    SendDownTheBelt(plate);
+    EXPECT_TRUE(play->WaitUntil([&] { return customer.State() == CustomerState::Eating; }, 10));
+}
+
+INSTANTIATE_TEST_SUITE_P(, StationsOnDevice, EveryDevice(), DeviceName);
+
+TEST_F(StationsPlay, CookedRiceAndGrilledSalmonMakeASushiThatIsServed) {
+    Launch();
+    BuyTools();
+    const SushiRecipeData* seared = Menu().FindRecipe("Seared Salmon");
+    ProgressionManager::Instance()->UnlockRecipe(seared);
+    Customer& customer = RingFor({}, seared);
+    GoTo(SushiAreaType::Kitchen);
+    PanToEnd(Key::A);
+
+    const IngredientData* rice = Menu().FindIngredient("Rice");
+    const int riceBefore = StockManager::Instance()->GetStock(rice);
+    play->Drag("RiceSack", "RiceCooker");
+    play->Click("Salmon Station");
+    play->Click("MeatPosition");
+    play->Click("GrillButton");
+    play->Wait(1.5f);
+    play->Wait(4);
+    EXPECT_EQ(StockManager::Instance()->GetStock(rice), riceBefore + 6) << "five, and one for spring";
+
+    const MatGrid& mat = KitchenManager::Mat()->Grid();
+    play->Click("Rice Station");
+    play->Click(Target::InWorld(mat.SlotPosition(4)));
+    play->Click("GrilledMeat");
+    play->Click(Target::InWorld(mat.SlotPosition(1)));
+    EXPECT_EQ(FindFirst<Grill>()->GetSlotState(0), GrillState::Idle);
+
+    play->Hold(Key::D, 0.7f);
+    play->Wait(0.5f);
+    play->Click("Sushi Assembler Button");
+    ASSERT_TRUE(play->WaitUntil([] { return FindFirst<AssembledSushi>() != nullptr; }, 2));
+    ServingPlate& plate = *ServingPlateSpawner::GetSpawnerByTier(seared->plateTier)->TopPlate();
+    play->Drag(*FindFirst<AssembledSushi>(), plate);
+    SendDownTheBelt(plate);
+    EXPECT_TRUE(play->WaitUntil([&] { return customer.State() == CustomerState::Eating; }, 10));
+}
+
+TEST_F(StationsPlay, BoughtToolsAndEmptyStocksAreStillSoAfterARestart) {
+    Launch();
+    EXPECT_FALSE(FindFirst<Grill>() || FindFirst<FryingPan>());
+    BuyTools();
+    while (FindFirst<WasabiRoot>()->HasStock()) FindFirst<WasabiRoot>()->UseStock();
+    ASSERT_TRUE(SushiSaveManager::SaveToSlot(0));
+
+    Restart();
+    SushiSaveManager::LoadAndApply(0);
+    StartRestaurant({.firstScene = "Game", .tutorialEnabled = false});
+    play->Wait(0.5f);
+    EXPECT_TRUE(FindFirst<Grill>() && FindFirst<FryingPan>());
+    EXPECT_TRUE(GameObject::Find("Gyoza Box/Sample"));
+    const WasabiRoot& root = *FindFirst<WasabiRoot>();
+    EXPECT_EQ(root.spriteRenderer->GetColor(), root.emptyColor);
+}
+
+}  // namespace
+}  // namespace game
