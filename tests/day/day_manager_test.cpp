@@ -7,6 +7,7 @@
 #include "day/panels/day_end_map_panel.h"
 #include "day/panels/skip_to_day_pop_up.h"
 #include "day/shops/shop_panel.h"
+#include "day/status/timer_display.h"
 #include "engine/graphics/camera.h"
 #include "scenes/common/ui_kit.h"
 #include "scenes/restaurant/day/templates.h"
@@ -135,6 +136,20 @@ TEST_F(DayManagerTest, SkippingTakesOnlyADayThatHasASuccessor) {
     EXPECT_EQ(day->CurrentDay(), 5);
     EXPECT_TRUE(progression->IsRecipeUnlocked(Recipe("Sea Bream Nigiri")));
     EXPECT_TRUE(HasEnded());
+}
+
+TEST_F(DayManagerTest, ATimerWithoutATooltipBuildsOneThatClosesWithTheShop) {
+    Image& face = kit::AddPanel(kit::AddCanvas("Status", 1), "Timer", kit::Top({200, 76}));
+    face.Object().AddComponent<TimerDisplay>().dayTimerTextMesh = kit::AddValue(face, "Value", "", kit::Stretch());
+    play->Move(face);
+    play->Wait(0.4f);
+    EXPECT_TRUE(play->Shows("09:59"));
+    EXPECT_TRUE(play->Shows("9 minutes 59 seconds remaining"));
+
+    day->ForceEndDay();
+    play->Wait(0.4f);
+    EXPECT_TRUE(play->Shows("Ended"));
+    EXPECT_FALSE(play->Shows("remaining"));
 }
 
 TEST_F(DayManagerTest, TheBillIsTakenOnceAndOnlyInFull) {

@@ -73,10 +73,10 @@ GameObject& AddTimer(Canvas& canvas) {
 }
 
 RecipeBookButton& AddRecipeBookButton(Canvas& canvas) {
-    const kit::Place place = kit::TopRight({96, 96}, {-340, -6}).Pivoted(anchor::CENTER);
-    GameObject& object = kit::AddIcon(canvas, "RecipeBookButton", Art("day/recipe_book_button"), place).Object();
-    object.AddComponent<Button>();
-    return object.AddComponent<RecipeBookButton>();
+    const kit::Place place = kit::TopRight({88, 88}, {-336, -8}).Pivoted(anchor::CENTER);
+    return kit::AddIconButton(canvas, "RecipeBookButton", Art("day/recipe_book_button"), place)
+        .Object()
+        .AddComponent<RecipeBookButton>();
 }
 
 }  // namespace

@@ -60,6 +60,7 @@ void AddFigures(DaySummaryPanel& summary, GameObject& board) {
 
 GameObject& MakeLowStockRow() {
     GameObject& root = GameObject::CreateInactive("LowStockItem");
+    RectTransform::Of(root);
     kit::AddImage(root, "Card", Art("day/summary_card"), kit::Stretch()).borderScale = 0.6f;
     auto& row = root.AddComponent<LowStockItem>();
     row.nameText = kit::AddValue(root, "Name", "", kit::Inset(18, 120, 0, 0), {.size = 24, .align = TextAlign::Left});
@@ -75,6 +76,7 @@ LowStockList& AddLowStock(GameObject& board) {
     list.lowStockHeaderText = kit::AddValue(section, "Header", "", kit::TopLeft({900, 48}, {90, 0}),
                                             {.color = palette::BAD, .align = TextAlign::Left});
     list.lowStockScrollRect = kit::AddScrollGrid(section, "List", kit::Inset(0, 0, 50, 0), {356, 48}, Vec2(8));
+    list.lowStockScrollRect->content->GetComponent<GridLayout>()->childAlignment = anchor::TOP_LEFT;
     list.lowStockItemTemplate = MakeLowStockRow;
     return list;
 }

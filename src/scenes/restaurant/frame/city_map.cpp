@@ -118,8 +118,8 @@ Label& AddReadout(Canvas& screen, std::string name, const char* icon, const kit:
     return kit::AddValue(pill, "Value", "", kit::Inset(76, 26, 4, 8), {.size = fontSize});
 }
 
+/// The status display stays up over the map, and gives the date.
 void AddReadouts(SushiBarMapPanel& map, Canvas& screen) {
-    map.dayText = AddReadout(screen, "Day", "clock", kit::TopLeft({300, 76}, {322, -14}), 34);
     map.moneyText = AddReadout(screen, "Money", "coin", kit::TopRight({300, 76}, {-24, -14}), 34);
     map.dailyEarningsText = AddReadout(screen, "Earnings", "star", kit::TopRight({360, 76}, {-340, -14}), 28);
 }

@@ -62,7 +62,7 @@ void StockShelves(GameObject& room) {
     for (int index = 0; const IngredientData* ingredient : ingredients) {
         const std::string& name = ingredient->ingredientName;
         AddGoods<GroceryIngredient>(room, name, ingredient->ingredientSprite, INGREDIENT_SHELVES.Place(index++, name),
-                                    2.1f)
+                                    1.8f)
             .ingredientData = ingredient;
     }
     for (int index = 0; const TeaHerbData* herb : Catalogue::Shipped().Herbs()) {

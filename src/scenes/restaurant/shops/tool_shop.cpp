@@ -14,7 +14,8 @@ namespace {
 void AddTool(GameObject& room, std::string_view toolID, const char* art, float x) {
     const ToolData& tool = *Catalogue::Shipped().FindTool(toolID);
     GameObject& goods =
-        AddSprite(room, tool.toolName + " Shelf", Art(art), shop::At(x, 632), shop::GOODS_ORDER).Object();
+        AddSprite(room, tool.toolName + " Shelf", Art(art), shop::At(x, 650), shop::GOODS_ORDER).Object();
+    goods.SetLocalScale(0.88f);
     auto& item = goods.AddComponent<ToolShopItem>();
     item.toolData = &tool;
     item.hoverScale = 1.05f;
@@ -22,7 +23,7 @@ void AddTool(GameObject& room, std::string_view toolID, const char* art, float x
     shop::AddSign(room, tool.toolName, shop::At(x, 822), {4.4f, 1.05f}, 32);
 
     // The price hangs on the lock, and goes with it.
-    item.lockIconRenderer = AddSprite(room, "Lock", Art("shops/lock"), shop::At(x + 70, 510), shop::SIGN_ORDER);
+    item.lockIconRenderer = AddSprite(room, "Lock", Art("shops/lock"), shop::At(x - 72, 496), shop::SIGN_ORDER);
     AddWorldText(item.lockIconRenderer->Object(), "Price", Format("¥{0:N0}", tool.unlockCost), {1.5f, -0.1f}, 36,
                  palette::PAPER, shop::SIGN_ORDER)
         .outline.color = palette::PLUM;
