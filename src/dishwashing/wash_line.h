@@ -1,6 +1,7 @@
 #pragma once
 
-/// How a plate or a cup finds its way through the washing stations.
+/// How a plate or a cup finds its way through the washing stations: dirty stack, soaking basin, scrubbing rack, rinse
+/// basin, drying rack, and by the belt back into stock.
 
 namespace game {
 

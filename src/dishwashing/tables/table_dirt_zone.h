@@ -1,25 +1,45 @@
 #pragma once
 
+#include <map>
+
 #include "core/prelude.h"
 
 namespace game {
 
 class TableDirt;
 
-/// The stretch of counter in front of one seat, where a departing customer leaves stains.
+/// The stretch of counter before one seat. A leaving customer stains it, and nobody sits there until it is wiped.
 class TableDirtZone : public Component {
 public:
     int seatIndex = 0;
+    Template dirtTemplate;  ///< Must carry a `TableDirt`.
+    int minDirtCount = 1;
+    int maxDirtCount = 3;
+    float dirtScale = 0.5f;
+    bool randomRotation = false;
+    float rotationRange = 15;  ///< Degrees either way.
+    Vec2 spawnAreaSize{2, 1};
+    Vec3 spawnOffset;
+    Clip dirtSpawnSound = nullptr;
 
-    static TableDirtZone* GetZoneBySeat(int seat) {
-        return FindFirstWhere<TableDirtZone>([seat](const TableDirtZone& zone) { return zone.seatIndex == seat; });
-    }
-    static bool HasAnyDirt() { return FindFirstWhere<TableDirtZone>(&TableDirtZone::HasDirt) != nullptr; }
+    /// Null for a seat without an enabled zone.
+    static TableDirtZone* GetZoneBySeat(int seatIndex);
+    static bool HasAnyDirt();
 
     bool HasDirt() const { return !activeDirts.empty(); }
+    int DirtCount() const { return Count(activeDirts); }
     void SpawnDirt();
+    void OnDirtCleaned(TableDirt& dirt);
+    /// Does not count as cleaning.
+    void ClearAllDirt();
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void SpawnStain();
+
+    static inline PerRun<std::map<int, Ref<TableDirtZone>>> zonesBySeat;
+
     std::vector<Ref<TableDirt>> activeDirts;
 };
 
