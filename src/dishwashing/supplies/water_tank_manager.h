@@ -31,8 +31,8 @@ public:
     void RefillColdWaterTank();
     void RefillHotWaterTank();
 
-    float GetColdWaterPercent() const { return currentColdWater / coldWaterCapacity * 100; }
-    float GetHotWaterPercent() const { return currentHotWater / hotWaterCapacity * 100; }
+    float GetColdWaterPercent() const { return currentColdWater * 100 / coldWaterCapacity; }
+    float GetHotWaterPercent() const { return currentHotWater * 100 / hotWaterCapacity; }
     Color GetWaterColor(float percent) const;
 
 private:

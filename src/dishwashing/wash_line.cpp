@@ -1,0 +1,31 @@
+#include "dishwashing/wash_line.h"
+
+#include "dishwashing/basins/rinse_station.h"
+#include "dishwashing/basins/soaking_station.h"
+#include "dishwashing/racks/drying_station.h"
+#include "dishwashing/racks/scrubbing_station.h"
+
+namespace game {
+namespace {
+
+WashStation* NextStation(const IDishwashable& dish) {
+    if (!dish.IsSoaked()) return SoakingStation::Instance();
+    if (!dish.IsScrubbed()) return ScrubbingStation::Instance();
+    if (!dish.IsRinsed()) return RinseStation::Instance();
+    return dish.IsDried() ? nullptr : DryingStation::Instance();
+}
+
+}  // namespace
+
+void NotifyCurrentStation(IDishwashable& dish) {
+    const auto takesPress = [&dish](auto* station) { return station && station->TryHandleClick(&dish); };
+    if (takesPress(ScrubbingStation::Instance()) || takesPress(RinseStation::Instance())) return;
+    takesPress(DryingStation::Instance());
+}
+
+bool TryDropOnNextStation(IDishwashable& dish) {
+    WashStation* station = NextStation(dish);
+    return station && station->IsOverStation(dish) && station->TryAddDish(&dish);
+}
+
+}  // namespace game
