@@ -6,6 +6,7 @@
 #include "driver/script.h"
 #include "engine/base/temporary_folder.h"
 #include "frontend/localization/language.h"
+#include "platform/host/desktop_host.h"
 #include "players/preferences.h"
 #include "scenes/restaurant/restaurant.h"
 #include "scenes/vending/vending.h"
@@ -20,6 +21,7 @@ struct Settings {
     std::pair<int, int> size{1920, 1080};
     PointerDevice device = PointerDevice::Mouse;
     std::string language;
+    std::string hostCommandFile;
     game::RestaurantOptions restaurant;
     game::vending::VendingOptions vending;
 };
@@ -39,6 +41,8 @@ void DescribeOptions(CLI::App& app, Settings& settings) {
         ->check(CLI::IsMember(std::vector<std::string>(codes.begin(), codes.end())));
     app.add_option("--scene", settings.restaurant.firstScene, "The restaurant's first scene, such as Game");
     app.add_flag("!--no-tutorial", settings.restaurant.tutorialEnabled, "Play the restaurant without the tutorial");
+    app.add_flag("--host", settings.restaurant.withHost, "Run the restaurant inside the stand-in host");
+    app.add_option("--host-commands", settings.hostCommandFile, "A file of command lines for the stand-in to send");
     app.add_flag("--developer", settings.vending.developer, "Add the vending game's developer tools");
 }
 
@@ -52,7 +56,10 @@ void Play(Settings settings) {
     driver.SetScreenshotSize(settings.size.first, settings.size.second);
     Script script(driver, std::cout, settings.engine.seed);
     if (settings.game == "restaurant") {
+        game::ReadHostCommands(settings.hostCommandFile, settings.restaurant);
         game::StartRestaurant(settings.restaurant);
+        if (settings.restaurant.withHost)
+            script.Define("host", [](Arguments& line) { game::DesktopHost::SendCommands(line.Rest()); });
     } else {
         game::vending::StartVending(settings.vending);
     }

@@ -18,6 +18,7 @@ inline constexpr int ANNOUNCEMENTS = 60;
 inline constexpr int TUTORIAL = 70;
 inline constexpr int PAUSE_MENU = 80;
 inline constexpr int CANCEL_CONTROL = 90;
+inline constexpr int HOST = 100;
 inline constexpr int TOOLTIP = 900;
 inline constexpr int POINTER = 999;
 }  // namespace canvas_order

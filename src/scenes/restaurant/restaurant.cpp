@@ -1,15 +1,27 @@
 #include "scenes/restaurant/restaurant.h"
 
 #include "core/boot/scene_load_runtime_logger.h"
+#include "engine/base/startup_error.h"
 #include "engine/scene/scenes.h"
+#include "engine/storage/files.h"
 #include "scenes/restaurant/game_scene.h"
+#include "scenes/restaurant/platform/launch_scene.h"
 
 namespace game {
 
+void ReadHostCommands(const std::string& path, RestaurantOptions& options) {
+    if (path.empty()) return;
+    const Result<std::string> text = ReadFile(path);
+    if (!text) throw StartupError(path + ": cannot read the host's commands");
+    options.withHost = true;
+    options.hostCommands = *text;
+}
+
 void StartRestaurant(const RestaurantOptions& options) {
     SceneLoadRuntimeLogger::Install();
+    Scenes::Add("Launch", [options] { BuildLaunchScene(options); });
     Scenes::Add("Game", [options] { BuildGameScene(options); });
-    options.firstScene.empty() ? Scenes::Load(0) : Scenes::Load(options.firstScene);
+    options.firstScene.empty() || options.withHost ? Scenes::Load(0) : Scenes::Load(options.firstScene);
 }
 
 }  // namespace game

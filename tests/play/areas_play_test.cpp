@@ -1,0 +1,139 @@
+#include "areas/cameras/camera_drag_controller.h"
+#include "areas/cursor/cursor_manager.h"
+#include "areas/map/sushi_bar_map_panel.h"
+#include "areas/sushi_area_controller.h"
+#include "core/ledger/event_data_manager.h"
+#include "day/bills/bill_manager.h"
+#include "day/bills/bill_panel.h"
+#include "day/day_manager.h"
+#include "day/progression/progression_manager.h"
+#include "engine/graphics/camera.h"
+#include "engine/text/text.h"
+#include "engine/ui/button.h"
+#include "kitchen/stock/stock_manager.h"
+#include "play/restaurant_play.h"
+
+namespace game {
+namespace {
+
+using enum SushiAreaType;
+
+class AreasPlay : public RestaurantPlay, public testing::WithParamInterface<PointerDevice> {
+protected:
+    AreasPlay() { Launch(GetParam()); }
+
+    void OpenMap() {
+        play->Click("OpenMapButton");
+        WaitForCurtain();
+        ASSERT_TRUE(IsCityMapOpen());
+    }
+    void CloseTheDay() {
+        DayManager::Instance()->ForceEndDay();
+        play->Wait(3);
+        play->Click("OK");
+        play->Wait(1);
+        OpenMap();
+    }
+    void Visit(const char* destination) {
+        play->Click(destination);
+        WaitForCurtain();
+    }
+};
+
+TEST_P(AreasPlay, ButtonsAndKeysLeadThroughTheThreeAreasAndOnlyTheKitchenPans) {
+    GoTo(Dish);
+    play->Hold(Key::A, 0.5f);
+    EXPECT_EQ(Camera::Main()->Position().x, 30);
+    for (const SushiAreaType next : {Order, Kitchen}) {
+        play->Tap(Key::Q);
+        WaitForCurtain();
+        EXPECT_EQ(CurrentSushiArea(), next);
+    }
+
+    const Vec3 grabbed = Camera::Main()->ScreenToWorld({1500, 60});
+    play->Drag(Target::OnScreen({1500, 60}), Target::OnScreen({1200, 60}), PointerButton::Secondary);
+    play->Wait(1);
+    EXPECT_NEAR(Camera::Main()->WorldToScreen(grabbed).x, 1200, 5);
+
+    play->Hold(Key::A, 2.5f);
+    EXPECT_TRUE(CameraDragController::Instance()->IsAtLeftEdge());
+    play->Hold(Key::D, 2.5f);
+    EXPECT_TRUE(CameraDragController::Instance()->IsAtRightEdge());
+}
+
+TEST_P(AreasPlay, TheCursorShowsHoverDragAndTheIngredientInHand) {
+    const CursorManager& cursor = *CursorManager::Instance();
+    play->Press("SoySauceBottle");
+    EXPECT_EQ(cursor.CurrentState(), CursorState::Drag);
+    play->Release();
+    EXPECT_EQ(cursor.CurrentState(), CursorState::Hover);
+
+    GoTo(Kitchen);
+    EXPECT_EQ(cursor.CurrentState(), CursorState::Normal);
+    play->Click("Salmon Station");
+    EXPECT_EQ(cursor.CurrentState(), CursorState::Ingredient);
+    const Text& badge = *GameObject::Find("StockBadge/StockText")->GetComponent<Text>();
+    const int stock = ParseInt(badge.GetText()).value();
+    play->Click(Target::InWorld(Vec2(-41.5f, -7)));
+    EXPECT_EQ(ParseInt(badge.GetText()), stock - 1);
+}
+
+TEST_P(AreasPlay, TheMapPansAndLeadsToBothShopsAndBack) {
+    EXPECT_FALSE(Target("OpenMapButton").Find());
+    CloseTheDay();
+    EXPECT_TRUE(play->Shows("Spring 1"));
+
+    const float money = EventDataManager::Instance()->GetTotalMoney();
+    play->Drag("Grocery", Target::Pixel(700, 500));
+    play->Wait(1.5f);
+    EXPECT_TRUE(IsCityMapOpen());
+    EXPECT_NEAR(SushiBarMapPanel::Instance()->uiCamera->Position().x, 5, 0.01f);
+
+    Visit("ToolShop");
+    EXPECT_EQ(CurrentSushiArea(), ToolShop);
+    OpenMap();
+    Visit("Grocery");
+    EXPECT_EQ(CurrentSushiArea(), Grocery);
+    play->Tap(Key::Escape);
+    WaitForCurtain();
+    ASSERT_TRUE(IsCityMapOpen());
+
+    // The shelves now lie behind the map.
+    for (float x = 200; x < 1800; x += 100) play->Click(Target::Pixel(x, 270));
+    EXPECT_EQ(EventDataManager::Instance()->GetTotalMoney(), money);
+}
+
+TEST_P(AreasPlay, TheBarOpensOnlyWithTheBillPaidAndTomorrowsNeedsUnlocked) {
+    auto& progression = *ProgressionManager::Instance();
+    int day = 1;
+    while (progression.CanStartDay(day + 1)) ++day;
+    DayManager::Instance()->SetDay(day);
+    CloseTheDay();
+
+    Visit("SushiBar");
+    play->Wait(1);
+    play->Expect("You must pay your bill");
+    play->Click(*BillPanel::Instance()->payButton);
+    play->Wait(2);
+    Visit("SushiBar");
+    play->Wait(1);
+    play->Expect("You must unlock required ingredients");
+    EXPECT_EQ(EventDataManager::Instance()->GetCurrentDay(), day);
+
+    for (const IngredientData* missing : progression.GetNextDayMissingIngredients())
+        progression.UnlockIngredient(missing);
+    std::string story;
+    SushiBarMapPanel::Instance()->OnMapClosed.Subscribe([&story] { story += "closed "; });
+    DayManager::Instance()->OnDayStarted.Subscribe(
+        [&story] { story += Format("paid={0} ", BillManager::Instance()->IsBillPaid()); });
+    SushiBarMapPanel::Instance()->OnNewDayStarted.Subscribe([&story] { story += "started "; });
+    SushiAreaController::Instance()->OnAreaChanged.Subscribe([&story](SushiAreaType area) { story += EnumName(area); });
+    Visit("SushiBar");
+    EXPECT_EQ(story, "closed paid=False started Order");
+    EXPECT_EQ(EventDataManager::Instance()->GetCurrentDay(), day + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, AreasPlay, EveryDevice(), DeviceName);
+
+}  // namespace
+}  // namespace game
