@@ -5,6 +5,7 @@
 #include "scenes/restaurant/counter/counter.h"
 #include "scenes/restaurant/counter/order_displays.h"
 #include "scenes/restaurant/day/day.h"
+#include "scenes/restaurant/dishwashing/dishwashing.h"
 #include "scenes/restaurant/frame/areas.h"
 #include "scenes/restaurant/frame/city_map.h"
 #include "scenes/restaurant/kitchen/kitchen.h"
@@ -36,6 +37,8 @@ void BuildGameScene(const RestaurantOptions& options) {
     BuildTicketRail();
     BuildBelt();
     BuildPlateStacks();
+    BuildDishwashing();
+    BuildTableCleaning();
     BuildGrocery();
     BuildToolShop();
 

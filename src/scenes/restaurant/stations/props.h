@@ -33,8 +33,8 @@ inline void AddShadow(GameObject& parent, Vec2 position, float width) {
 
 /// A child with a picture and a collider of its size, which the player can use.
 template <class Behaviour>
-Behaviour& AddUsable(GameObject& parent, std::string name, const std::string& picture, Vec2 position, int order) {
-    GameObject& object = AddSprite(parent, std::move(name), Picture(picture), position, order).Object();
+Behaviour& AddUsable(GameObject& parent, std::string name, SpritePtr picture, Vec2 position, int order) {
+    GameObject& object = AddSprite(parent, std::move(name), std::move(picture), position, order).Object();
     AddTrigger(object);
     object.AddComponent<CursorHoverable>();
     auto& behaviour = object.AddComponent<Behaviour>();
@@ -44,6 +44,11 @@ Behaviour& AddUsable(GameObject& parent, std::string name, const std::string& pi
         behaviour.audioSource = object.AddComponent<AudioSource>();
     }
     return behaviour;
+}
+
+template <class Behaviour>
+Behaviour& AddUsable(GameObject& parent, std::string name, const std::string& picture, Vec2 position, int order) {
+    return AddUsable<Behaviour>(parent, std::move(name), Picture(picture), position, order);
 }
 
 }  // namespace game::props

@@ -1,0 +1,61 @@
+#include "dishwashing/drying/drying_cloth.h"
+#include "dishwashing/drying/drying_minigame.h"
+#include "scenes/common/palette.h"
+#include "scenes/restaurant/dishwashing/fittings.h"
+#include "scenes/restaurant/floor_plan.h"
+
+namespace game::dish_room {
+namespace {
+
+// From the middle of the view.
+const Vec3 FOCUS{2, -0.5f, -1};
+const Vec2 PLATE_CLOTH{8.65f, -6.2f};
+const Vec2 CUP_CLOTH{11.25f, -6.2f};
+
+constexpr int DIM_ORDER = DryingMinigame::FOCUS_SORTING_ORDER - 1;
+constexpr int CLOTH_ORDER = DryingMinigame::FOCUS_SORTING_ORDER + 1;
+
+template <class Cloth>
+void AddCloth(GameObject& room, std::string name, const std::string& picture, Vec2 position) {
+    DryingCloth& cloth = AddFitting<Cloth>(room, std::move(name), picture, position, CLOTH_ORDER);
+    cloth.dragSprite = Picture(picture + "_held");
+    cloth.dryColor = colors::WHITE;
+    cloth.wetColor = {0.8f, 0.87f, 0.97f, 1};
+    cloth.soakedColor = {0.55f, 0.66f, 0.85f, 1};
+    cloth.pickupSound = Sound("common/pick_up");
+    cloth.dropSound = Sound("common/put_down");
+    cloth.wipeSound = Sound("common/wipe");
+}
+
+SpriteRenderer& AddDimming(GameObject& room) {
+    SpriteRenderer& dim = AddSprite(room, "Dim Overlay", WhiteSprite(), {}, DIM_ORDER);
+    dim.size = Vec2(floor_plan::VIEW_HALF_WIDTH, floor_plan::VIEW_HALF_HEIGHT) * 2.f + 0.2f;
+    dim.SetColor(palette::NIGHT);
+    return dim;
+}
+
+}  // namespace
+
+void AddDryingView(GameObject& room) {
+    auto& view = room.AddChild("DryingMinigame", FOCUS).AddComponent<DryingMinigame>();
+    view.dimOverlay = AddDimming(room);
+    view.dimAlpha = 0.7f;
+    view.focusScale = 4.25f;
+    view.brushRadius = 1;  // As large as the cloth looks.
+    view.wetTintColor = {0.3f, 0.65f, 1, 1};
+    view.wetBlendStrength = 0.65f;
+    view.wetOverlayAlpha = 0.75f;
+    view.wetDarkenFactor = 0.95f;
+    view.sparkleSpread = 3.2f;
+    view.sparkleMaxScale = 6;
+    view.pieTimerSize = 1.8f;
+    view.pieTimerOffset = {4.6f, 2.9f, 0};
+    view.sfxHelper = view.Object().AddComponent<SFXHelper>();
+    view.wipeSound = Sound("dishwashing/squeak_loop");
+    view.completeSound = Sound("common/sparkle");
+
+    AddCloth<DryingClothController>(room, "DryingCloth", "plate_cloth", PLATE_CLOTH);
+    AddCloth<DryingCupClothController>(room, "DryingCupCloth", "cup_cloth", CUP_CLOTH);
+}
+
+}  // namespace game::dish_room
