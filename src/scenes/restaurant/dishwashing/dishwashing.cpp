@@ -12,7 +12,7 @@ namespace {
 using namespace dish_room;
 
 const std::array PLACE_MATS{Vec3(-8, 1.95f, 0), Vec3(0, 1.95f, 0), Vec3(8, 1.95f, 0)};
-const Vec2 STAINED_AREA{3.2f, 0.45f};
+const Vec2 STAINED_AREA{3, 0.45f};
 const Vec2 TABLE_CLOTH{-0.5f, -5.95f};
 /// Smaller than its picture, so that a short rub leaves the stain and meets it again.
 const Vec2 STAIN_CORE{0.4f, 0.2f};

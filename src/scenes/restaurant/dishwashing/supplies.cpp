@@ -10,8 +10,8 @@ namespace {
 // From the middle of the view. Each tank's spout ends over its basin.
 const Vec2 COLD_TANK{-6.52f, 1.55f};
 const Vec2 HOT_TANK{5.19f, 1.55f};
-const Vec2 SOAP_BOTTLE{-8.95f, -5.65f};
-const Vec2 SOAP_REFILL{-10.65f, -6};
+const Vec2 SOAP_BOTTLE{-9.25f, -5.9f};
+const Vec2 SOAP_REFILL{-10.9f, -6.25f};
 
 const Vec2 TANK_SIZE{400, 250};
 const kit::Place TANK_WINDOW = kit::Center({204, 92}, {-66, 38});

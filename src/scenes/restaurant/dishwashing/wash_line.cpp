@@ -48,12 +48,12 @@ Stack& AddStack(GameObject& room, std::string name, const std::string& kind, Vec
 void AddStacks(GameObject& room) {
     auto& plates = AddStack<DirtyDishStack>(room, "DirtyDishStack", "plate", PLATE_STACK);
     plates.stackPoint = plates.Object().AddChild("Stack Point", {0, 0.15f, 0});
-    plates.stackOffset.y = 0.16f;
+    plates.stackOffset.y = 0.21f;
     plates.dishScale = 1;
     plates.debugDishTemplate = PlateTemplate(PlateTier::Green);
     BoxCollider& reach = *plates.GetComponent<BoxCollider>();  // Up to the top of a full stack.
-    reach.size = {4.2f, 3.2f};
-    reach.offset = {0, 0.7f};
+    reach.size = {4.2f, 3.6f};
+    reach.offset = {0, 0.9f};
 
     auto& cups = AddStack<DirtyCupStack>(room, "DirtyCupStack", "cup", CUP_STACK);
     cups.stackPoint = cups.Object().AddChild("Stack Point", {-1.42f, -0.3f, 0});
@@ -72,7 +72,7 @@ Station& AddBasin(GameObject& room, const std::string& name, const std::string& 
     basin.slot1Offset = {-1.05f, 0.1f, SLOT_DEPTH};
     basin.slot2Offset = {1.05f, -0.2f, SLOT_DEPTH};
     basin.pieTimerSize = 1.1f;
-    basin.pieTimerOffset = {1.85f, 1.5f, 0};
+    basin.pieTimerOffset = {1.95f, -1.4f, 0};
     basin.pieTimerFillColor = palette::INDIGO;
     basin.buttonInactiveColor = {0.8f, 0.8f, 0.8f, 0.55f};
     basin.placeDishSound = Sound("common/splash");
