@@ -57,7 +57,7 @@ TEST_F(Visit, APremiumCustomerAsksForDearPlatesPilesThemAndDoublesTheTip) {
     EXPECT_EQ(MoneyLeftBy(customer), plates + 2 * TIP);
     EXPECT_EQ(summary->MoneyEarned(), plates + 2 * TIP);
     ASSERT_EQ(first->stackedChildren.size(), 2u);
-    EXPECT_THAT(Vec2(first->stackedChildren.back()->Position()), IsNear(Vec2(0, 2.25f + 0.24f)));
+    EXPECT_THAT(Vec2(first->stackedChildren.back()->Position()), IsNear(Vec2(0, 2.25f + 0.36f)));
     EXPECT_FALSE(counter->IsSeatClean(1));
     EXPECT_TRUE(counter->IsSeatClean(0));
 }

@@ -1,4 +1,6 @@
 #include "customers/counter_test.h"
+#include "dishwashing/dirty_cup_stack.h"
+#include "dishwashing/dirty_dish_stack.h"
 #include "kitchen/plates/serving_plate_spawner.h"
 #include "scenes/restaurant/stations/stations.h"
 #include "stations/tea/tea_cup.h"
@@ -95,6 +97,36 @@ TEST_F(Belt, AWashedPlateRefillsAStackWhoseStockNeverFell) {
     EXPECT_EQ(stack->PlateCount(), 3);
     ASSERT_TRUE(RunUntil([&] { return !plate; }));
     EXPECT_EQ(stack->PlateCount(), 4);
+}
+
+TEST_F(Belt, WhatAFullStackRefusesRidesOnUntilThereIsRoom) {
+    auto& stack = Spawn<DirtyDishStack>("Dirty Plates", {26, -5, 0});
+    auto& cups = Spawn<DirtyCupStack>("Dirty Cups", {22, -5, 0});
+    for (int plate = 0; plate < 9; ++plate) stack.AddDish(&DirtyPlate());
+    while (!cups.IsFull()) {
+        TeaCup& cup = Cup(0);
+        cup.ConvertToDirtyCup();
+        cups.AddCup(&cup);
+    }
+    ServingPlate& bottom = DirtyPlate();
+    bottom.AddToPile(DirtyPlate(), 0.12f);
+    bottom.AddToPile(DirtyPlate(), 0.12f);
+    PutOn(bottom, 20);
+    Cup(15).ConvertToDirtyCup();
+    belt->AddCupToBelt(*FindAll<TeaCup>().back());
+
+    RunFor(25);
+    EXPECT_TRUE(stack.IsFull());
+    EXPECT_TRUE(belt->HasDirtyCups());
+    ASSERT_EQ(belt->PlateCount(), 1);
+    EXPECT_EQ(bottom.stackedChildren.size(), 1u);
+
+    stack.TakeDish();
+    stack.TakeDish();
+    cups.TakeCup();
+    RunFor(20);
+    EXPECT_FALSE(belt->HasItems());
+    EXPECT_TRUE(stack.IsFull() && cups.IsFull());
 }
 
 TEST_F(Belt, APlateCanBeTakenBackOnlyWhileTheBeltRests) {

@@ -18,8 +18,8 @@ namespace game {
 namespace {
 
 const Vec2 WALL{0, 6.04f};
-const Vec2 COUNTER_TOP{0, 0.7f};
-const Vec2 WORKTOP{0, -4.85f};
+const Vec2 COUNTER_TOP{0, 0.807f};
+const Vec2 WORKTOP{0, -4.778f};
 const std::array LANTERNS{Vec2(-10.2f, 9.9f), Vec2(-2, 9.9f), Vec2(6, 9.9f)};
 const Vec2 BELL{0, -3.7f};
 constexpr int BACKDROP_ORDER = -20;
@@ -28,7 +28,7 @@ constexpr int COUNTER_ORDER = 1;
 constexpr int BELL_ORDER = 10;
 
 // From a seat.
-const Vec3 PLATE_ANCHOR{0, -1.3f, 0};
+const Vec3 PLATE_ANCHOR{0, -1.2f, 0};
 const Vec3 BUBBLE_ANCHOR{3.85f, 2.15f, 0};
 
 void AddRoom(GameObject& room) {
@@ -97,6 +97,7 @@ GameObject& MakeCustomer() {
     customer.deliveryZoneSize = {5, 6};
     customer.pieTimerOffset = {2.3f, 2.3f, 0};
     customer.pieTimerStyle = {.size = 1.1f, .background = palette::PAPER, .fill = palette::GREEN};
+    customer.dirtyStackYOffset = 0.18f;
     customer.bill.moneyDropTemplate = MakeMoneyDrop;
     customer.bill.moneyDropOffset = {2.3f, -1.6f, -0.5f};
     AddVoice(customer);
