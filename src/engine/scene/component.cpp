@@ -22,6 +22,7 @@ Routine CallForever(float firstDelay, float interval, Action call) {
 }  // namespace
 
 void Component::SetEnabled(bool isEnabled) {
+    ++switchCount;
     if (std::exchange(enabled, isEnabled) != isEnabled && created) World::Get().Synchronize(*this);
 }
 

@@ -24,6 +24,9 @@ public:
     bool IsEnabled() const { return enabled; }
     /// A disabled component gets no updates. Its routines go on, and it still hears events and the pointer.
     void SetEnabled(bool isEnabled);
+    /// Counts the calls of `SetEnabled`, also those that changed nothing. Whoever switches another's component off for
+    /// a while can tell by it whether the owner has decided otherwise since.
+    std::uint32_t SwitchCount() const { return switchCount; }
     /// Between its enable and disable hooks.
     bool IsActiveAndEnabled() const { return live; }
 
@@ -91,6 +94,7 @@ private:
     GameObject* object = nullptr;
     std::uint64_t serial = 0;
     int executionOrder = 0;
+    std::uint32_t switchCount = 0;
     std::uint32_t routineGroup = 0;
     std::uint32_t callGroup = 0;
     bool enabled = true;

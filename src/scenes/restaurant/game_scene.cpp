@@ -9,9 +9,11 @@
 #include "scenes/restaurant/frame/areas.h"
 #include "scenes/restaurant/frame/city_map.h"
 #include "scenes/restaurant/kitchen/kitchen.h"
+#include "scenes/restaurant/platform/rewards.h"
 #include "scenes/restaurant/shell/game_services.h"
 #include "scenes/restaurant/shops/shops.h"
 #include "scenes/restaurant/stations/stations.h"
+#include "scenes/restaurant/tutorial/tutorial.h"
 
 namespace game {
 
@@ -44,6 +46,8 @@ void BuildGameScene(const RestaurantOptions& options) {
 
     // The panels.
     BuildDayPanels(stage);
+    BuildRewards(stage);
+    BuildTutorial(stage);
 
     // The pointer and the pause.
     BuildPointerAndPause(stage);

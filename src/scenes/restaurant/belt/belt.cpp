@@ -39,6 +39,8 @@ void AddHoods(GameObject& belt) {
 
 void BuildBelt() {
     GameObject& root = GameObject::Create("ConveyorBelt");
+    // Invisible. The tutorial's glow outlines an object's first picture, and this one lies above the plate stacks.
+    AddSprite(root, "Drop Spot", Art("belt/drop_spot"), {-30.5f, 0}, BED_ORDER).SetAlpha(0);
     auto& belt = root.AddComponent<ConveyorBelt>();
     belt.startOffset = {START, 0, 0};
     belt.endOffset = {END, 0, 0};
