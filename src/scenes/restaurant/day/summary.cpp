@@ -81,8 +81,9 @@ LowStockList& AddLowStock(GameObject& board) {
     return list;
 }
 
+/// At the top, where it covers nothing that the cleaning needs.
 ClosingNotice& AddClosingNotice(Canvas& canvas) {
-    Button& button = kit::MakeButton(kit::AddRect(canvas, "ClosingNotice", kit::Bottom({860, 140}, {0, 36})),
+    Button& button = kit::MakeButton(kit::AddRect(canvas, "ClosingNotice", kit::Top({940, 132}, {70, -10})),
                                      kit::ButtonStyle::Secondary);
     kit::AddIcon(*button.face, "Moon", Art("day/closing_moon"), kit::Left({96, 96}, {24, 0}));
     kit::AddIcon(*button.face, "Arrow", kit::Icon("arrow_right"), kit::Right({52, 52}, {-28, 0}));

@@ -1,0 +1,299 @@
+#include "areas/map/sushi_bar_map_panel.h"
+#include "areas/sushi_area_controller.h"
+#include "core/ledger/event_data_manager.h"
+#include "customers/customer_manager.h"
+#include "day/bills/bill_panel.h"
+#include "day/day_manager.h"
+#include "day/progression/progression_manager.h"
+#include "day/seasons/summer_mechanic.h"
+#include "day/status/in_game_stats_ui.h"
+#include "day/summary/day_summary_panel.h"
+#include "day/summary/day_summary_tracker.h"
+#include "day/today.h"
+#include "dishwashing/tables/table_dirt.h"
+#include "dishwashing/tables/table_dirt_zone.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/label.h"
+#include "kitchen/book/recipe_book_ui.h"
+#include "kitchen/plates/serving_plate.h"
+#include "kitchen/records/catalogue.h"
+#include "kitchen/stock/stock_manager.h"
+#include "persistence/restaurant/sushi_save_manager.h"
+#include "play/restaurant_play.h"
+#include "stations/grill/grill.h"
+#include "stations/rice/rice_cooker.h"
+
+namespace game {
+namespace {
+
+class DayCycle : public RestaurantPlay {
+protected:
+    static constexpr int SLOT = 2;
+
+    /// The morning of that day, with all that the days so far have brought.
+    void Begin(int day, float money, PointerDevice device = PointerDevice::Mouse) {
+        Launch(device);
+        SushiSaveManager::SetActiveSlot(SLOT);
+        DayManager::Instance()->SetDay(day);
+        for (const DayProgressionData* plan : Progression().dayConfigs) {
+            if (plan->dayNumber > day) break;
+            for (const ToolData* tool : plan->unlockTools) Progression().UnlockTool(tool);
+            for (const SushiRecipeData* recipe : plan->unlockRecipes) {
+                for (const IngredientData* item : recipe->GetIngredients()) Progression().UnlockIngredient(item);
+                Progression().UnlockRecipe(recipe);
+            }
+        }
+        EventDataManager::Instance()->SetMoney(money);
+    }
+
+    static ProgressionManager& Progression() { return *ProgressionManager::Instance(); }
+    static int Balance() { return EventDataManager::Instance()->GetTotalMoneyInt(); }
+    static int RicePerCook() { return FindFirst<RiceCooker>()->ricePerCook; }
+
+    /// Of the first seat. Returns the number of stains.
+    static int WipeTheTable() {
+        const std::vector<TableDirt*> stains = FindAll<TableDirt>();
+        for (TableDirt* stain : stains) TableDirtZone::GetZoneBySeat(0)->OnDirtCleaned(*stain);
+        return Count(stains);
+    }
+
+    void RunOutTheClock() {
+        DayManager::Instance()->SetDayTimerMultiplier(1000);
+        play->WaitFor("Ended", 2);
+    }
+    void ConfirmSummary() {
+        play->Wait(2.1f);
+        play->Click("OK");
+        play->Wait(0.7f);
+    }
+    void OpenMap() {
+        play->Click("City Map");
+        WaitForCurtain();
+        ASSERT_TRUE(IsCityMapOpen());
+    }
+    void CloseTheDay() {
+        RunOutTheClock();
+        ConfirmSummary();
+        OpenMap();
+    }
+    /// A building of the map.
+    void Visit(const char* building) {
+        play->Click(building);
+        play->Wait(1.5f);
+    }
+    void PanEast() {
+        play->Drag(Target::Pixel(1500, 950), Target::Pixel(800, 950));
+        play->Wait(1);
+    }
+    void PayTheBill() {
+        Visit("Home");
+        play->Click("Pay");
+        play->Wait(1);
+    }
+    /// As Continue does, in the running program.
+    void Continue() {
+        ASSERT_TRUE(SushiSaveManager::LoadAndApply(SLOT));
+        Scenes::Load("Game");
+        play->Wait(0.7f);
+    }
+};
+
+TEST_F(DayCycle, TheClosingNoticeLeadsToTheLastCustomerAndTheSummaryCountsTheDay) {
+    Begin(4, 1234.9f);
+    play->Move("Timer");
+    play->Wait(0.5f);
+    play->Expect("1,234");
+    play->Expect("3 minutes 59 seconds remaining");
+    StockManager::Instance()->LoadStockData({{Catalogue::Shipped().FindIngredient("Tuna")->ingredientID, -2}});
+    DaySummaryTracker::Instance()->RecordPlateDelivered(PlateTier::Red, 200);
+    DaySummaryTracker::Instance()->RecordOrderCompleted(230);
+    CustomerManager::Instance()->SpawnCustomer();
+    GoTo(SushiAreaType::Kitchen);
+    RunOutTheClock();
+    play->Wait(1);
+    EXPECT_FALSE(play->Shows("Shop is closed!"));
+
+    GoTo(SushiAreaType::Dish);
+    play->Wait(1);
+    play->Expect("Waiting for customers to leave...");
+    play->Click("ClosingNotice");
+    play->Wait(1.5f);
+    EXPECT_EQ(CurrentSushiArea(), SushiAreaType::Order);
+    EXPECT_FALSE(play->Shows("Shop is closed!"));
+
+    ASSERT_TRUE(play->WaitUntil([] { return DayManager::Instance()->IsWaitingForCleanup(); }, 200));
+    EXPECT_GT(WipeTheTable(), 0);
+    play->Wait(2.1f);
+    for (const char* line : {"Day 4 Completed!", "Orders Completed: 1", "Orders Failed: 1", "Total Orders: 1",
+                             "Money Earned: ¥230", "Red Plates: x1  (¥200)", "Gold Plates: -", "-2 left"}) {
+        EXPECT_TRUE(play->Shows(line)) << line;
+    }
+    EXPECT_FALSE(play->Shows("Grilled"));
+}
+
+TEST_F(DayCycle, TheNoticeLeadsToAnUndriedPlateAndThenToAStain) {
+    Begin(2, 1000);
+    ServingPlate& plate = *FindFirst<ServingPlate>();
+    plate.SetDirtyDish(true);
+    TableDirtZone::GetZoneBySeat(0)->SpawnDirt();
+    RunOutTheClock();
+    play->Wait(1);
+    play->Expect("Let's wash the dishes");
+    play->Click("ClosingNotice");
+    play->Wait(1.5f);
+    EXPECT_EQ(CurrentSushiArea(), SushiAreaType::Dish);
+    EXPECT_FALSE(DaySummaryPanel::IsBlockingInput());
+
+    plate.SetDried(true);
+    play->Wait(1);
+    play->Expect("Let's clean the dirts");
+    play->Click("ClosingNotice");
+    play->Wait(1.5f);
+    EXPECT_EQ(CurrentSushiArea(), SushiAreaType::Order);
+    EXPECT_FALSE(DaySummaryPanel::IsBlockingInput());
+
+    const int stains = WipeTheTable();
+    play->Wait(2.1f);
+    play->Expect(Format("Dirts Cleaned: {0}", stains));
+    play->Expect("Plates Washed: 1");
+}
+
+TEST_F(DayCycle, TheStatusDisplayOffersTheBookInTheKitchenAndDoesNotRepeatANotice) {
+    Begin(1, 1000);
+    EXPECT_FALSE(Target("RecipeBookButton").Find());
+    GoTo(SushiAreaType::Kitchen);
+    play->Click("RecipeBookButton");
+    EXPECT_TRUE(RecipeBookUI::Instance()->IsOpen());
+
+    const auto countNotices = [] { return std::ranges::count(FindAll<Label>(), "DishNotifText", &Label::Name); };
+    InGameStatsUI& stats = *InGameStatsUI::Instance();
+    for (const char* message : {"Station is full", "Station is full", "No space in the rack"}) {
+        stats.SpawnDishNotification(message, colors::RED);
+    }
+    EXPECT_EQ(countNotices(), 2);
+    play->Wait(2);
+    stats.SpawnDishNotification("Station is full", colors::RED);
+    EXPECT_EQ(countNotices(), 1);
+}
+
+class DayCycleOnEachDevice : public DayCycle, public testing::WithParamInterface<PointerDevice> {};
+INSTANTIATE_TEST_SUITE_P(, DayCycleOnEachDevice, EveryDevice(), DeviceName);
+
+TEST_P(DayCycleOnEachDevice, BillAndToolShopLeadToADayThatPresentsItsRecipeAndIsSaved) {
+    Begin(12, 2000, GetParam());
+    CloseTheDay();
+    play->Expect("Today's Tasks (0/3)");
+    play->Click("DailyTasks");
+    play->Wait(0.6f);
+    play->Expect("Unlock Grill");
+
+    Visit("Sushi Bar");
+    play->Expect("You must pay your bill");
+    play->Click("Pay");
+    play->Wait(1);
+    EXPECT_FALSE(BillPanel::Instance()->IsOpen());
+    Visit("Sushi Bar");
+    play->Expect("• Grill");
+    play->Click("Paper/Close");
+    play->Wait(0.5f);
+
+    PanEast();
+    Visit("Tool Shop");
+    play->Move("Frying Pan Shelf");
+    play->Wait(0.5f);
+    play->Click("Frying Pan Shelf");
+    play->Click("Grill Shelf");
+    EXPECT_EQ(Balance(), 2000 - 350 - 1200);
+    OpenMap();
+    play->Expect("Today's Tasks (3/3)");
+    play->Move("DailyTasks");
+    play->Wait(0.6f);
+
+    Visit("Sushi Bar");
+    play->Wait(1.5f);
+    play->Expect("Summer 3");
+    play->Expect("Seared Salmon");
+    play->Click(Target::Pixel(960, 700));
+    play->Wait(0.5f);
+    EXPECT_FALSE(play->Shows("New Recipe!"));
+
+    const auto saved = SushiSaveManager::ReadSlot(SLOT);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->currentDay, 13);
+    EXPECT_EQ(saved->totalMoney, Balance());
+
+    Launch();
+    Continue();
+    EXPECT_EQ(Today(), 13);
+    EXPECT_NE(FindFirst<Grill>(), nullptr);
+}
+
+TEST_F(DayCycle, TheGrocerySellsNothingThroughTheMapAndItsPurchaseOpensANewSeason) {
+    Begin(10, 2000);
+    const int springRice = RicePerCook();
+    CloseTheDay();
+    PayTheBill();
+    Visit("Grocery");
+    play->Move("Avocado Shelf");
+    play->Wait(0.5f);
+    const Vec2 avocado = *Target("Avocado Shelf").Find();
+    OpenMap();
+    const int balance = Balance();
+    for (Component* part : GameObject::Find("Avocado Shelf")->GetComponents<Component>()) part->OnPointerDown();
+    EXPECT_EQ(Balance(), balance);
+
+    Visit("Grocery");
+    play->Click(Target::OnScreen(avocado));
+    OpenMap();
+    Visit("Sushi Bar");
+    play->Wait(1);
+    play->Expect("Rush Hour");
+    EXPECT_EQ(RicePerCook(), springRice - 1);
+
+    Launch();
+    Continue();
+    play->Expect("Rush Hour");
+    EXPECT_EQ(RicePerCook(), springRice - 1);
+    int rushOrders = 0;
+    SummerMechanic::Active()->rushOrderChance = 1;
+    SummerMechanic::Active()->OnRushOrderAssigned.Subscribe([&] { ++rushOrders; });
+    CustomerManager::Instance()->SpawnCustomer();
+    EXPECT_EQ(rushOrders, 1);
+}
+
+TEST_F(DayCycle, EachLaterSeasonIsAnnouncedAndExplainedOnTheDate) {
+    for (const auto& [lastDay, rule] : {std::pair{20, "By the Book"}, {30, "Chef's Choice"}, {40, "Fresh Start"}}) {
+        SCOPED_TRACE(rule);
+        Begin(lastDay, 5000);
+        CloseTheDay();
+        PayTheBill();
+        Visit("Sushi Bar");
+        EXPECT_TRUE(play->Shows(rule));
+        play->Wait(5);
+        EXPECT_FALSE(play->Shows(rule));
+        play->Click("Date");
+        play->Wait(0.5f);
+        EXPECT_TRUE(play->Shows(rule));
+        EXPECT_TRUE(play->Shows("Day 1/10"));
+    }
+}
+
+TEST_F(DayCycle, ANewGameAfterAConfirmedSummaryStartsAnOrdinarySpringDay) {
+    Begin(1, 1000);
+    const int springRice = RicePerCook();
+    Begin(15, 1000);
+    RunOutTheClock();
+    ConfirmSummary();
+    play->Expect("City Map");
+
+    SushiSaveManager::PrepareNewGame(SLOT);
+    Scenes::Load("Game");
+    play->Wait(0.5f);
+    play->Expect("Spring 1");
+    EXPECT_FALSE(play->Shows("City Map"));
+    EXPECT_EQ(SummerMechanic::Active(), nullptr);
+    EXPECT_EQ(RicePerCook(), springRice);
+}
+
+}  // namespace
+}  // namespace game
