@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/prelude.h"
+#include "core/widgets/ui_element.h"
+
+namespace game::vending {
+
+/// An arrow that bobs over a district of the city map. Its picture points right, and is turned to point down.
+class AreaArrowIndicator : public UIElement {
+public:
+    float moveDistance = 150;  ///< Pixels.
+    float duration = 1;
+    float delay = 0;
+
+    void RestartLoop();
+    void HideArrow();
+
+private:
+    void OnCreate() override;
+    void OnEnable() override { RestartLoop(); }
+
+    Tween loopTween;
+};
+
+}  // namespace game::vending

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/prelude.h"
+
+namespace game::vending {
+
+/// The collision layers of the city, by which the pointer finds what it may take.
+namespace layers {
+
+// clang-format off
+inline Layer Item()          { return LayerNamed("Item"); }
+inline Layer ItemOnMachine() { return LayerNamed("ItemOnMachine"); }
+inline Layer Box()           { return LayerNamed("Box"); }
+inline Layer Truck()         { return LayerNamed("Truck"); }
+inline Layer Machine()       { return LayerNamed("Machine"); }
+inline Layer MiniGamePiece() { return LayerNamed("MiniGamePiece"); }
+// clang-format on
+
+}  // namespace layers
+
+}  // namespace game::vending
