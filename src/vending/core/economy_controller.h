@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "core/base/singleton.h"
 #include "core/prelude.h"
 #include "engine/storage/ordered_map.h"
@@ -9,13 +7,11 @@
 
 namespace game::vending {
 
-struct ItemSellChanceModifierSO;
-
 /// The day's market prices, and the odds by which goods sell overnight.
 class EconomyController : public Singleton<EconomyController> {
 public:
     AreaPriceSettingLibrary areaPriceSetting;
-    std::shared_ptr<const ItemSellChanceModifierSO> sellChanceModifierData;
+    ItemSellChanceModifierSO sellChanceModifierData;
     Event<> OnMarketPricesUpdated;
 
     /// Draws and saves new prices, unless that day's are on file.

@@ -4,10 +4,10 @@
 
 namespace game::vending {
 
-/// Short messages that float up from the pointer.
+/// Short messages that float up from the pointer. They are given in English.
 
-void ShowGoodNews(const std::string& message);
-void ShowRefusal(const std::string& message);
+void ShowGoodNews(std::string_view message);
+void ShowRefusal(std::string_view message);
 
 /// Takes a price off the balance and shows it, or says that the balance does not cover it and returns false.
 bool TryPay(int dollars);

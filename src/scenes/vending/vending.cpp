@@ -1,0 +1,99 @@
+#include "scenes/vending/vending.h"
+
+#include "core/extensions/color_database.h"
+#include "core/floating_text/floating_text_spawner.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/follow_camera.h"
+#include "engine/scene/scenes.h"
+#include "frontend/audio/sfx_helper.h"
+#include "scenes/common/overlays.h"
+#include "scenes/common/services.h"
+#include "scenes/common/ui_kit.h"
+#include "scenes/vending/city.h"
+#include "scenes/vending/city/buyers.h"
+#include "scenes/vending/city/city_map.h"
+#include "scenes/vending/city/day_screens.h"
+#include "scenes/vending/city/districts.h"
+#include "scenes/vending/city_plan.h"
+#include "scenes/vending/machines/machine_screens.h"
+#include "vending/core/day_controller.h"
+#include "vending/core/districts/hot_items.h"
+#include "vending/core/earning_controller.h"
+#include "vending/core/economy_controller.h"
+#include "vending/machines/machine_controller.h"
+#include "vending/machines/machine_saves.h"
+#include "vending/machines/ownership/rent_controller.h"
+
+namespace game::vending {
+namespace {
+
+Camera& AddCamera() {
+    GameObject& object = GameObject::Create("MainCamera", nullptr, {0, 0, -10});
+    auto& camera = object.AddComponent<Camera>();
+    camera.orthographicSize = plan::VIEW_HALF_HEIGHT;
+    camera.background = palette::NIGHT;
+    object.AddComponent<FollowCamera>();
+    return camera;
+}
+
+void BuildBooks(const City& city) {
+    city.AddSaveTable<EarningSaveController>();
+    city.AddSaveTable<DaySaveController>();
+    city.AddController<EarningController>("EarningController").hasMoneyKey = city.options.developer;
+    city.AddController<DayController>("DayController");
+    city.AddController<EconomyController>("EconomyController").areaPriceSetting = AreaPriceSettingLibrary::Load();
+}
+
+/// The saved tables are read first, then the machines come back, then what lies in and around them.
+void BuildInitialiser(const City& city) {
+    city.AddSaveTable<AreaHotItemSaveController>();
+    city.AddSaveTable<MachineUnlockSaveController>();
+    city.AddSaveTable<MachineSlotSaveController>();
+    city.AddSaveTable<MachineRuntimeStateSaveController>();
+
+    auto& initialiser = city.AddController<InitializeHandler>("Initialiser");
+    initialiser.SetExecutionOrder(start_order::INITIALISER);
+    initialiser.initializeOnAwake = true;
+    initialiser.initalizeElement = {
+        city.saveTables,
+        city.AddController<AreaDynamicHotItemController>("HotItemController"),
+        city.AddController<RentController>("RentController"),
+        city.AddController<MachineController>("MachineController"),
+        city.delayedLoaders,
+    };
+}
+
+void BuildScene(const VendingOptions& options) {
+    AddPreferencesAndTranslator();
+    GameObject& controllers = GameObject::Create("Controllers");
+    const City city{
+        .options = options,
+        .controllers = controllers,
+        .camera = AddCamera(),
+        .streetCanvas = kit::AddCanvas("StreetCanvas", canvas_order::STREET),
+        .dialogueCanvas = kit::AddCanvas("DialogueCanvas", canvas_order::DIALOGUES),
+        .saveTables = controllers.AddChild("SaveTables").AddComponent<InitializeHandler>(),
+        .delayedLoaders = controllers.AddChild("DelayedLoaders").AddComponent<InitializeHandler>(),
+    };
+    city.AddController<ColorDatabase>("ColorDatabase");
+    AddFloatingTexts().Object().AddComponent<SFXHelper>();
+    AddOverlayTooltip();
+
+    // The districts' data points into the items', so the goods come first.
+    BuildBooks(city);
+    BuildDistricts(city);
+    BuildBuyers(city);
+    BuildCityMap(city);
+    BuildMachineScreens(city);
+    BuildDayScreens(city);
+    BuildInitialiser(city);
+}
+
+}  // namespace
+
+void StartVending(const VendingOptions& options) {
+    Scenes::Add("Vending", [options] { BuildScene(options); });
+    Scenes::Load("Vending");
+}
+
+}  // namespace game::vending

@@ -1,0 +1,57 @@
+#include "vending/core/screens/day_end_panel.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "frontend/localization/translate.h"
+#include "vending/core/actions.h"
+#include "vending/core/day_controller.h"
+#include "vending/core/screens/map_controller.h"
+#include "vending/trade/stat_panel.h"
+
+namespace game::vending {
+
+void DayEndPanel::ExpandToFullWidth() {
+    if (isActive) return;
+    isActive = true;
+    Show({}, true);
+    TweenSize(*bg, {parent->Width(), bg->Height()}, animationDuration).SetEase(Ease::OutCubic).OnComplete(this, [this] {
+        ShowReport();
+    });
+}
+
+void DayEndPanel::CollapseToZero() {
+    if (!isActive) return;
+    MapController::Instance()->OnShow();
+    SetReportVisible(false);
+    TweenSize(*bg, {0, parent->Height()}, animationDuration).OnComplete(this, [this] { StartNextDay(); });
+}
+
+void DayEndPanel::OnEnable() {
+    DayActions::OnDayEnded.Subscribe(this, &DayEndPanel::ExpandToFullWidth);
+}
+
+void DayEndPanel::OnDisable() {
+    DayActions::OnDayEnded.Unsubscribe(this);
+}
+
+void DayEndPanel::ShowReport() {
+    SetReportVisible(true);
+    statPanel->ShowLastDays(1);
+    endOfDayText->SetText(Format(T("End of Day {0}"), DayController::Instance()->CurrentDay() - 1));
+}
+
+void DayEndPanel::SetReportVisible(bool visible) {
+    SetActive(endOfDayText, visible);
+    SetActive(nextDayButton, visible);
+    SetActive(statPanel, visible);
+}
+
+void DayEndPanel::StartNextDay() {
+    Hide();
+    DayActions::Invoke_OnDayStarted();
+    isActive = false;
+}
+
+}  // namespace game::vending
