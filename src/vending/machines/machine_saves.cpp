@@ -55,7 +55,7 @@ void MachineSlotSaveController::SaveMachineSlots(const MachineList& machines) {
             const ItemModel* item = machine->Slots()[index]->GetCurrentItem();
             if (!item) continue;
             Data.slots.push_back(
-                {machine->GUID(), index, item->Data().id, item->Guid(), item->CurrentPrice(), item->BuyPrice()});
+                {machine->GUID(), index, item->ItemData().id, item->GUID(), item->GetPrice(), item->GetBuyPrice()});
         }
     }
     Save();
@@ -67,7 +67,7 @@ void MachineSlotSaveController::LoadMachineSlots(const MachineList& machines) co
         ItemModel* item = slot ? ItemController::Instance()->SpawnItem(record.itemID) : nullptr;
         if (!item) continue;
         item->SetBuyPrice(record.buyPrice);
-        item->SetPrice(record.price);
+        item->SetItemPrice(record.price);
         item->LoadGUID(record.itemGUID);
         slot->OnDrop(*item);
     }

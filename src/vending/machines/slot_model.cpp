@@ -76,8 +76,8 @@ void SlotModel::RemoveItem() {
 
 void SlotModel::ShowGhost(const ItemBaseModel& item) {
     if (!ghostSpriteRenderer) return;
-    ghostSpriteRenderer->sprite = item.Data().icon;
-    ghostSpriteRenderer->Object().SetLocalScale(item.Data().visualParentScaleMultiplier);
+    ghostSpriteRenderer->sprite = item.ItemData().icon;
+    ghostSpriteRenderer->Object().SetLocalScale(item.ItemData().visualParentScaleMultiplier);
     ghostSpriteRenderer->Object().SetLocalPosition(placePoint->LocalPosition());
     ghostSpriteRenderer->SetColor(GHOST_TINT);
     ghostSpriteRenderer->SetEnabled(true);

@@ -37,8 +37,8 @@ void AreaModel::OfferItem(SlotModel& slot, const AreaDataSO& data, const AreaBal
     const EconomyController& economy = *EconomyController::Instance();
     MachineBaseModel& machine = *slot.GetOwnerMachine();
     ItemModel& item = *slot.GetCurrentItem();
-    const ItemDataSO& goods = item.Data();
-    const float price = item.CurrentPrice();
+    const ItemDataSO& goods = item.ItemData();
+    const float price = item.GetPrice();
     if (!economy.CanItemBeSold(goods, price, areaType)) return;
 
     const float chance = economy.CalculateSellChance(goods, price, data, balance, machine.UpgradeModel().SellChance(),
@@ -50,7 +50,7 @@ void AreaModel::OfferItem(SlotModel& slot, const AreaDataSO& data, const AreaBal
     item.OnSold();
     machine.StorageModel().AddMoney(price);
     slot.RemoveItem();
-    SalesTrackerController::Instance()->RegisterSale(areaType, goods.id, price, item.BuyPrice());
+    SalesTrackerController::Instance()->RegisterSale(areaType, goods.id, price, item.GetBuyPrice());
     Log::Info("[Economy] SOLD: {0} for ${1} in {2} (Chance: {3:P0})", goods.name, price, areaType, chance);
 }
 

@@ -8,6 +8,7 @@
 #include "vending/core/actions.h"
 #include "vending/core/day_controller.h"
 #include "vending/core/screens/map_controller.h"
+#include "vending/trade/sales_tracker_controller.h"
 #include "vending/trade/stat_panel.h"
 
 namespace game::vending {
@@ -38,7 +39,7 @@ void DayEndPanel::OnDisable() {
 
 void DayEndPanel::ShowReport() {
     SetReportVisible(true);
-    statPanel->ShowLastDays(1);
+    statPanel->Populate(SalesTrackerController::Instance()->GetStatsForLastNDays(1));
     endOfDayText->SetText(Format(T("End of Day {0}"), DayController::Instance()->CurrentDay() - 1));
 }
 

@@ -18,7 +18,7 @@ void StreetButtons::OnLateUpdate() {
 
 bool StreetButtons::IsPlayerBusy() const {
     return dayEndPanel->IsActive() || MapController::Instance()->IsActive() ||
-           MiniGameController::Instance()->IsMiniGameActive() || MarketController::Instance()->IsActive() ||
+           MiniGameController::Instance()->IsMiniGameActive() || MarketController::Instance()->IsPanelActive() ||
            MachineUnlockController::Instance()->IsPanelOpen() || MachineUpgradeController::Instance()->IsPanelOpen();
 }
 

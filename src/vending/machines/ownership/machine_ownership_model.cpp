@@ -11,7 +11,6 @@
 #include "vending/minigames/mini_game_controller.h"
 #include "vending/minigames/wrench_tightening_mini_game.h"
 #include "vending/trade/inventory_controller.h"
-#include "vending/trade/item_controller.h"
 #include "vending/trade/item_model.h"
 
 namespace game::vending {
@@ -116,11 +115,10 @@ void MachineOwnershipModel::ReturnGoods() {
     for (SlotModel* slot : machine->Slots()) {
         ItemModel* item = slot->GetCurrentItem();
         if (!item) continue;
-        InventoryController::Instance()->AddItem(item->Data().id, 1, item->BuyPrice());
+        InventoryController::Instance()->AddItem(item->ItemData().id, 1, item->GetBuyPrice());
         slot->RemoveItem();
         item->SetCurrentSlot(nullptr);
-        ItemController::Instance()->UnregisterItem(*item);
-        item->Object().DestroyAfter(RETURNED_ITEM_LIFETIME);
+        item->Retire(RETURNED_ITEM_LIFETIME);
     }
 }
 

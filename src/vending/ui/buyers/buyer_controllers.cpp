@@ -118,7 +118,7 @@ void BuyerFeedbackController::ShowFeedback() {
     const AreaDataSO* district = AreaController::Instance()->GetDataByType(buyer->OwningArea().areaType);
     if (!district) return;
     const bool isPleased = std::ranges::any_of(machine->GetFilledSlots(), [district](const SlotModel* slot) {
-        return district->Prefers(slot->GetCurrentItem()->Data().id);
+        return district->Prefers(slot->GetCurrentItem()->ItemData().id);
     });
 
     HideIcons();

@@ -34,8 +34,8 @@ std::optional<TooltipData> ItemTooltipProvider::GetTooltipData() const {
     if (const float cost = InventoryController::Instance()->GetAverageBuyPrice(itemID); cost > 0) {
         lines.push_back(Format("<color=#FFD700>Avg Cost:</color> <b>${0:F2}</b>", cost));
     }
-    lines.push_back(Format("<color=#FFD700>Current Price:</color> <b>${0:F2}</b>{1}", currentItemModel->CurrentPrice(),
-                           PricingController::Instance()->HasManualPrice(itemID) ? "" : " <i>(auto)</i>"));
+    lines.push_back(Format("<color=#FFD700>Current Price:</color> <b>${0:F2}</b>{1}", currentItemModel->GetPrice(),
+                           PricingController::Instance()->HasManualPrice(currentItemModel) ? "" : " <i>(auto)</i>"));
     lines.emplace_back("<b>Right Click to Adjust Price</b>");
     return TooltipData{T(item->itemName), Join(lines, "\n"), item->icon, true};
 }
