@@ -13,6 +13,11 @@ protected:
     /// Starts the program anew, on the files that the last run left. By default: straight into day 1, with no tutorial.
     void Launch(PointerDevice device = PointerDevice::Mouse,
                 const RestaurantOptions& restaurant = {.firstScene = "Game", .tutorialEnabled = false});
+    /// Both go through the main menu and the first slot, and end in the game scene.
+    void StartNewGame();
+    void ContinueGame();
+    /// Through the pause menu, to the main menu.
+    void SaveAndQuit();
     /// By the arrow buttons.
     void GoTo(SushiAreaType area);
     void WaitForCurtain();

@@ -52,4 +52,8 @@ Status KeyValueStore::DeleteKey(std::string_view key) {
     return entries.Remove(key) ? Store(entries) : Status();
 }
 
+Status KeyValueStore::DeleteAll() {
+    return Store({});
+}
+
 }  // namespace engine

@@ -20,6 +20,7 @@ public:
     static Status SetString(std::string_view key, std::string value);
     static Status SetInt(std::string_view key, int value);
     static Status DeleteKey(std::string_view key);
+    static Status DeleteAll();
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "scenes/common/services.h"
 
+#include "engine/audio/audio_clip.h"
+#include "frontend/audio/ui_audio_manager.h"
 #include "frontend/localization/localization_manager.h"
 #include "persistence/preferences/save.h"
 
@@ -16,6 +18,15 @@ void AddPreferencesAndTranslator() {
     GameObject::Create("LocalizationManager")
         .AddComponent<LocalizationManager>()
         .SetExecutionOrder(PREFERENCES_ORDER + 1);
+}
+
+void AddInterfaceSounds() {
+    auto& sounds = GameObject::Create("UIAudioManager").AddComponent<UIAudioManager>();
+    sounds.buttonClicked = {Sound("common/click")};
+    sounds.buttonHovered = {Sound("common/hover"), 0.5f};
+    sounds.screenChange = {Sound("common/page"), 0.6f};
+    sounds.panelOpen = {Sound("common/open")};
+    sounds.gameStart = {Sound("common/chime")};
 }
 
 }  // namespace game

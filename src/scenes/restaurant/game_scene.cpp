@@ -9,6 +9,8 @@
 #include "scenes/restaurant/frame/areas.h"
 #include "scenes/restaurant/frame/city_map.h"
 #include "scenes/restaurant/kitchen/kitchen.h"
+#include "scenes/restaurant/menus/pause_menu.h"
+#include "scenes/restaurant/menus/sound.h"
 #include "scenes/restaurant/platform/rewards.h"
 #include "scenes/restaurant/shell/game_services.h"
 #include "scenes/restaurant/shops/shops.h"
@@ -23,6 +25,7 @@ void BuildGameScene(const RestaurantOptions& options) {
 
     // What everything else reads when it is created: preferences, language, the ledger.
     BuildServices();
+    AddGameSound();
 
     // The frame.
     BuildAreas(stage);
@@ -51,6 +54,7 @@ void BuildGameScene(const RestaurantOptions& options) {
 
     // The pointer and the pause.
     BuildPointerAndPause(stage);
+    BuildPauseMenu(stage);
 }
 
 }  // namespace game

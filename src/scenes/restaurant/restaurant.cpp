@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/files.h"
 #include "scenes/restaurant/game_scene.h"
+#include "scenes/restaurant/menus/main_menu_scene.h"
 #include "scenes/restaurant/platform/launch_scene.h"
 
 namespace game {
@@ -20,6 +21,7 @@ void ReadHostCommands(const std::string& path, RestaurantOptions& options) {
 void StartRestaurant(const RestaurantOptions& options) {
     SceneLoadRuntimeLogger::Install();
     Scenes::Add("Launch", [options] { BuildLaunchScene(options); });
+    Scenes::Add("MainMenu", BuildMainMenuScene);
     Scenes::Add("Game", [options] { BuildGameScene(options); });
     options.firstScene.empty() || options.withHost ? Scenes::Load(0) : Scenes::Load(options.firstScene);
 }

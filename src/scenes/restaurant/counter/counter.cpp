@@ -31,19 +31,6 @@ constexpr int BELL_ORDER = 10;
 const Vec3 PLATE_ANCHOR{0, -1.2f, 0};
 const Vec3 BUBBLE_ANCHOR{3.85f, 2.15f, 0};
 
-void AddRoom(GameObject& room) {
-    AddSprite(room, "Wall", Art("counter/wall"), WALL, BACKDROP_ORDER);
-    AddSprite(room, "Worktop", Art("counter/worktop"), WORKTOP, BACKDROP_ORDER);
-    AddSprite(room, "Counter Top", Art("counter/top"), COUNTER_TOP, COUNTER_ORDER);
-
-    float swingTime = 2;
-    for (const Vec2& hook : LANTERNS) {
-        GameObject& lantern = AddSprite(room, "Lantern", Art("counter/lantern"), hook, BACKDROP_ORDER + 1).Object();
-        lantern.SetLocalRotation(-1.5f);
-        TweenRotation(lantern, 1.5f, swingTime += 0.3f).SetEase(Ease::InOutSine).SetLoops(LOOP_FOREVER, LoopType::Yoyo);
-    }
-}
-
 void AddBell(GameObject& room) {
     GameObject& bell = AddSprite(room, "Bell", Art("counter/bell"), BELL, BELL_ORDER).Object();
     AddTrigger(bell);
@@ -85,6 +72,19 @@ void AddVoice(Customer& customer) {
 
 }  // namespace
 
+void AddCounterRoom(GameObject& room) {
+    AddSprite(room, "Wall", Art("counter/wall"), WALL, BACKDROP_ORDER);
+    AddSprite(room, "Worktop", Art("counter/worktop"), WORKTOP, BACKDROP_ORDER);
+    AddSprite(room, "Counter Top", Art("counter/top"), COUNTER_TOP, COUNTER_ORDER);
+
+    float swingTime = 2;
+    for (const Vec2& hook : LANTERNS) {
+        GameObject& lantern = AddSprite(room, "Lantern", Art("counter/lantern"), hook, BACKDROP_ORDER + 1).Object();
+        lantern.SetLocalRotation(-1.5f);
+        TweenRotation(lantern, 1.5f, swingTime += 0.3f).SetEase(Ease::InOutSine).SetLoops(LOOP_FOREVER, LoopType::Yoyo);
+    }
+}
+
 GameObject& MakeCustomer() {
     GameObject& root = GameObject::CreateInactive("Customer");
     auto& customer = root.AddComponent<Customer>();
@@ -106,7 +106,7 @@ GameObject& MakeCustomer() {
 
 void BuildCounter() {
     GameObject& room = GameObject::Create("Counter");
-    AddRoom(room);
+    AddCounterRoom(room);
     AddSeats(room);
     AddBell(room);
 }

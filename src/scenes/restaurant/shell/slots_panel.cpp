@@ -45,7 +45,7 @@ void AddConfirmation(SaveSlotsPanel& panel) {
 }  // namespace
 
 SaveSlotsPanel& AddSaveSlotsPanel(kit::Node parent) {
-    GameObject& root = kit::AddRect(parent, "SaveSlotsPanel").Object();
+    GameObject& root = kit::AddBackdrop(parent, "SaveSlotsPanel").Object();
     root.SetActive(false);
     auto& panel = root.AddComponent<SaveSlotsPanel>();
 

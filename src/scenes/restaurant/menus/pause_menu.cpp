@@ -1,0 +1,54 @@
+#include "scenes/restaurant/menus/pause_menu.h"
+
+#include "core/restaurant/game_canvas.h"
+#include "core/restaurant/initilize.h"
+#include "core/restaurant/pause_manager.h"
+#include "frontend/restaurant/menu.h"
+#include "frontend/restaurant/settings.h"
+#include "scenes/restaurant/menus/menu_pages.h"
+
+namespace game {
+namespace {
+
+const Vec2 BUTTON_SIZE{520, 96};
+
+void AddPausePage(Menu& menu) {
+    Image& board = AddSignedBoard(menu, "PausePage", "Paused", {720, 580});
+    ColumnLayout& column = kit::AddColumn(board, "Buttons", kit::Inset(40, 40, 130, 60), 28);
+    const kit::Place place = kit::Center(BUTTON_SIZE);
+    Button& resume = AddMenuButton(column, "Resume", "play", place, kit::ButtonStyle::Primary);
+    resume.OnClick.Subscribe(&menu, &Menu::OnCancelKey);
+    AddMenuButton(column, "Settings", "gear", place).OnClick.Subscribe(&menu, [&menu] {
+        menu.OpenPanel(Menu::SETTINGS);
+    });
+    AddMenuButton(column, "Save and Quit", "home", place).OnClick.Subscribe(&menu, &Menu::SaveAndQuit);
+    menu.Screens[Menu::PAUSE] = {board.Object().Parent(), {resume.Object()}};
+
+    Image& notice = kit::AddPanel(board, "SaveFailed", kit::Bottom({900, 120}, {0, -140}));
+    kit::AddLabel(notice, "Text", "The game could not be saved. Is the disk full or read-only?", kit::Stretch(20),
+                  {.color = palette::BAD});
+    menu.saveFailedNotice = notice.Object();
+}
+
+}  // namespace
+
+void BuildPauseMenu(Stage& stage) {
+    GameObject& canvas = kit::AddCanvas("MenuCanvas", canvas_order::PAUSE_MENU, &stage.functional).Object();
+    canvas.SetActive(false);
+    auto& menu = canvas.AddComponent<Menu>();
+    menu.isPauseMenu = true;
+    menu.GameCanvas = stage.gameCanvas->Object();
+    AddPausePage(menu);
+    stage.functional.AddComponent<Initilize>().settings = AddSettingsPage(menu, Menu::PAUSE);
+    AddLoadingPage(menu);
+
+    FindFirst<PauseManager>()->menu = canvas;
+    stage.gameCanvas->GetComponent<GameCanvas>()->MenuCanvas = canvas;
+
+    Canvas& corner = kit::AddCanvas("CancelCanvas", canvas_order::CANCEL_CONTROL, &stage.functional);
+    Button& cancel = kit::AddIconButton(corner, "Cancel", kit::Icon("pause"), kit::TopRight({76, 76}, {-436, -13}));
+    cancel.navigable = false;
+    cancel.OnClick.Subscribe(GameCanvas::TriggerEscInGameScene);
+}
+
+}  // namespace game

@@ -1,0 +1,114 @@
+#include <thread>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "engine/base/assets.h"
+#include "engine/storage/files.h"
+#include "read_google_sheets.h"
+#include "support/engine_test.h"
+
+namespace game {
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+
+/// Answers one request on the loopback interface.
+class OneShotServer {
+public:
+    OneShotServer(int status, const std::string& body) {
+        sockaddr_in place{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof place;
+        EXPECT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&place), size), 0);
+        listen(listener, 1);
+        getsockname(listener, reinterpret_cast<sockaddr*>(&place), &size);
+        address = Format("http://127.0.0.1:{0}/{{0}}/export?tab={{1}}", ntohs(place.sin_port));
+        thread = std::thread(
+            [this, reply = Format("HTTP/1.0 {0} -\r\nContent-Length: {1}\r\n\r\n{2}", status, body.size(), body)] {
+                const int peer = accept(listener, nullptr, nullptr);
+                request.resize(std::max(recv(peer, request.data(), request.size(), 0), 0L));
+                send(peer, reply.data(), reply.size(), MSG_NOSIGNAL);
+                close(peer);
+            });
+    }
+    ~OneShotServer() {
+        Request();
+        close(listener);
+    }
+
+    const std::string& Request() {
+        shutdown(listener, SHUT_RDWR);
+        if (thread.joinable()) thread.join();
+        return request;
+    }
+
+    std::string address;
+
+private:
+    int listener = socket(AF_INET, SOCK_STREAM, 0);
+    std::string request = std::string(4096, ' ');
+    std::thread thread;
+};
+
+enum class Taste { Sweet, Sour };
+
+struct Dish {
+    std::string name;
+    bool isHot = false;
+    std::vector<int> days;
+    std::vector<Taste> tastes;
+    Vec3 place;
+    Color tint;
+
+    static void Describe(auto& self, auto member) {
+        member("name", self.name);
+        member("isHot", self.isHot);
+        member("days", self.days);
+        member("tastes", self.tastes);
+        member("place", self.place);
+        member("tint", self.tint);
+    }
+};
+
+TEST(SheetImport, ReadsQuotedCellsAndEveryKindOfField) {
+    const auto dishes = ReadGoogleSheets::FillData<Dish>(ReadGoogleSheets::SplitCsvGrid(
+        "name,unknown,isHot,days,tastes,place,tint\r\nremarks\r\n"
+        "\"Say \"\"hi\"\",\r\nchef\",x,TRUE,1;2,Sour,\"(1, 2, 3)\",#FF0000\r\nPlain,,\r\n,after the end\r\nLate"));
+    ASSERT_EQ(dishes.size(), 2u);
+    EXPECT_EQ(dishes[0].name, "Say \"hi\",\nchef");
+    EXPECT_TRUE(dishes[0].isHot);
+    EXPECT_THAT(dishes[0].days, ElementsAre(1, 2));
+    EXPECT_THAT(dishes[0].tastes, ElementsAre(Taste::Sour));
+    EXPECT_EQ(dishes[0].place, Vec3(1, 2, 3));
+    EXPECT_EQ(dishes[0].tint, colors::RED);
+    EXPECT_EQ(dishes[1].tint, colors::WHITE);
+}
+
+TEST(SheetImport, TheToolRewritesAListOnlyAfterAWholeGoodDownload) {
+    const TemporaryFolder folder;
+    const std::string path = folder.Path() + "/notes.json";
+    const std::string before = R"({"SheetId": "a/b", "GridId": "7", "Notes": [{"Id": 1, "NoteEn": "Old"}]})";
+    ASSERT_TRUE(WriteFile(path, before));
+    const auto succeeds = [&path](const OneShotServer& server) {
+        return std::system(
+                   Format("'{0}' --address '{1}' '{2}'", AssetPath("../bin/import-sheets"), server.address, path)
+                       .c_str()) == 0;
+    };
+
+    const std::string good = "Id,NoteEn,NoteSc\r\n\r\n4,Fresh,新鲜";
+    for (const auto& [status, body] :
+         {std::pair(404, good), {200, "<html>Sign in</html>"}, {200, "Id\r\n\r\n4\r\nfive"}}) {
+        EXPECT_FALSE(succeeds(OneShotServer(status, body))) << body;
+        EXPECT_EQ(*ReadFile(path), before);
+    }
+
+    OneShotServer server(200, good);
+    ASSERT_TRUE(succeeds(server));
+    EXPECT_THAT(server.Request(), testing::StartsWith("GET /a%2Fb/export?tab=7 "));
+    EXPECT_EQ(ParseRecord<ConfigList<NoteConfig>>(*ReadFile(path))->Find(4)->Note.In(4), "新鲜");
+}
+
+}  // namespace
+}  // namespace game

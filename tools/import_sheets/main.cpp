@@ -1,0 +1,51 @@
+#include <CLI/CLI.hpp>
+
+#include "apps/launcher.h"
+#include "engine/storage/files.h"
+#include "read_google_sheets.h"
+
+namespace game {
+namespace {
+
+using namespace engine;
+
+template <class Row>
+bool TrySync(const ReadGoogleSheets& sheets, const Json& stored, const std::string& path) {
+    if (!stored.Find(Row::LIST)) return false;
+    ConfigList<Row> list;
+    FromJson(stored, list);
+    sheets.Sync(list);
+    if (const Status written = WriteFile(path, ToJson(list).Indented() + '\n'); !written)
+        throw ImportError(written.Error());
+    return true;
+}
+
+/// The file tells which list it holds by the name of its rows.
+template <class... Rows>
+void SyncFile(const ReadGoogleSheets& sheets, const std::string& path) {
+    const Result<std::string> text = ReadFile(path);
+    const Result<Json> stored = text ? Json::Parse(*text) : Failure{text.Error()};
+    if (!stored) throw ImportError(Format("{0}: {1}", path, stored.Error()));
+    if (!(TrySync<Rows>(sheets, *stored, path) || ...)) throw ImportError(path + ": not a configuration list");
+}
+
+}  // namespace
+}  // namespace game
+
+int main(int argc, char** argv) {
+    using namespace game;
+    CLI::App app("Fills configuration lists from the spreadsheet tabs that they name.", "import-sheets");
+    std::string address;
+    std::vector<std::string> paths;
+    app.add_option("--address", address, "Of a tab's CSV export, with {0} for the document and {1} for the tab")
+        ->required();
+    app.add_option("lists", paths, "Files of assets/data/config")->required();
+    CLI11_PARSE(app, argc, argv);
+
+    return ReportFailure(app.get_name(), [&] {
+        for (const std::string& path : paths) {
+            SyncFile<TranslateConfig, ItemConfig, ToolConfig, DialogueConfig, NoteConfig, TutorialConfig>(
+                ReadGoogleSheets(address), path);
+        }
+    });
+}

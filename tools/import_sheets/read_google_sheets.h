@@ -1,0 +1,94 @@
+#pragma once
+
+#include <stdexcept>
+
+#include "engine/base/color.h"
+#include "engine/base/format.h"
+#include "engine/storage/json_record.h"
+#include "frontend/config/config_lists.h"
+
+namespace game {
+
+class ImportError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Reads the tabs of a shared spreadsheet into records. Row 0 names the fields, row 1 is for remarks, and the records
+/// run from row 2 to the first row with an empty first cell. Every failure throws `ImportError`.
+class ReadGoogleSheets {
+public:
+    using Table = std::vector<std::vector<std::string>>;
+
+    /// In the address of a tab's export, "{0}" stands for the document and "{1}" for the tab.
+    explicit ReadGoogleSheets(std::string exportAddress) : exportAddress(std::move(exportAddress)) {}
+
+    static std::vector<std::string> SmartSplit(std::string_view csv);
+    static std::vector<std::string> SplitCsvLine(std::string_view line);
+    /// All rows are made as long as the longest.
+    static Table SplitCsvGrid(std::string_view csv);
+
+    Table GetTable(const std::string& id, const std::string& gridId) const {
+        return SplitCsvGrid(LoadWebClient(id, gridId));
+    }
+
+    /// `Record` lists its fields as for JSON. A column that names none is ignored, and an empty cell leaves the
+    /// default.
+    template <class Record>
+    static std::vector<Record> FillData(const Table& table) {
+        constexpr std::size_t FIRST_RECORD = 2;
+        std::vector<Record> records;
+        for (std::size_t row = FIRST_RECORD; row < table.size() && !table[row].empty() && !table[row][0].empty();
+             ++row) {
+            Record::Describe(records.emplace_back(), [&](std::string_view name, auto& field) {
+                const auto column = std::ranges::find(table[0], name);
+                if (column == table[0].end()) return;
+                std::string cell = table[row][column - table[0].begin()];
+                std::erase(cell, '\r');
+                if (!cell.empty()) Convert(cell, field);
+            });
+        }
+        return records;
+    }
+
+    /// The list keeps its rows unless the whole import succeeds.
+    template <class Row>
+    void Sync(ConfigList<Row>& list) const {
+        std::vector<Row> rows = FillData<Row>(GetTable(list.SheetId, list.GridId));
+        if (rows.empty()) throw ImportError("the tab has no records");
+        list.rows = std::move(rows);
+    }
+
+private:
+    std::string LoadWebClient(const std::string& id, const std::string& gridId) const;
+
+    template <class Value>
+    static Value Require(std::optional<Value> parsed, const std::string& cell) {
+        if (!parsed) throw ImportError(engine::Format("\"{0}\" does not fit its column", cell));
+        return *parsed;
+    }
+
+    static void Convert(const std::string& cell, std::string& field) { field = cell; }
+    static void Convert(const std::string& cell, int& field) { field = Require(engine::ParseInt(cell), cell); }
+    static void Convert(const std::string& cell, float& field) { field = Require(engine::ParseFloat(cell), cell); }
+    static void Convert(const std::string& cell, engine::Color& field) {
+        field = Require(engine::Color::Parse(cell), cell);
+    }
+    static void Convert(const std::string& cell, bool& field);
+    static void Convert(const std::string& cell, engine::Vec3& field);
+    template <class Enum>
+    requires std::is_enum_v<Enum>
+    static void Convert(const std::string& cell, Enum& field) {
+        field = Require(engine::ParseEnum<Enum>(engine::Trim(cell)), cell);
+    }
+    template <class Element>
+    static void Convert(const std::string& cell, std::vector<Element>& field) {
+        for (const std::string& part : engine::Split(cell, ';')) {
+            if (!part.empty()) Convert(part, field.emplace_back());
+        }
+    }
+
+    std::string exportAddress;
+};
+
+}  // namespace game
