@@ -4,6 +4,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "vending/core/notices.h"
+#include "vending/logistics/layers.h"
 #include "vending/machines/machine_controller.h"
 #include "vending/trade/item_data.h"
 #include "vending/trade/item_model.h"
@@ -62,14 +63,14 @@ void SlotModel::OnDrop(IDraggable& draggable) {
     boxCollider->size = emptyColliderSize / 2.f;
     item->SetCurrentSlot(this);
     item->UpdateStorageWarning(*ownerMachine);
-    item->Object().SetLayer(LayerNamed("ItemOnMachine"));
+    item->Object().SetLayer(layers::ItemOnMachine());
     PricingController::Instance()->SetDefaultPriceIfUnset(*item);
     if (!MachineController::Instance()->IsLoadingFromSave()) StartRoutine(SaveNextFrame());
 }
 
 void SlotModel::RemoveItem() {
     boxCollider->size = emptyColliderSize;
-    if (currentItem) currentItem->Object().SetLayer(LayerNamed("Item"));
+    if (currentItem) currentItem->Object().SetLayer(layers::Item());
     currentItem = nullptr;
     if (Object().IsActive()) StartRoutine(SaveNextFrame());
 }

@@ -10,6 +10,8 @@
 #include "vending/machines/conditions/machine_durability.h"
 #include "vending/machines/conditions/machine_graffiti.h"
 #include "vending/machines/machine_model.h"
+#include "vending/logistics/layers.h"
+#include "core/extensions/tags_and_layers.h"
 #include "vending/machines/ownership/machine_ownership_model.h"
 #include "vending/machines/upgrades/machine_upgrade_model.h"
 
@@ -41,7 +43,7 @@ constexpr float BUYER_SPOTS[] = {-3.2f, -1.2f, 1.4f, 3.4f};
 
 SlotModel& AddSlot(GameObject& layout, std::string name, Vec2 position) {
     GameObject& object = layout.AddChild(std::move(name), {position, 0});
-    object.SetLayer(LayerNamed("Slot"));
+    object.SetLayer(SlotLayer());
     auto& slot = object.AddComponent<SlotModel>();
     slot.boxCollider = AddTrigger(object, plan::SLOT_SIZE, {0, -0.2f});
     slot.placePoint = object.AddChild("PlacePoint", {0, -plan::SLOT_SIZE.y / 2, 0});
@@ -139,7 +141,7 @@ MachineUpgradeModel& AddUpgrades(GameObject& machine, GameObject& body) {
 VendingMachineModel& AddMachine(GameObject& district, const std::string& guid, float x, const ConditionSettings& wear) {
     const float centerY = plan::MACHINE_FOOT_Y + plan::MACHINE_SIZE.y / 2;
     GameObject& object = district.AddChild(guid, {x, centerY, 0});
-    object.SetLayer(LayerNamed("Machine"));
+    object.SetLayer(layers::Machine());
     AddTrigger(object, plan::MACHINE_SIZE);
 
     auto& machine = object.AddComponent<VendingMachineModel>();

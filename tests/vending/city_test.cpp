@@ -1,0 +1,176 @@
+#include "scenes/vending/vending.h"
+#include "support/play_test.h"
+#include "vending/core/day_controller.h"
+#include "vending/core/districts/area_controller.h"
+#include "vending/core/districts/hot_items.h"
+#include "vending/core/earning_controller.h"
+#include "vending/core/economy_controller.h"
+#include "vending/machines/conditions/machine_durability.h"
+#include "vending/machines/ownership/machine_ownership_model.h"
+#include "vending/machines/upgrades/machine_upgrade_model.h"
+#include "vending/trade/item_controller.h"
+#include "vending/trade/item_model.h"
+#include "vending/trade/market_price_save.h"
+#include "vending/ui/buyers/buyer_model.h"
+
+namespace game::vending {
+namespace {
+
+/// The real city, with the player on the map.
+class CityTest : public PlayTest {
+protected:
+    void SetUp() override { Launch(); }
+
+    void Launch() {
+        Restart();
+        StartVending({});
+        play->Wait(0.5f);
+    }
+
+    void Click(const Target& target) {
+        play->Click(target);
+        play->Wait(0.6f);
+    }
+
+    void Unlock(AreaType district) {
+        Click(Format("To{0}", district));
+        Click("Unlock");
+    }
+
+    /// Takes the first machine of the first district on that offer, and skips its installation.
+    void Acquire(const Target& offer) {
+        Unlock(AreaType::SalarymanCentral);
+        Click("SalarymanCentral_1");
+        Click(offer);
+        Click("MachineUnlockPanel/Sheet/Confirm");
+        Machine().OwnershipModel().OnMinigameCompleted({});
+    }
+
+    void Stock(int slot, float price) {
+        ItemModel& item = *ItemController::Instance()->SpawnItem(Goods().id);
+        item.SetItemPrice(price);
+        Machine().Slots()[slot]->OnDrop(item);
+    }
+
+    void EndDay() {
+        Click("EndDay");
+        Click("NextDay");
+        Click("ToSalarymanCentral");
+    }
+
+    static VendingMachineModel& Machine() {
+        return *AreaController::Instance()->FindArea(AreaType::SalarymanCentral)->allMachines.front();
+    }
+    static const ItemDataSO& Goods() { return ItemController::Instance()->Library().items.front(); }
+    static float Money() { return EarningController::Instance()->Money(); }
+};
+
+TEST_F(CityTest, OneDistrictIsFreeAndTheRestMustBeAfforded) {
+    Unlock(AreaType::KomorebiHomes);
+    EXPECT_EQ(AreaController::Instance()->CurrentArea(), AreaType::KomorebiHomes);
+    EXPECT_EQ(Money(), 1000);
+
+    Launch();
+    Unlock(AreaType::SalarymanCentral);
+    EXPECT_EQ(Money(), 600);
+
+    Click("OpenMap");
+    Unlock(AreaType::Metro);
+    EXPECT_TRUE(play->Shows("Not enough money!"));
+    EXPECT_EQ(AreaController::Instance()->GetAreaModelByType(AreaType::Metro), nullptr);
+    EXPECT_EQ(Money(), 600);
+}
+
+TEST_F(CityTest, SellChanceFollowsPriceAndStorage) {
+    const EconomyController& economy = *EconomyController::Instance();
+    const AreaDataSO& district = *AreaController::Instance()->GetDataByType(AreaType::Metro);
+    ItemDataSO item;
+    item.basePrice = 2;
+    item.quality = QualityType::Good;
+    const auto chance = [&](float price, bool wrongStorage) {
+        return economy.CalculateSellChance(item, price, district, {}, 0.5f, wrongStorage);
+    };
+    EXPECT_FLOAT_EQ(chance(2, false), 0.6f);
+    EXPECT_FLOAT_EQ(chance(1.8f, false), 0.8f);
+    EXPECT_FLOAT_EQ(chance(1.8f, true), 0.16f);
+    EXPECT_FLOAT_EQ(chance(0.9f, true), 0.95f);
+
+    const float ceiling = 2 * economy.GetBalanceData(AreaType::Metro)->nonPreferredItemTolerance;
+    EXPECT_TRUE(economy.CanItemBeSold(item, ceiling, AreaType::Metro));
+    EXPECT_FALSE(economy.CanItemBeSold(item, ceiling + 0.01f, AreaType::Metro));
+    item.itemType = AreaDynamicHotItemController::Instance()->GetHotPreferredItems(AreaType::Metro).front()->itemType;
+    EXPECT_TRUE(economy.CanItemBeSold(item, ceiling + 0.01f, AreaType::Metro));
+}
+
+TEST_F(CityTest, ARestartKeepsTheDaysPricesAndSkipsUnknownGoods) {
+    const float price = EconomyController::Instance()->GetMarketPrice(Goods());
+    MarketPriceSaveController::Instance()->Data.records.push_back({9999, 777});
+    MarketPriceSaveController::Instance()->Save();
+    Launch();
+    EXPECT_EQ(EconomyController::Instance()->GetMarketPrice(Goods()), price);
+}
+
+TEST_F(CityTest, ARentalSellsOvernightAndPaysOutWhenItEnds) {
+    Acquire("Offer1");
+    EXPECT_EQ(Money(), 965);
+    Stock(0, 1);
+    Stock(1, 500);
+    for (int night = 0; night < 4; ++night) EndDay();
+    Launch();
+    EXPECT_EQ(Machine().StorageModel().StoredMoney(), 1);
+    ASSERT_EQ(Machine().GetFilledSlots().size(), 1u);
+    EXPECT_EQ(Machine().Slots()[1]->GetCurrentItem()->GetPrice(), 500);
+
+    Click("ToSalarymanCentral");
+    EndDay();
+    EXPECT_FALSE(Machine().IsUnlocked());
+    EXPECT_TRUE(Machine().GetFilledSlots().empty());
+    Launch();
+    EXPECT_FALSE(Machine().IsUnlocked());
+    EXPECT_EQ(Money(), 966);
+}
+
+TEST_F(CityTest, ARentedMachineIsBoughtAndUpgradedOnce) {
+    Acquire("Offer1");
+    Click("SalarymanCentral_1");
+    Click("Buy to Upgrade");
+    Click("MachineUnlockPanel/Sheet/Confirm");
+    EXPECT_EQ(Money(), 965 - 150);
+    EXPECT_EQ(Machine().SetupState(), MachineSetupState::SetupCompleted);
+
+    Click("SalarymanCentral_1");
+    Click("Main/Upgrade");
+    for (const char* upgrade : {"Cooler", "Heater", "QR Payment", "Heater"}) Click(upgrade);
+    Click("MachineUpgradePanel/Sheet/Confirm");
+    Launch();
+    EXPECT_EQ(Money(), 965 - 150 - 150);
+    EXPECT_TRUE(Machine().UpgradeModel().HasCooling());
+    EXPECT_FALSE(Machine().UpgradeModel().HasHeating());
+    EXPECT_FLOAT_EQ(Machine().UpgradeModel().SellChance(), 0.75f);
+}
+
+TEST_F(CityTest, AWornOutMachineTakesNoGoodsUntilItIsRepaired) {
+    Acquire("Buy forever");
+    for (int night = 0; night < 27; ++night) DayController::Instance()->AdvanceDay();
+    Launch();
+    ItemModel& item = *ItemController::Instance()->SpawnItem(Goods().id);
+    EXPECT_FALSE(Machine().Slots()[0]->CanAcceptDrop(item, false));
+    Machine().ConditionModel().GetCondition<MachineDurability>()->Repair(1);
+    EXPECT_TRUE(Machine().Slots()[0]->CanAcceptDrop(item, false));
+}
+
+TEST_F(CityTest, BuyersComeToARestoredMachineAndGoHomeAtNight) {
+    Acquire("Offer1");
+    Launch();
+    Click("ToSalarymanCentral");
+    ASSERT_TRUE(play->WaitUntil([] { return FindFirst<BuyerModel>() != nullptr; }, 9));
+    const Ref<BuyerModel> first = FindFirst<BuyerModel>();
+    EXPECT_TRUE(play->WaitUntil([first] { return !first; }));
+    Click("EndDay");
+    play->Wait(9);
+    EXPECT_EQ(FindFirst<BuyerModel>(), nullptr);
+}
+
+}  // namespace
+
+}  // namespace game::vending
