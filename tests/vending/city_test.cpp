@@ -6,6 +6,7 @@
 #include "vending/core/earning_controller.h"
 #include "vending/core/economy_controller.h"
 #include "vending/machines/conditions/machine_durability.h"
+#include "vending/machines/machine_model.h"
 #include "vending/machines/ownership/machine_ownership_model.h"
 #include "vending/machines/upgrades/machine_upgrade_model.h"
 #include "vending/trade/item_controller.h"

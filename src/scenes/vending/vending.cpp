@@ -65,6 +65,7 @@ void BuildInitialiser(const City& city) {
 
 void BuildScene(const VendingOptions& options) {
     AddPreferencesAndTranslator();
+    AddInterfaceSounds();
     GameObject& controllers = GameObject::Create("Controllers");
     const City city{
         .options = options,

@@ -1,17 +1,17 @@
 #include "scenes/vending/machines/machine.h"
 
+#include "core/extensions/tags_and_layers.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/text/world_text.h"
 #include "frontend/localization/translate.h"
 #include "scenes/vending/city_plan.h"
 #include "scenes/vending/widgets.h"
+#include "vending/logistics/layers.h"
 #include "vending/machines/conditions/machine_cleanliness.h"
 #include "vending/machines/conditions/machine_durability.h"
 #include "vending/machines/conditions/machine_graffiti.h"
 #include "vending/machines/machine_model.h"
-#include "vending/logistics/layers.h"
-#include "core/extensions/tags_and_layers.h"
 #include "vending/machines/ownership/machine_ownership_model.h"
 #include "vending/machines/upgrades/machine_upgrade_model.h"
 
@@ -43,7 +43,7 @@ constexpr float BUYER_SPOTS[] = {-3.2f, -1.2f, 1.4f, 3.4f};
 
 SlotModel& AddSlot(GameObject& layout, std::string name, Vec2 position) {
     GameObject& object = layout.AddChild(std::move(name), {position, 0});
-    object.SetLayer(SlotLayer());
+    object.SetLayer(TagsAndLayers::SlotLayer());
     auto& slot = object.AddComponent<SlotModel>();
     slot.boxCollider = AddTrigger(object, plan::SLOT_SIZE, {0, -0.2f});
     slot.placePoint = object.AddChild("PlacePoint", {0, -plan::SLOT_SIZE.y / 2, 0});

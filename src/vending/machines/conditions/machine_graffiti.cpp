@@ -29,7 +29,7 @@ void MachineGraffiti::ApplyGraffiti(SpritePtr sprite) {
     if (!graffitiOverlay) return;
     currentSprite = std::move(sprite);
     graffitiOverlay->sprite = currentSprite;
-    FitSpriteToSize(*graffitiOverlay, MAX_PICTURE_SIZE);
+    UIHelper::FitSpriteToSize(*graffitiOverlay, MAX_PICTURE_SIZE);
     SetActive(graffitiOverlay, true);
     fade.Kill();
     fade = TweenFade(*graffitiOverlay, 1, FADE_IN_DURATION);
