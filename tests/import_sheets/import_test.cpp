@@ -6,6 +6,7 @@
 
 #include "engine/base/assets.h"
 #include "engine/storage/files.h"
+#include "engine/storage/links.h"
 #include "read_google_sheets.h"
 #include "support/engine_test.h"
 
@@ -86,6 +87,14 @@ TEST(SheetImport, ReadsQuotedCellsAndEveryKindOfField) {
     EXPECT_EQ(dishes[1].tint, colors::WHITE);
 }
 
+TEST(SheetImport, OpensATabsEditPage) {
+    std::string opened;
+    SetLinkOpener([&opened](const std::string& address) { opened = address; });
+    ReadGoogleSheets::OpenUrl("https://example.org/{0}/edit#{1}", "a/b", "7");
+    SetLinkOpener({});
+    EXPECT_EQ(opened, "https://example.org/a%2Fb/edit#7");
+}
+
 TEST(SheetImport, TheToolRewritesAListOnlyAfterAWholeGoodDownload) {
     const TemporaryFolder folder;
     const std::string path = folder.Path() + "/notes.json";
@@ -98,8 +107,11 @@ TEST(SheetImport, TheToolRewritesAListOnlyAfterAWholeGoodDownload) {
     };
 
     const std::string good = "Id,NoteEn,NoteSc\r\n\r\n4,Fresh,新鲜";
-    for (const auto& [status, body] :
-         {std::pair(404, good), {200, "<html>Sign in</html>"}, {200, "Id\r\n\r\n4\r\nfive"}}) {
+    for (const auto& [status, body] : {std::pair(404, good),
+                                       {200, "<html>\r\n<body>\r\nSign in\r\n</html>"},
+                                       {200, "Id,DialogueEn\r\n\r\n4,Hello"},
+                                       {200, "Id,NoteEn"},
+                                       {200, "Id,NoteEn\r\n\r\n4\r\nfive"}}) {
         EXPECT_FALSE(succeeds(OneShotServer(status, body))) << body;
         EXPECT_EQ(*ReadFile(path), before);
     }

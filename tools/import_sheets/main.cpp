@@ -20,13 +20,24 @@ bool TrySync(const ReadGoogleSheets& sheets, const Json& stored, const std::stri
     return true;
 }
 
-/// The file tells which list it holds by the name of its rows.
-template <class... Rows>
-void SyncFile(const ReadGoogleSheets& sheets, const std::string& path) {
+Json ReadList(const std::string& path) {
     const Result<std::string> text = ReadFile(path);
     const Result<Json> stored = text ? Json::Parse(*text) : Failure{text.Error()};
     if (!stored) throw ImportError(Format("{0}: {1}", path, stored.Error()));
-    if (!(TrySync<Rows>(sheets, *stored, path) || ...)) throw ImportError(path + ": not a configuration list");
+    return *stored;
+}
+
+void OpenTab(const std::string& editAddress, const std::string& path) {
+    ConfigList<TranslateConfig> anyList;
+    FromJson(ReadList(path), anyList);
+    ReadGoogleSheets::OpenUrl(editAddress, anyList.SheetId, anyList.GridId);
+}
+
+/// The file tells which list it holds by the name of its rows.
+template <class... Rows>
+void SyncFile(const ReadGoogleSheets& sheets, const std::string& path) {
+    const Json stored = ReadList(path);
+    if (!(TrySync<Rows>(sheets, stored, path) || ...)) throw ImportError(path + ": not a configuration list");
 }
 
 }  // namespace
@@ -39,11 +50,18 @@ int main(int argc, char** argv) {
     std::vector<std::string> paths;
     app.add_option("--address", address, "Of a tab's CSV export, with {0} for the document and {1} for the tab")
         ->required();
+    bool open = false;
+    app.add_flag("--open", open,
+                 "Import nothing: the address is that of a tab's edit page, to be shown in the browser");
     app.add_option("lists", paths, "Files of assets/data/config")->required();
     CLI11_PARSE(app, argc, argv);
 
     return ReportFailure(app.get_name(), [&] {
         for (const std::string& path : paths) {
+            if (open) {
+                OpenTab(address, path);
+                continue;
+            }
             SyncFile<TranslateConfig, ItemConfig, ToolConfig, DialogueConfig, NoteConfig, TutorialConfig>(
                 ReadGoogleSheets(address), path);
         }

@@ -6,6 +6,7 @@
 
 #include "engine/base/log.h"
 #include "engine/storage/files.h"
+#include "engine/storage/links.h"
 
 namespace game {
 namespace {
@@ -21,8 +22,8 @@ std::size_t Append(char* data, std::size_t /*one*/, std::size_t size, void* body
     return size;
 }
 
-std::string Escaped(CURL* curl, const std::string& text) {
-    const std::unique_ptr<char, decltype(&curl_free)> escaped(curl_easy_escape(curl, text.c_str(), 0), curl_free);
+std::string Escaped(const std::string& text) {
+    const std::unique_ptr<char, decltype(&curl_free)> escaped(curl_easy_escape(nullptr, text.c_str(), 0), curl_free);
     return escaped.get();
 }
 
@@ -78,9 +79,13 @@ ReadGoogleSheets::Table ReadGoogleSheets::SplitCsvGrid(std::string_view csv) {
     return table;
 }
 
+void ReadGoogleSheets::OpenUrl(const std::string& editAddress, const std::string& sheetId, const std::string& gridId) {
+    OpenLink(Format(editAddress, Escaped(sheetId), Escaped(gridId)));
+}
+
 std::string ReadGoogleSheets::LoadWebClient(const std::string& id, const std::string& gridId) const {
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
-    const std::string address = Format(exportAddress, Escaped(curl.get(), id), Escaped(curl.get(), gridId));
+    const std::string address = Format(exportAddress, Escaped(id), Escaped(gridId));
     std::string body;
     curl_easy_setopt(curl.get(), CURLOPT_URL, address.c_str());
     curl_easy_setopt(curl.get(), CURLOPT_PROTOCOLS_STR, "http,https");
@@ -93,7 +98,7 @@ std::string ReadGoogleSheets::LoadWebClient(const std::string& id, const std::st
     if (const CURLcode result = curl_easy_perform(curl.get()); result != CURLE_OK) {
         throw ImportError(Format("{0}: {1}", address, curl_easy_strerror(result)));
     }
-    Log::Info(body);
+    Log::Info("{0}", body);
     return body;
 }
 

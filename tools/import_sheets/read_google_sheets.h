@@ -54,12 +54,28 @@ public:
     /// The list keeps its rows unless the whole import succeeds.
     template <class Row>
     void Sync(ConfigList<Row>& list) const {
-        std::vector<Row> rows = FillData<Row>(GetTable(list.SheetId, list.GridId));
+        const Table table = GetTable(list.SheetId, list.GridId);
+        // A sign-in page, or another list's tab, would come out as rows with nothing in them.
+        if (!NamesATextOf<Row>(table.front())) throw ImportError("the tab has none of the list's text columns");
+        std::vector<Row> rows = FillData<Row>(table);
         if (rows.empty()) throw ImportError("the tab has no records");
         list.rows = std::move(rows);
     }
 
+    /// Shows the tab in the browser. `editAddress` has the same two places as the export's.
+    static void OpenUrl(const std::string& editAddress, const std::string& sheetId, const std::string& gridId);
+
 private:
+    template <class Row>
+    static bool NamesATextOf(const std::vector<std::string>& header) {
+        bool found = false;
+        const Row sample;
+        Row::Describe(sample, [&]<class Field>(std::string_view name, const Field&) {
+            found |= std::is_same_v<Field, std::string> && std::ranges::find(header, name) != header.end();
+        });
+        return found;
+    }
+
     std::string LoadWebClient(const std::string& id, const std::string& gridId) const;
 
     template <class Value>

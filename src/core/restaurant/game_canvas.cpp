@@ -12,9 +12,6 @@
 namespace game {
 namespace {
 
-constexpr int CREDITS_PANEL = 2;
-constexpr int LEADERBOARD_PANEL = 7;
-
 bool IsOutInTown() {
     const auto* map = SushiBarMapPanel::Instance();
     const auto* areas = SushiAreaController::Instance();
@@ -72,11 +69,11 @@ void GameCanvas::OnHideUI(bool status) {
 }
 
 void GameCanvas::OpenLeaderboardOnGameOverPanel() {
-    StartRoutine(OpenMenuPanel(LEADERBOARD_PANEL));
+    StartRoutine(OpenMenuPanel(Menu::LEADERBOARD));
 }
 
 void GameCanvas::OpenCreditsOnGameWinPanel() {
-    StartRoutine(OpenMenuPanel(CREDITS_PANEL));
+    StartRoutine(OpenMenuPanel(Menu::CREDITS));
 }
 
 Routine GameCanvas::OpenMenuPanel(int panelId) {

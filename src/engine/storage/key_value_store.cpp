@@ -52,8 +52,12 @@ Status KeyValueStore::DeleteKey(std::string_view key) {
     return entries.Remove(key) ? Store(entries) : Status();
 }
 
-Status KeyValueStore::DeleteAll() {
-    return Store({});
+Status KeyValueStore::DeleteAll(std::string_view keptPrefix) {
+    Entries kept;
+    for (const auto& [key, value] : Load()) {
+        if (!keptPrefix.empty() && key.starts_with(keptPrefix)) kept.Set(key, value);
+    }
+    return Store(kept);
 }
 
 }  // namespace engine

@@ -20,7 +20,8 @@ public:
     static Status SetString(std::string_view key, std::string value);
     static Status SetInt(std::string_view key, int value);
     static Status DeleteKey(std::string_view key);
-    static Status DeleteAll();
+    /// Keys that begin with `keptPrefix`, if there is one, stay.
+    static Status DeleteAll(std::string_view keptPrefix = {});
 };
 
 }  // namespace engine

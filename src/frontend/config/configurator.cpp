@@ -1,5 +1,6 @@
 #include "frontend/config/configurator.h"
 
+#include "core/extensions/string_extensions.h"
 #include "engine/base/assets.h"
 #include "engine/base/startup_error.h"
 #include "engine/storage/files.h"
@@ -24,16 +25,8 @@ const LanguageColumns* ColumnsOf(const Row* row, LanguageColumns Row::*family) {
     return row ? &(row->*family) : nullptr;
 }
 
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
-        text.replace(at, from.size(), to);
-}
-
 std::string WithPlainPunctuation(std::string text) {
-    constexpr std::pair<std::string_view, std::string_view> MARKS[] = {
-        {"：", ":"}, {"！", "!"}, {"？", "?"}, {"（", "("}, {"）", ")"}, {"；", ","}, {";", ","}};
-    for (const auto& [from, to] : MARKS) ReplaceAll(text, from, to);
-    return text;
+    return ReplaceAll(LocalizationManager::ReplaceCjkPunctuation(std::move(text)), ";", ",");
 }
 
 }  // namespace
@@ -78,7 +71,7 @@ const LanguageColumns* Configurator::FindText(const LocalizeManager& lists) cons
 std::string IconParser::Parse(std::string text) {
     for (const char* word : {"LifeSupportMaterial", "BuildingMaterial", "EnergyMaterial", "ConductiveMaterial",
                              "ResearchCredit", "StorageCapacity", "Population", "SettlerMorale"}) {
-        ReplaceAll(text, word, Format(" <sprite name=\"{0}\">", word));
+        text = ReplaceAll(text, word, Format(" <sprite name=\"{0}\">", word));
     }
     return text;
 }

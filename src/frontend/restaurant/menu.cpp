@@ -97,12 +97,13 @@ void Menu::OnDisable() {
 }
 
 void Menu::OnStart() {
+    // First, since the main panel selects whichever of the two is on offer.
+    SetActive(PlayButton, true);
+    SetActive(ContinueButton, SushiSaveManager::HasAnySave());
     OnBoot();
     for (Text* label : versionTexts) SetDynamicText(label, Format("v{0}", Application::Version()));
     if (DefaultSettingsTab) DefaultSettingsTab->OnClick.Raise();
-    SetActive(PlayButton, true);
     if (FixTimeScale) Time::SetScale(1);
-    SetActive(ContinueButton, SushiSaveManager::HasAnySave());
 
     if (saveSlotsPanel) saveSlotsPanel->OnSlotConfirmed.Subscribe(this, &Menu::OnSaveSlotConfirmed);
     if (modeSelectPanel) {
@@ -142,8 +143,9 @@ void Menu::OpenPanel(int panelId) {
 }
 
 void Menu::OnCancelKey() {
-    // Hiding the menu during a load would kill the routine that runs it. An open list takes the key for itself.
-    if (isLoadingScene || FindFirstWhere<Dropdown>(&Dropdown::IsOpen)) return;
+    // Hiding the menu during a load would kill the routine that runs it.
+    if (isLoadingScene) return;
+    if (auto* list = FindFirstWhere<Dropdown>(&Dropdown::IsOpen)) return list->Close();
     if (const auto* book = RecipeBookUI::Instance(); book && book->IsOpen()) return;
 
     if (isPauseMenu) ReturnToGame();

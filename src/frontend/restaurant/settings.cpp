@@ -18,6 +18,7 @@
 #include "frontend/localization/logo_localizer.h"
 #include "frontend/restaurant/music.h"
 #include "frontend/store/store_services.h"
+#include "persistence/files/mini_game_storage.h"
 #include "persistence/preferences/pref_keys.h"
 #include "persistence/preferences/save.h"
 #include "platform/ad_manager.h"
@@ -144,7 +145,8 @@ void Settings::PopulateResolutionDropdown() {
 }
 
 void Settings::ResetSaveAndReloadMainMenu() {
-    Save::LogIfFailed(KeyValueStore::DeleteAll());
+    // On mini-game platforms the save slots are entries of the same store.
+    Save::LogIfFailed(KeyValueStore::DeleteAll(MiniGameStorage::StorageKeyPrefix));
     if (Save* save = Save::Instance()) Save::LogIfFailed(save->PlayerPrefs().DeleteAll());
     Scenes::Load("MainMenu");
 }

@@ -9,8 +9,6 @@
 namespace game {
 namespace {
 
-constexpr int MAIN_PANEL = 0;
-
 /// For the keys and the pad.
 void MoveSelectionTo(Button* button) {
     if (button && button->CanInteract()) button->Select();
@@ -51,7 +49,7 @@ void SaveSlotsPanel::RefreshSlots() {
 void SaveSlotsPanel::Close() {
     Object().SetActive(false);
     ShowConfirmation(false);
-    if (auto* menu = Menu::Instance()) menu->OpenPanel(MAIN_PANEL);
+    if (auto* menu = Menu::Instance()) menu->OpenPanel(Menu::MAIN);
 }
 
 void SaveSlotsPanel::OnSlotClicked(SaveSlotButton& slotButton) {

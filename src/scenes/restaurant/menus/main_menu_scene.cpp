@@ -99,7 +99,7 @@ LogoLocalizer& AddMainPage(Menu& menu) {
                                        {.size = 22, .align = TextAlign::Right})};
     menu.PlayButton = begin.Object();
     menu.ContinueButton = resume.Object();
-    menu.Screens[Menu::MAIN] = {page, {begin.Object()}};
+    menu.Screens[Menu::MAIN] = {page, {resume.Object(), begin.Object()}};
     return AddLogo(page);
 }
 

@@ -55,7 +55,8 @@ void FillGeneralPage(Settings& settings, GameObject& page) {
 struct ControlLine {
     const char* action;
     const char* keyboard;
-    const char* pad;  ///< Has a picture for each make of pad.
+    const char* pad;
+    bool isFaceButton = false;  ///< Each make of pad marks these in its own way.
 };
 
 void ListControls(Settings& settings, GameObject& page, std::initializer_list<ControlLine> lines) {
@@ -65,8 +66,12 @@ void ListControls(Settings& settings, GameObject& page, std::initializer_list<Co
         auto& control = picture.Object().AddComponent<ControlButton>();
         control.ControlImage = picture;
         control.KeyboardControlIcon = Art(Format("controls/{0}", line.keyboard));
-        control.XboxControlIcon = control.PlaystationControlIcon = control.SteamDeckControlIcon =
-            Art(Format("controls/{0}", line.pad));
+        const auto padIcon = [&line](const char* make) {
+            return Art(Format("controls/{0}{1}", line.pad, line.isFaceButton ? make : ""));
+        };
+        control.XboxControlIcon = padIcon("_coloured");
+        control.PlaystationControlIcon = padIcon("_shapes");
+        control.SteamDeckControlIcon = padIcon("");
         settings.ControlButtons.emplace_back(control);
         kit::AddLabel(page, "Action", line.action, kit::TopLeft({760, 72}, {390, y}),
                       {.size = 30, .align = TextAlign::Left});
@@ -82,12 +87,12 @@ void FillControlsPage(Settings& settings, GameObject& page) {
             kit::Inset(0, 0, 140, 0), [&schemes](int index) { schemes.OpenPanel(index); });
     ListControls(settings, *schemes.contents[0],
                  {{"Move the pointer", "mouse_move", "left_stick"},
-                  {"Pick, press and drag", "mouse_left", "pad_south"},
-                  {"Put the ingredient away", "mouse_right", "pad_west"}});
+                  {"Pick, press and drag", "mouse_left", "pad_south", true},
+                  {"Put the ingredient away", "mouse_right", "pad_west", true}});
     ListControls(settings, *schemes.contents[1],
                  {{"Go to the next room", "keys_q_e", "shoulders"},
                   {"Look around the kitchen and the map", "keys_a_d", "right_stick"},
-                  {"Pause or go back", "key_escape", "pad_east"}});
+                  {"Pause or go back", "key_escape", "pad_east", true}});
 }
 
 }  // namespace
@@ -122,6 +127,12 @@ Settings& AddSettingsPage(Menu& menu, int backPanel) {
     FillSoundPage(settings, *settings.contents[0]);
     FillGeneralPage(settings, *settings.contents[GENERAL_TAB]);
     FillControlsPage(settings, *settings.contents[2]);
+    // A reset reloads the main menu, which in a pause would cost the day's unsaved work.
+    if (!menu.isPauseMenu) {
+        AddMenuButton(*settings.contents[GENERAL_TAB], "Reset Settings", "trash",
+                      kit::BottomRight({480, 72}, {-70, 22}))
+            .OnClick.Subscribe(Settings::ResetSaveAndReloadMainMenu);
+    }
     AddMenuButton(board, "Back", "arrow_left", kit::Bottom({300, 84}, {0, 64}))
         .OnClick.Subscribe(&menu, [&menu, backPanel] { menu.OpenPanel(backPanel); });
 

@@ -24,9 +24,11 @@ void AddPausePage(Menu& menu) {
     AddMenuButton(column, "Save and Quit", "home", place).OnClick.Subscribe(&menu, &Menu::SaveAndQuit);
     menu.Screens[Menu::PAUSE] = {board.Object().Parent(), {resume.Object()}};
 
-    Image& notice = kit::AddPanel(board, "SaveFailed", kit::Bottom({900, 120}, {0, -140}));
-    kit::AddLabel(notice, "Text", "The game could not be saved. Is the disk full or read-only?", kit::Stretch(20),
-                  {.color = palette::BAD});
+    Image& notice = kit::AddPanel(board, "SaveFailed", kit::Bottom({900, 210}, {0, -216}));
+    kit::AddLabel(notice, "Text", "The game could not be saved. Is the disk full or read-only?",
+                  kit::Inset(20, 20, 16, 112), {.color = palette::BAD});
+    AddMenuButton(notice, "Quit Without Saving", "warning", kit::Bottom({560, 76}, {0, 30}))
+        .OnClick.Subscribe(&menu, &Menu::MainMenu);
     menu.saveFailedNotice = notice.Object();
 }
 

@@ -1,0 +1,104 @@
+#include <filesystem>
+
+#include "core/ledger/event_data_manager.h"
+#include "core/restaurant/game_canvas.h"
+#include "core/restaurant/pause_manager.h"
+#include "day/day_manager.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/files.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "frontend/restaurant/settings.h"
+#include "persistence/preferences/save.h"
+#include "play/restaurant_play.h"
+
+namespace game {
+namespace {
+
+class FrontEndPlay : public RestaurantPlay {
+protected:
+    FrontEndPlay() { Launch(PointerDevice::Mouse, {.tutorialEnabled = false}); }
+
+    static std::string SelectedName() { return EventSystem::Selected() ? EventSystem::Selected()->Name() : ""; }
+};
+
+TEST_F(FrontEndPlay, TheKeysStartOnResumeInEveryPauseAndOnContinueOnceThereIsASave) {
+    EXPECT_EQ(SelectedName(), "New Game");
+    StartNewGame();
+    for (int pause = 0; pause < 2; ++pause) {
+        play->KeyDown(Key::H);
+        play->Tap(Key::Escape);
+        play->KeyUp(Key::H);
+        ASSERT_TRUE(PauseManager::IsGamePaused());
+        play->Tap(Key::Enter);
+        EXPECT_FALSE(PauseManager::IsGamePaused());
+        EXPECT_EQ(GameCanvas::Instance()->GetComponent<CanvasGroup>()->Alpha(), 1);
+    }
+    SaveAndQuit();
+    EXPECT_EQ(SelectedName(), "Continue");
+}
+
+TEST_F(FrontEndPlay, CancelFromAnyDeviceClosesAnOpenListAndNothingElse) {
+    for (const PointerDevice device : {PointerDevice::Mouse, PointerDevice::Gamepad}) {
+        Launch(device, {.tutorialEnabled = false});
+        for (const char* control : {"Settings", "Language"}) play->Click(control);
+        const Dropdown& languages = *Settings::Instance()->Language;
+        ASSERT_TRUE(languages.IsOpen());
+        play->Tap(Key::Escape);
+        EXPECT_TRUE(!languages.IsOpen() && languages.IsActiveAndEnabled());
+    }
+}
+
+TEST_F(FrontEndPlay, EachInputDeviceHasItsOwnPicturesAndAResetForgetsTheChoice) {
+    for (const char* control : {"Settings", "Controls"}) play->Click(control);
+    const Settings& settings = *Settings::Instance();
+    std::vector<SpritePtr> pictures;
+    for (int device = 0; device < 4; ++device) {
+        settings.InputDevice->SetValue(device);
+        AddUnique(pictures, settings.ControlButtons[1]->ControlImage->GetSprite());
+    }
+    EXPECT_EQ(pictures.size(), 4u);
+
+    for (const char* control : {"General", "Reset Settings"}) play->Click(control);
+    EXPECT_EQ(Save::ReadInt("inputMode", 0), 0);
+    EXPECT_TRUE(Target("New Game").Find());
+}
+
+TEST_F(FrontEndPlay, APlayerWhoseGameCannotBeSavedIsOfferedAWayOut) {
+    StartNewGame();
+    std::filesystem::create_directories(DataPath("SaveSlot_0.json/in the way"));
+    play->Tap(Key::Escape);
+    EXPECT_FALSE(Target("Quit Without Saving").Find());
+    play->Click("Save and Quit");
+    errors.Clear();
+    play->Click("Quit Without Saving");
+    play->Wait(0.5f);
+    EXPECT_EQ(Scenes::ActiveName(), "MainMenu");
+}
+
+TEST_F(FrontEndPlay, ASlotFullOfNonsenseIsPlayedAndSavedWithoutACrash) {
+    ASSERT_TRUE(WriteFile(DataPath("SaveSlot_0.json"), R"({
+        "saveTimestamp": 9223372036854775807, "difficulty": 99, "currentDay": 2147483647, "totalMoney": 3e38,
+        "unlockedRecipeIDs": [-1, 0, 999999], "unlockedIngredientIDs": [-7, 2147483647], "unlockedDrinkIDs": ["", "?"],
+        "unlockedToolIDs": ["?"], "unlockedSideDishIDs": [-1], "stockKeys": [1, 2, -9],
+        "stockValues": [-2147483648, 2147483647, 1], "herbStockKeys": ["?"], "herbStockValues": [-3],
+        "plateStockTiers": [0, 1, 77, -1], "plateStockAmounts": [2147483647, -5, 4, 4], "cupStock": 2147483647,
+        "completedTutorialIDs": [-1, 99999], "maxStockKeys": [1, 2], "maxStockValues": [0, -4],
+        "herbMaxStockKeys": ["?"], "herbMaxStockAmounts": [0]})"));
+    Launch(PointerDevice::Mouse, {.tutorialEnabled = false});
+    ContinueGame();
+    play->Wait(20);
+    GoTo(SushiAreaType::Kitchen);
+    DayManager::Instance()->ForceEndDay();
+    play->Wait(5);
+    DayManager::Instance()->StartNewDay();
+    play->Wait(2);
+    SaveAndQuit();
+    ContinueGame();
+    EXPECT_GT(EventDataManager::Instance()->GetTotalMoneyInt(), 0);
+}
+
+}  // namespace
+}  // namespace game
