@@ -1,18 +1,27 @@
 #include <filesystem>
 
+#include "areas/map/sushi_bar_map_panel.h"
 #include "core/ledger/event_data_manager.h"
 #include "core/restaurant/game_canvas.h"
 #include "core/restaurant/pause_manager.h"
 #include "day/day_manager.h"
+#include "day/progression/progression_manager.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/files.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
+#include "frontend/restaurant/menu.h"
 #include "frontend/restaurant/settings.h"
+#include "kitchen/kitchen_manager.h"
+#include "kitchen/stock/stock_manager.h"
 #include "persistence/preferences/save.h"
+#include "persistence/restaurant/sushi_save_manager.h"
 #include "play/restaurant_play.h"
+#include "tutorial/tutorial_manager.h"
 
 namespace game {
 namespace {
@@ -76,6 +85,76 @@ TEST_F(FrontEndPlay, APlayerWhoseGameCannotBeSavedIsOfferedAWayOut) {
     play->Click("Quit Without Saving");
     play->Wait(0.5f);
     EXPECT_EQ(Scenes::ActiveName(), "MainMenu");
+}
+
+TEST_F(FrontEndPlay, NothingOfOneGameLeaksIntoTheNextOfTheSameRun) {
+    const auto progress = [] {
+        const auto& unlocks = *ProgressionManager::Instance();
+        auto& stock = *StockManager::Instance();
+        std::vector<int> counts;
+        for (const IngredientData* ingredient : KitchenManager::Instance()->allIngredients)
+            counts.push_back(stock.GetStock(ingredient));
+        const auto& ledger = *EventDataManager::Instance();
+        return std::tuple(ledger.GetCurrentDay(), ledger.GetTotalMoney(), unlocks.GetUnlockedRecipeIDs(),
+                          unlocks.GetUnlockedIngredientIDs(), unlocks.GetUnlockedDrinkIDs(),
+                          unlocks.GetUnlockedToolIDs(), counts, stock.GetAllHerbStockData().Values(),
+                          stock.GetTotalPlateStock(), stock.CupStock(), stock.GetMaxStockOverrides().Values(),
+                          stock.GetHerbMaxStockOverrides().Values());
+    };
+    const auto playOnWithoutSaving = [this] {
+        DayManager::Instance()->SetDay(25);
+        ProgressionManager::Instance()->ForceUnlockUpToDay(25);
+        EventDataManager::Instance()->SetMoney(7);
+        StockManager& stock = *StockManager::Instance();
+        StockManager::IngredientCounts counts = stock.GetAllStockData();
+        for (auto& [id, count] : counts) count = 1;
+        stock.LoadStockData(counts);
+        stock.LoadMaxStockOverrides(counts);
+        stock.UseCupStock();
+        play->Tap(Key::Escape);
+        Menu::Instance()->GaveUpReturnToMainMenu();
+        play->Wait(0.5f);
+    };
+    StartNewGame();
+    const auto fresh = progress();
+    playOnWithoutSaving();
+    StartNewGame();
+    EXPECT_EQ(progress(), fresh);
+
+    ASSERT_TRUE(SushiSaveManager::SaveCurrentGame());
+    playOnWithoutSaving();
+    ContinueGame();
+    EXPECT_EQ(progress(), fresh);
+}
+
+TEST_F(FrontEndPlay, TutorialProgressOutlastsARestartButNotANewGame) {
+    const auto completed = [] { return TutorialManager::Instance()->GetCompletedStepIDs(); };
+    Launch(PointerDevice::Mouse, {});
+    StartNewGame();
+    TutorialManager::Instance()->LoadCompletedStepIDs({1, 2, 3});
+    SaveAndQuit();
+
+    Launch(PointerDevice::Mouse, {});
+    ContinueGame();
+    EXPECT_THAT(completed(), testing::UnorderedElementsAre(1, 2, 3));
+    SaveAndQuit();
+    StartNewGame();
+    EXPECT_THAT(completed(), testing::IsEmpty());
+}
+
+TEST_F(FrontEndPlay, TheSeasonIsHeardOnTheMapAndFallsSilentInAPause) {
+    StartNewGame();
+    SushiBarMapPanel::Open();
+    play->Wait(2);
+    const AudioSource& season = *GameObject::Find("SeasonalAmbient")->GetComponent<AudioSource>();
+    EXPECT_EQ(season.clip->name, "ambience/spring");
+    EventDataManager::Instance()->SetDay(11);
+    EXPECT_EQ(season.clip->name, "ambience/summer");
+
+    play->Tap(Key::Escape);
+    EXPECT_FALSE(season.IsPlaying());
+    play->Tap(Key::Escape);
+    EXPECT_TRUE(season.IsPlaying());
 }
 
 TEST_F(FrontEndPlay, ASlotFullOfNonsenseIsPlayedAndSavedWithoutACrash) {
