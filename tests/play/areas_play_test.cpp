@@ -117,7 +117,7 @@ TEST_P(AreasPlay, TheBarOpensOnlyWithTheBillPaidAndTomorrowsNeedsUnlocked) {
     play->Wait(2);
     Visit("SushiBar");
     play->Wait(1);
-    play->Expect("You must unlock required ingredients");
+    play->Expect("To start the next day you need to unlock");
     EXPECT_EQ(EventDataManager::Instance()->GetCurrentDay(), day);
 
     for (const IngredientData* missing : progression.GetNextDayMissingIngredients())
@@ -128,6 +128,8 @@ TEST_P(AreasPlay, TheBarOpensOnlyWithTheBillPaidAndTomorrowsNeedsUnlocked) {
         [&story] { story += Format("paid={0} ", BillManager::Instance()->IsBillPaid()); });
     SushiBarMapPanel::Instance()->OnNewDayStarted.Subscribe([&story] { story += "started "; });
     SushiAreaController::Instance()->OnAreaChanged.Subscribe([&story](SushiAreaType area) { story += EnumName(area); });
+    play->Click(*BillPanel::Instance()->closeButton);
+    play->Wait(1);
     Visit("SushiBar");
     EXPECT_EQ(story, "closed paid=False started Order");
     EXPECT_EQ(EventDataManager::Instance()->GetCurrentDay(), day + 1);

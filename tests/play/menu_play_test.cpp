@@ -1,0 +1,204 @@
+#include <filesystem>
+
+#include "areas/map/sushi_bar_map_panel.h"
+#include "core/ledger/event_data_manager.h"
+#include "core/restaurant/pause_manager.h"
+#include "day/bills/bill_manager.h"
+#include "day/day_manager.h"
+#include "engine/application.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/openal/openal_device.h"
+#include "engine/graphics/screen.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/files.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+#include "frontend/restaurant/music.h"
+#include "frontend/restaurant/settings.h"
+#include "persistence/preferences/save.h"
+#include "persistence/restaurant/sushi_save_manager.h"
+#include "play/restaurant_play.h"
+
+namespace game {
+namespace {
+
+const RestaurantOptions FROM_THE_MENU{.tutorialEnabled = false};
+
+class MenuPlay : public RestaurantPlay {
+protected:
+    void DragSlider(const char* name, float pixels) {
+        const Vec2 middle = *Target(name).Find();
+        play->Drag(name, Target::OnScreen(middle + Vec2(pixels, 0)));
+    }
+};
+
+class MenuOnDevice : public MenuPlay, public testing::WithParamInterface<PointerDevice> {};
+INSTANTIATE_TEST_SUITE_P(, MenuOnDevice, EveryDevice(), DeviceName);
+
+TEST_P(MenuOnDevice, ANewGameIsPausedResumedSavedAndContinued) {
+    Launch(GetParam(), FROM_THE_MENU);
+    EXPECT_FALSE(Target("Continue").Find());
+    for (const char* button : {"New Game", "Slot3", "Back", "Slot1", "Mayhem"}) play->Click(button);
+    play->Wait(1);
+    EventDataManager::Instance()->AddMoney(234);
+
+    for (const Action& resume :
+         {Action([this] { play->Click("Resume"); }), Action([this] { play->Tap(Key::Escape); })}) {
+        play->Tap(Key::Escape);
+        const float clock = DayManager::Instance()->GetDayTimer();
+        play->Wait(1);
+        EXPECT_EQ(DayManager::Instance()->GetDayTimer(), clock);
+        resume();
+        EXPECT_LT(DayManager::Instance()->GetDayTimer(), clock);
+    }
+    SaveAndQuit();
+
+    Launch(GetParam(), FROM_THE_MENU);
+    ContinueGame();
+    EXPECT_EQ(EventDataManager::Instance()->GetTotalMoney(), 1234);
+    EXPECT_EQ(SushiSaveManager::CurrentDifficulty(), GameDifficulty::Mayhem);
+
+    SaveAndQuit();
+    play->Click("Quit");
+    EXPECT_TRUE(Application::IsQuitting());
+}
+
+TEST_F(MenuPlay, AFailedSaveKeepsThePlayerInTheGameAndCancelCannotBreakALoad) {
+    Launch(PointerDevice::Mouse, FROM_THE_MENU);
+    StartNewGame();
+    std::filesystem::create_directories(DataPath("SaveSlot_0.json/in the way"));
+    play->Tap(Key::Escape);
+    play->Click("Save and Quit");
+    play->Wait(1);
+    play->Expect("could not be saved");
+    EXPECT_TRUE(PauseManager::IsGamePaused());
+    errors.Clear();
+
+    std::filesystem::remove_all(DataPath("SaveSlot_0.json"));
+    play->Click("Save and Quit");
+    play->Tap(Key::Escape);
+    play->Wait(1);
+    EXPECT_EQ(Scenes::ActiveName(), "MainMenu");
+}
+
+TEST_F(MenuPlay, EveryShownSettingActsAtOnceAndSurvivesARestart) {
+    Launch(PointerDevice::Mouse, FROM_THE_MENU);
+    EXPECT_TRUE(Screen::IsFullScreen());
+    for (const char* control : {"Settings", "Fullscreen", "VSync", "Sound"}) play->Click(control);
+    DragSlider("TrackVolume", 400);
+    EXPECT_EQ(Music::Instance()->source->volume, 1);
+    EXPECT_FALSE(Screen::IsFullScreen() || Screen::HasVSync());
+
+    play->Click("Controls");
+    const Image& picture = *FindFirst<ControlButton>()->ControlImage;
+    const SpritePtr keyboard = picture.GetSprite();
+    play->Click("InputDevice");
+    play->Click("Xbox");
+    EXPECT_NE(picture.GetSprite(), keyboard);
+
+    for (const char* control : {"General", "Language", "简体中文"}) play->Click(control);
+    EXPECT_TRUE(play->Shows("设置"));
+
+    Restart();
+    StartRestaurant(FROM_THE_MENU);
+    play->Wait(0.1f);
+    EXPECT_TRUE(play->Shows("设置"));
+    EXPECT_FALSE(Screen::IsFullScreen() || Screen::HasVSync());
+    EXPECT_EQ(Music::Instance()->source->volume, 1);
+    EXPECT_EQ(Save::ReadInt("inputMode", 0), 1);
+}
+
+/// Listens to the game through a buffer.
+class Listening : public MenuPlay {
+protected:
+    struct Heard {
+        float loudness;
+        float treble;  ///< The share of the signal that changes from one sample to the next.
+    };
+
+    Listening() {
+        auto loopback = OpenLoopback();
+        ears = loopback.get();
+        Audio::UseDevice(std::move(loopback));
+        SushiSaveManager::SetActiveSlot(0);
+        StartRestaurant({.firstScene = "Game", .tutorialEnabled = false});
+        play->Wait(0.1f);
+    }
+
+    Heard Listen(float seconds = 2) {
+        double power = 0, change = 0, previous = 0;
+        int count = 0;
+        for (float t = 0; t < seconds; t += FRAME) {
+            play->Step();
+            for (const auto& frame : ears->Mix(FRAME)) {
+                power += frame.left * frame.left;
+                change += std::pow(frame.left - std::exchange(previous, frame.left), 2);
+                ++count;
+            }
+        }
+        return {static_cast<float>(std::sqrt(power / count)),
+                static_cast<float>(std::sqrt(change / std::max(power, 1e-12)))};
+    }
+
+    /// Through the settings page; returns to the game and lets everything settle.
+    void SetVolumes(float master, float music, float effects) {
+        for (const char* control : {"Cancel", "Settings"}) play->Click(control);
+        Settings& settings = *Settings::Instance();
+        settings.MasterVolume->SetValue(master);
+        settings.TrackVolume->SetValue(music);
+        settings.SoundEffects->SetValue(effects);
+        play->Tap(Key::Escape);
+        Listen();
+    }
+
+    LoopbackAudioDevice* ears = nullptr;
+};
+
+TEST_F(Listening, EachVolumeSilencesItsChannelAndAPauseMufflesTheMusic) {
+    constexpr float SILENT = 1e-4f;
+    SetVolumes(1, 1, 0);
+    const Heard music = Listen(4);
+    EXPECT_GT(music.loudness, 0.02f);
+    play->Tap(Key::Escape);
+    Listen(1);
+    const Heard paused = Listen(4);
+    EXPECT_LT(paused.loudness, 0.7f * music.loudness);
+    EXPECT_LT(paused.treble, 0.7f * music.treble);
+    play->Tap(Key::Escape);
+
+    SetVolumes(1, 0, 1);
+    const float ambience = Listen().loudness;
+    EXPECT_GT(ambience, 10 * SILENT);
+    EXPECT_LT(ambience, music.loudness / 2);
+    SetVolumes(1, 0, 0);
+    EXPECT_LT(Listen().loudness, SILENT);
+    SetVolumes(0, 1, 1);
+    EXPECT_LT(Listen().loudness, SILENT);
+}
+
+TEST_F(Listening, MusicAndAmbienceFollowTheMapTheShopsAndTheDay) {
+    const auto volumeOf = [](const char* loop) { return GameObject::Find(loop)->GetComponent<AudioSource>()->volume; };
+    const AudioSource& music = *Music::Instance()->source;
+    const Clip firstDay = music.clip;
+
+    SushiBarMapPanel::Open();
+    EXPECT_GT(Listen(3).loudness, 0.01f);
+    EXPECT_EQ(music.clip->name, "music/map");
+    EXPECT_EQ(volumeOf("AreaLoop_Order_0"), 0);
+
+    play->Click("Grocery");
+    Listen(3);
+    EXPECT_GT(volumeOf("AreaLoop_Grocery_0"), 0);
+    EXPECT_EQ(volumeOf("MapLoop_0"), 0);
+    EXPECT_TRUE(GameObject::Find("SeasonalAmbient")->GetComponent<AudioSource>()->IsPlaying());
+
+    DayManager::Instance()->StartNewDay();
+    EXPECT_GT(Listen().loudness, 0.01f);
+    EXPECT_THAT(music.clip->name, testing::StartsWith("music/day_"));
+    EXPECT_NE(music.clip, firstDay);
+}
+
+}  // namespace
+}  // namespace game

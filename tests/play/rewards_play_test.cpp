@@ -1,0 +1,105 @@
+#include "core/ledger/event_data_manager.h"
+#include "customers/customer.h"
+#include "customers/customer_manager.h"
+#include "day/day_manager.h"
+#include "dishwashing/dirty_dish_stack.h"
+#include "dishwashing/racks/drying_station.h"
+#include "dishwashing/racks/scrubbing_station.h"
+#include "platform/host/desktop_host.h"
+#include "play/restaurant_play.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+
+class RewardsPlay : public RestaurantPlay {
+protected:
+    void LaunchInHost(const char* scene = "Game") {
+        Launch(PointerDevice::Mouse, {.firstScene = scene, .tutorialEnabled = false, .withHost = true});
+    }
+
+    /// The advert is skipped once, which must change nothing, and then watched.
+    void ExpectReward(const char* button, const std::function<float()>& measure, float gain, float tolerance = 0) {
+        SCOPED_TRACE(button);
+        const float before = measure();
+        play->Click(button);
+        EXPECT_EQ(Time::Scale(), 0);
+        play->Click("Skip");
+        EXPECT_NEAR(measure(), before, tolerance);
+        play->Click(button);
+        play->Click("Grant");
+        play->Wait(1.5f);
+        EXPECT_NEAR(measure(), before + gain, tolerance);
+    }
+
+    std::vector<std::string> TakeHostCalls() {
+        std::vector<std::string> calls;
+        for (const LogCapture::Line& line : log.Lines()) {
+            if (line.text.starts_with("[Host] ")) calls.push_back(line.text.substr(7));
+        }
+        log.Clear();
+        return calls;
+    }
+
+    LogCapture log;
+};
+
+TEST_F(RewardsPlay, EachRewardComesAfterAWatchedAdvertAndNotAfterASkippedOne) {
+    LaunchInHost();
+    ExpectReward(
+        "RewardMoney", [] { return EventDataManager::Instance()->GetTotalMoney(); }, 1000);
+    ExpectReward(
+        "RewardTime", [] { return DayManager::Instance()->GetDayTimer(); }, 120, 3);
+    play->Click("Bell");
+    play->Wait(2);
+    const Ref<Customer> guest = FindFirst<Customer>();
+    ExpectReward(
+        "RewardCustomer", [guest] { return guest && guest->IsWaitingForOrder() ? 1.f : 0.f; }, -1);
+
+    GoTo(SushiAreaType::Dish);
+    DirtyDishStack::Instance()->DebugSpawn3();
+    play->Step();
+    EXPECT_FALSE(Target("RewardSoak").Find()) << "not on day 1";
+    DayManager::Instance()->SetDay(2);
+    play->Step();
+    ExpectReward(
+        "RewardSoak", [] { return ScrubbingStation::Instance()->DishCount(); }, 3);
+    ExpectReward(
+        "RewardRinse", [] { return DryingStation::Instance()->WetDishCount(); }, 3);
+    ExpectReward(
+        "RewardDry", [] { return DryingStation::Instance()->WetDishCount(); }, -3);
+    EXPECT_FALSE(Target("RewardDry").Find());
+}
+
+TEST_F(RewardsPlay, EachPlacementReachesTheHostInOrder) {
+    LaunchInHost("");
+    TakeHostCalls();
+    play->Click("Settings");
+    play->Click("Back");
+    EXPECT_THAT(TakeHostCalls(), ElementsAre("ShowInterstitialAd()"));
+    StartNewGame();
+    EXPECT_THAT(TakeHostCalls(), ElementsAre("BaoXiang()", "ShowInterstitialAd2()"));
+
+    play->Click("OverBusiness");
+    play->Wait(3);
+    EXPECT_THAT(TakeHostCalls(), ElementsAre("ShowInterstitialAd()"));
+    EXPECT_FALSE(Target("OverBusiness").Find());
+    SaveAndQuit();
+    ContinueGame();
+    EXPECT_THAT(TakeHostCalls(), ElementsAre("ShowInterstitialAd2()", "BaoXiang()", "ShowInterstitialAd2()"));
+}
+
+TEST_F(RewardsPlay, WithNoHostNoButtonShowsUnlessRewardsAreSimulated) {
+    Launch(PointerDevice::Mouse, {.tutorialEnabled = false});
+    StartNewGame();
+    EXPECT_FALSE(Target("RewardMoney").Find());
+
+    DesktopHost::SendCommands("Reward true");
+    play->Click("RewardMoney");
+    EXPECT_EQ(EventDataManager::Instance()->GetTotalMoney(), 2000);
+    EXPECT_FALSE(Target("VideoIcon").Find());
+}
+
+}  // namespace
+}  // namespace game

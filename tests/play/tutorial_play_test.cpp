@@ -1,0 +1,96 @@
+#include "areas/sushi_area_controller.h"
+#include "customers/customer_manager.h"
+#include "play/restaurant_play.h"
+#include "players/restaurant/tutorial_pupil.h"
+#include "tutorial/tutorial_manager.h"
+
+namespace game {
+namespace {
+
+/// The first day's lessons, in order.
+constexpr int LESSONS[] = {9001, 90051, 9005, 90060, 90070, 90080, 90090, 90100, 90110, 90120, 90130};
+
+class TutorialPlay : public RestaurantPlay {
+protected:
+    static TutorialManager& Tutorial() { return *TutorialManager::Instance(); }
+    static int ActiveID() { return Tutorial().IsActive() ? Tutorial().ActiveStep()->stepID : 0; }
+
+    void Begin(PointerDevice device = PointerDevice::Mouse) {
+        Launch(device, {});
+        StartNewGame();
+    }
+
+    /// Does only what the tutorial asks for.
+    [[nodiscard]] bool Follow(const std::function<bool()>& hasArrived) {
+        for (int moves = 0; moves < 200 && !hasArrived(); ++moves) {
+            if (!playtest::FollowTutorial(*play)) play->Wait(0.5f);
+        }
+        return hasArrived();
+    }
+};
+
+class TutorialOnDevice : public TutorialPlay, public testing::WithParamInterface<PointerDevice> {};
+INSTANTIATE_TEST_SUITE_P(, TutorialOnDevice, EveryDevice(), DeviceName);
+
+TEST_P(TutorialOnDevice, TeachesTheFirstDayInOrder) {
+    Begin(GetParam());
+    std::vector<int> taught;
+    Tutorial().OnStepCompleted.Subscribe([&taught](const TutorialStepData& step) { taught.push_back(step.stepID); });
+    EXPECT_TRUE(Follow([] { return Tutorial().IsStepCompleted(90130); }));
+    EXPECT_THAT(taught, testing::ElementsAreArray(LESSONS));
+}
+
+TEST_F(TutorialPlay, BlocksTheWorldTravelAndASecondCustomerUntilItIsSkipped) {
+    Begin();
+    play->Click("Bell");
+    EXPECT_EQ(CustomerManager::Instance()->ActiveCustomerCount(), 0);
+
+    ASSERT_TRUE(Follow([] { return ActiveID() == 90060 && Tutorial().IsWaitingForAction(); }));
+    play->Tap(Key::Q);
+    play->Click("Bell");
+    play->Wait(200);
+    EXPECT_EQ(CurrentSushiArea(), SushiAreaType::Order);
+    EXPECT_EQ(CustomerManager::Instance()->ActiveCustomerCount(), 1);
+
+    play->KeyDown(Key::LeftAlt);
+    play->Tap(Key::Digit3);
+    EXPECT_TRUE(Tutorial().AreAllStepsCompleted());
+    EXPECT_TRUE(Tutorial().GlowingTargets().empty());
+    GoTo(SushiAreaType::Kitchen);
+}
+
+TEST_F(TutorialPlay, AStepFinishedDuringASecondReadingStillLeadsOn) {
+    Begin();
+    ASSERT_TRUE(Follow([] { return ActiveID() == 90090 && Tutorial().IsWaitingForAction(); }));
+    play->Wait(1);
+    play->Click("Reread");
+    play->Hold(Key::A, 2);
+    play->Hold(Key::D, 3);
+    ASSERT_TRUE(Tutorial().IsStepCompleted(90090));
+    play->Click("TutorialPanel");
+    EXPECT_EQ(ActiveID(), 90100);
+}
+
+TEST_F(TutorialPlay, AMarkedDishThatWasPutBackCanBeTakenAgainAfterASecondReading) {
+    Begin();
+    ASSERT_TRUE(Follow([] { return ActiveID() == 90110 && Tutorial().IsWaitingForAction(); }));
+    for (GameObject* dish : Tutorial().GlowingTargets()) play->Click(*dish);
+    play->Wait(1);
+    EXPECT_TRUE(Tutorial().GlowingTargets().empty());
+    play->Click("Reread");
+    EXPECT_TRUE(Follow([] { return Tutorial().IsStepCompleted(90110); }));
+}
+
+TEST_F(TutorialPlay, SwitchedOffItShowsAndBlocksNothing) {
+    Launch();
+    for (int rings = 0; rings < 2; ++rings) {
+        play->Click("Bell");
+        play->Wait(1);
+    }
+    EXPECT_EQ(CustomerManager::Instance()->ActiveCustomerCount(), 2);
+    GoTo(SushiAreaType::Kitchen);
+    EXPECT_FALSE(Target("TutorialPanel").Find());
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# usage: real_window.sh BIN-FOLDER sushi-bar|vending close|INT|TERM      (under an X server, such as xvfb-run's)
+# Starts a game in a real window, clicks into it with a real mouse, ends it, and expects a clean exit.
+set -euo pipefail
+bin=$1 program=$2 ending=$3
+here=$(dirname "$0")
+data=$(mktemp -d)
+trap 'kill "$game" 2>/dev/null || true; rm -rf "$data"' EXIT
+
+# Windowed, since nothing here manages a full screen.
+echo '{"playerPrefs": [{"key": "Fullscreen", "value": "0"}, {"key": "Language", "value": "0"}]}' >"$data/Preferences.json"
+
+# Job control keeps SIGINT from being ignored in the background.
+set -m
+cd /
+SPDLOG_LEVEL=info ALSOFT_DRIVERS=null "$bin/$program" --data-dir "$data" --seed 1 2>"$data/log" &
+game=$!
+
+await() {
+    for _ in $(seq 600); do
+        "$@" && return
+        sleep 0.1
+    done
+    echo "Gave up waiting for: $*" >&2
+    tail -n 30 "$data/log" >&2
+    exit 1
+}
+logged() { grep -qF "$1" "$data/log"; }
+find_window() { window=$(xdotool search --onlyvisible --pid "$game" 2>/dev/null); }
+
+# Clicks each named button where the headless driver finds it after the clicks before.
+clicks=
+click() {
+    local point x y width
+    width=$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^WIDTH=//p')
+    point=$(printf '%bobjects\n' "$clicks" | "$bin/playtest" "$1" --language en 2>/dev/null | grep "/$2\$" | cut -f1)
+    x=$((${point%,*} * width / 1920)) y=$((${point#*,} * width / 1920))
+    xdotool mousemove --window "$window" "$x" "$y" sleep 0.5 mousedown 1 sleep 0.5 mouseup 1 sleep 1
+    clicks+="click \"$2\"\nwait 1\n"
+}
+
+await find_window
+if [[ $program == sushi-bar ]]; then
+    await logged "sceneLoaded name=MainMenu"
+    if [[ $ending == close ]]; then
+        sleep 2
+        for button in "New Game" Slot1 Normal; do click restaurant "$button"; done
+        await logged "sceneLoaded name=Game"
+    fi
+else
+    sleep 2
+fi
+
+if [[ $ending == close ]]; then python3 "$here/close_window.py" "$window"; else kill "-$ending" "$game"; fi
+wait "$game"
