@@ -11,6 +11,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
 #include "kitchen/stock/stock_manager.h"
+#include "persistence/restaurant/sushi_save_manager.h"
 #include "play/restaurant_play.h"
 
 namespace game {
@@ -107,6 +108,7 @@ TEST_P(AreasPlay, TheBarOpensOnlyWithTheBillPaidAndTomorrowsNeedsUnlocked) {
     auto& progression = *ProgressionManager::Instance();
     int day = 1;
     while (progression.CanStartDay(day + 1)) ++day;
+    SushiSaveManager::SetActiveSlot(0);
     DayManager::Instance()->SetDay(day);
     CloseTheDay();
 
