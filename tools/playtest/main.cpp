@@ -4,10 +4,12 @@
 
 #include "apps/launcher.h"
 #include "driver/script.h"
+#include "engine/base/format.h"
 #include "engine/base/temporary_folder.h"
 #include "frontend/localization/language.h"
 #include "platform/host/desktop_host.h"
 #include "players/preferences.h"
+#include "players/restaurant/auto_player.h"
 #include "scenes/restaurant/restaurant.h"
 #include "scenes/vending/vending.h"
 
@@ -46,6 +48,15 @@ void DescribeOptions(CLI::App& app, Settings& settings) {
     app.add_flag("--developer", settings.vending.developer, "Add the vending game's developer tools");
 }
 
+void AutoplayRestaurant(Driver& driver, int days) {
+    AutoPlayer player(driver);
+    for (int played = 0; played < days; ++played) {
+        const DayReport day = player.PlayDay();
+        std::cout << engine::Format("day {0} served {1} lost {2} money {3}", day.day, day.served, day.lost, day.money)
+                  << std::endl;
+    }
+}
+
 void Play(Settings settings) {
     const engine::TemporaryFolder scratch;
     if (settings.engine.dataFolder.empty()) settings.engine.dataFolder = scratch.Path();
@@ -58,6 +69,8 @@ void Play(Settings settings) {
     if (settings.game == "restaurant") {
         game::ReadHostCommands(settings.hostCommandFile, settings.restaurant);
         game::StartRestaurant(settings.restaurant);
+        script.Define("autoplay",
+                      [&](Arguments& line) { AutoplayRestaurant(driver, engine::RoundToInt(line.Number())); });
         if (settings.restaurant.withHost)
             script.Define("host", [](Arguments& line) { game::DesktopHost::SendCommands(line.Rest()); });
     } else {

@@ -1,0 +1,83 @@
+#include "players/restaurant/menus.h"
+
+#include "core/restaurant/pause_manager.h"
+#include "day/status/new_recipe_popup.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "kitchen/book/recipe_book_ui.h"
+#include "persistence/restaurant/sushi_save_manager.h"
+#include "players/restaurant/getting_around.h"
+
+namespace playtest {
+namespace {
+
+using namespace game;
+
+constexpr int MOST_PAGES_DEEP = 4;
+constexpr float PAGE_TURN_TIME = 0.5f;
+
+void WaitForScene(Driver& driver, const char* name) {
+    if (!Await(
+            driver, [name] { return Scenes::ActiveName() == name; }, 10)) {
+        throw PlayError(Format("the scene \"{0}\" did not load", name));
+    }
+    driver.Wait(Driver::REACH_TIME);
+}
+
+void GoBack(Driver& driver) {
+    driver.Tap(Key::Escape);
+    driver.Wait(PAGE_TURN_TIME);
+}
+
+}  // namespace
+
+void StartNewGame(Driver& driver) {
+    driver.Click("New Game");
+    driver.Click("Slot1");
+    if (Target("Yes").Find()) driver.Click("Yes");
+    driver.Click("Normal");
+    WaitForScene(driver, "Game");
+}
+
+void ContinueGame(Driver& driver) {
+    driver.Click("Continue");
+    driver.Click("Slot1");
+    WaitForScene(driver, "Game");
+}
+
+void SaveAndQuit(Driver& driver) {
+    // A first press may go to an open book or to the way out of a shop.
+    for (int presses = 0; presses < MOST_PAGES_DEEP && !Target("Save and Quit").Find(); ++presses) {
+        WaitForCurtain(driver);
+        driver.Click("Cancel");
+    }
+    driver.Click("Save and Quit");
+    WaitForScene(driver, "MainMenu");
+}
+
+void EnterGame(Driver& driver) {
+    WaitForScene(driver, "MainMenu");
+    for (int presses = 0; presses < MOST_PAGES_DEEP; ++presses) GoBack(driver);
+    SushiSaveManager::ReadSlot(0) ? ContinueGame(driver) : StartNewGame(driver);
+}
+
+bool IsInGame() {
+    return Scenes::ActiveName() == "Game";
+}
+
+bool CloseOverlay(Driver& driver) {
+    if (PauseManager::IsGamePaused()) {
+        GoBack(driver);
+    } else if (const RecipeBookUI& book = *RecipeBookUI::Instance(); book.IsOpen()) {
+        driver.Click(*book.closeButton);
+    } else if (FindFirstWhere<NewRecipePopup>(&NewRecipePopup::IsShowing)) {
+        driver.Wait(1);
+        driver.Click(Target::Pixel(960, 20));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace playtest
