@@ -85,7 +85,7 @@ void AddDestinations(SushiBarMapPanel& map, Image& city) {
     map.toolShopButton = AddDestination(city, {MapAreaType::ToolShop,
                                                "Tool Shop",
                                                "Buy tools for the kitchen.",
-                                               {2130, 360},
+                                               {2180, 360},
                                                {.art = "tool_shop", .sign = {10, 196}, .chimney = Vec2(-98, 326)}});
 }
 
@@ -93,6 +93,12 @@ void AddScenery(Image& city, std::string name, SkeletonData data, Vec2 position)
     RectTransform& spot = kit::AddRect(city, std::move(name), kit::BottomLeft(Vec2(0), position));
     AddFigure(spot, std::move(data), kit::Center(Vec2(0)));
     spot.Object().AddComponent<SkeletalMapAnimation>();
+}
+
+/// The map opens on its left end, from where the tool shop cannot be seen.
+void AddSignpost(Image& city) {
+    Image& post = kit::AddImage(city, "Signpost", Art("map/signpost"), kit::BottomLeft({240, 150}, {1640, 190}));
+    kit::AddLabel(post, "Name", "Tool Shop", kit::Inset(14, 46, 20, 76), {.size = 28});
 }
 
 void AddCity(SushiBarMapPanel& map) {
@@ -109,6 +115,7 @@ void AddCity(SushiBarMapPanel& map) {
     map.mapContainer = city.Object();
     AddScenery(city, "Clouds", CloudsFigure(), {0, 900});
     AddScenery(city, "Boat", BoatFigure(), {2060, 40});
+    AddSignpost(city);
     AddDestinations(map, city);
 }
 
