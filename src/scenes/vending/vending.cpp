@@ -12,10 +12,16 @@
 #include "scenes/vending/city.h"
 #include "scenes/vending/city/buyers.h"
 #include "scenes/vending/city/city_map.h"
+#include "scenes/vending/city/controls.h"
 #include "scenes/vending/city/day_screens.h"
 #include "scenes/vending/city/districts.h"
 #include "scenes/vending/city_plan.h"
 #include "scenes/vending/machines/machine_screens.h"
+#include "scenes/vending/trade/goods.h"
+#include "scenes/vending/trade/market_screen.h"
+#include "scenes/vending/trade/pricing_screens.h"
+#include "scenes/vending/trade/stores.h"
+#include "scenes/vending/trade/truck.h"
 #include "vending/core/day_controller.h"
 #include "vending/core/districts/hot_items.h"
 #include "vending/core/earning_controller.h"
@@ -81,12 +87,18 @@ void BuildScene(const VendingOptions& options) {
     AddOverlayTooltip();
 
     // The districts' data points into the items', so the goods come first.
+    BuildGoods(city);
     BuildBooks(city);
     BuildDistricts(city);
+    BuildStores(city);
+    BuildControls(city);
+    BuildTruck(city);
     BuildBuyers(city);
     BuildCityMap(city);
     BuildMachineScreens(city);
+    BuildMarketScreen(city);
     BuildDayScreens(city);
+    BuildPricingScreens(city);
     BuildInitialiser(city);
 }
 

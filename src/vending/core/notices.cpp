@@ -27,7 +27,7 @@ void ShowNotice(const std::string& message, const NoticeStyle& style) {
     auto* colors = ColorDatabase::Instance();
     if (!spawner || !colors) return;
     spawner->SpawnText(message, colors->Library.*style.color, nullptr, true, {}, style.rise, style.duration);
-    PlaySfx(spawner->GetComponent<SFXHelper>(), Sound(style.sound));
+    PlayCitySound(style.sound);
 }
 
 }  // namespace
@@ -40,16 +40,19 @@ void ShowRefusal(std::string_view message) {
     ShowNotice(T(message), REFUSAL);
 }
 
-bool TryPay(int dollars) {
+bool TryPay(float dollars) {
     EarningController& earnings = *EarningController::Instance();
-    const auto price = static_cast<float>(dollars);
-    if (earnings.Money() < price) {
+    if (earnings.Money() < dollars) {
         ShowNotice(T("Not enough money!"), SHORT_OF_MONEY);
         return false;
     }
-    earnings.DecreaseMoney(price);
+    earnings.DecreaseMoney(dollars);
     ShowNotice(Format("-${0}", dollars), PAYMENT);
     return true;
+}
+
+void PlayCitySound(std::string_view clip) {
+    if (auto* spawner = FloatingTextSpawner::Instance()) PlaySfx(spawner->GetComponent<SFXHelper>(), Sound(clip));
 }
 
 }  // namespace game::vending

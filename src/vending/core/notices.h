@@ -10,6 +10,9 @@ void ShowGoodNews(std::string_view message);
 void ShowRefusal(std::string_view message);
 
 /// Takes a price off the balance and shows it, or says that the balance does not cover it and returns false.
-bool TryPay(int dollars);
+bool TryPay(float dollars);
+
+/// Plays a clip on the scene's shared player, so that it outlasts whatever made the noise.
+void PlayCitySound(std::string_view clip);
 
 }  // namespace game::vending

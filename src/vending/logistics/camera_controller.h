@@ -2,7 +2,6 @@
 
 #include "core/base/singleton.h"
 #include "core/prelude.h"
-#include "engine/graphics/follow_camera.h"
 
 namespace game::vending {
 

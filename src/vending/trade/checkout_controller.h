@@ -6,7 +6,6 @@
 #include "core/widgets/ui_element.h"
 #include "engine/storage/ordered_map.h"
 #include "engine/ui/layout.h"
-#include "engine/ui/scroll_view.h"
 
 namespace game::vending {
 

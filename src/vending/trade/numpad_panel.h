@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/prelude.h"
-#include "engine/ui/text_field.h"
 #include "vending/ui/following_panel.h"
 
 namespace game::vending {
@@ -25,6 +24,11 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     void OnDisable() override;
+    /// From a place in the field to an index into `input`.
+    int IndexOf(int place) const;
+    int SelectionStart() const;
+    /// What the next key leaves standing.
+    std::string TextAroundSelection() const;
     void Enter(const std::string& key);
     void UpdateDisplay(int selectionStart, int caret);
     void LimitDecimalPlaces();

@@ -1,6 +1,7 @@
 #include "scenes/vending/city/day_screens.h"
 
 #include "engine/ui/rect_mask.h"
+#include "scenes/vending/trade/sales_table.h"
 #include "scenes/vending/widgets.h"
 #include "vending/core/day_controller.h"
 #include "vending/core/earning_controller.h"
@@ -42,6 +43,7 @@ DayEndPanel& BuildDayEnd() {
     panel.nextDayButton =
         kit::AddButton(panel, "NextDay", "Next Day", kit::Bottom({360, 90}, {0, 44}), kit::ButtonStyle::Gold);
     panel.nextDayButton->OnClick.Subscribe(&panel, &DayEndPanel::CollapseToZero);
+    panel.statPanel = AddSalesTable(panel, kit::Center({1600, 770}, {0, -2}));
     SetActive(panel.endOfDayText, false);
     SetActive(panel.nextDayButton, false);
     SetActive(panel.statPanel, false);

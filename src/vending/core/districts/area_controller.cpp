@@ -26,6 +26,11 @@ void AreaSaveController::SetFreeUnlock(bool freeUnlockUsed, AreaType freeUnlockT
     Save();
 }
 
+bool AreaController::IsInStreet() const {
+    const AreaDataSO* data = GetDataByType(currentArea);
+    return data && data->areaBehaviourType == AreaBehaviorType::VendingMachine;
+}
+
 void AreaController::ChangeArea(AreaType newAreaIndex) {
     AreaModel* model = FindArea(newAreaIndex);
     if (!model || !GetDataByType(newAreaIndex)) {

@@ -40,6 +40,8 @@ public:
 
     /// `None` until the first move.
     AreaType CurrentArea() const { return currentArea; }
+    /// Whether the district on the screen is one with machines.
+    bool IsInStreet() const;
     /// Moves there, or offers to unlock it.
     void ChangeArea(AreaType newAreaIndex);
     void SetAreaToWarehouse() { ChangeArea(AreaType::Warehouse); }

@@ -1,0 +1,63 @@
+#include "scenes/vending/city/controls.h"
+
+#include "engine/graphics/camera.h"
+#include "engine/graphics/follow_camera.h"
+#include "engine/physics/physics.h"
+#include "engine/ui/raycasters.h"
+#include "scenes/vending/widgets.h"
+#include "vending/logistics/camera_controller.h"
+#include "vending/logistics/drag_drop_manager.h"
+#include "vending/logistics/input_controller.h"
+#include "vending/logistics/layers.h"
+#include "vending/logistics/machine_auto_snap.h"
+
+namespace game::vending {
+
+namespace {
+
+void BuildPointer(const City& city) {
+    auto& input = city.AddController<InputController>("InputController");
+    input.defaultInputMask = {layers::Item(), layers::ItemOnMachine(), layers::Box()};
+    input.miniGameInputMask = {layers::MiniGamePiece()};
+    input.machineLayerMask = {layers::Machine()};
+    city.AddController<DragDropManager>("DragDropManager");
+    city.camera.Object().AddComponent<PhysicsRaycaster>().eventMask = input.defaultInputMask;
+
+    Physics::IgnoreCollisions(layers::ItemOnMachine(), LayerMask::All());
+    // A unit that misses the hold falls to the road, and is neither buried in the load nor run over.
+    Physics::IgnoreCollisions(layers::Item(), {layers::Truck(), layers::Box()});
+}
+
+void BuildCameraControls(const City& city) {
+    auto& camera = city.AddController<CameraController>("CameraController");
+    camera.MainCamera = city.camera;
+    camera.gameplayCamera = city.camera.GetComponent<FollowCamera>();
+    // At 60 frames a second the street then keeps up with the pointer exactly.
+    city.AddController<AreaCameraTargetController>("CameraTargetController").dragSpeed = 1;
+}
+
+void BuildMachineSteps(const City& city) {
+    auto& steps = AddScreen<MachineAutoSnapElement>(city.streetCanvas, "MachineSteps");
+    steps.previousMachine =
+        kit::AddIconButton(steps, "PreviousMachine", kit::Icon("arrow_left"), kit::Bottom({84, 84}, {-52, 20}));
+    steps.nextMachine =
+        kit::AddIconButton(steps, "NextMachine", kit::Icon("arrow_right"), kit::Bottom({84, 84}, {52, 20}));
+    city.AddController<MachineAutoSnapController>("MachineAutoSnapController").snapElement = steps;
+
+    Image& hint = kit::AddPanel(steps, "Hint", kit::Top({1060, 92}, {-70, -12}), kit::PanelStyle::Tooltip);
+    hint.raycastTarget = false;
+    kit::AddLabel(hint, "Machines", "Click a machine to rent or tend it. Drag goods from the truck into its slots.",
+                  kit::TopBand(32, 12), kit::SMALL);
+    kit::AddLabel(hint, "Keys", "Right-click goods to set their price. Z and X drive the truck.", kit::TopBand(32, 44),
+                  {.size = 22, .color = palette::MUTED});
+}
+
+}  // namespace
+
+void BuildControls(const City& city) {
+    BuildPointer(city);
+    BuildCameraControls(city);
+    BuildMachineSteps(city);
+}
+
+}  // namespace game::vending

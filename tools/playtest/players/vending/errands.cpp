@@ -1,0 +1,85 @@
+#include "players/vending/errands.h"
+
+#include "vending/core/districts/area_controller.h"
+#include "vending/core/screens/map_controller.h"
+#include "vending/logistics/truck.h"
+#include "vending/logistics/warehouse_box.h"
+#include "vending/machines/machine_model.h"
+#include "vending/machines/slot_model.h"
+#include "vending/trade/item_model.h"
+
+namespace playtest::vending {
+namespace {
+
+using namespace engine;
+
+constexpr float SETTLE_TIME = 0.5f;
+constexpr float FALL_TIME = 1;
+constexpr Vec2 LOADING_SPOTS[] = {{-2.1f, 3}, {0, 3}, {2.1f, 3}};  ///< From the truck's origin.
+constexpr Vec2 MACHINE_FOOT{0, -4};
+
+}  // namespace
+
+void Choose(Driver& play, const Target& control) {
+    play.WaitFor(control);
+    play.Click(control);
+    play.Wait(SETTLE_TIME);
+}
+
+void Travel(Driver& play, game::AreaType district) {
+    const AreaController& areas = *AreaController::Instance();
+    if (!MapController::Instance()->IsActive()) {
+        if (areas.CurrentArea() == district) return;
+        Choose(play, "OpenMap");
+    }
+    const bool isLocked = !areas.GetAreaModelByType(district);
+    Choose(play, Format("To{0}", district));
+    if (isLocked) Choose(play, "Unlock");
+}
+
+void EndDay(Driver& play) {
+    Choose(play, "EndDay");
+    play.WaitFor("NextDay");
+    play.Wait(SETTLE_TIME);
+    Choose(play, "NextDay");
+    play.Wait(SETTLE_TIME);
+}
+
+void Buy(Driver& play, const ItemDataSO& goods, int units) {
+    Choose(play, "OpenMarket");
+    for (int unit = 0; unit < units; ++unit) play.Click("Offers/" + goods.name);
+    Choose(play, "Checkout");
+    Choose(play, "CloseMarket");
+}
+
+void LoadTruck(Driver& play) {
+    const WarehouseTruckArea& truck = *WarehouseTruckArea::Instance();
+    for (const WarehouseBoxDraggable* box : BoxList(BoxFactory::Instance()->GetAllBoxes())) {
+        if (box->IsInTruck() || box->GetCurrentAreaType() != AreaController::Instance()->CurrentArea()) continue;
+        const Vec2 spot = LOADING_SPOTS[truck.GetStoredBoxes().size() % std::size(LOADING_SPOTS)];
+        play.Drag(*box, Target::InWorld(Vec2(truck.Position()) + spot));
+        play.Wait(FALL_TIME);
+    }
+}
+
+void FillSlot(Driver& play, const WarehouseBoxDraggable& box, const SlotModel& slot) {
+    play.Drag(box, slot);
+}
+
+void OpenKeypad(Driver& play, const ItemModel& item) {
+    play.RightClick(item);
+    play.Wait(SETTLE_TIME);
+    Choose(play, "AdjustPrice");
+}
+
+void SetPrice(Driver& play, const ItemModel& item, const std::string& price) {
+    OpenKeypad(play, item);
+    for (const char key : price) play.Click(key == '.' ? "KeyDot" : std::string("Key") + key);
+    Choose(play, "ConfirmPrice");
+}
+
+void ClickMachine(Driver& play, const MachineBaseModel& machine) {
+    Choose(play, Target::InWorld(Vec2(machine.Position()) + MACHINE_FOOT));
+}
+
+}  // namespace playtest::vending
