@@ -118,6 +118,7 @@ private:
     enum class AfterEating { NextStep, NextRequest, Leave };
 
     void OnUpdate() override;
+    void OnDestroy() override { meal.Abandon(); }
 
     void Dress();
     Routine Arrive();

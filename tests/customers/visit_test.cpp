@@ -138,6 +138,22 @@ TEST_F(Visit, DismissalEndsEveryVisitEvenOneThatIsJustBeginning) {
     EXPECT_EQ(counter->ActiveCustomerCount(), 0);
 }
 
+TEST_F(Visit, ANewDayClearsEachCustomerWithThePlateItWasEatingFrom) {
+    const auto eater = Seat(0, OrderRequest::CreateSpecific(red));
+    const auto leaver = Seat(1, OrderRequest::CreateSpecific(red));
+    const Ref emptied(Dish(red)), full(Dish(red));
+    Feed(leaver, *emptied);
+    ASSERT_TRUE(eater->TryDeliverPlate(*full));
+    RunFor(0.2f);
+
+    EventDataManager::TriggerDayEnded();
+    Step(2);
+    EXPECT_FALSE(eater || leaver);
+    EXPECT_FALSE(FindFirst<OrderTicket>());
+    EXPECT_FALSE(emptied);
+    EXPECT_FALSE(full);
+}
+
 TEST_F(Visit, TheBellFillsCleanSeatsFromTheLeftWithDifferentCustomers) {
     counter->availableCustomers = {CustomerData::Find("cat"), CustomerData::Find("owl"), CustomerData::Find("fox")};
     int timesFull = 0;

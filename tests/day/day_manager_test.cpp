@@ -6,6 +6,7 @@
 #include "day/day_test.h"
 #include "day/panels/day_end_map_panel.h"
 #include "day/panels/skip_to_day_pop_up.h"
+#include "day/shops/shop_item_ui.h"
 #include "day/shops/shop_panel.h"
 #include "day/status/timer_display.h"
 #include "engine/graphics/camera.h"
@@ -123,6 +124,28 @@ TEST_F(DayManagerTest, TheListShopSellsWhatIsDueAndExplainsTheRest) {
     FindFirst<ShopPanel>()->RefreshShop();
     play->Step();
     EXPECT_TRUE(play->Shows("Şu an satın alınabilir malzeme yok."));
+}
+
+TEST_F(DayManagerTest, TheListShopFillsTheDesignersOwnRows) {
+    FindFirst<ShopPanel>(Include::Inactive)->shopItemTemplate = []() -> GameObject& {
+        GameObject& root = GameObject::CreateInactive("Row");
+        RectTransform::Of(root).SetSize({400, 60});
+        auto& row = root.AddComponent<ShopItemUI>();
+        row.descriptionText = kit::AddValue(root, "Description", "", kit::Stretch());
+        row.lockOverlay = root.AddChild("Lock");
+        return root;
+    };
+    const IngredientData* cucumber = Ingredient("Cucumber");
+    day->SetDay(cucumber->requiredDay);
+    day->ForceEndDay();
+    play->Click("OpenShop");
+
+    const auto rowOf = [](const std::string& name) {
+        return FindFirstWhere<ShopItemUI>([&](const ShopItemUI& row) { return row.Name() == "ShopItem_" + name; });
+    };
+    EXPECT_EQ(rowOf("Cucumber")->descriptionText->GetText(), cucumber->shopDescription);
+    EXPECT_FALSE(rowOf("Cucumber")->lockOverlay->IsActive());
+    EXPECT_TRUE(rowOf("Sea Bream")->lockOverlay->IsActive());
 }
 
 TEST_F(DayManagerTest, SkippingTakesOnlyADayThatHasASuccessor) {

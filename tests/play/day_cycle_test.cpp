@@ -4,7 +4,9 @@
 #include "customers/customer_manager.h"
 #include "day/bills/bill_panel.h"
 #include "day/day_manager.h"
+#include "day/panels/end_day_button_handler.h"
 #include "day/progression/progression_manager.h"
+#include "day/seasons/autumn_mechanic.h"
 #include "day/seasons/summer_mechanic.h"
 #include "day/status/in_game_stats_ui.h"
 #include "day/summary/day_summary_panel.h"
@@ -12,6 +14,7 @@
 #include "day/today.h"
 #include "dishwashing/tables/table_dirt.h"
 #include "dishwashing/tables/table_dirt_zone.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "kitchen/book/recipe_book_ui.h"
@@ -20,8 +23,10 @@
 #include "kitchen/stock/stock_manager.h"
 #include "persistence/restaurant/sushi_save_manager.h"
 #include "play/restaurant_play.h"
+#include "scenes/common/ui_kit.h"
 #include "stations/grill/grill.h"
 #include "stations/rice/rice_cooker.h"
+#include "stations/tea/tea_herb_station.h"
 
 namespace game {
 namespace {
@@ -293,6 +298,56 @@ TEST_F(DayCycle, ANewGameAfterAConfirmedSummaryStartsAnOrdinarySpringDay) {
     EXPECT_FALSE(play->Shows("City Map"));
     EXPECT_EQ(SummerMechanic::Active(), nullptr);
     EXPECT_EQ(RicePerCook(), springRice);
+}
+
+TEST_F(DayCycle, ASeasonAndItsRuleReturnThroughTheMainMenuAndEndWithANewGame) {
+    Launch(PointerDevice::Mouse, {.tutorialEnabled = false});
+    StartNewGame();
+    const int springRice = RicePerCook();
+    DayManager::Instance()->SetDay(23);
+    Progression().ForceUnlockUpToDay(23);
+
+    SaveAndQuit();
+    ContinueGame();
+    play->Wait(1);
+    play->Expect("Autumn 3");
+    play->Expect("By the Book");
+    EXPECT_NE(AutumnMechanic::Active(), nullptr);
+    EXPECT_EQ(RicePerCook(), springRice - 1);
+    EXPECT_TRUE(FindFirst<Grill>());
+
+    SaveAndQuit();
+    StartNewGame();
+    play->Wait(1);
+    play->Expect("Spring 1");
+    EXPECT_FALSE(play->Shows("By the Book"));
+    EXPECT_EQ(AutumnMechanic::Active(), nullptr);
+    EXPECT_EQ(RicePerCook(), springRice);
+    EXPECT_FALSE(FindFirst<Grill>());
+}
+
+TEST_F(DayCycle, AnOwnedHerbGetsItsJarOnTheMorningThatFirstOffersIt) {
+    const TeaHerbData* herb = Catalogue::Shipped().FindHerb("hibiscus");
+    Begin(herb->requiredDay - 1, 1000);
+    Progression().UnlockDrink(herb);
+    DayManager::RefreshAllKitchenStations();
+    const auto* jar = FindFirstWhere<TeaHerbStation>([herb](const auto& each) { return each.herbData == herb; });
+    ASSERT_TRUE(jar);
+    EXPECT_FALSE(jar->spriteRenderer->IsEnabled());
+
+    DayManager::Instance()->StartNewDay();
+    EXPECT_TRUE(jar->spriteRenderer->IsEnabled());
+}
+
+TEST_F(DayCycle, AnEndDayButtonOpensTheMapInTheMiddleOfTheDay) {
+    Begin(2, 1000);
+    const Canvas& canvas = kit::AddCanvas("EndDayCanvas", 100);
+    const Button& button = kit::AddButton(canvas, "EndDay", "OK", kit::Center({280, 76}));
+    button.Object().AddComponent<EndDayButtonHandler>().endDayCanvas = canvas.Object();
+    play->Click("EndDay");
+    WaitForCurtain();
+    EXPECT_TRUE(IsCityMapOpen());
+    EXPECT_FALSE(canvas.Object().IsActive());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "areas/sushi_area_controller.h"
+#include "customers/customer.h"
 #include "customers/customer_manager.h"
+#include "day/progression/progression_manager.h"
 #include "play/restaurant_play.h"
 #include "players/restaurant/tutorial_pupil.h"
 #include "tutorial/tutorial_manager.h"
@@ -38,6 +40,22 @@ TEST_P(TutorialOnDevice, TeachesTheFirstDayInOrder) {
     Tutorial().OnStepCompleted.Subscribe([&taught](const TutorialStepData& step) { taught.push_back(step.stepID); });
     EXPECT_TRUE(Follow([] { return Tutorial().IsStepCompleted(90130); }));
     EXPECT_THAT(taught, testing::ElementsAreArray(LESSONS));
+}
+
+TEST_F(TutorialPlay, ItsCustomerHasOneSushiWithEveryExtraWhateverTheDaysOdds) {
+    Begin();
+    static DayProgressionData lavish = *ProgressionManager::Instance()->GetCurrentDayConfig();
+    lavish.premiumChance = 1;
+    lavish.minContinueCount = 2;
+    ProgressionManager::Instance()->dayConfigs.front() = &lavish;
+
+    const CustomerManager& counter = *CustomerManager::Instance();
+    ASSERT_TRUE(Follow([&] { return counter.ActiveCustomerCount() > 0; }));
+    const CustomerOrder& order = counter.ActiveCustomers().front()->Order();
+    EXPECT_TRUE(order.Drinks().Total() == 1 && order.SoySaucePending() && order.WasabiPending());
+    OrderModifiers afterOnePlate = order.Modifiers();
+    afterOnePlate.OnOrderDelivered(100, true);
+    EXPECT_FALSE(afterOnePlate.ShouldContinue());
 }
 
 TEST_F(TutorialPlay, BlocksTheWorldTravelAndASecondCustomerUntilItIsSkipped) {

@@ -40,6 +40,13 @@ void CustomerMeal::ClearAway() {
     if (displayedPlate) customer.StartRoutine(MoveToPile(std::exchange(displayedPlate, nullptr)));
 }
 
+void CustomerMeal::Abandon() {
+    clearing.push_back(std::exchange(displayedPlate, nullptr));
+    for (const ServingPlate* plate : std::exchange(clearing, {})) {
+        if (plate) plate->Object().Destroy();
+    }
+}
+
 Routine CustomerMeal::MoveToPile(Ref<ServingPlate> plate) {
     clearing.push_back(plate);
     plate->ClearFoodVisuals();

@@ -20,6 +20,8 @@ public:
     /// Starts the plate in front, if any, on its way to the pile.
     void ClearAway();
     bool IsClearedAway() const { return clearing.empty(); }
+    /// Destroys the plates that have not reached the pile. Nobody could pick them up, and they would block the seat.
+    void Abandon();
 
 private:
     Vec3 EatingPosition() const;
