@@ -31,6 +31,7 @@ GameObject& MakeBox() {
     root.SetLayer(layers::Box());
     auto& box = root.AddComponent<WarehouseBoxDraggable>();
     box.rb2D = root.AddComponent<Body>();
+    box.rb2D->freezeRotation = true;  // Labels stay upright, and loads stack.
     box.col2D = root.AddComponent<BoxCollider>(Vec2(1));
     box.tooltipProvider = root.AddComponent<WarehouseBoxTooltipProvider>();
     box.visual = root.AddChild("Visual");

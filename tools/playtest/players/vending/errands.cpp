@@ -34,7 +34,7 @@ void Travel(Driver& play, game::AreaType district) {
     }
     const bool isLocked = !areas.GetAreaModelByType(district);
     Choose(play, Format("To{0}", district));
-    if (isLocked) Choose(play, "Unlock");
+    if (isLocked) Choose(play, "AreaUnlockPanel/Sheet/Confirm");
 }
 
 void EndDay(Driver& play) {

@@ -1,5 +1,3 @@
-#include "scenes/vending/vending.h"
-#include "support/play_test.h"
 #include "vending/core/day_controller.h"
 #include "vending/core/districts/area_controller.h"
 #include "vending/core/districts/hot_items.h"
@@ -13,21 +11,13 @@
 #include "vending/trade/item_model.h"
 #include "vending/trade/market_price_save.h"
 #include "vending/ui/buyers/buyer_model.h"
+#include "vending_play.h"
 
 namespace game::vending {
 namespace {
 
-/// The real city, with the player on the map.
-class CityTest : public PlayTest {
+class CityTest : public VendingPlay {
 protected:
-    void SetUp() override { Launch(); }
-
-    void Launch() {
-        Restart();
-        StartVending({});
-        play->Wait(0.5f);
-    }
-
     void Click(const Target& target) {
         play->Click(target);
         play->Wait(0.6f);
@@ -58,12 +48,6 @@ protected:
         Click("NextDay");
         Click("ToSalarymanCentral");
     }
-
-    static VendingMachineModel& Machine() {
-        return *AreaController::Instance()->FindArea(AreaType::SalarymanCentral)->allMachines.front();
-    }
-    static const ItemDataSO& Goods() { return ItemController::Instance()->Library().items.front(); }
-    static float Money() { return EarningController::Instance()->Money(); }
 };
 
 TEST_F(CityTest, OneDistrictIsFreeAndTheRestMustBeAfforded) {

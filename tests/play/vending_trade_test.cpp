@@ -1,0 +1,240 @@
+#include "players/vending/errands.h"
+#include "scenes/vending/trade/inventory_list.h"
+#include "vending/core/actions.h"
+#include "vending/core/day_controller.h"
+#include "vending/core/districts/area_controller.h"
+#include "vending/core/earning_controller.h"
+#include "vending/core/economy_controller.h"
+#include "vending/logistics/truck.h"
+#include "vending/logistics/warehouse_box.h"
+#include "vending/machines/machine_model.h"
+#include "vending/machines/ownership/machine_ownership_model.h"
+#include "vending/machines/slot_model.h"
+#include "vending/trade/checkout_controller.h"
+#include "vending/trade/inventory_controller.h"
+#include "vending/trade/item_controller.h"
+#include "vending/trade/item_model.h"
+#include "vending/trade/pricing_controller.h"
+#include "vending/trade/sales_tracker_controller.h"
+#include "vending/ui/inventory_panel.h"
+#include "vending_play.h"
+
+namespace game::vending {
+namespace {
+
+using namespace playtest::vending;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class VendingTrade : public VendingPlay {
+protected:
+    static InventoryController& Stock() { return *InventoryController::Instance(); }
+    static WarehouseTruckArea& Truck() { return *WarehouseTruckArea::Instance(); }
+    static WarehouseBoxDraggable& TruckBox() { return *Truck().GetStoredBoxes().at(0); }
+    static SlotModel& Slot(int index) { return *Machine().Slots()[index]; }
+    static float PriceIn(int slot) { return Slot(slot).GetCurrentItem()->GetPrice(); }
+    static Target AboveTruck() { return Target::InWorld(Truck().Position() + Vec3(1.5f, 2.5f, 0)); }
+
+    static std::vector<int> BoxCounts(AreaType district) {
+        std::vector<int> counts;
+        for (const WarehouseBoxDraggable* box : BoxFactory::Instance()->GetAllBoxes()) {
+            if (box->GetCurrentAreaType() == district) counts.push_back(box->CurrentCount());
+        }
+        return counts;
+    }
+
+    /// With units that cost $2 each, beside a rented machine whose installation is skipped.
+    void DriveToStreet(int units) {
+        Travel(*play, AreaType::Market);
+        Stock().AddItem(Goods().id, units, 2);
+        play->Wait(1);
+        LoadTruck(*play);
+        Travel(*play, STREET);
+        ClickMachine(*play, Machine());
+        Choose(*play, "MachineUnlockPanel/Sheet/Confirm");
+        Machine().OwnershipModel().OnMinigameCompleted({});
+    }
+};
+
+TEST_F(VendingTrade, TheCartCountsClampsAndRefusesWhatTheBalanceDoesNotCover) {
+    const float price = EconomyController::Instance()->GetMarketPrice(Goods());
+    Travel(*play, AreaType::Market);
+    Choose(*play, "OpenMarket");
+    Choose(*play, Goods().name);
+    play->Click("More");
+    EXPECT_TRUE(play->Shows(Format("Total: ${0:F2}", 2 * price)));
+    for (int press = 0; press < 11; ++press) play->Click("AddTen");
+    EXPECT_NEAR(CheckoutController::Instance()->TotalPrice(), 99 * price, 0.01f);
+
+    EarningController::Instance()->DecreaseMoney(900);
+    Choose(*play, "Checkout");
+    EXPECT_TRUE(play->Shows("Not enough money!"));
+    EXPECT_EQ(Money(), 100);
+
+    Choose(*play, "Remove");
+    Choose(*play, Goods().name);
+    Choose(*play, "Less");
+    EXPECT_TRUE(play->Shows("Total: $0.00"));
+    EXPECT_TRUE(Stock().Inventory().empty());
+}
+
+TEST_F(VendingTrade, PaidGoodsArriveOnceWheneverThePlayerQuitsOrTheDayEnds) {
+    int bought = 0;
+    for (const bool endsDay : {false, true}) {
+        for (const int frames : {0, 5, 13, 14, 30}) {
+            CheckoutController& cart = *CheckoutController::Instance();
+            for (int unit = 0; unit < 3; ++unit) cart.AddItemToCart(Goods(unit % 2), 2);
+            cart.Checkout();
+            bought += 3;
+            play->Step(frames);
+            if (endsDay) DayController::Instance()->AdvanceDay();
+            Launch();
+            const Holdings holdings = CountHoldings();
+            EXPECT_EQ(holdings.inBoxes, bought) << frames;
+            EXPECT_EQ(holdings.inInventory, bought) << frames;
+            EXPECT_EQ(holdings.money, 1000 - 2 * bought);
+        }
+    }
+}
+
+TEST_F(VendingTrade, StoresTopUpOverflowAndSendLeftoversToTheWarehouse) {
+    Stock().AddItem(Goods().id, 3, 1);
+    Stock().AddItem(Goods().id, 9, 1);
+    EXPECT_THAT(BoxCounts(AreaType::Market), ElementsAre(5, 5, 2));
+
+    Stock().AddItem(Goods(1).id, 220, 1);
+    play->Wait(2);
+    Travel(*play, AreaType::Market);
+    EndDay(*play);
+    EXPECT_THAT(BoxCounts(AreaType::Market), IsEmpty());
+    Launch();
+    EXPECT_EQ(BoxCounts(AreaType::Warehouse).size(), 47u);
+    EXPECT_EQ(CountHoldings().inBoxes, 232);
+}
+
+TEST_F(VendingTrade, BuyPricesLeaveOldestFirstAndTheLastOneStays) {
+    Stock().AddItem(1, 1, 2);
+    Stock().AddItem(1, 1, 4);
+    Stock().RemoveItem(1, 1);
+    EXPECT_EQ(Stock().GetOldestBuyPrice(1), 4);
+    Stock().RemoveItem(1, 1);
+    EXPECT_EQ(Stock().GetItemCountByID(1), 0);
+    EXPECT_EQ(Stock().GetAverageBuyPrice(1), 4);
+
+    Stock().ReturnItem(1, 4);
+    Stock().ReturnItem(1, 2);
+    Launch();
+    EXPECT_EQ(Stock().GetItemCountByID(1), 2);
+    EXPECT_EQ(Stock().GetOldestBuyPrice(1), 2);
+    EXPECT_EQ(Stock().GetAverageBuyPrice(1), 3);
+}
+
+TEST_F(VendingTrade, AUnitIsInOnePlaceOnlyWhereverItIsLeft) {
+    DriveToStreet(4);
+    FillSlot(*play, TruckBox(), Slot(0));
+    EXPECT_EQ(PriceIn(0), 2.4f);
+    FillSlot(*play, TruckBox(), Slot(1));
+    play->Drag(*Slot(1).GetCurrentItem(), AboveTruck());
+    play->Drag(TruckBox(), Target::InWorld(Machine().Position() + Vec3(4, -6, 0)));
+    play->Press(TruckBox());
+    play->Step();
+
+    Launch();
+    const Holdings holdings = CountHoldings();
+    EXPECT_EQ(holdings.inSlots, 1);
+    EXPECT_EQ(holdings.loose, 2);
+    EXPECT_EQ(holdings.inBoxes, 1);
+    EXPECT_EQ(holdings.inInventory, 1);
+}
+
+TEST_F(VendingTrade, TheLastUnitEndsItsBoxAndGetsANewOneWhenPutBack) {
+    DriveToStreet(1);
+    FillSlot(*play, TruckBox(), Slot(0));
+    EXPECT_THAT(Truck().GetStoredBoxes(), IsEmpty());
+    play->Drag(*Slot(0).GetCurrentItem(), AboveTruck());
+    play->Wait(2);
+    EXPECT_TRUE(Slot(0).IsEmpty());
+
+    Travel(*play, AreaType::Warehouse);
+    play->Drag(TruckBox(), Target::InWorld(Truck().Position() + Vec3(14, 1, 0)));
+    EXPECT_THAT(Truck().GetStoredBoxes(), IsEmpty());
+    Launch();
+    EXPECT_THAT(BoxCounts(AreaType::Warehouse), ElementsAre(1));
+}
+
+TEST_F(VendingTrade, TheKeypadPricesTheWholeKindAndRemembersIt) {
+    DriveToStreet(3);
+    FillSlot(*play, TruckBox(), Slot(0));
+    FillSlot(*play, TruckBox(), Slot(1));
+    SetPrice(*play, *Slot(0).GetCurrentItem(), "12.345");
+    EXPECT_EQ(PriceIn(1), 12.34f);
+
+    OpenKeypad(*play, *Slot(0).GetCurrentItem());
+    play->Type("7");
+    play->Click("Key5");
+    play->Tap(Key::Enter);
+    EXPECT_EQ(PriceIn(0), 75);
+
+    Launch();
+    Travel(*play, STREET);
+    FillSlot(*play, TruckBox(), Slot(2));
+    EXPECT_THAT((std::array{PriceIn(0), PriceIn(1), PriceIn(2)}), testing::Each(75));
+
+    for (const char* typed : {"-5", "inf", "nan", "1e99", ""}) {
+        PricingController::Instance()->OpenPricing(*Slot(0).GetCurrentItem());
+        PricingController::Instance()->ConfirmPrice(typed);
+        EXPECT_EQ(PriceIn(0), 75) << typed;
+    }
+}
+
+TEST_F(VendingTrade, TheTruckKeepsItsLoadWhenDrivenAndCalled) {
+    DriveToStreet(30);
+    const float start = Truck().Position().x;
+    play->Hold(Key::X, 1);
+    EXPECT_NEAR(Truck().Position().x, start + 5, 0.5f);
+
+    play->Hold(Key::D, 2);
+    play->Wait(0.5f);
+    Choose(*play, "CallTruck");
+    play->Wait(1);
+    EXPECT_NEAR(Truck().Object().LocalPosition().x, 16 - 12.8f, 0.1f);
+    EXPECT_EQ(Truck().GetStoredBoxes().size(), 6u);
+    EXPECT_FALSE(Target("CallTruck").Find());
+
+    for (const char* step : {"NextMachine", "NextMachine", "PreviousMachine"}) Choose(*play, step);
+    play->Wait(0.5f);
+    EXPECT_EQ(AreaController::Instance()->GetCurrentAreaModel()->CamTarget().LocalPosition().x, 0);
+}
+
+TEST_F(VendingTrade, TheDayEndTableSumsEachDistrictsSales) {
+    Travel(*play, AreaType::Market);
+    Choose(*play, "EndDay");
+    play->WaitFor("Nothing was sold today.");
+    SalesTrackerController& sales = *SalesTrackerController::Instance();
+    sales.RegisterSale(STREET, 1, 3, 2);
+    sales.RegisterSale(AreaType::Metro, 1, 1, 2.2f);
+    sales.RegisterSale(STREET, 1, 3.5f, 2);
+
+    Launch();
+    Travel(*play, AreaType::Market);
+    DayActions::Invoke_OnDayEnded();
+    play->WaitFor("x2 - $3.25");
+    EXPECT_TRUE(play->Shows("Total Profit: $2.50"));
+    EXPECT_TRUE(play->Shows("Total Profit: -$1.20"));
+    EXPECT_FALSE(play->Shows("Nothing was sold today."));
+}
+
+TEST_F(VendingTrade, TheInventoryListHandsOutUnitsUntilNoneAreLeft) {
+    Travel(*play, AreaType::House);
+    Compose([] { AddInventoryList(kit::AddCanvas("Fixture", 60)).Show({}, true); });
+    Stock().AddItem(Goods().id, 2, 3);
+    play->Wait(0.2f);
+    Choose(*play, "x2");
+    Choose(*play, "x1");
+    EXPECT_FALSE(Target("Stock").Find());
+    ASSERT_EQ(CountHoldings().loose, 2);
+    EXPECT_EQ(ItemController::Instance()->Items().back()->GetBuyPrice(), 3);
+}
+
+}  // namespace
+}  // namespace game::vending
