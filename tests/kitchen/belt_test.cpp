@@ -1,6 +1,7 @@
 #include "customers/counter_test.h"
 #include "dishwashing/dirty_cup_stack.h"
 #include "dishwashing/dirty_dish_stack.h"
+#include "kitchen/bin/trash_bin.h"
 #include "kitchen/plates/serving_plate_spawner.h"
 #include "scenes/restaurant/stations/stations.h"
 #include "stations/tea/tea_cup.h"
@@ -142,6 +143,38 @@ TEST_F(Belt, APlateCanBeTakenBackOnlyWhileTheBeltRests) {
     belt->ResetBelt();
     Step();
     EXPECT_FALSE(plate);
+}
+
+TEST_F(Belt, APlatePutBackOnKeepsItsOneReservation) {
+    const auto first = Seat(0, OrderRequest::CreateSpecific(red));
+    const auto second = Seat(1, OrderRequest::CreateSpecific(red));
+    const auto plate = PutOn(Dish(red), -30);
+    belt->motor.ForceBeltState(false);
+    ASSERT_TRUE(belt->TryGrabPlateFromBelt(plate->Position()));
+    PutOn(*plate, -30);
+    EXPECT_TRUE(TicketOf(first)->IsDimmed());
+    EXPECT_FALSE(TicketOf(second)->IsDimmed());
+}
+
+TEST_F(Belt, APlateFromTheBinWaitsForAGapButNotForEver) {
+    auto& bin = Spawn<TrashBin>("Bin", {-33, -11, 0});
+    const auto feedWhileTheStartIsTaken = [&] {
+        belt->ResetBelt();
+        belt->SetSpeed(0);
+        PutOn(DirtyPlate(), belt->StartPosition().x);
+        const Ref plate(Load(Plate(Gold), red));
+        bin.OnServingPlateTrashed(plate);
+        RunFor(2.2f);
+        return plate;
+    };
+    const auto patient = feedWhileTheStartIsTaken();
+    belt->SetSpeed(6);
+    RunFor(2);
+    EXPECT_TRUE(Contains(belt->Plates(), patient));
+
+    const auto stuck = feedWhileTheStartIsTaken();
+    ASSERT_TRUE(RunUntil([&] { return !bin.IsEating(); }));
+    EXPECT_TRUE(stuck->IsDraggable() && stuck->cameFromConveyorBelt);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/graphics/sprite_renderer.h"
+#include "kitchen/bin/trash_bin.h"
 #include "kitchen/book/recipe_book_ui.h"
 #include "kitchen/ingredients/ingredient_station.h"
 #include "kitchen/mat/mat_button.h"
@@ -181,6 +182,57 @@ TEST_F(MatTest, AnEmptyStationQuotesItsPenaltyOrRefuses) {
     LayNigiri();
     EXPECT_THAT(Mat().GetIngredientDataList(), testing::ElementsAre(Ingredient("Salmon")));
     EXPECT_EQ(Ledger().GetTotalMoney(), 920);
+}
+
+TEST_F(MatTest, APressWithNoHoverBeforeItLaysWhereItLands) {
+    const auto tap = [this](Vec2 point) {
+        InputState::Get().Push(device::MouseMoved{point});
+        Press();
+        Release();
+    };
+    tap(At("Rice Station"));
+    tap(Slot(0));
+    EXPECT_TRUE(Mat().Slots()[0]);
+    MoveTo(Slot(2));
+    tap(Slot(8));
+    EXPECT_FALSE(Mat().Slots()[2]);
+    EXPECT_TRUE(Mat().Slots()[8]);
+}
+
+TEST_F(MatTest, OfTheTwoInstantClearsOnlyOneRefunds) {
+    LayNigiri();
+    Mat().ClearPlate();
+    LayNigiri();
+    Mat().ToggleRecipeGuide(&Learn("Salmon Nigiri"));
+    Mat().ClearPlateWithRefund();
+    RunFor(1);
+    EXPECT_TRUE(Mat().IsEmpty());
+    EXPECT_FALSE(Mat().HasActiveGuide());
+    EXPECT_EQ(StockOf("Rice"), 39);
+    EXPECT_EQ(StockOf("Salmon"), 29);
+}
+
+TEST_F(MatTest, ASushiAttachedToAPlateLeavesTheMatAndStaysPut) {
+    LayNigiri();
+    Mat().TryAssemble();
+    AssembledSushi& sushi = *FindFirst<AssembledSushi>();
+    sushi.PlaceOnPlate(GameObject::Create("Plate", nullptr, {-36, -6, 0}), {0, 1}, 0.5f);
+    EXPECT_TRUE(Mat().IsEmpty());
+    EXPECT_THAT(sushi.Position(), IsNear(Vec3(-36, -5, -0.1f)));
+    sushi.StartDrag();
+    EXPECT_FALSE(sushi.IsDragging());
+}
+
+TEST_F(MatTest, TheBinClosesOverASushiItHasSwallowed) {
+    LayNigiri();
+    MoveTo(At(Assemble().at(0)->Position()));
+    Press();
+    MoveTo(At("Trash Bin"));
+    RunFor(0.1f);
+    EXPECT_TRUE(TrashBin::Instance()->IsOpen());
+    Release();
+    RunFor(0.1f);
+    EXPECT_FALSE(TrashBin::Instance()->IsOpen());
 }
 
 }  // namespace

@@ -115,5 +115,30 @@ TEST_F(Plates, TheHatchSendsAPlateToTheBeltsStartUnlessThatIsTaken) {
     EXPECT_EQ(stock->GetPlateStock(Red), 7);
 }
 
+TEST_F(Plates, APlateSentBackToAStackThatGrewMeanwhileLiesOnTop) {
+    stock->SetPlateStock(Red, 3);
+    const auto plate = LoadTopPlate();
+    play->Press(*plate);
+    play->Move(Target::InWorld(Vec2(-20, -10)));
+    stock->AddPlateStock(Red, 2);
+    play->Release();
+    EXPECT_EQ(Stack(Red).TopPlate(), plate.Get());
+    EXPECT_EQ(Stack(Red).PlateCount(), 5);
+}
+
+TEST_F(Plates, FoodCannotBeClearedOffAPlateThatRidesTheBelt) {
+    const Ref plate(Load(*Stack(Green).TopPlate(), red));
+    EXPECT_EQ(plate->GetAvailableActions().size(), 1u);
+    Carry(plate, {-30, 0});
+    EXPECT_TRUE(plate->GetAvailableActions().empty()) << "its warning icon still takes a right click";
+}
+
+TEST_F(Plates, AStackTellsWhatIsLeft) {
+    stock->SetPlateStock(Red, 3);
+    EXPECT_EQ(Stack(Red).GetTooltipText(), "Serving Plate [红色]\nStock: 3/8\nClick to take");
+    stock->SetPlateStock(Red, 0);
+    EXPECT_THAT(Stack(Red).GetTooltipText(), testing::EndsWith("0/8\nNo stock! Wash the dishes."));
+}
+
 }  // namespace
 }  // namespace game

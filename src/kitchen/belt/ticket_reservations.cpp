@@ -21,6 +21,8 @@ OrderTicket* TicketOf(Customer* customer) {
 
 void TicketReservations::TryReserveTicket(ServingPlate& plate) {
     std::erase_if(plateReservations, [](const auto& reservation) { return !reservation.first; });
+    if (plateReservations.contains(plate)) return;
+
     const auto* counter = CustomerManager::Instance();
     const AssembledSushi* sushi = plate.Sushi();
     if (!counter || !OrderTicketManager::Instance() || !sushi || plate.IsDirtyDish()) return;

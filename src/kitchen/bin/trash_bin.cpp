@@ -21,6 +21,7 @@ namespace {
 const Vec3 HEARTS_OFFSET{0, 0.5f, 0};
 const Vec3 TOOLTIP_OFFSET{0, 2, 0};
 constexpr int SLIDING_PLATE_ORDER = 20;
+constexpr float LONGEST_WAIT_FOR_GAP = 5;
 constexpr int FIRST_TIP_DAY = 2;
 
 /// True for food that is being held over the bin, false for food that was let go, and nothing for anything else.
@@ -130,8 +131,14 @@ Routine TrashBin::LerpPlateToConveyor(Ref<ServingPlate> plate) {
     plate->SetSortingOrder(SLIDING_PLATE_ORDER);
     co_await Glide(plate->Object(), belt->StartPosition(), plateToBeltLerpDuration);
 
-    if (!plate) co_return;
-    if (belt && (belt->AddPlateToBelt(*plate, false) || belt->AddPlateToBelt(*plate, true))) co_return;
+    // A dirty plate left lying here is easily overlooked, and the day cannot end until it is washed.
+    const float giveUpTime = Time::Now() + LONGEST_WAIT_FOR_GAP;
+    co_await WaitUntil([&] {
+        return !plate || !belt || Time::Now() >= giveUpTime ||
+               !belt->IsOverlappingBeltItem(belt->StartPosition(), plate->Object());
+    });
+
+    if (!plate || (belt && belt->AddPlateToBelt(*plate, false))) co_return;
     plate->SetDraggable(true);
     plate->cameFromConveyorBelt = true;
     Log::Warning("[TrashBin] Belt'e eklenemedi — tabak belt pozisyonunda bırakıldı");

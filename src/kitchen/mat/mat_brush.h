@@ -14,7 +14,8 @@ class MatBrush {
 public:
     explicit MatBrush(ServerPlate& owner) : mat(owner) {}
 
-    int PreviewSlot() const { return currentPreviewSlot; }
+    /// The empty slot that a press would fill now, or `NO_SLOT`.
+    int SlotUnderPointer() const;
     void Update();
     void HidePreview();
     void BeginStroke(int slot);
@@ -26,7 +27,6 @@ private:
         bool confirmed = false;  ///< The pointer has moved far enough for this to be no click.
     };
 
-    int SlotUnderPointer() const;
     void ShowPreview(int slot, const IngredientData& ingredient);
     void UpdateStroke(const IngredientData& ingredient);
     void Paint(int slot, const IngredientData& ingredient);

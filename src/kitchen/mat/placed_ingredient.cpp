@@ -16,7 +16,7 @@
 namespace game {
 namespace {
 
-constexpr int FIRST_SLOT_ORDER = 10;
+constexpr int TOPPING_ORDER = 15;
 constexpr int INSIDE_OUT_ORDER = 5;
 
 }  // namespace
@@ -33,8 +33,9 @@ void PlacedIngredient::Initialize(const IngredientData& data, int slot, bool use
     Object().SetLocalScale({insideOut ? data.insideOutScale : data.placedScale, 1});
     auto& renderer = Object().GetOrAddComponent<SpriteRenderer>();
     renderer.sprite = data.ingredientSprite;
-    renderer.sortingOrder = insideOut ? INSIDE_OUT_ORDER : FIRST_SLOT_ORDER + slot;
+    if (data.IsMainIngredient() || data.ingredientType == IngredientType::Sauce) renderer.sortingOrder = TOPPING_ORDER;
     if (insideOut) {
+        renderer.sortingOrder = INSIDE_OUT_ORDER;
         Log::Info("[PlacedIngredient] {0} Inside-Out scale: {1}, SortingOrder: 5", data.ingredientName,
                   data.insideOutScale);
     }

@@ -2,6 +2,7 @@
 
 #include "core/actions/action_registry.h"
 #include "core/world/carry.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/event_system.h"
@@ -20,6 +21,7 @@ namespace game {
 namespace {
 
 constexpr int TOP_MIDDLE_MARKER = 2;
+constexpr int FIRST_SLOT_ORDER = 10;
 constexpr float COPY_DEPTH_STEP = -0.01f;
 
 std::vector<const SushiRecipeData*> LearnedRecipes() {
@@ -139,8 +141,8 @@ bool ServerPlate::TryAddIngredient(const IngredientData* ingredient) {
         PlaySound(errorSound);
         return false;
     }
-    const int slot = brush.PreviewSlot();
-    if (!ingredient || locked || slot == NO_SLOT || slots[slot]) return false;
+    const int slot = brush.SlotUnderPointer();
+    if (!ingredient || locked || slot == NO_SLOT) return false;
     brush.HidePreview();
     PlaceIngredientInSlot(slot, *ingredient);
     brush.BeginStroke(slot);
@@ -154,6 +156,7 @@ void ServerPlate::PlaceIngredientInSlot(int slot, const IngredientData& ingredie
     object.SetPosition(grid.SlotPosition(slot));
     auto& laid = object.GetOrAddComponent<PlacedIngredient>();
     laid.Initialize(ingredient, slot);
+    object.GetComponent<SpriteRenderer>()->sortingOrder = FIRST_SLOT_ORDER + slot;
     const auto* kitchen = KitchenManager::Instance();
     laid.isGrillProduct = kitchen && kitchen->SelectedSkipsStock();
     slots[slot] = &ingredient;

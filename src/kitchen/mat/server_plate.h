@@ -58,7 +58,7 @@ public:
     GameObject* GetSlotMarker(int displayIndex) const;
     std::string GetTooltipText() const;
 
-    /// Lays into the previewed slot. Stock is the caller's business.
+    /// Lays into the empty slot nearest the pointer. Stock is the caller's business.
     bool TryAddIngredient(const IngredientData* ingredient);
     void PlaceIngredientInSlot(int slot, const IngredientData& ingredient);
     void RemoveIngredientAtSlot(int slotIndex);

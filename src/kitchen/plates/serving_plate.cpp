@@ -250,7 +250,8 @@ Vec3 ServingPlate::GetTooltipPosition() const {
 }
 
 std::vector<ActionMeta> ServingPlate::GetAvailableActions() const {
-    if (!HasProducts()) return {};
+    // The warning icon stays pickable on the belt and at the counter, where an emptied plate would be lost for good.
+    if (!HasProducts() || !isDraggable) return {};
     return {{ActionType::ClearPlate}};
 }
 

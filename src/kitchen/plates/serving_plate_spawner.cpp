@@ -39,6 +39,26 @@ void ServingPlateSpawner::OnStart() {
     RebuildStack();
 }
 
+void ServingPlateSpawner::OnUpdate() {
+    ReleaseTopPlate();
+    if (HasBuriedPlate()) RebuildStack();
+}
+
+/// A loaded plate that had left this stack and is back in its old place after a refused drop.
+bool ServingPlateSpawner::WasSentBack(const ServingPlate& plate) const {
+    return plate.plateTier == spawnTier && plate.HasProducts() && plate.IsDraggable() && !plate.IsDragging() &&
+           Approximately(plate.Position().x, GetStackPosition(0).x) && !Contains(stackedPlates, &plate);
+}
+
+/// The stack may have grown past a plate's old place while the player was carrying it.
+bool ServingPlateSpawner::HasBuriedPlate() const {
+    const float bottom = GetStackPosition(0).y - stackSpacing / 2;
+    const float top = bottom + stackSpacing * static_cast<float>(PlateCount());
+    return FindFirstWhere<ServingPlate>([&](const ServingPlate& plate) {
+        return WasSentBack(plate) && plate.Position().y > bottom && plate.Position().y < top;
+    });
+}
+
 void ServingPlateSpawner::OnPlateStockChanged(PlateTier tier, int /*newStock*/) {
     if (tier == spawnTier) RebuildStack();
 }
@@ -94,7 +114,7 @@ std::vector<Ref<ServingPlate>> ServingPlateSpawner::ClearIdlePlates(int stock) {
         if (PlanarDistance(plate->Position(), base) >= reach) continue;
         if (IsPlateIdle(plate)) {
             Discard(*plate);
-        } else if (plate->HasProducts() && Approximately(plate->Position().x, base.x) && !plate->IsDragging()) {
+        } else if (WasSentBack(*plate)) {
             AddUnique(kept, plate);
         }
     }

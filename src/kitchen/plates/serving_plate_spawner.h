@@ -42,10 +42,12 @@ public:
 
 private:
     void OnStart() override;
-    void OnUpdate() override { ReleaseTopPlate(); }
+    void OnUpdate() override;
     void OnPlateStockChanged(PlateTier tier, int newStock);
     bool IsSoldOut() const;
     void ReleaseTopPlate();
+    bool WasSentBack(const ServingPlate& plate) const;
+    bool HasBuriedPlate() const;
     std::vector<Ref<ServingPlate>> ClearIdlePlates(int stock);
     ServingPlate* CreateStackPlate() const;
     void RepositionPlates();
