@@ -35,7 +35,8 @@ std::optional<bool> IsOffered(const Collider& other) {
 
 void SetPlateVisibility(const ServingPlate& plate, bool visible) {
     for (auto* renderer : plate.Object().GetComponentsInChildren<SpriteRenderer>(Include::Inactive)) {
-        renderer->SetEnabled(visible);
+        // The eaten food is still there until the end of the frame.
+        renderer->SetEnabled(visible && !renderer->Object().IsBeingDestroyed());
     }
 }
 
