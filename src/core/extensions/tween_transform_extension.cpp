@@ -5,6 +5,7 @@ namespace {
 
 constexpr float STEP_DURATION = 0.15f;
 constexpr float OVERSHOOT = 1.2f;
+constexpr float PULSE_SMALLEST = 0.95f;
 
 Sequence Punch(GameObject& target, float start, float peak, float end, Action onComplete) {
     target.SetLocalScale(start);
@@ -26,6 +27,11 @@ Sequence PunchScaleDisappear(GameObject& target, Action onComplete) {
 
 Sequence PunchScale(GameObject& target, Action onComplete) {
     return Punch(target, 1, OVERSHOOT, 1, std::move(onComplete));
+}
+
+Tween PulseScale(GameObject& target, float duration, float largest) {
+    target.SetLocalScale(PULSE_SMALLEST);
+    return TweenScale(target, largest, duration).SetEase(Ease::InSine).SetLoops(LOOP_FOREVER, LoopType::Yoyo);
 }
 
 }  // namespace game

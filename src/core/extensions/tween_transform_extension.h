@@ -10,5 +10,7 @@ Sequence PunchScaleAppear(GameObject& target, Action onComplete = {}, float endV
 Sequence PunchScaleDisappear(GameObject& target, Action onComplete = {});
 /// One pulse around scale 1.
 Sequence PunchScale(GameObject& target, Action onComplete = {});
+/// Swells to `largest` in `duration` and shrinks again, until it is killed.
+Tween PulseScale(GameObject& target, float duration, float largest = 1.1f);
 
 }  // namespace game

@@ -1,11 +1,11 @@
 #include "core/widgets/progress_bar.h"
 
+#include "core/extensions/tween_transform_extension.h"
 #include "engine/ui/image.h"
 
 namespace game {
 namespace {
 
-constexpr float PULSE_SMALL = 0.95f;
 constexpr float PULSE_LARGE = 1.05f;
 constexpr float PULSE_DURATION = 0.6f;
 constexpr float FILL_DURATION = 0.15f;
@@ -26,10 +26,7 @@ void ProgressBar::Hide(Action onComplete, bool isInstant) {
 void ProgressBar::UpdateFillAmount(float percentage) {
     const float share = percentage / 100;
     fillImage->SetFillAmount(share);
-    if (share < 1 || pulse.IsActive()) return;
-    Object().SetLocalScale(PULSE_SMALL);
-    pulse =
-        TweenScale(Object(), PULSE_LARGE, PULSE_DURATION).SetEase(Ease::InSine).SetLoops(LOOP_FOREVER, LoopType::Yoyo);
+    if (share >= 1 && !pulse.IsActive()) pulse = PulseScale(Object(), PULSE_DURATION, PULSE_LARGE);
 }
 
 void ProgressBar::UpdateFillAmount(int current, int min, int max, float updateTime, Ease ease) {

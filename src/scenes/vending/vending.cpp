@@ -17,6 +17,7 @@
 #include "scenes/vending/city/districts.h"
 #include "scenes/vending/city_plan.h"
 #include "scenes/vending/machines/machine_screens.h"
+#include "scenes/vending/minigames/mini_games.h"
 #include "scenes/vending/trade/goods.h"
 #include "scenes/vending/trade/market_screen.h"
 #include "scenes/vending/trade/pricing_screens.h"
@@ -96,6 +97,7 @@ void BuildScene(const VendingOptions& options) {
     BuildBuyers(city);
     BuildCityMap(city);
     BuildMachineScreens(city);
+    BuildMiniGames(city);
     BuildMarketScreen(city);
     BuildDayScreens(city);
     BuildPricingScreens(city);

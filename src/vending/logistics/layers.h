@@ -14,6 +14,9 @@ inline Layer Box()           { return LayerNamed("Box"); }
 inline Layer Truck()         { return LayerNamed("Truck"); }
 inline Layer Machine()       { return LayerNamed("Machine"); }
 inline Layer MiniGamePiece() { return LayerNamed("MiniGamePiece"); }
+/// What those pieces meet: bolts, trays and the walls of the money box.
+inline Layer MiniGameFixture() { return LayerNamed("MiniGameFixture"); }
+inline Layer Mud()           { return LayerNamed("Mud"); }
 // clang-format on
 
 }  // namespace layers

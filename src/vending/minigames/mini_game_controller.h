@@ -1,21 +1,49 @@
 #pragma once
 
+#include <map>
+
 #include "core/base/singleton.h"
-#include "vending/minigames/mini_game_result.h"
+#include "core/widgets/screen_element.h"
+#include "vending/minigames/mini_game_base.h"
 
 namespace game::vending {
 
-class MiniGameBase : public ObjectModel {};
+/// What lies over every mini-game: the button that abandons it.
+class MiniGamePanel : public ScreenElement {};
 
-/// Runs the hands-on tasks on a machine, one at a time.
+/// Runs the hands-on tasks on a machine, one at a time, and takes their results to whoever asked.
 class MiniGameController : public Singleton<MiniGameController> {
 public:
+    /// Seconds for which a finished game stays on the screen.
+    static constexpr float END_DELAY = 3;
+
+    Ref<MiniGamePanel> miniGamePanel;
+    std::vector<Ref<MiniGameBase>> allMiniGames;
     Event<> OnMiniGameStarted;
     Event<> OnMiniGameEnded;
 
-    bool IsMiniGameActive() const;
+    /// Also while a finished game is still on the screen.
+    bool IsMiniGameActive() const { return isMiniGameActive; }
+    /// Null when the scene has none of that type.
     MiniGameBase* GetMiniGame(MiniGameType type) const;
+
+    /// A game that is running ends without a result.
     void StartMiniGame(MiniGameType type, std::optional<MiniGameResultContext> context = {});
+    void CompleteCurrentMiniGame();
+    /// Delivers a result.
+    void OnMiniGameCompleted(const std::optional<MiniGameResultContext>& context);
+    /// Abandons the game, unless it is finished.
+    void ButtonCloseMiniGame();
+
+private:
+    void OnCreate() override;
+    void EndCurrentGame();
+    Routine DelayedEndRoutine(float delay);
+
+    std::map<MiniGameType, Ref<MiniGameBase>> miniGameMap;
+    Ref<MiniGameBase> currentMiniGame;
+    bool currentMiniGameCompleted = false;
+    bool isMiniGameActive = false;
 };
 
 }  // namespace game::vending

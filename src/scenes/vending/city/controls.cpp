@@ -21,7 +21,8 @@ void BuildPointer(const City& city) {
     input.miniGameInputMask = {layers::MiniGamePiece()};
     input.machineLayerMask = {layers::Machine()};
     city.AddController<DragDropManager>("DragDropManager");
-    city.camera.Object().AddComponent<PhysicsRaycaster>().eventMask = input.defaultInputMask;
+    city.camera.Object().AddComponent<PhysicsRaycaster>().eventMask =
+        input.defaultInputMask | LayerMask{layers::MiniGameFixture()};
 
     Physics::IgnoreCollisions(layers::ItemOnMachine(), LayerMask::All());
     // A unit that misses the hold falls to the road, and is neither buried in the load nor run over.

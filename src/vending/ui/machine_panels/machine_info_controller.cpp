@@ -44,9 +44,7 @@ void MachineInfoController::OnCollect() {
     if (!targetMachine || targetMachine->StorageModel().StoredMoney() <= 0) return;
     MiniGameController& games = *MiniGameController::Instance();
     if (auto* game = dynamic_cast<MoneyCollectMiniGame*>(games.GetMiniGame(MiniGameType::MoneyCollect))) {
-        game->targetMachine = targetMachine;
-        game->targetAmount = targetMachine->StorageModel().StoredMoney();
-        game->ResetAmounts();
+        game->Setup(targetMachine->StorageModel().StoredMoney(), targetMachine);
     }
     games.StartMiniGame(MiniGameType::MoneyCollect);
     machineInfoPanel->UpdatePanel(0);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/audio/audio_clip.h"
+#include "frontend/audio/sfx_helper.h"
+#include "vending/minigames/cooldown.h"
+
+namespace game::vending {
+
+/// A clip and its player. With an interval it may be asked for in every frame of work, and repeats at that pace.
+class SoundCue {
+public:
+    SoundCue() = default;
+    SoundCue(SFXHelper& cuePlayer, Clip cueClip, float seconds = 0)
+        : player(cuePlayer), clip(cueClip), interval(seconds) {}
+
+    void Play() {
+        if (cooldown.TryUse(interval)) PlaySfx(player.Get(), clip);
+    }
+
+private:
+    Ref<SFXHelper> player;
+    Clip clip = nullptr;
+    float interval = 0;
+    Cooldown cooldown;
+};
+
+}  // namespace game::vending
