@@ -36,6 +36,11 @@ void AreaNavigationButtonUI::OnCreate() {
     }
 }
 
+void AreaNavigationButtonUI::OnEnable() {
+    // The pause menu switches the button's canvas off, which ends the routine but not the hint.
+    if (isPulsing) StartPulse();
+}
+
 void AreaNavigationButtonUI::OnStart() {
     if (auto* areas = SushiAreaController::Instance()) {
         areas->OnAreaChanged.Subscribe(this, &AreaNavigationButtonUI::UpdateVisibility);
@@ -132,7 +137,13 @@ void AreaNavigationButtonUI::StopAllPulses() {
     ForEach<AreaNavigationButtonUI>([](AreaNavigationButtonUI& button) { button.StopPulse(); }, Include::Inactive);
 }
 
+void AreaNavigationButtonUI::StartPulse() {
+    isPulsing = true;
+    RestartRoutine(pulseRoutine, Pulse());
+}
+
 void AreaNavigationButtonUI::StopPulse() {
+    isPulsing = false;
     pulseRoutine.Stop();
     ApplyScale(normalScale);
 }
@@ -146,6 +157,7 @@ Routine AreaNavigationButtonUI::Pulse() {
         const bool endsGroup = pulse % std::max(pulseCount, 1) == 0;
         co_await Wait(endsGroup ? pulseRepeat : pulseInterval);
     }
+    isPulsing = false;
 }
 
 }  // namespace game

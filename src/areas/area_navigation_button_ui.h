@@ -34,13 +34,14 @@ public:
     static void StopAllPulses();
 
     bool IsVisible() const;
-    bool IsPulsing() const { return pulseRoutine.IsRunning(); }
+    bool IsPulsing() const { return isPulsing; }
     void Navigate();
-    void StartPulse() { RestartRoutine(pulseRoutine, Pulse()); }
+    void StartPulse();
     void StopPulse();
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
     void OnStart() override;
     void OnUpdate() override;
     void OnUiPointerEnter(const PointerEvent& event) override;
@@ -58,6 +59,7 @@ private:
     float targetScaleValue = 1;
     bool wasMapOpen = false;
     bool hasIcon = false;
+    bool isPulsing = false;
     RoutineHandle pulseRoutine;
 };
 

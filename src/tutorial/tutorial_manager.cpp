@@ -34,6 +34,11 @@ bool IsSkipChordPressed() {
     return (Input::Held(Key::LeftAlt) || Input::Held(Key::RightAlt)) && Input::Pressed(Key::Digit3);
 }
 
+/// A step that began while the curtain closes would bar the way back to the counter that it is about.
+bool IsStayingAtTheCounter() {
+    return CurrentSushiArea() == SushiAreaType::Order && !SushiAreaController::Instance()->IsTransitioning();
+}
+
 bool HasCustomers() {
     return CustomerManager::Instance() && CustomerManager::Instance()->ActiveCustomerCount() > 0;
 }
@@ -60,8 +65,7 @@ void TutorialManager::ListenToTheGame() {
     if (auto* day = DayManager::Instance()) {
         day->OnDayStarted.Subscribe(this, [this] { FireTrigger(Today() < 2 ? DayStart : SecondDayRecipeUnlock); });
     }
-    if (auto* map = SushiBarMapPanel::Instance())
-        map->OnMapOpened.Subscribe(this, [this] { FireTrigger(FirstMapOpen); });
+    if (auto* map = SushiBarMapPanel::Instance()) map->OnMapOpened.Subscribe(this, &TutorialManager::OnMapOpened);
     if (auto* areas = SushiAreaController::Instance())
         areas->OnAreaChanged.Subscribe(this, &TutorialManager::OnAreaChanged);
     if (auto* progression = ProgressionManager::Instance()) {
@@ -75,6 +79,12 @@ Routine TutorialManager::FireInitialTrigger() {
     co_await NextFrame();
     Log::Info("[Tutorial] FireInitialTrigger: day={0} enabled={1}", Today(), tutorialEnabled);
     if (EventDataManager::Instance() && Today() <= 1) FireTrigger(TutorialTrigger::DayStart);
+}
+
+void TutorialManager::OnMapOpened() {
+    // The day is over, and a lock on one of its rooms would refuse every destination on the map.
+    deferredAreaTriggers.clear();
+    FireTrigger(TutorialTrigger::FirstMapOpen);
 }
 
 void TutorialManager::OnAreaChanged(SushiAreaType area) {
@@ -95,7 +105,7 @@ void TutorialManager::OnLateUpdate() {
     hints.Update(progress);
     WatchForCompletion();
     if (IsIdle() && IsStepCompleted(BELL_STEP) && HasCustomers()) FireStepByID(ORDER_STEP);
-    if (IsIdle() && dirtyDishPending && CurrentSushiArea() == SushiAreaType::Order &&
+    if (IsIdle() && dirtyDishPending && IsStayingAtTheCounter() &&
         progress.IsFirstStepOpen(TutorialTrigger::FirstDirtyDish)) {
         FireTrigger(TutorialTrigger::FirstDirtyDish);
     }
@@ -316,8 +326,7 @@ Routine TutorialManager::RetryPendingTriggers() {
 
 void TutorialManager::CheckCustomerBasedTriggers() {
     using enum TutorialTrigger;
-    if (!CustomerManager::Instance() || (SushiAreaController::Instance() && CurrentSushiArea() != SushiAreaType::Order))
-        return;
+    if (!CustomerManager::Instance() || (SushiAreaController::Instance() && !IsStayingAtTheCounter())) return;
 
     for (const Customer* customer : FindAll<Customer>()) {
         if (customer->WantsDirectExtra(OrderStepType::Drink)) FireTrigger(FirstDrinkRequest);

@@ -111,6 +111,7 @@ private:
     void Abandon();
 
     void ListenToTheGame();
+    void OnMapOpened();
     void OnAreaChanged(SushiAreaType area);
     void WatchForCompletion();
     void CheckCustomerBasedTriggers();

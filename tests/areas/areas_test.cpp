@@ -88,6 +88,9 @@ TEST_F(Areas, OnlyAVisibleButtonPulsesAndOnlyWhileItShows) {
     EXPECT_FALSE(button("KitchenToOrder")->IsPulsing());
 
     AreaNavigationButtonUI::PulseButtonForArea(Dish);
+    // As the pause menu does.
+    GameObject* canvas = GameObject::Find("GameCanvas");
+    for (const bool isActive : {false, true}) canvas->SetActive(isActive);
     RunFor(0.18f);
     EXPECT_GT(button("OrderToDish")->Object().LocalScale().x, 1.2f);
 

@@ -146,6 +146,14 @@ TEST_F(Bridge, SimulatedRewardsPayAtOnceAlsoByName) {
     EXPECT_EQ(AutoAdSettings::Instance()->orientation, Ori::Portrait);
     EXPECT_TRUE(log.Has("<color=#00FFFFFF>event:1700000000001 register <color=#00FF00FF>success</color></color>"));
 
+    int paid = 0;
+    const std::string id = AdEventManager::AcquireEvent(Count(paid)).EventId;
+    AdComponent& adverts = *AdComponent::Instance();
+    EXPECT_TRUE(adverts.ShowBannerAd({id}) && adverts.ShowFullScreenAd({id}) && adverts.Pay(600, {id}));
+    AdUtils::EmptyReward();
+    EXPECT_TRUE(log.Has("发放奖励【null or empty】失败."));
+    EXPECT_EQ(paid, 3);
+
     AdUtils::Notify("Thank you", 1);
     Step();
     EXPECT_TRUE(play->Shows("Thank you"));

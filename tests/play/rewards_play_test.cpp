@@ -90,6 +90,14 @@ TEST_F(RewardsPlay, EachPlacementReachesTheHostInOrder) {
     EXPECT_THAT(TakeHostCalls(), ElementsAre("ShowInterstitialAd2()", "BaoXiang()", "ShowInterstitialAd2()"));
 }
 
+TEST_F(RewardsPlay, OneStoreHidesTheCredits) {
+    for (const auto& [commands, shows] : {std::pair("SetPlatform Xm", true), {"SetPlatform Oppo", false}}) {
+        Launch(PointerDevice::Mouse, {.withHost = true, .hostCommands = commands});
+        play->WaitFor("New Game");
+        EXPECT_EQ(play->Shows("Credits"), shows) << commands;
+    }
+}
+
 TEST_F(RewardsPlay, WithNoHostNoButtonShowsUnlessRewardsAreSimulated) {
     Launch(PointerDevice::Mouse, {.tutorialEnabled = false});
     StartNewGame();

@@ -1,3 +1,5 @@
+#include "areas/map/map_area_button.h"
+#include "areas/map/sushi_bar_map_panel.h"
 #include "areas/sushi_area_controller.h"
 #include "customers/customer.h"
 #include "customers/customer_manager.h"
@@ -97,6 +99,38 @@ TEST_F(TutorialPlay, AMarkedDishThatWasPutBackCanBeTakenAgainAfterASecondReading
     EXPECT_TRUE(Tutorial().GlowingTargets().empty());
     play->Click("Reread");
     EXPECT_TRUE(Follow([] { return Tutorial().IsStepCompleted(90110); }));
+}
+
+/// The first guest has had their sushi, and is about to leave.
+class TutorialAfterTheMeal : public TutorialPlay {
+protected:
+    void SetUp() override {
+        Begin();
+        Tutorial().SkipAllTutorial();
+        Tutorial().LoadCompletedStepIDs({9001, 90051, 9005, 90090, 90100});
+        play->Wait(1);
+    }
+};
+
+TEST_F(TutorialAfterTheMeal, AGuestWhoLeavesBehindTheCurtainDoesNotStrandThePlayerNextDoor) {
+    SushiAreaController::MoveLeft();
+    Tutorial().NotifyDirtyDish();
+    WaitForCurtain();
+    ASSERT_FALSE(Tutorial().IsActive());
+    GoTo(SushiAreaType::Order);
+    play->Step();
+    EXPECT_EQ(ActiveID(), 90110);
+}
+
+TEST_F(TutorialAfterTheMeal, ADayThatEndsUnderTheAreaLockStillLetsThePlayerIntoTown) {
+    Tutorial().NotifyDirtyDish();
+    play->Step();
+    ASSERT_TRUE(Follow([] { return Tutorial().LockedToArea() == SushiAreaType::Dish; }));
+    SushiBarMapPanel::Open();
+    ASSERT_TRUE(Follow([] { return Tutorial().IsStepCompleted(9000); }));
+    SushiBarMapPanel::Instance()->groceryButton->OnButtonClicked.Raise();
+    WaitForCurtain();
+    EXPECT_EQ(CurrentSushiArea(), SushiAreaType::Grocery);
 }
 
 TEST_F(TutorialPlay, SwitchedOffItShowsAndBlocksNothing) {

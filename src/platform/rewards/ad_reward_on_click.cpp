@@ -31,7 +31,7 @@ void AdRewardOnClick::UpdateButtonVisibility() {
 
 bool ShouldBlockForTutorial() {
     const auto* tutorial = TutorialManager::Instance();
-    return tutorial &&
+    return tutorial && tutorial->tutorialEnabled &&
            (tutorial->IsActive() || tutorial->IsTutorialCustomerMode() || tutorial->ShouldPauseCustomerPatience());
 }
 

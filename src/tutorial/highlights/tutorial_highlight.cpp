@@ -50,7 +50,8 @@ std::vector<T*> TutorialHighlight::PartsOfTarget() const {
 bool TutorialHighlight::TryOutline() {
     const auto pictures =
         Filter(PartsOfTarget<SpriteRenderer>(), [](const SpriteRenderer* part) { return part->sprite != nullptr; });
-    if (pictures.empty()) return false;
+    // A stretched picture has lost its sprite's shape.
+    if (pictures.empty() || pictures.front()->size) return false;
     const SpriteRenderer& picture = *pictures.front();
     glowRenderer->sprite = CreateOutlineGlowFromSprite(*picture.sprite, lowResGlow);
     if (!glowRenderer->sprite) return false;
@@ -58,6 +59,8 @@ bool TutorialHighlight::TryOutline() {
     GameObject& glow = glowRenderer->Object();
     glow.SetParent(&picture.Object(), Space::Local);
     glow.SetLocalPosition({});
+    glowRenderer->flipX = picture.flipX;
+    glowRenderer->flipY = picture.flipY;
     glowRenderer->sortingLayer = picture.sortingLayer;
     glowRenderer->sortingOrder = picture.sortingOrder + 1;
     return true;

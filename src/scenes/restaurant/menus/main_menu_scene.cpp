@@ -11,6 +11,7 @@
 #include "frontend/restaurant/settings.h"
 #include "kitchen/records/catalogue.h"
 #include "persistence/restaurant/save_slots_panel.h"
+#include "platform/launch/game_entry.h"
 #include "scenes/common/overlays.h"
 #include "scenes/common/services.h"
 #include "scenes/restaurant/counter/counter.h"
@@ -89,9 +90,9 @@ LogoLocalizer& AddMainPage(Menu& menu) {
     AddMenuButton(others, "Settings", "gear", kit::Sized(320, 84)).OnClick.Subscribe(&menu, [&menu] {
         menu.OpenPanel(Menu::SETTINGS);
     });
-    AddMenuButton(others, "Credits", "star", kit::Sized(320, 84)).OnClick.Subscribe(&menu, [&menu] {
-        menu.OpenPanel(Menu::CREDITS);
-    });
+    Button& credits = AddMenuButton(others, "Credits", "star", kit::Sized(320, 84));
+    credits.OnClick.Subscribe(&menu, [&menu] { menu.OpenPanel(Menu::CREDITS); });
+    credits.Object().AddComponent<HideSetting>();
     AddMenuButton(others, "Quit", "close", kit::Sized(320, 84)).OnClick.Subscribe(&menu, &Menu::QuitGame);
 
     kit::AddIcon(page, "Chef", Art("tutorial/chef_happy"), kit::BottomLeft({330, 352}, {60, -14}));
