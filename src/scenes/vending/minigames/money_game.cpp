@@ -128,7 +128,7 @@ MiniGameBase& AddMoneyGame(const City& city, const Workshop& workshop) {
     city.AddController<MoneyGeneratorController>("MoneyGenerator").moneySettings = MoneySettingsSO::Load();
 
     auto& game = workshop.AddGame<MoneyCollectMiniGame>(
-        "MoneyGame", "Drag the money into your cash box. Matching pieces stick together.", MONEY_BOX);
+        "MoneyGame", "Drag the money to your box. Like pieces stick together.", MONEY_BOX);
     AddMoneyBox(game);
     AddCollector(game);
     game.moneyMagnetCollector = AddMagnet(game, workshop);

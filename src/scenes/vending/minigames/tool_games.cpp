@@ -127,7 +127,7 @@ MiniGameBase& AddRepairGame(const Workshop& workshop) {
 
 MiniGameBase& AddWrenchGame(const Workshop& workshop) {
     auto& game = workshop.AddGame<WrenchTighteningMiniGame>(
-        "WrenchGame", "Drag the wrench to the bolt, then circle the way of the arrows.", TOOL_MARK);
+        "WrenchGame", "Drag the wrench to the bolt, then follow the arrows.", TOOL_MARK);
     GameObject& panel = *game.mainPanel;
     AddSprite(panel, "Plate", MiniGameArt("base_plate"), BOARD, mini_game_order::BOARD);
 

@@ -1,0 +1,214 @@
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/graphics/texture.h"
+#include "engine/input/input.h"
+#include "engine/input/system_cursor.h"
+#include "players/vending/errands.h"
+#include "players/vending/mini_games.h"
+#include "vending/machines/conditions/machine_cleanliness.h"
+#include "vending/machines/conditions/machine_durability.h"
+#include "vending/machines/conditions/machine_graffiti.h"
+#include "vending/machines/machine_controller.h"
+#include "vending/machines/machine_model.h"
+#include "vending/minigames/cleaning/graffiti_cleaner.h"
+#include "vending/minigames/cleaning/mud_chunk.h"
+#include "vending/minigames/debug_mini_game_initializer.h"
+#include "vending/minigames/mini_game_controller.h"
+#include "vending/minigames/money/money_draggable.h"
+#include "vending/minigames/money/money_generator.h"
+#include "vending/minigames/money/money_magnet_collector.h"
+#include "vending/minigames/screwdrive_mini_game.h"
+#include "vending/minigames/screwdriver/screw_drive_draggable.h"
+#include "vending/minigames/screwdriver/screw_drive_mounting.h"
+#include "vending/minigames/wrench/wrench_tightener.h"
+#include "vending_play.h"
+
+namespace game::vending {
+namespace {
+
+using namespace playtest::vending;
+
+/// In the street, in front of a machine that has just been rented and is still in its crate.
+class MiniGames : public VendingPlay {
+protected:
+    void SetUp() override {
+        Launch();
+        Travel(*play, STREET);
+        ClickMachine(*play, Machine());
+        Choose(*play, "Offer1");
+        Choose(*play, "MachineUnlockPanel/Sheet/Confirm");
+    }
+
+    void Install() {
+        ClickMachine(*play, Machine());
+        TightenBolt(*play);
+        AwaitMiniGameEnd(*play);
+    }
+
+    void Begin(const std::string& chore) {
+        ClickMachine(*play, Machine());
+        Choose(*play, "MachineInfoPanel/" + chore);
+    }
+
+    template <class Kind>
+    static Kind& Condition() {
+        return *Machine().ConditionModel().GetCondition<Kind>();
+    }
+    static bool IsPlaying() { return MiniGameController::Instance()->IsMiniGameActive(); }
+};
+
+TEST_F(MiniGames, TheWrenchInstallsAMachineInAboutThreeClockwiseTurns) {
+    ClickMachine(*play, Machine());
+    FitWrench(*play);
+    const WrenchTightener& tightener = *FindFirst<WrenchTightener>();
+    const float start = tightener.Progress();
+    CircleBolt(*play, 120);
+    EXPECT_EQ(tightener.Progress(), start);
+
+    CircleBolt(*play, -120 - 1000);
+    EXPECT_TRUE(Machine().NeedsInstallation());
+    CircleBolt(*play, -150);
+    play->Release();
+    EXPECT_FALSE(Machine().NeedsInstallation());
+
+    MiniGameController::Instance()->ButtonCloseMiniGame();
+    EXPECT_TRUE(IsPlaying()) << "a finished game stays for its three seconds";
+    play->Wait(MiniGameController::END_DELAY);
+    EXPECT_FALSE(IsPlaying());
+    Launch();
+    EXPECT_FALSE(Machine().NeedsInstallation());
+}
+
+TEST_F(MiniGames, AnAbandonedInstallationBeginsAfresh) {
+    ClickMachine(*play, Machine());
+    FitWrench(*play);
+    CircleBolt(*play, -360);
+    play->Release();
+    const float progress = FindFirst<WrenchTightener>()->Progress();
+    ClickMachine(*play, Machine());
+    EXPECT_GE(FindFirst<WrenchTightener>()->Progress(), progress) << "the click reached the crate behind the game";
+
+    Choose(*play, "CloseMiniGame");
+    MiniGameController::Instance()->ButtonCloseMiniGame();
+    EXPECT_FALSE(IsPlaying());
+    EXPECT_TRUE(Machine().NeedsInstallation());
+    Install();
+    EXPECT_FALSE(Machine().NeedsInstallation());
+}
+
+TEST_F(MiniGames, TakingsArePaidOnceEvenIfThePlayerQuitsAtOnce) {
+    Install();
+    Machine().StorageModel().AddMoney(188.91f);
+    MachineController::Instance()->SaveAllMachineStates();
+    const float before = Money();
+
+    Begin("Main/Collect");
+    play->Drag(*FindFirst<MoneyDraggable>(), "CoinTray");
+    Choose(*play, "CloseMiniGame");
+    EXPECT_EQ(Money(), before);
+
+    Begin("Main/Collect");
+    CollectMoney(*play);
+    play->Wait(1.5f);
+    EXPECT_TRUE(IsPlaying());
+    for (const MoneyDraggable* piece : FindAll<MoneyDraggable>())
+        EXPECT_EQ(piece->spriteRend->sprite, piece->rotatedSprite);
+    Launch();
+    EXPECT_FLOAT_EQ(Money(), before + 188.91f);
+    EXPECT_EQ(Machine().StorageModel().StoredMoney(), 0);
+}
+
+TEST_F(MiniGames, OnlyMatchingCoinsClingAndAllOfThemDrop) {
+    MoneyGeneratorController::Instance()->moneySettings = {
+        .coinPreferenceRatio = 1,
+        .preferSmallerCoinsRatio = 0,
+        .allowedMoneyTypes = {MoneyType::Coin25Cent, MoneyType::Coin1Cent},
+    };
+    Spawn<Debug_MiniGameInitializer>().StartMoneyCollectMiniGame(1.01f);
+    const auto coins = FindAll<MoneyDraggable>();
+    ASSERT_EQ(coins.size(), 5);
+    play->Press(*coins.front());
+    for (const MoneyDraggable* coin : coins) play->Move(Target::InWorld(coin->Position()));
+    play->Move("CoinTray");
+    play->Wait(0.5f);
+    EXPECT_EQ(FindFirst<MoneyMagnetCollector>()->GetStackedCoins().size(), 3);
+    EXPECT_FALSE(FindFirstWhere<MoneyDraggable>(&MoneyDraggable::IsCollected));
+
+    play->Release();
+    play->Wait(0.5f);
+    for (const MoneyDraggable* coin : coins) EXPECT_EQ(coin->IsCollected(), coin->moneyType == MoneyType::Coin25Cent);
+}
+
+TEST_F(MiniGames, ScrubbingOffEveryBlobCleansTheMachine) {
+    Install();
+    Condition<MachineCleanliness>().SetCurrentCleanliness(0.1f);
+    Begin("Chores/Clean");
+    play->Click(*FindFirst<MudChunk>());
+    Choose(*play, "CloseMiniGame");
+    EXPECT_EQ(Condition<MachineCleanliness>().Cleanliness(), 0.1f);
+
+    const LogCapture log;
+    Begin("Chores/Clean");
+    EXPECT_EQ(FindAll<MudChunk>().size(), 10);
+    ScrubMud(*play);
+    EXPECT_TRUE(log.Has("Calling: MachineCleanliness"));
+    AwaitMiniGameEnd(*play);
+    Launch();
+    EXPECT_EQ(Condition<MachineCleanliness>().Cleanliness(), 1);
+}
+
+TEST_F(MiniGames, GraffitiTakesFourRubsAndOnlyItsCopyIsErased) {
+    Install();
+    Condition<MachineGraffiti>().ApplyRandomGraffiti();
+    const SpritePtr original = Condition<MachineGraffiti>().CurrentSprite();
+    Begin("Chores/WipeGraffiti");
+
+    GraffitiCleaner& cleaner = *FindFirst<GraffitiCleaner>();
+    const Vec2 middle(0.5f);
+    for (int rub = 0; rub < 4; ++rub) {
+        EXPECT_GT(cleaner.graffitiRenderer->sprite->PixelAt(middle).a, 0);
+        cleaner.EraseAtWorldPosition(Vec2(cleaner.Position()));
+    }
+    EXPECT_EQ(cleaner.graffitiRenderer->sprite->PixelAt(middle).a, 0);
+    EXPECT_EQ(original->PixelAt(middle).a, 255);
+    EXPECT_TRUE(Condition<MachineGraffiti>().HasGraffiti());
+
+    RubGraffiti(*play);
+    EXPECT_FALSE(Condition<MachineGraffiti>().HasGraffiti());
+}
+
+TEST_F(MiniGames, TheButtonMendsABrokenMachine) {
+    Install();
+    Condition<MachineDurability>().DecreaseToBroken();
+    Begin("Chores/Repair");
+    PressRepairButton(*play);
+    AwaitMiniGameEnd(*play);
+    Launch();
+    EXPECT_EQ(Condition<MachineDurability>().CurrentDurability(), 1);
+}
+
+TEST_F(MiniGames, AFlickKeepsAScrewsProgressAndAnyOrderCompletes) {
+    auto& game =
+        dynamic_cast<ScrewdriveMiniGame&>(*MiniGameController::Instance()->GetMiniGame(MiniGameType::Screwdriver));
+    game.minBoltCount = 3;
+    Spawn<Debug_MiniGameInitializer>().StartScrewDriverMiniGame();
+    const ScrewDriveMounting& last = *game.mountingList.back();
+    FitScrewdriver(*play, last);
+    ASSERT_TRUE(play->WaitUntil([&last] { return last.Progress() > 0.4f; }));
+    play->Move(Target::OnScreen(Input::PointerPosition() + Vec2(0, 100)));
+    play->Release();
+    play->Wait(1);
+    EXPECT_FALSE(last.screwDriveDraggable->IsLocked());
+    EXPECT_THAT(last.Progress(), testing::AllOf(testing::Gt(0.4f), testing::Lt(0.6f)));
+
+    DriveScrews(*play);
+    for (const auto& screw : game.mountingList) {
+        EXPECT_NEAR(screw->Position().y, game.mountingList.front()->Position().y, 0.05f);
+    }
+    EXPECT_FALSE(SystemCursor::Current().visible);
+    AwaitMiniGameEnd(*play);
+    EXPECT_TRUE(SystemCursor::Current().visible);
+}
+
+}  // namespace
+
+}  // namespace game::vending
