@@ -10,6 +10,7 @@
 #include "platform/host/desktop_host.h"
 #include "players/preferences.h"
 #include "players/restaurant/auto_player.h"
+#include "players/vending/vendor.h"
 #include "scenes/restaurant/restaurant.h"
 #include "scenes/vending/vending.h"
 
@@ -75,6 +76,9 @@ void Play(Settings settings) {
             script.Define("host", [](Arguments& line) { game::DesktopHost::SendCommands(line.Rest()); });
     } else {
         game::vending::StartVending(settings.vending);
+        script.Define("autoplay", [&](Arguments& line) {
+            vending::Autoplay(driver, engine::RoundToInt(line.Number()), std::cout);
+        });
     }
     driver.Wait(Driver::REACH_TIME);
     script.Run(std::cin);

@@ -1,5 +1,6 @@
 #include "players/vending/errands.h"
 
+#include "players/vending/mini_games.h"
 #include "vending/core/districts/area_controller.h"
 #include "vending/core/screens/map_controller.h"
 #include "vending/logistics/truck.h"
@@ -80,6 +81,13 @@ void SetPrice(Driver& play, const ItemModel& item, const std::string& price) {
 
 void ClickMachine(Driver& play, const MachineBaseModel& machine) {
     Choose(play, Target::InWorld(Vec2(machine.Position()) + MACHINE_FOOT));
+}
+
+void Collect(Driver& play, const MachineBaseModel& machine) {
+    ClickMachine(play, machine);
+    Choose(play, "Collect");
+    CollectMoney(play);
+    AwaitMiniGameEnd(play);
 }
 
 }  // namespace playtest::vending

@@ -37,5 +37,7 @@ void SetPrice(Driver& play, const ItemModel& item, const std::string& price);
 
 /// Clicks the foot of a machine, where there are no goods.
 void ClickMachine(Driver& play, const MachineBaseModel& machine);
+/// Takes its money, piece by piece.
+void Collect(Driver& play, const MachineBaseModel& machine);
 
 }  // namespace playtest::vending

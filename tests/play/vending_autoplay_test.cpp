@@ -1,0 +1,75 @@
+#include <sstream>
+
+#include "players/vending/errands.h"
+#include "players/vending/mini_games.h"
+#include "players/vending/vendor.h"
+#include "support/test_length.h"
+#include "vending/logistics/truck.h"
+#include "vending/machines/machine_model.h"
+#include "vending/machines/slot_model.h"
+#include "vending/trade/sales_tracker_controller.h"
+#include "vending_play.h"
+
+namespace game::vending {
+namespace {
+
+using namespace playtest::vending;
+
+constexpr int FULL_RUN = 20;
+constexpr int DAYS = LongOrShort(FULL_RUN, 3);
+
+using VendingBusiness = VendingPlay;
+
+TEST_F(VendingBusiness, AUnitGoesFromTheMarketToCollectedCoins) {
+    Travel(*play, AreaType::Market);
+    Buy(*play, Goods(), 1);
+    LoadTruck(*play);
+    Travel(*play, STREET);
+    ClickMachine(*play, Machine());
+    Choose(*play, "Offer2");
+    Choose(*play, "MachineUnlockPanel/Sheet/Confirm");
+    ClickMachine(*play, Machine());
+    TightenBolt(*play);
+    AwaitMiniGameEnd(*play);
+
+    const SlotModel& slot = *Machine().Slots().front();
+    FillSlot(*play, *WarehouseTruckArea::Instance()->GetStoredBoxes().at(0), slot);
+    ASSERT_FALSE(slot.IsEmpty());
+    SetPrice(*play, *slot.GetCurrentItem(), "6.85");
+    for (int night = 0; night < 5 && !slot.IsEmpty(); ++night) {
+        EndDay(*play);
+        Travel(*play, STREET);
+    }
+
+    const float before = Money();
+    Collect(*play, Machine());
+    EXPECT_EQ(CountHoldings(), Holdings{.money = before + 6.85f});
+}
+
+TEST_F(VendingBusiness, TheAutomaticPlayerMakesAProfit) {
+    const float start = Money();
+    std::ostringstream report;
+    Autoplay(*play, DAYS, report);
+    EXPECT_THAT(report.str(), testing::EndsWith(Format("day {0} money {1:F2}\n", DAYS, Money())));
+    if (DAYS == FULL_RUN) {
+        EXPECT_GT(Money(), start) << report.str();
+    }
+}
+
+TEST_F(VendingBusiness, ARestartAfterEveryDayLosesAndDoublesNothing) {
+    int units = 0;
+    for (int day = 1; day <= DAYS; ++day) {
+        units += PlayDay(*play);
+        for (const SalesStatEntry& sale : SalesTrackerController::Instance()->GetStatsForLastNDays(1)) {
+            units -= RoundToInt(sale.totalSold);
+        }
+        const Holdings evening = CountHoldings();
+        ASSERT_EQ(evening.Units(), units) << "day " << day;
+        ASSERT_EQ(evening.inInventory, evening.inBoxes) << "day " << day;
+        Launch();
+        ASSERT_EQ(CountHoldings(), evening) << "day " << day;
+    }
+}
+
+}  // namespace
+}  // namespace game::vending

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <ostream>
+
+#include "driver/driver.h"
+
+namespace playtest::vending {
+
+/// Plays a day of a modest business: two machines in the first free district, kept full of the day's best bargain.
+/// It goes by what it finds, so it can take over any game. Returns the number of units that it bought.
+int PlayDay(Driver& play);
+
+/// Prints "day N money M" after each day.
+void Autoplay(Driver& play, int days, std::ostream& output);
+
+}  // namespace playtest::vending
