@@ -57,7 +57,7 @@ TEST_F(Scene, HooksRunPhaseByPhaseInExecutionOrder) {
               "a.create a.enable b.create b.enable off.create a.start b.start a.update b.update a.late b.late ");
 
     Restart();
-    EXPECT_EQ(TakeStory(), "b.quit a.quit off.quit b.disable a.disable b.destroy a.destroy off.destroy ");
+    EXPECT_EQ(TakeStory(), "a.quit b.quit off.quit b.disable a.disable b.destroy a.destroy off.destroy ");
 }
 
 TEST_F(Scene, ATemplateWakesWhenInstantiatedAndStartsWithTheNextFrame) {
