@@ -2,6 +2,7 @@
 
 #include "core/extensions/color_database.h"
 #include "core/floating_text/floating_text_spawner.h"
+#include "core/tooltips/tooltip_ui.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/follow_camera.h"
 #include "engine/scene/scenes.h"
@@ -41,6 +42,14 @@ Camera& AddCamera() {
     camera.background = palette::NIGHT;
     object.AddComponent<FollowCamera>();
     return camera;
+}
+
+/// The tooltips of goods write their prices in gold, which paper would not show.
+void AddDarkTooltip() {
+    const TooltipUI& tooltip = AddOverlayTooltip();
+    tooltip.elementTransform->GetComponent<Image>()->SetColor(palette::INDIGO);
+    tooltip.titleText->SetColor(palette::PAPER);
+    tooltip.bodyText->SetColor(palette::PAPER_SHADE);
 }
 
 void BuildBooks(const City& city) {
@@ -85,7 +94,7 @@ void BuildScene(const VendingOptions& options) {
     };
     city.AddController<ColorDatabase>("ColorDatabase");
     AddFloatingTexts().Object().AddComponent<SFXHelper>();
-    AddOverlayTooltip();
+    AddDarkTooltip();
 
     // The districts' data points into the items', so the goods come first.
     BuildGoods(city);

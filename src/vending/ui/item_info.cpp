@@ -1,5 +1,6 @@
 #include "vending/ui/item_info.h"
 
+#include "core/tooltips/tooltip_trigger.h"
 #include "engine/ui/button.h"
 #include "vending/core/screens/map_controller.h"
 #include "vending/minigames/mini_game_controller.h"
@@ -22,6 +23,7 @@ void ItemInfoController::OnOpen(ItemModel& item) {
     isPanelOpen = true;
     itemInfoPanel->FollowTarget(&item.Object());
     itemInfoPanel->Show();
+    HideOverlayTooltip();
 }
 
 void ItemInfoController::OnClose() {

@@ -14,19 +14,20 @@ GameObject& MakeRow() {
     kit::SetPlace(root, kit::Center(ROW));
     auto& row = root.AddComponent<StatElement>();
     row.itemIcon = kit::AddIcon(root, "Icon", nullptr, kit::Left({40, 40}).Pivoted(anchor::CENTER));
-    row.infoText = kit::AddValue(root, "Info", "", kit::Inset(48, 0, 0, 0), {.size = 24, .align = TextAlign::Left});
+    row.infoText = kit::AddValue(root, "Info", "", kit::Inset(48, 0, 0, 0),
+                                 {.size = 24, .color = palette::PAPER, .align = TextAlign::Left});
     return root;
 }
 
 GameObject& MakeBlock() {
     GameObject& root = GameObject::CreateInactive("District");
     kit::SetPlace(root, kit::Center(BLOCK));
-    kit::MakePanel(root);
+    kit::MakePanel(root, kit::PanelStyle::Indigo);
     auto& block = root.AddComponent<StatViewElement>();
-    block.areaNameText = kit::AddValue(root, "Name", "", kit::TopBand(50, 18), {.size = 32});
+    block.areaNameText = kit::AddValue(root, "Name", "", kit::TopBand(50, 18), {.size = 32, .color = palette::PAPER});
     block.contentParent = kit::AddScrollGrid(root, "Rows", kit::Inset(24, 16, 74, 72), ROW, Vec2(0)).content->Object();
     block.statElementPrefab = MakeRow;
-    block.totalProfitText = kit::AddValue(root, "Profit", "", kit::BottomBand(44, 26));
+    block.totalProfitText = kit::AddValue(root, "Profit", "", kit::BottomBand(44, 26), kit::LIGHT);
     return root;
 }
 
