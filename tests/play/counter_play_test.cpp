@@ -9,16 +9,17 @@
 #include "day/progression/progression_manager.h"
 #include "day/summary/day_summary_tracker.h"
 #include "dishwashing/dirty_dish_stack.h"
-#include "dishwashing/tables/table_cloth.h"
 #include "dishwashing/tables/table_dirt.h"
 #include "kitchen/belt/conveyor_belt.h"
 #include "kitchen/kitchen_manager.h"
-#include "kitchen/mat/assembled_sushi.h"
 #include "kitchen/mat/server_plate.h"
 #include "kitchen/plates/serving_plate.h"
 #include "kitchen/plates/serving_plate_spawner.h"
 #include "kitchen/records/catalogue.h"
 #include "play/restaurant_play.h"
+#include "players/restaurant/cooking.h"
+#include "players/restaurant/getting_around.h"
+#include "players/restaurant/seats.h"
 
 namespace game {
 namespace {
@@ -47,29 +48,9 @@ protected:
     /// Makes the first recipe in the kitchen and puts it on the belt.
     Ref<ServingPlate> SendSushi() {
         const SushiRecipeData& recipe = *plainDay.UnlockRecipe();
-        const ServerPlate& mat = *KitchenManager::Mat();
-        for (int slot = 0; slot < GRID_CELLS; ++slot) {
-            if (!recipe.slots[slot]) continue;
-            if (KitchenManager::InHand() != recipe.slots[slot])
-                play->Click(recipe.slots[slot]->ingredientName + " Station");
-            play->Click(Target::InWorld(mat.Grid().SlotPosition(slot)));
-        }
-        play->Click("Sushi Assembler Button");
-        EXPECT_TRUE(play->WaitUntil([&] { return mat.HasAssembledSushi(); }, 2));
-        const Ref plate(ServingPlateSpawner::GetSpawnerByTier(recipe.plateTier)->TopPlate());
-        play->Drag(*FindAll<AssembledSushi>().back(), *plate);
-        DropOnBelt(*plate);
+        const Ref plate(playtest::MakeOnPlate(*play, recipe, recipe.plateTier));
+        playtest::PutOnBelt(*play, plate->Object());
         return plate;
-    }
-
-    void DropOnBelt(const ServingPlate& plate) { play->Drag(plate, Target::InWorld(WithY(plate.Position(), 0))); }
-
-    void WipeTables() {
-        play->Press(*FindFirst<TableCloth>());
-        for (int stroke = 0; stroke < 10 && FindFirst<TableDirt>(); ++stroke) {
-            play->Move(Target::InWorld(FindFirst<TableDirt>()->Position() + Vec3(stroke % 2 ? 3 : -3, 0, 0)), 0.3f);
-        }
-        play->Release();
     }
 
     static inline DayProgressionData plainDay;
@@ -100,10 +81,10 @@ TEST_P(CounterOnDevice, AVisitRunsFromTheBellToACleanSeat) {
     play->Click(money);
     EXPECT_EQ(EventDataManager::Instance()->GetTotalMoney(), expected);
 
-    DropOnBelt(*bottom);
+    playtest::PutOnBelt(*play, bottom->Object());
     EXPECT_TRUE(play->WaitUntil([] { return DirtyDishStack::Instance()->DishCount() == 2; }, 10));
     EXPECT_FALSE(Counter().IsSeatClean(0));
-    WipeTables();
+    for (int stains = Count(FindAll<TableDirt>()); stains > 0; --stains) playtest::WipeStain(*play);
     EXPECT_TRUE(Counter().IsSeatClean(0));
 }
 

@@ -185,7 +185,7 @@ class DayCycleOnEachDevice : public DayCycle, public testing::WithParamInterface
 INSTANTIATE_TEST_SUITE_P(, DayCycleOnEachDevice, EveryDevice(), DeviceName);
 
 TEST_P(DayCycleOnEachDevice, BillAndToolShopLeadToADayThatPresentsItsRecipeAndIsSaved) {
-    Begin(12, 2000, GetParam());
+    Begin(12, 3000, GetParam());
     CloseTheDay();
     play->Expect("Today's Tasks (0/3)");
     play->Click("DailyTasks");
@@ -208,7 +208,7 @@ TEST_P(DayCycleOnEachDevice, BillAndToolShopLeadToADayThatPresentsItsRecipeAndIs
     play->Wait(0.5f);
     play->Click("Frying Pan Shelf");
     play->Click("Grill Shelf");
-    EXPECT_EQ(Balance(), 2000 - 350 - 1200);
+    EXPECT_EQ(Balance(), 3000 - 1000 - 1200);
     OpenMap();
     play->Expect("Today's Tasks (3/3)");
     play->Move("DailyTasks");

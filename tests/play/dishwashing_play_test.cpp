@@ -2,23 +2,19 @@
 #include "core/ledger/event_data_manager.h"
 #include "customers/customer_manager.h"
 #include "day/day_manager.h"
-#include "dishwashing/basins/rinse_station.h"
-#include "dishwashing/basins/soaking_station.h"
 #include "dishwashing/dirty_cup_stack.h"
 #include "dishwashing/dirty_dish_stack.h"
 #include "dishwashing/drying/drying_cloth.h"
-#include "dishwashing/drying/drying_minigame.h"
-#include "dishwashing/racks/drying_station.h"
-#include "dishwashing/racks/scrubbing_station.h"
 #include "dishwashing/supplies/soap_controller.h"
 #include "dishwashing/supplies/water_tank_manager.h"
 #include "dishwashing/tables/table_dirt.h"
 #include "dishwashing/tables/table_dirt_zone.h"
-#include "engine/graphics/sprite_renderer.h"
 #include "kitchen/belt/conveyor_belt.h"
 #include "kitchen/plates/serving_plate.h"
 #include "kitchen/stock/stock_manager.h"
 #include "play/restaurant_play.h"
+#include "players/restaurant/seats.h"
+#include "players/restaurant/washing.h"
 #include "scenes/restaurant/belt/plates.h"
 #include "scenes/restaurant/stations/stations.h"
 #include "stations/tea/tea_cup.h"
@@ -30,7 +26,7 @@ constexpr PlateTier TIERS[] = {PlateTier::Green, PlateTier::Red, PlateTier::Purp
 
 class DishwashingPlay : public RestaurantPlay {
 protected:
-    enum class Send { ByClick, ByDrag };
+    using Pass = playtest::Pass;
 
     static StockManager& Stock() { return *StockManager::Instance(); }
 
@@ -48,50 +44,12 @@ protected:
         return cup;
     }
 
-    void DryFirstDish() {
-        DryingMinigame& view = *DryingMinigame::Instance();
-        const GameObject& dish = DryingStation::Instance()->GetCurrentDishesSnapshot().front()->DishObject();
-        play->Click(*dish.GetComponent<SpriteRenderer>());
-        ASSERT_TRUE(play->WaitUntil([&] { return view.IsOpen() && view.MatchingCloth()->CanDry(); }, 6));
-        const Rect area = dish.GetComponent<SpriteRenderer>()->Bounds();
-        play->Press(*view.MatchingCloth());
-        for (float y = area.max.y - 0.7f; y > area.min.y && view.IsOpen(); y -= 1.2f) {
-            for (const float x : {area.min.x, area.max.x}) play->Move(Target::InWorld(Vec2(x, y)), 0.25f);
-        }
-        play->Release();
-        ASSERT_TRUE(play->WaitUntil([] { return !DryingStation::Instance()->HasFocusedDish(); }, 2));
-    }
-
-    /// The next thing that a player who works from right to left would do.
-    void DoNextChore(Send send) {
-        const auto pass = [&](const Target& dish, const Basin& basin) {
-            send == Send::ByClick ? play->Click(dish) : play->Drag(dish, basin);
-        };
-        SoakingStation& soaking = *SoakingStation::Instance();
-        ScrubbingStation& rack = *ScrubbingStation::Instance();
-        RinseStation& rinse = *RinseStation::Instance();
-        const WaterTankManager& tanks = *WaterTankManager::Instance();
-        if (DryingStation::Instance()->HasDish()) {
-            DryFirstDish();
-        } else if (!tanks.HasColdWaterForRefill()) {
-            play->Click("ColdTankRefill");
-        } else if (!tanks.HasHotWater(2)) {
-            play->Click("HotTankRefill");
-        } else if (rack.HasDish() && rinse.CanAcceptDish()) {
-            pass(rack.GetCurrentDishesSnapshot().front()->DishObject(), rinse);
-        } else if (DirtyDishStack::Instance()->HasDishes() && soaking.CanAcceptDish()) {
-            pass("DirtyDishStack", soaking);
-        } else if (DirtyCupStack::Instance()->HasCups() && soaking.CanAcceptDish()) {
-            pass("DirtyCupStack", soaking);
-        }
-        play->Wait(0.5f);
-    }
-
-    void WashUp(Send send) {
+    void WashUp(Pass pass) {
         const auto isDirty = [] { return FindFirstWhere<IDishwashable>(&IDishwashable::IsDirtyDish) != nullptr; };
-        for (int chores = 0; isDirty() && !HasFatalFailure(); ++chores) {
+        for (int chores = 0; isDirty(); ++chores) {
             ASSERT_LT(chores, 400) << "a dish is stuck";
-            DoNextChore(send);
+            playtest::DoWashingChore(*play, pass);
+            play->Wait(0.5f);
         }
     }
 };
@@ -105,7 +63,7 @@ TEST_P(DishwashingOnDevice, EveryKindOfDishGoesFromASeatBackIntoStock) {
     for (const PlateTier tier : TIERS) Stock().SetPlateStock(tier, 1);
     const int cups = Stock().CupStock();
 
-    for (const Send send : {Send::ByClick, Send::ByDrag}) {
+    for (const Pass pass : {Pass::ByClick, Pass::ByDrag}) {
         GoTo(SushiAreaType::Order);
         const Vec3 seat = CustomerManager::Instance()->seatPlateAnchors[1]->Position();
         const Target belt = Target::InWorld(Vec2(seat.x, 0));
@@ -115,7 +73,7 @@ TEST_P(DishwashingOnDevice, EveryKindOfDishGoesFromASeatBackIntoStock) {
         }
         play->Drag(DirtyCup(seat), belt);
         GoTo(SushiAreaType::Dish);
-        ASSERT_NO_FATAL_FAILURE(WashUp(send));
+        ASSERT_NO_FATAL_FAILURE(WashUp(pass));
         ASSERT_TRUE(play->WaitUntil([] { return !ConveyorBelt::Instance()->HasItems(); }));
         play->Wait(2);
         for (const PlateTier tier : TIERS) EXPECT_EQ(Stock().GetPlateStock(tier), 1) << EnumName(tier);
@@ -143,7 +101,7 @@ TEST_F(DishwashingPlay, TheDayEndsEvenWithEverythingDirtyAndNoSoapMoneyOrWater) 
 
     DayManager::Instance()->ForceEndDay();
     ASSERT_TRUE(play->WaitUntil([] { return DayManager::Instance()->IsWaitingForCleanup(); }, 5));
-    ASSERT_NO_FATAL_FAILURE(WashUp(Send::ByClick));
+    ASSERT_NO_FATAL_FAILURE(WashUp(Pass::ByClick));
     EXPECT_TRUE(play->WaitUntil([] { return !DayManager::Instance()->IsWaitingForCleanup(); }));
     EXPECT_TRUE(play->WaitUntil([&] { return Stock().GetTotalPlateStock() == plates && Stock().CupStock() == cups; }));
 }
@@ -162,10 +120,7 @@ TEST_F(DishwashingPlay, AStainedSeatIsOfferedAgainOnceItIsWiped) {
     TableDirtZone::GetZoneBySeat(0)->SpawnDirt();
     EXPECT_EQ(CustomerManager::Instance()->GetEmptySeatIndex(), 1);
 
-    const Vec2 mat(TableDirtZone::GetZoneBySeat(0)->Position());
-    play->Press("TableCloth");
-    for (const float side : {3.f, -3.f, 3.f, -3.f}) play->Move(Target::InWorld(mat + Vec2(side, 0)), 0.3f);
-    play->Release();
+    for (int stains = Count(FindAll<TableDirt>()); stains > 0; --stains) playtest::WipeStain(*play);
     EXPECT_FALSE(FindFirst<TableDirt>());
     EXPECT_EQ(CustomerManager::Instance()->GetEmptySeatIndex(), 0);
 }

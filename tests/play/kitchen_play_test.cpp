@@ -1,6 +1,5 @@
 #include "core/ledger/event_data_manager.h"
 #include "day/progression/progression_manager.h"
-#include "engine/graphics/camera.h"
 #include "kitchen/belt/conveyor_belt.h"
 #include "kitchen/bin/bin_popup.h"
 #include "kitchen/bin/trash_bin.h"
@@ -13,10 +12,10 @@
 #include "kitchen/records/catalogue.h"
 #include "kitchen/stock/stock_manager.h"
 #include "play/restaurant_play.h"
+#include "players/restaurant/cooking.h"
+#include "players/restaurant/getting_around.h"
 #include "scenes/restaurant/floor_plan.h"
 #include "stations/grill/grill.h"
-#include "stations/grill/grill_button.h"
-#include "stations/grill/grilled_meat.h"
 
 namespace game {
 namespace {
@@ -36,60 +35,9 @@ protected:
     static const SushiRecipeData& Recipe(std::string_view name) { return *Catalogue::Shipped().FindRecipe(name); }
     static ServingPlate& TopPlate(PlateTier tier) { return *ServingPlateSpawner::GetSpawnerByTier(tier)->TopPlate(); }
 
-    void PanTo(const Component& thing) { PanTo(thing.Object()); }
-    void PanTo(const GameObject& thing) {
-        const auto offset = [&] { return thing.Position().x - Camera::Main()->Position().x; };
-        constexpr float WELL_IN_VIEW = floor_plan::VIEW_HALF_WIDTH - 3.5f;
-        for (int tries = 0; tries < 20 && std::abs(offset()) > WELL_IN_VIEW; ++tries) {
-            play->Hold(offset() < 0 ? Key::A : Key::D, 0.1f);
-            play->Wait(0.3f);
-        }
-    }
-
-    void TakeInHand(const IngredientData* ingredient) {
-        const auto& all = Catalogue::Shipped().Ingredients();
-        if (const auto raw = std::ranges::find(all, ingredient, &IngredientData::grilledVersion); raw != all.end()) {
-            return GrillAndTake(**raw);
-        }
-        if (KitchenManager::InHand() == ingredient) return;
-        GameObject& station = *GameObject::Find(ingredient->ingredientName + " Station");
-        PanTo(station);
-        play->Click(station);
-    }
-
-    void GrillAndTake(const IngredientData& raw) {
-        const Grill& grill = *FindFirst<Grill>();
-        TakeInHand(&raw);
-        PanTo(grill);
-        play->Click(Target::InWorld(grill.slots[0].meatPosition->Position()));
-        play->Click(*FindFirst<GrillButton>());
-        play->Wait(raw.grillTime + 0.2f);
-        play->Click(*grill.slots[0].meatObject);
-    }
-
-    void Lay(const SushiRecipeData& recipe) {
-        for (int slot = 0; slot < GRID_CELLS; ++slot) {
-            if (!recipe.slots[slot]) continue;
-            TakeInHand(recipe.slots[slot]);
-            PanTo(Mat());
-            play->Click(Target::InWorld(Mat().Grid().SlotPosition(slot)));
-        }
-    }
-
-    AssembledSushi& Make(const SushiRecipeData& recipe) {
-        Lay(recipe);
-        play->Click("Sushi Assembler Button");
-        if (!play->WaitUntil([] { return Mat().HasAssembledSushi(); }, 2)) {
-            throw playtest::PlayError("no sushi came of " + recipe.recipeName);
-        }
-        return *FindAll<AssembledSushi>().back();
-    }
-
-    ServingPlate& MakeOnPlate(PlateTier tier) {
-        ServingPlate& plate = TopPlate(tier);
-        play->Drag(Make(Recipe("Salmon Nigiri")), plate);
-        return plate;
-    }
+    void Lay(const SushiRecipeData& recipe) { playtest::Lay(*play, recipe); }
+    AssembledSushi& Make(const SushiRecipeData& recipe) { return playtest::MakeSushi(*play, recipe); }
+    ServingPlate& MakeOnPlate(PlateTier tier) { return playtest::MakeOnPlate(*play, Recipe("Salmon Nigiri"), tier); }
 };
 
 class KitchenOnDevice : public KitchenPlay, public testing::WithParamInterface<PointerDevice> {};
@@ -100,7 +48,7 @@ TEST_P(KitchenOnDevice, ASushiGoesFromTheTubsToTheCounter) {
     ASSERT_TRUE(plate->HasSushi(&Recipe("Salmon Nigiri")));
     EXPECT_TRUE(Mat().IsEmpty());
 
-    play->Drag(*plate, Target::InWorld(WithY(plate->Position(), 0)));
+    playtest::PutOnBelt(*play, plate->Object());
     EXPECT_TRUE(play->WaitUntil([&] { return plate->Position().x > floor_plan::ORDER.x; }, 10));
     EXPECT_EQ(Stock().GetPlateStock(PlateTier::Green), 9);
 }
@@ -117,8 +65,7 @@ TEST_F(KitchenPlay, EveryRecipeCanBeMadeInItsSeason) {
             }
             AssembledSushi& sushi = Make(*recipe);
             EXPECT_EQ(sushi.RecipeData(), recipe);
-            PanTo(Bin());
-            play->Drag(sushi, Bin());
+            playtest::ThrowAway(*play, sushi);
             ASSERT_TRUE(Mat().IsEmpty()) << recipe->recipeName;
         }
         EXPECT_EQ(EventDataManager::Instance()->GetTotalMoney(), 1000);
@@ -184,6 +131,7 @@ TEST_F(KitchenPlay, TheBinTipsOffAGoodPlateAndDirtiesAWrongOne) {
     EXPECT_FALSE(Bin().IsOpen());
     EXPECT_FALSE(FindFirst<AssembledSushi>());
     EXPECT_THAT(good->Position(), IsNear(onStack));
+    EXPECT_EQ(&TopPlate(PlateTier::Green), good.Get()) << "or it would hide the next sushi's plate";
     EXPECT_EQ(Stock().GetPlateStock(PlateTier::Green), 10);
 
     const Ref<ServingPlate> wrong = MakeOnPlate(PlateTier::Gold);

@@ -2,8 +2,6 @@
 #include "customers/customer_manager.h"
 #include "day/progression/progression_manager.h"
 #include "engine/graphics/sprite_renderer.h"
-#include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
 #include "kitchen/belt/conveyor_belt.h"
 #include "kitchen/kitchen_manager.h"
 #include "kitchen/mat/assembled_sushi.h"
@@ -14,7 +12,9 @@
 #include "kitchen/stock/stock_manager.h"
 #include "persistence/restaurant/sushi_save_manager.h"
 #include "play/restaurant_play.h"
-#include "stations/condiments/wasabi_grinding_pop_up.h"
+#include "players/restaurant/cooking.h"
+#include "players/restaurant/extras.h"
+#include "players/restaurant/getting_around.h"
 #include "stations/condiments/wasabi_root.h"
 #include "stations/frying/frying_pan.h"
 #include "stations/grill/grill.h"
@@ -46,20 +46,6 @@ protected:
         play->Hold(direction, 2);
         play->Wait(0.5f);
     }
-
-    void GrindWasabi() {
-        play->Drag("WasabiRoot", "WasabiGrater");
-        const Ref<WasabiGrindingPopUp> popUp = FindFirst<WasabiGrindingPopUp>();
-        const Vec2 middle = popUp->popupPanel->ScreenRect().Center() + popUp->graterCenterOffset;
-        play->Press(*popUp->wasabiRootImage);
-        for (float angle = 0; popUp->Progress() < popUp->requiredProgress && angle < 10'000; angle += 45) {
-            play->Move(Target::OnScreen(middle - popUp->wasabiRootCheckOffset + Rotated({80, 0}, angle)));
-        }
-        play->Release();
-        ASSERT_TRUE(play->WaitUntil([&] { return !popUp; }, 2));
-    }
-
-    void SendDownTheBelt(ServingPlate& plate) { play->Drag(plate, Target::InWorld(WithY(plate.Position(), 0))); }
 };
 
 class StationsOnDevice : public StationsPlay, public testing::WithParamInterface<PointerDevice> {};
@@ -75,7 +61,7 @@ TEST_P(StationsOnDevice, TeaSoySauceAndWasabiReachTheCustomerAndTheCupGoesToTheW
     play->Drag("Teakettle", *cup);
     play->Drag("SoySauceBottle", "SoySauceBowl");
     ASSERT_TRUE(play->WaitUntil([&] { return cup->IsReady(); }, 3));
-    GrindWasabi();
+    playtest::GrindWasabi(*play);
     play->Drag("MainWasabiBowl", "WasabiBowl");
 
     for (const char* extra : {"TeaCup", "SoySauceBowl", "WasabiBowl"}) {
@@ -87,7 +73,7 @@ TEST_P(StationsOnDevice, TeaSoySauceAndWasabiReachTheCustomerAndTheCupGoesToTheW
     customer.ForceDismiss();
     ASSERT_TRUE(play->WaitUntil([&] { return cup->IsDirtyDish(); }, 5));
     play->Wait(1);
-    play->Drag(*cup, Target::InWorld(WithY(cup->Position(), 0)));
+    playtest::PutOnBelt(*play, cup->Object());
     EXPECT_TRUE(ConveyorBelt::Instance()->HasDirtyCups());
 }
 
@@ -96,17 +82,9 @@ TEST_P(StationsOnDevice, AFriedSideDishRidesToItsCustomer) {
     BuyTools();
     Customer& customer = RingFor({.sideDishes = {Menu().FindSideDish("Crispy Gyoza")}});
     GoTo(SushiAreaType::Kitchen);
-    PanToEnd(Key::D);
-
-    const FryingPan& pan = *FindFirst<FryingPan>();
-    play->Drag("Gyoza Box", pan);
-    ASSERT_TRUE(play->WaitUntil([&] { return pan.GetCurrentZone() == FryingZone::Green; }, 5));
-    play->Click(pan);
-    ServingPlate& plate = *ServingPlateSpawner::GetSpawnerByTier(PlateTier::Green)->TopPlate();
-    play->Drag("FriedItem", plate);
-    ASSERT_TRUE(plate.HasProducts());
-    EXPECT_FALSE(pan.HasFood());
-    SendDownTheBelt(plate);
+    ServingPlate& plate = playtest::FryOnPlate(*play, *Menu().FindSideDish("Crispy Gyoza"), PlateTier::Green);
+    EXPECT_FALSE(FindFirst<FryingPan>()->HasFood());
+    playtest::PutOnBelt(*play, plate.Object());
     EXPECT_TRUE(play->WaitUntil([&] { return customer.State() == CustomerState::Eating; }, 10));
 }
 
@@ -144,7 +122,7 @@ TEST_F(StationsPlay, CookedRiceAndGrilledSalmonMakeASushiThatIsServed) {
     ASSERT_TRUE(play->WaitUntil([] { return FindFirst<AssembledSushi>() != nullptr; }, 2));
     ServingPlate& plate = *ServingPlateSpawner::GetSpawnerByTier(seared->plateTier)->TopPlate();
     play->Drag(*FindFirst<AssembledSushi>(), plate);
-    SendDownTheBelt(plate);
+    playtest::PutOnBelt(*play, plate.Object());
     EXPECT_TRUE(play->WaitUntil([&] { return customer.State() == CustomerState::Eating; }, 10));
 }
 

@@ -10,6 +10,7 @@
 #include "kitchen/belt/conveyor_belt.h"
 #include "kitchen/bin/trash_bin.h"
 #include "kitchen/plates/serving_plate.h"
+#include "kitchen/plates/serving_plate_spawner.h"
 #include "kitchen/stock/stock_manager.h"
 
 namespace game {
@@ -117,6 +118,8 @@ void PlateDrag::ReturnToPosition() {
     plate.SetPosition(initialPosition);
     plate.SetHighlight(false);
     plate.CallAfter(REST_AFTER_RETURN, [this] { canDrag = true; });
+    auto* stack = ServingPlateSpawner::GetSpawnerByTier(plate.plateTier);
+    if (stack && !plate.IsDirtyDish()) stack->TakeBack(plate);
 }
 
 void PlateDrag::Cancel() {

@@ -162,6 +162,15 @@ void ServingPlateSpawner::ReleaseTopPlate() {
     UpdateLocks();
 }
 
+void ServingPlateSpawner::TakeBack(ServingPlate& plate) {
+    if (Contains(stackedPlates, &plate) || !Approximately(plate.Position().x, GetStackPosition(0).x)) return;
+    const auto* stock = StockManager::Instance();
+    if (stock && PlateCount() >= stock->GetPlateStock(spawnTier)) return RebuildStack();
+    stackedPlates.push_back(plate);
+    UpdateLocks();
+    RepositionPlates();
+}
+
 void ServingPlateSpawner::SpawnPlate() {
     IsSoldOut() ? PlaySfx(GetComponent<AudioSource>(), noStockSound) : RebuildStack();
 }

@@ -32,6 +32,8 @@ public:
 
     /// Replaces the idle plates by as many as the stock calls for.
     void RebuildStack();
+    /// Puts a plate that was lifted off and has come back on top again, or it would hide the one that takes food.
+    void TakeBack(ServingPlate& plate);
     /// Rebuilds, or sounds that there is no stock.
     void SpawnPlate();
     /// A loose plate that does not join the stack.

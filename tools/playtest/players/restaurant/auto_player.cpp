@@ -19,8 +19,8 @@ using namespace game;
 
 /// Seconds. The longest day, with its washing-up and shopping, takes half of this.
 constexpr double LONGEST_DAY = 1800;
-/// The look around between two moves.
-constexpr float GLANCE_TIME = 0.1f;
+/// The look around between two moves, which keeps the takings near those of a steady person.
+constexpr float GLANCE_TIME = 0.5f;
 
 double Now() {
     return Time::PreciseNow(Clock::Real);

@@ -91,15 +91,6 @@ std::vector<int> CellsInLayingOrder(const SushiRecipeData& recipe) {
     return cells;
 }
 
-ServingPlate& PutOnPlate(Driver& driver, const Component& food, PlateTier tier) {
-    const ServingPlateSpawner& stack = *ServingPlateSpawner::GetSpawnerByTier(tier);
-    PanTo(driver, food, stack);
-    if (stack.TopPlate()) driver.Drag(food, Target::InWorld(stack.TopPlate()->Position()));
-    ServingPlate* plate = stack.TopPlate();
-    if (!plate || !plate->HasProducts()) throw PlayError(Format("no {0} plate took the food", tier));
-    return *plate;
-}
-
 void TakeOffTheHeat(Driver& driver, const FryingPan& pan) {
     Await(
         driver, [&pan] { return !pan.IsFrying() || pan.GetCurrentZone() != FryingZone::Yellow; }, LONGEST_COOKING);
@@ -140,6 +131,15 @@ AssembledSushi& MakeSushi(Driver& driver, const SushiRecipeData& recipe) {
     if (!Await(driver, [] { return Mat().HasAssembledSushi(); }))
         throw PlayError("nothing came of " + recipe.recipeName);
     return *FindAll<AssembledSushi>().back();
+}
+
+ServingPlate& PutOnPlate(Driver& driver, const Component& food, PlateTier tier) {
+    const ServingPlateSpawner& stack = *ServingPlateSpawner::GetSpawnerByTier(tier);
+    PanTo(driver, food, stack);
+    if (stack.TopPlate()) driver.Drag(food, Target::InWorld(stack.TopPlate()->Position()));
+    ServingPlate* plate = stack.TopPlate();
+    if (!plate || !plate->HasProducts()) throw PlayError(Format("no {0} plate took the food", tier));
+    return *plate;
 }
 
 ServingPlate& MakeOnPlate(Driver& driver, const SushiRecipeData& recipe, PlateTier tier) {

@@ -24,7 +24,8 @@ void TakeInHand(Driver& driver, const game::IngredientData& ingredient);
 void Lay(Driver& driver, const game::SushiRecipeData& recipe);
 game::AssembledSushi& MakeSushi(Driver& driver, const game::SushiRecipeData& recipe);
 
-/// Both return the top plate of that tier's stack, with the food on it.
+/// Each returns the top plate of that tier's stack, with the food on it.
+game::ServingPlate& PutOnPlate(Driver& driver, const engine::Component& food, game::PlateTier tier);
 game::ServingPlate& MakeOnPlate(Driver& driver, const game::SushiRecipeData& recipe, game::PlateTier tier);
 game::ServingPlate& FryOnPlate(Driver& driver, const game::SideDishData& dish, game::PlateTier tier);
 

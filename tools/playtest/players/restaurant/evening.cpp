@@ -127,8 +127,9 @@ void DoEveningErrand(Driver& driver) {
     if (IsCityMapOpen()) return DoErrandOnMap(driver);
     if (DaySummaryPanel::SummaryDismissed()) return OpenMap(driver);
     if (!IsInShop()) {
-        driver.Wait(PANEL_TIME);
-        return driver.Click(*DaySummaryPanel::Instance()->buttonRect);
+        const Target ok(*DaySummaryPanel::Instance()->buttonRect);
+        driver.WaitFor(ok, 3);
+        return driver.Click(ok);
     }
     const Purchase purchase = NextPurchase();
     const bool isSoldHere = purchase.shelf && purchase.shop == CurrentSushiArea();

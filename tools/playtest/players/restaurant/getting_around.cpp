@@ -5,7 +5,10 @@
 #include "areas/sushi_area_controller.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/screen.h"
+#include "kitchen/belt/conveyor_belt.h"
+#include "kitchen/plates/serving_plate.h"
 #include "scenes/restaurant/floor_plan.h"
+#include "stations/tea/tea_cup.h"
 
 namespace playtest {
 namespace {
@@ -87,6 +90,12 @@ void PanTo(Driver& driver, const Component& one, const Component& other) {
 
 void PutOnBelt(Driver& driver, GameObject& dish) {
     driver.Drag(dish, Target::InWorld(WithY(dish.Position(), 0)));
+}
+
+bool IsOnBelt(const GameObject& dish) {
+    const auto isIt = [&dish](const Component* rider) { return rider && &rider->Object() == &dish; };
+    const ConveyorBelt& belt = *ConveyorBelt::Instance();
+    return std::ranges::any_of(belt.Plates(), isIt) || std::ranges::any_of(belt.Cups(), isIt);
 }
 
 }  // namespace playtest

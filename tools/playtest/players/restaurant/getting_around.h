@@ -18,5 +18,6 @@ void PanTo(Driver& driver, const engine::Component& one, const engine::Component
 
 /// Straight up or down from where the dish stands.
 void PutOnBelt(Driver& driver, GameObject& dish);
+bool IsOnBelt(const GameObject& dish);
 
 }  // namespace playtest

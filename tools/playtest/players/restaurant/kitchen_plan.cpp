@@ -22,6 +22,8 @@ using namespace game;
 
 /// With less cooked rice than this, the cooker is started before the next dish.
 constexpr int RICE_RESERVE = 6;
+/// For each cell of a recipe: a person has to read the ticket and find the tubs.
+constexpr float RECALL_TIME = 0.8f;
 
 /// A sushi or a side dish, and the plate for it.
 struct Dish {
@@ -47,7 +49,9 @@ bool HasPlate(PlateTier tier) {
 }
 
 bool IsAtHand(const IngredientData* ingredient) {
-    if (ingredient->IsGrilledIngredient()) return Stock().HasStock(RawFormOf(*ingredient));
+    if (const IngredientData* raw = RawFormOf(*ingredient)) {
+        return ProgressionManager::Instance()->IsIngredientUnlocked(raw) && Stock().HasStock(raw);
+    }
     if (ingredient == Cooker().riceIngredient && (Cooker().IsCooking() || CanCookRice())) return true;
     return Stock().CanUseStock(ingredient);
 }
@@ -148,6 +152,7 @@ void DoKitchenWork(Driver& driver) {
     } else if (Stock().GetStock(rice) < RICE_RESERVE && CanCookRice()) {
         PutRiceOn(driver);
     } else if (Stock().GetStock(rice) >= std::ranges::count(dish->recipe->slots, rice)) {
+        driver.Wait(RECALL_TIME * static_cast<float>(dish->recipe->IngredientCount()));
         MakeOnPlate(driver, *dish->recipe, dish->tier);
     }
 }

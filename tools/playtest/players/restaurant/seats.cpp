@@ -15,6 +15,13 @@ const MoneyDrop* FindMoney() {
     return FindFirstWhere<MoneyDrop>(&MoneyDrop::IsCollectable);
 }
 
+GameObject* FindDirtyDish() {
+    for (GameObject* dish : tutorial_targets::DirtyItemsAtSeats()) {
+        if (!IsOnBelt(*dish)) return dish;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 bool CollectMoney(Driver& driver) {
@@ -24,9 +31,9 @@ bool CollectMoney(Driver& driver) {
 }
 
 bool SendDirtyDishAway(Driver& driver) {
-    const std::vector<GameObject*> dishes = tutorial_targets::DirtyItemsAtSeats();
-    if (!dishes.empty()) PutOnBelt(driver, *dishes.front());
-    return !dishes.empty();
+    GameObject* dish = FindDirtyDish();
+    if (dish) PutOnBelt(driver, *dish);
+    return dish != nullptr;
 }
 
 bool WipeStain(Driver& driver) {
@@ -44,7 +51,7 @@ bool WipeStain(Driver& driver) {
 }
 
 bool HasSeatToTidy() {
-    return FindMoney() || FindFirst<TableDirt>() || !tutorial_targets::DirtyItemsAtSeats().empty();
+    return FindMoney() || FindFirst<TableDirt>() || FindDirtyDish();
 }
 
 }  // namespace playtest

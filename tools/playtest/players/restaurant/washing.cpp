@@ -12,11 +12,9 @@
 #include "dishwashing/supplies/soap_refill_item.h"
 #include "dishwashing/supplies/water_tank_manager.h"
 #include "engine/graphics/sprite_renderer.h"
-#include "kitchen/belt/conveyor_belt.h"
-#include "kitchen/plates/serving_plate.h"
+#include "kitchen/plates/dishwashable.h"
 #include "players/restaurant/getting_around.h"
 #include "scenes/restaurant/floor_plan.h"
-#include "stations/tea/tea_cup.h"
 
 namespace playtest {
 namespace {
@@ -34,14 +32,8 @@ bool IsInWashingArea(const IDishwashable& dish) {
     return dish.DishObject().Position().x > floor_plan::VIEW_HALF_WIDTH;
 }
 
-bool IsOnBelt(const IDishwashable& dish) {
-    const auto isIt = [&dish](const Component* rider) { return rider && &rider->Object() == &dish.DishObject(); };
-    const ConveyorBelt& belt = *ConveyorBelt::Instance();
-    return std::ranges::any_of(belt.Plates(), isIt) || std::ranges::any_of(belt.Cups(), isIt);
-}
-
 bool IsLyingLoose(const IDishwashable& dish) {
-    return NeedsWashing(dish) && dish.IsDraggable() && IsInWashingArea(dish) && !IsOnBelt(dish) &&
+    return NeedsWashing(dish) && dish.IsDraggable() && IsInWashingArea(dish) && !IsOnBelt(dish.DishObject()) &&
            !FindFirstWhere<WashStation>([&dish](const WashStation& station) { return station.Holds(dish); }) &&
            !FindFirstWhere<DishStack>([&dish](const DishStack& stack) { return Contains(stack.Dishes(), &dish); });
 }
@@ -143,7 +135,7 @@ bool DryOpenDish(Driver& driver) {
 
 int CountDishesToWash() {
     return static_cast<int>(std::ranges::count_if(FindAll<IDishwashable>(), [](const IDishwashable* dish) {
-        return NeedsWashing(*dish) && (IsInWashingArea(*dish) || IsOnBelt(*dish));
+        return NeedsWashing(*dish) && (IsInWashingArea(*dish) || IsOnBelt(dish->DishObject()));
     }));
 }
 

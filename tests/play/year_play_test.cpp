@@ -1,0 +1,121 @@
+#include "core/ledger/event_data_manager.h"
+#include "day/bills/bill_manager.h"
+#include "day/progression/progression_manager.h"
+#include "day/today.h"
+#include "driver/monkey.h"
+#include "kitchen/plates/serving_plate.h"
+#include "kitchen/stock/stock_manager.h"
+#include "play/restaurant_play.h"
+#include "players/restaurant/auto_player.h"
+#include "players/restaurant/menus.h"
+#include "stations/tea/tea_cup.h"
+#include "support/test_length.h"
+
+namespace game {
+namespace {
+
+using playtest::AutoPlayer;
+using playtest::DayReport;
+
+/// Those in stock and those that are out: on the belt, with a guest, or in the wash.
+int CountPlates() {
+    const auto isOut = [](const ServingPlate* plate) {
+        return plate->cameFromConveyorBelt || plate->IsDirtyDish() || plate->isCleanReturn;
+    };
+    return StockManager::Instance()->GetTotalPlateStock() +
+           static_cast<int>(std::ranges::count_if(FindAll<ServingPlate>(), isOut));
+}
+
+int CountCups() {
+    return StockManager::Instance()->CupStock() +
+           static_cast<int>(std::ranges::count_if(FindAll<TeaCup>(), std::not_fn(&TeaCup::IsInService)));
+}
+
+float Balance() {
+    return EventDataManager::Instance()->GetTotalMoney();
+}
+
+/// All that a Save and Quit has to keep.
+auto Possessions() {
+    const ProgressionManager& unlocks = *ProgressionManager::Instance();
+    return std::tuple(Today(), Balance(), CountPlates(), CountCups(), unlocks.GetUnlockedRecipeIDs(),
+                      unlocks.GetUnlockedIngredientIDs(), unlocks.GetUnlockedDrinkIDs(), unlocks.GetUnlockedToolIDs(),
+                      unlocks.GetUnlockedSideDishIDs());
+}
+
+class YearPlay : public RestaurantPlay {
+protected:
+    /// A new game with its tutorial, audited from then on.
+    void Begin(PointerDevice device = PointerDevice::Mouse) {
+        Launch(device, {});
+        StartNewGame();
+        books = Balance();
+        EventDataManager::Instance()->OnMoneyValueChanged.Subscribe([this](float change) { books += change; });
+        play->OnFrame.Subscribe([this, plates = CountPlates(), cups = CountCups()] {
+            if (HasFailure() || !playtest::IsInGame() || Time::Frame() % AUDIT_INTERVAL != 0) return;
+            EXPECT_EQ(std::tuple(Balance(), CountPlates(), CountCups()), std::tuple(books, plates, cups))
+                << "on day " << Today();
+        });
+    }
+
+    /// Some days are broken off at a random moment, and begun again from the slot.
+    DayReport PlayDay(bool withBreak) {
+        AutoPlayer player(*play);
+        if (withBreak) {
+            player.PlayFor(chance.Range(5.f, 200.f));
+            play->Click("Cancel");
+            const auto before = Possessions();
+            SaveAndQuit();
+            ContinueGame();
+            EXPECT_EQ(Possessions(), before);
+        }
+        const DayReport report = player.PlayDay();
+        EXPECT_EQ(report.replays, 0) << "the bill of day " << report.day << " was not met";
+        EXPECT_GT(report.served, report.lost) << "on day " << report.day;
+        return report;
+    }
+
+private:
+    static constexpr int AUDIT_INTERVAL = 10;  ///< Frames.
+
+    float books = 0;
+    RandomStream chance{1};
+};
+
+TEST_F(YearPlay, ASteadyPlayerMeetsEveryBillAndStillFeelsThemInWinter) {
+    constexpr int FIRST_WINTER_DAY = 31;
+    Begin();
+    float winterBills = 0;
+    int winterTakings = 0;
+    for (int day = 1; day <= LongOrShort(41, 2) && !HasFailure(); ++day) {
+        const float bill = BillManager::Instance()->GetCurrentBill();
+        const DayReport report = PlayDay(day % 12 == 2);
+        if (day < FIRST_WINTER_DAY) continue;
+        winterBills += bill;
+        winterTakings += report.earned;
+    }
+    EXPECT_GE(winterBills, 0.5f * static_cast<float>(winterTakings));
+}
+
+TEST_F(YearPlay, TheFirstDaysCanBePlayedByTouchAndByGamepad) {
+    for (const PointerDevice device : {PointerDevice::Touch, PointerDevice::Gamepad}) {
+        SCOPED_TRACE(EnumName(device));
+        Begin(device);
+        for (int day = 1; day <= LongOrShort(3, 1); ++day) PlayDay(day == 2);
+    }
+}
+
+TEST_F(YearPlay, TheDayCanBeFinishedAfterAMonkey) {
+    constexpr int LATE_DAY = 28;
+    for (const int day : {1, LATE_DAY}) {
+        Launch(PointerDevice::Mouse, {.tutorialEnabled = day == 1});
+        StartNewGame();
+        EventDataManager::Instance()->SetDay(day);
+        ProgressionManager::Instance()->ForceUnlockUpToDay(day);
+        playtest::PlayLikeAMonkey(*play, LongOrShort(120.f, 30.f), day);
+        EXPECT_NO_THROW(AutoPlayer(*play).PlayDay());
+    }
+}
+
+}  // namespace
+}  // namespace game
