@@ -1,0 +1,148 @@
+#include <set>
+
+#include "core/ledger/event_data_manager.h"
+#include "day/day_manager.h"
+#include "day/progression/progression_manager.h"
+#include "frontend/localization/localization_manager.h"
+#include "kitchen/book/recipe_book_ui.h"
+#include "persistence/restaurant/sushi_save_manager.h"
+#include "play/restaurant_play.h"
+#include "players/preferences.h"
+#include "players/restaurant/tutorial_pupil.h"
+#include "players/vending/vendor.h"
+#include "scenes/vending/vending.h"
+#include "tutorial/tutorial_manager.h"
+
+namespace game {
+namespace {
+
+/// Tours a game in one language. Whatever shows on the way must be translated, fit its box and have its glyphs.
+class InLanguage : public RestaurantPlay, public testing::WithParamInterface<std::string_view> {
+protected:
+    static constexpr int FRAMES_BETWEEN_LOOKS = 10;
+
+    InLanguage() {
+        playtest::StoreLanguage(GetParam());
+        play->OnFrame.Subscribe([this] {
+            if (++frames % FRAMES_BETWEEN_LOOKS == 0) Look();
+        });
+    }
+
+    void Begin(const RestaurantOptions& options) {
+        StartRestaurant(options);
+        play->Wait(0.2f);
+    }
+    /// With all that the days so far have brought.
+    void BeginOnDay(int day) {
+        Begin({.firstScene = "Game", .tutorialEnabled = false});
+        SushiSaveManager::SetActiveSlot(0);
+        DayManager::Instance()->SetDay(day);
+        ProgressionManager::Instance()->ForceUnlockUpToDay(day);
+        EventDataManager::Instance()->SetMoney(12345);
+    }
+
+    void Visit(std::initializer_list<const char*> controls, float seconds = 0.4f) {
+        for (const char* control : controls) {
+            play->Click(control);
+            play->Wait(seconds);
+        }
+    }
+    void HoverOverEverything() {
+        for (const playtest::Pressable& thing : playtest::ListPressables()) {
+            play->Move(Target::OnScreen(thing.point));
+            play->Wait(0.3f);
+        }
+    }
+
+    void TearDown() override {
+        for (const std::string& fault : faults) ADD_FAILURE() << fault;
+        RestaurantPlay::TearDown();
+    }
+
+private:
+    void Look() {
+        for (const playtest::VisibleText& shown : playtest::ListTexts()) {
+            if (shown.overflows) faults.insert(Format("OVERFLOW in {0}: {1}", shown.object->Name(), shown.text));
+            if (shown.hasMissingGlyph) faults.insert("NOGLYPH: " + shown.text);
+        }
+        if (const auto* translator = LocalizationManager::Instance()) {
+            for (const std::string& text : translator->UntranslatedList()) faults.insert("UNTRANSLATED: " + text);
+        }
+    }
+
+    std::set<std::string> faults;
+    int frames = 0;
+};
+INSTANTIATE_TEST_SUITE_P(, InLanguage, testing::ValuesIn(language::LangIntToCode),
+                         [](const auto& language) { return std::string(language.param); });
+
+TEST_P(InLanguage, TheMenus) {
+    Begin({.tutorialEnabled = false});
+    Visit({"Credits", "Back", "Settings", "Sound", "Controls", "Moving", "General", "Language"});
+    play->Tap(Key::Escape);
+    Visit({"Back", "New Game", "Slot1", "Normal", "Cancel", "Save and Quit"});
+    Visit({"Continue", "Back", "New Game", "Slot1", "No"});
+}
+
+TEST_P(InLanguage, TheTutorial) {
+    Begin({});
+    StartNewGame();
+    const auto isOver = [] { return TutorialManager::Instance()->IsStepCompleted(90130); };
+    for (int moves = 0; moves < 200 && !isOver(); ++moves) {
+        if (!playtest::FollowTutorial(*play)) play->Wait(0.5f);
+    }
+    EXPECT_TRUE(isOver());
+}
+
+TEST_P(InLanguage, TheRoomsTheirTooltipsAndTheBook) {
+    BeginOnDay(40);
+    for (const SushiAreaType area : {SushiAreaType::Order, SushiAreaType::Dish, SushiAreaType::Kitchen}) {
+        GoTo(area);
+        HoverOverEverything();
+    }
+    for (const Key key : {Key::A, Key::D}) {
+        play->Hold(key, 3);
+        HoverOverEverything();
+    }
+    RecipeBookUI& book = *RecipeBookUI::Instance();
+    book.Open();
+    for (int page = 0; page < book.TotalPages(); ++page) {
+        play->Wait(0.4f);
+        book.NextPage();
+    }
+}
+
+TEST_P(InLanguage, EverySeasonsRule) {
+    BeginOnDay(1);
+    for (const int day : {2, 11, 21, 31}) {
+        DayManager::Instance()->SetDay(day);
+        play->Wait(1);
+        HoverOverEverything();
+    }
+}
+
+TEST_P(InLanguage, TheEvening) {
+    BeginOnDay(11);
+    DayManager::Instance()->SetDay(12);
+    DayManager::Instance()->SetDayTimerMultiplier(1000);
+    play->Wait(4);
+    Visit({"OK", "OpenMapButton", "DailyTasks"}, 1.5f);
+    HoverOverEverything();
+    Visit({"SushiBar", "Pay", "SushiBar", "Paper/Close", "Grocery"}, 1.5f);
+    HoverOverEverything();
+    Visit({"OpenMapButton"}, 1.5f);
+    play->Drag(Target::Pixel(1500, 950), Target::Pixel(800, 950));
+    play->Wait(1);
+    Visit({"ToolShop"}, 1.5f);
+    HoverOverEverything();
+}
+
+TEST_P(InLanguage, TwoDaysOfTheVendingBusiness) {
+    vending::StartVending({});
+    play->Wait(0.5f);
+    HoverOverEverything();
+    for (int day = 0; day < 2; ++day) playtest::vending::PlayDay(*play);
+}
+
+}  // namespace
+}  // namespace game
