@@ -3,9 +3,15 @@
 #include "areas/sushi_area_controller.h"
 #include "customers/customer.h"
 #include "customers/customer_manager.h"
+#include "day/day_manager.h"
 #include "day/progression/progression_manager.h"
+#include "day/today.h"
+#include "driver/monkey.h"
 #include "play/restaurant_play.h"
+#include "players/restaurant/auto_player.h"
+#include "players/restaurant/menus.h"
 #include "players/restaurant/tutorial_pupil.h"
+#include "support/test_length.h"
 #include "tutorial/tutorial_manager.h"
 
 namespace game {
@@ -13,6 +19,7 @@ namespace {
 
 /// The first day's lessons, in order.
 constexpr int LESSONS[] = {9001, 90051, 9005, 90060, 90070, 90080, 90090, 90100, 90110, 90120, 90130};
+constexpr int MIDDLE_LESSON[] = {90100};
 
 class TutorialPlay : public RestaurantPlay {
 protected:
@@ -42,6 +49,46 @@ TEST_P(TutorialOnDevice, TeachesTheFirstDayInOrder) {
     Tutorial().OnStepCompleted.Subscribe([&taught](const TutorialStepData& step) { taught.push_back(step.stepID); });
     EXPECT_TRUE(Follow([] { return Tutorial().IsStepCompleted(90130); }));
     EXPECT_THAT(taught, testing::ElementsAreArray(LESSONS));
+
+    playtest::AutoPlayer player(*play);
+    player.PlayUntilMorningOf(2);
+    EXPECT_TRUE(Follow([] { return Tutorial().AreAllStepsCompleted(); }));
+    EXPECT_THAT(std::span(taught).subspan(std::size(LESSONS)), testing::ElementsAre(9000, 90200));
+}
+
+enum class Upset { SaveAndContinue, Reread, RandomPresses, ClockRunsOut };
+
+class TutorialUpset : public TutorialPlay, public testing::WithParamInterface<std::tuple<Upset, int>> {
+protected:
+    void Cause(Upset upset) {
+        switch (upset) {
+            case Upset::SaveAndContinue: return playtest::SaveAndQuit(*play), playtest::ContinueGame(*play);
+            case Upset::Reread: return Tutorial().IsWaitingForAction() ? play->Click("Reread") : void();
+            case Upset::RandomPresses: return playtest::PlayLikeAMonkey(*play, 20, ActiveID());
+            case Upset::ClockRunsOut: return play->Wait(DayManager::Instance()->DayDuration());
+        }
+    }
+};
+INSTANTIATE_TEST_SUITE_P(
+    , TutorialUpset,
+    testing::Combine(testing::Values(Upset::SaveAndContinue, Upset::Reread, Upset::RandomPresses, Upset::ClockRunsOut),
+                     testing::ValuesIn(LongOrShort<std::span<const int>>(LESSONS, MIDDLE_LESSON))),
+    [](const auto& info) { return Format("{0}At{1}", std::get<Upset>(info.param), std::get<int>(info.param)); });
+
+TEST_P(TutorialUpset, LeavesItFinishable) {
+    const int lesson = std::get<int>(GetParam());
+    Begin();
+    ASSERT_TRUE(Follow([lesson] { return ActiveID() == lesson; }));
+    play->Wait(1);
+    if (Tutorial().ActiveCompletionType() != TutorialCompletion::Acknowledge) play->Click("TutorialOK");
+    play->Wait(1);
+
+    Cause(std::get<Upset>(GetParam()));
+    playtest::AutoPlayer player(*play);
+    player.PlayDay();
+    player.PlayFor(10);
+    EXPECT_EQ(Today(), 2);
+    EXPECT_TRUE(Tutorial().AreAllStepsCompleted());
 }
 
 TEST_F(TutorialPlay, ItsCustomerHasOneSushiWithEveryExtraWhateverTheDaysOdds) {

@@ -5,7 +5,7 @@ set -euo pipefail
 bin=$1 program=$2 ending=$3
 here=$(dirname "$0")
 data=$(mktemp -d)
-trap 'kill "$game" 2>/dev/null || true; rm -rf "$data"' EXIT
+trap 'kill "$game" 2>/dev/null && wait "$game" || true; rm -rf "$data"' EXIT
 
 # Windowed, since nothing here manages a full screen.
 echo '{"playerPrefs": [{"key": "Fullscreen", "value": "0"}, {"key": "Language", "value": "0"}]}' >"$data/Preferences.json"
@@ -29,7 +29,7 @@ logged() { grep -qF "$1" "$data/log"; }
 find_window() { window=$(xdotool search --onlyvisible --pid "$game" 2>/dev/null); }
 
 # Clicks each named button where the headless driver finds it after the clicks before.
-clicks=
+clicks='wait 1\n'
 click() {
     local point x y width
     width=$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^WIDTH=//p')
@@ -40,15 +40,14 @@ click() {
 }
 
 await find_window
-if [[ $program == sushi-bar ]]; then
-    await logged "sceneLoaded name=MainMenu"
-    if [[ $ending == close ]]; then
-        sleep 2
-        for button in "New Game" Slot1 Normal; do click restaurant "$button"; done
-        await logged "sceneLoaded name=Game"
-    fi
-else
-    sleep 2
+await logged "Dictionary built"
+sleep 2
+if [[ $ending == close && $program == sushi-bar ]]; then
+    for button in "New Game" Slot1 Normal; do click restaurant "$button"; done
+    await logged "sceneLoaded name=Game"
+elif [[ $ending == close ]]; then
+    for button in ToSalarymanCentral AreaUnlockPanel/Sheet/Confirm; do click vending "$button"; done
+    await logged "Free unlock used"
 fi
 
 if [[ $ending == close ]]; then python3 "$here/close_window.py" "$window"; else kill "-$ending" "$game"; fi

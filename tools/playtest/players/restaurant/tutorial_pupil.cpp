@@ -9,6 +9,7 @@
 #include "kitchen/plates/serving_plate.h"
 #include "kitchen/records/catalogue.h"
 #include "players/restaurant/cooking.h"
+#include "players/restaurant/evening.h"
 #include "players/restaurant/extras.h"
 #include "players/restaurant/getting_around.h"
 #include "players/restaurant/seats.h"
@@ -79,7 +80,7 @@ bool FollowTutorial(Driver& driver) {
     } else if (tutorial->IsBlocking()) {
         driver.Wait(0.5f);
         driver.Click("TutorialOK");
-    } else if (tutorial->IsWaitingForAction()) {
+    } else if (tutorial->IsWaitingForAction() && !IsEvening()) {
         Act(driver, *tutorial->ActiveCompletionType());
     } else if (auto* arrow = FindFirstWhere<AreaNavigationButtonUI>(
                    [](auto& way) { return way.IsPulsing() && way.IsVisible(); })) {
