@@ -133,6 +133,34 @@ TEST_F(WashLine, TheRefillIsPaidOnlyForABottleThatNeedsIt) {
     EXPECT_EQ(Ledger().GetTotalMoney(), 25);
 }
 
+TEST_F(WashLine, TheSoapBarFlashesAfterADoseAndStaysWhileHovered) {
+    const auto& fill = *Soap().Object().FindChild("SoapFillBar")->FindChild("Fill")->GetComponent<SpriteRenderer>();
+    EXPECT_EQ(fill.Alpha(), 0);
+    Soap().currentSoapCapacity = 35;
+    Soap().UseSoap();
+    RunFor(1.4f);
+    EXPECT_EQ(fill.GetColor(), Soap().barLowColor);
+    RunFor(0.8f);
+    EXPECT_EQ(fill.Alpha(), 0);
+
+    play->Move(Soap());
+    Soap().UseSoap();
+    RunFor(3);
+    EXPECT_EQ(fill.Alpha(), 1);
+    play->Move(Rinse());
+    RunFor(0.2f);
+    EXPECT_EQ(fill.Alpha(), 0);
+}
+
+TEST_F(WashLine, ATankWarnsAtAFifthAndIsCriticalAtATenth) {
+    Tanks().currentColdWater = 40;
+    for (const Color color : {Tanks().normalColor, Tanks().warningColor, Tanks().criticalColor}) {
+        ASSERT_TRUE(Tanks().UseColdWater());
+        EXPECT_EQ(Tanks().coldWaterFillBar->GetColor(), color);
+    }
+    EXPECT_TRUE(play->Shows("10.0L (10%)"));
+}
+
 TEST_F(WashLine, HotWaterIsDrawnOnlyForAWholeBatch) {
     Tanks().currentHotWater = 5;
     ServingPlate* second = Plate(Washed::Scrubbed);
@@ -184,6 +212,18 @@ TEST_F(WashLine, APlateRefusedAtBothEndsOfItsFlightCanStillBePickedUp) {
     ASSERT_TRUE(IsLoose(*plate));
     play->Drag(*plate, Soaking());
     EXPECT_TRUE(Soaking().Holds(*plate));
+}
+
+TEST_F(WashLine, ACupRefusedOnItsWayFromAStackThatFilledUpGoesIntoTheBasinByHand) {
+    TeaCup* cup = Cup();
+    Cups().AddCup(cup);
+    play->Click(Cups());
+    while (!Cups().IsFull()) Cups().AddCup(Cup());
+    Load(Soaking(), 2, Washed::Not);
+    RunFor(4);
+    ASSERT_TRUE(IsLoose(*cup));
+    play->Drag(*cup, Soaking());
+    EXPECT_TRUE(Soaking().Holds(*cup));
 }
 
 TEST_F(WashLine, ACupRefusedAtBothEndsOfItsFlightFromTheRackIsLeftLoose) {
@@ -308,6 +348,13 @@ TEST_F(WashLine, TheSpongePanelWashesADishAwayEvenInAPause) {
     }
     EXPECT_FALSE(plate);
     EXPECT_TRUE(RunUntil([ui] { return !ui->IsOpen(); }, 1));
+
+    const Ref<TeaCup> cup = Cup();
+    ui->OpenWithCup(cup);
+    ASSERT_TRUE(RunUntil([ui] { return ui->IsOpen(); }, 1));
+    EXPECT_GE(FindFirst<DirtSpot>()->dirtImage->GetSprite()->PixelAt({0.9f, 0.5f}).a, 128) << "solid to its rim";
+    ForEach<DirtSpot>(std::mem_fn(&DirtSpot::CleanWithFade));
+    EXPECT_TRUE(RunUntil([cup] { return !cup; }, 1));
 }
 
 }  // namespace

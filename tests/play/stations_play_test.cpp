@@ -10,7 +10,6 @@
 #include "kitchen/plates/serving_plate_spawner.h"
 #include "kitchen/records/catalogue.h"
 #include "kitchen/stock/stock_manager.h"
-#include "persistence/restaurant/sushi_save_manager.h"
 #include "play/restaurant_play.h"
 #include "players/restaurant/cooking.h"
 #include "players/restaurant/extras.h"
@@ -127,15 +126,15 @@ TEST_F(StationsPlay, CookedRiceAndGrilledSalmonMakeASushiThatIsServed) {
 }
 
 TEST_F(StationsPlay, BoughtToolsAndEmptyStocksAreStillSoAfterARestart) {
-    Launch();
+    Launch(PointerDevice::Mouse, {.tutorialEnabled = false});
+    StartNewGame();
     EXPECT_FALSE(FindFirst<Grill>() || FindFirst<FryingPan>());
     BuyTools();
     while (FindFirst<WasabiRoot>()->HasStock()) FindFirst<WasabiRoot>()->UseStock();
-    ASSERT_TRUE(SushiSaveManager::SaveToSlot(0));
+    SaveAndQuit();
 
-    Restart();
-    SushiSaveManager::LoadAndApply(0);
-    StartRestaurant({.firstScene = "Game", .tutorialEnabled = false});
+    Launch(PointerDevice::Mouse, {.tutorialEnabled = false});
+    ContinueGame();
     play->Wait(0.5f);
     EXPECT_TRUE(FindFirst<Grill>() && FindFirst<FryingPan>());
     EXPECT_TRUE(GameObject::Find("Gyoza Box/Sample"));

@@ -54,6 +54,19 @@ TEST_F(Tea, ABoilFillsThreeCupsAndACancelledPourCostsNothing) {
     EXPECT_EQ(Kettle().State(), TeaKettle::KettleState::Empty);
 }
 
+TEST_F(Tea, AHerbInACupThatWasPouredAwayDoesNotLookLikeTea) {
+    const SpriteRenderer& content = *Cup().contentRenderer;
+    const auto looks = [&] { return std::pair(content.sprite, content.Object().LocalPosition().y); };
+    Cup().AddHerb(matcha);
+    const auto withHerb = looks();
+    Cup().StartFilling(nullptr);
+    RunFor(2.1f);
+    ASSERT_NE(looks(), withHerb);
+    Use(The<SlopBowl>());
+    Cup().AddHerb(matcha);
+    EXPECT_EQ(looks(), withHerb);
+}
+
 TEST_F(Tea, APourThatNeverEndsIsGivenUp) {
     Boil();
     Cup().fillDuration = 20;

@@ -32,6 +32,14 @@ const SpritePtr& PuffSprite() {
     return puff;
 }
 
+const SpritePtr& SmearSprite() {
+    constexpr int SIZE = 64;
+    constexpr float RADIUS = 30;
+    static const SpritePtr smear =
+        MakeRadialSprite(SIZE, [](float distance) { return distance > RADIUS ? 0 : 1 - distance / RADIUS / 2; });
+    return smear;
+}
+
 SpritePtr MakeStreamSprite(const StreamShape& shape) {
     constexpr float PIXELS_PER_UNIT = 32;
     const auto shade = [&shape](int x, int y) {

@@ -10,6 +10,8 @@ namespace game {
 const SpritePtr& DiscSprite();
 /// A white puff that fades towards its rim, one unit across.
 const SpritePtr& PuffSprite();
+/// A white disc that thins to half towards its rim, one unit across.
+const SpritePtr& SmearSprite();
 
 /// A falling stream that hangs from its pivot and narrows on the way down. Sizes are in pixels, 32 to the unit.
 struct StreamShape {

@@ -99,7 +99,7 @@ Routine DishWashingUI::FadeOverlay(float from, float to, float duration) {
 GameObject& DishWashingUI::MakeDirtSpot() const {
     if (dirtSpotTemplate) return Instantiate(dirtSpotTemplate, dishContainer);
     GameObject& spot = dishContainer->AddChild("DirtSpot");
-    spot.AddComponent<Image>().SetSprite(defaultDirtSprite ? defaultDirtSprite : PuffSprite());
+    spot.AddComponent<Image>().SetSprite(defaultDirtSprite ? defaultDirtSprite : SmearSprite());
     return spot;
 }
 

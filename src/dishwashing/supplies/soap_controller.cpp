@@ -108,7 +108,7 @@ void SoapController::UpdateLiquidLevel() {
 
 std::string SoapController::GetTooltipText() const {
     if (currentSoapCapacity > 0) return tooltip::Card(T("Soap"), Format("{0:F0}%", Percent()));
-    return tooltip::Card(T("Soap"), Format("{0} {1}: ¥{2}/use", T("Empty!"), T("Penalty"), GetPenaltyCost()),
+    return tooltip::Card(T("Soap"), Format("{0} {1}: ¥{2}/{3}", T("Empty!"), T("Penalty"), GetPenaltyCost(), T("use")),
                          Format("{0} (¥{1})", T("Buy from shop"), refillPrice));
 }
 

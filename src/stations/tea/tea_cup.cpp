@@ -6,6 +6,7 @@
 #include "core/world/soft_sprites.h"
 #include "customers/customer.h"
 #include "day/summary/day_summary_tracker.h"
+#include "dishwashing/wash_line.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider.h"
 #include "frontend/audio/sfx_helper.h"
@@ -17,13 +18,16 @@
 #include "stations/tea/tea_cup_spawner.h"
 #include "stations/tea/tea_kettle.h"
 #include "tutorial/tutorial_manager.h"
-#include "dishwashing/wash_line.h"
 
 namespace game {
 namespace {
 
-constexpr StreamShape WATER_STREAM{
-    .width = 24, .height = 48, .bottomHalfWidth = 3, .topHalfWidth = 8, .color = {0.7f, 0.9f, 1, 0.9f}, .edgeFade = 0.5f};
+constexpr StreamShape WATER_STREAM{.width = 24,
+                                   .height = 48,
+                                   .bottomHalfWidth = 3,
+                                   .topHalfWidth = 8,
+                                   .color = {0.7f, 0.9f, 1, 0.9f},
+                                   .edgeFade = 0.5f};
 constexpr float WEAKEST_TEA_ALPHA = 0.2f;
 constexpr float READY_SOUND_DELAY = 0.3f;
 constexpr float BELT_REACH = 2;
@@ -44,6 +48,7 @@ std::string StockLine() {
 
 void TeaCup::OnCreate() {
     if (!cupRenderer) cupRenderer = GetComponent<SpriteRenderer>();
+    if (contentRenderer) unfilledContent = contentRenderer->sprite;
 }
 
 void TeaCup::OnStart() {
@@ -101,12 +106,16 @@ void TeaCup::Fill() {
     fillProgress += Time::Delta();
     if (contentRenderer) {
         const float level = fillDuration > 0 ? fillProgress / fillDuration : 1;
-        if (currentHerb->teaSprite) contentRenderer->sprite = currentHerb->teaSprite;
+        ShowContent(currentHerb->teaSprite, level);
         contentRenderer->SetColor(currentHerb->teaColor.WithAlpha(Lerp(WEAKEST_TEA_ALPHA, 1, level)));
-        GameObject& content = contentRenderer->Object();
-        content.SetLocalPosition(WithY(content.LocalPosition(), Lerp(contentFillStartY, contentFillEndY, level)));
     }
     if (fillProgress >= fillDuration) CompleteFilling();
+}
+
+void TeaCup::ShowContent(const SpritePtr& sprite, float level) {
+    if (sprite) contentRenderer->sprite = sprite;
+    GameObject& content = contentRenderer->Object();
+    content.SetLocalPosition(WithY(content.LocalPosition(), Lerp(contentFillStartY, contentFillEndY, level)));
 }
 
 void TeaCup::CancelFilling() {
@@ -147,6 +156,7 @@ const TeaHerbData* TeaCup::TakeTea() {
     if (!IsReady()) return nullptr;
     const TeaHerbData* herb = currentHerb;
     PlaySfx(sfxHelper, pickupSound);
+    if (contentRenderer) ShowContent(unfilledContent, 0);
     ClearCup();
     return herb;
 }
@@ -274,10 +284,10 @@ void TeaCup::HandOver(Customer* customer) {
     if (auto* stock = StockManager::Instance()) stock->UseCupStock();
 }
 
-/// A cup that was left loose halfway through the wash goes on to its next station; the belt would only bring it
-/// back to a basin that refuses it.
+/// A cup that was left loose in the washing area goes on to its next station. Once it is soaked, the belt would only
+/// bring it back to a basin that refuses it.
 bool TeaCup::TryDropDirty() {
-    return soaked ? TryDropOnNextStation(*this) : TryDropOnConveyorBelt();
+    return TryDropOnNextStation(*this) || (!soaked && TryDropOnConveyorBelt());
 }
 
 bool TeaCup::TryDropOnConveyorBelt() {

@@ -120,6 +120,7 @@ private:
 
     void UpdateVisuals();
     void Fill();
+    void ShowContent(const SpritePtr& sprite, float level);
     void CompleteFilling();
     void AnnounceTea();
     void DestroyPourPreviewAndSteam();
@@ -144,6 +145,7 @@ private:
     bool rinsed = false;
     bool dried = false;
 
+    SpritePtr unfilledContent;
     PourPreview pourPreview;
     bool isFilling = false;
     float fillProgress = 0;  ///< Seconds.
