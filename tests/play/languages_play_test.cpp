@@ -4,6 +4,7 @@
 #include "day/day_manager.h"
 #include "day/progression/progression_manager.h"
 #include "frontend/localization/localization_manager.h"
+#include "frontend/localization/translate.h"
 #include "kitchen/book/recipe_book_ui.h"
 #include "persistence/restaurant/sushi_save_manager.h"
 #include "play/restaurant_play.h"
@@ -12,6 +13,7 @@
 #include "players/vending/vendor.h"
 #include "scenes/vending/vending.h"
 #include "tutorial/tutorial_manager.h"
+#include "tutorial/tutorial_panel.h"
 
 namespace game {
 namespace {
@@ -92,6 +94,17 @@ TEST_P(InLanguage, TheTutorial) {
         if (!playtest::FollowTutorial(*play)) play->Wait(0.5f);
     }
     EXPECT_TRUE(isOver());
+}
+
+TEST_P(InLanguage, TheLessonsAfterTheFirstDayFitThePanelToo) {
+    Begin({});
+    StartNewGame();
+    const TutorialManager& tutorial = *TutorialManager::Instance();
+    for (const TutorialStepData& step : TutorialStepData::Shipped()) {
+        tutorial.tutorialPanel->Show(tutorial.FormatBracketsPublic(T(step.description)), step.characterSprite);
+        tutorial.tutorialPanel->CompleteTypewriter();
+        play->Wait(0.6f);
+    }
 }
 
 TEST_P(InLanguage, TheRoomsTheirTooltipsAndTheBook) {

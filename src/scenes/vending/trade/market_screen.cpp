@@ -26,7 +26,7 @@ GameObject& MakeOffer() {
     auto& offer = root.AddComponent<ShopItemModel>();
     offer.iconImage = kit::AddIcon(face, "Icon", nullptr, kit::Left({80, 80}, {10, 0}).Pivoted(anchor::CENTER));
     offer.storageIcon = kit::AddIcon(face, "Storage", nullptr, kit::TopRight({36, 36}, {-2, -4}));
-    offer.itemName = kit::AddValue(face, "Name", "", kit::Left({190, 36}, {98, 20}), NAME);
+    offer.itemName = kit::AddValue(face, "Name", "", kit::Left({164, 36}, {98, 20}), NAME);
     offer.priceText =
         kit::AddValue(face, "Price", "", kit::Left({130, 40}, {98, -18}), {.size = 30, .align = TextAlign::Left});
     offer.moneyColorIndicator = AddPriceColor(*offer.priceText);
