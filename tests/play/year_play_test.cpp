@@ -17,6 +17,12 @@ namespace {
 using playtest::AutoPlayer;
 using playtest::DayReport;
 
+#ifdef _GLIBCXX_ASSERTIONS
+constexpr int DAYS_TO_PLAY = LongOrShort(5, 2);  // A checked build would take minutes over the year.
+#else
+constexpr int DAYS_TO_PLAY = 41;
+#endif
+
 /// Those in stock and those that are out: on the belt, with a guest, or in the wash.
 int CountPlates() {
     const auto isOut = [](const ServingPlate* plate) {
@@ -87,7 +93,7 @@ TEST_F(YearPlay, ASteadyPlayerMeetsEveryBillAndStillFeelsThemInWinter) {
     Begin();
     float winterBills = 0;
     int winterTakings = 0;
-    for (int day = 1; day <= LongOrShort(41, 2) && !HasFailure(); ++day) {
+    for (int day = 1; day <= DAYS_TO_PLAY && !HasFailure(); ++day) {
         const float bill = BillManager::Instance()->GetCurrentBill();
         const DayReport report = PlayDay(day % 12 == 2);
         if (day < FIRST_WINTER_DAY) continue;

@@ -39,7 +39,6 @@ const Station& StationOf(const IngredientData& ingredient) {
 }
 
 void ClickCell(Driver& driver, int cell) {
-    PanTo(driver, Mat());
     driver.Click(Target::InWorld(Mat().Grid().SlotPosition(cell)));
 }
 
@@ -50,8 +49,15 @@ void ClearMat(Driver& driver) {
     driver.Wait(1);
 }
 
+/// Panning by touch empties the hand, so the place where the piece is going is brought into view first.
+void TakeFromTub(Driver& driver, const IngredientData& ingredient, const Component& destination) {
+    const auto& tub = StationOf<IngredientStation>(ingredient);
+    PanTo(driver, tub, destination);
+    if (KitchenManager::InHand() != &ingredient) driver.Click(tub);
+}
+
 void TakeFromGrill(Driver& driver, const GrillSlot& slot) {
-    PanTo(driver, *slot.button);
+    PanTo(driver, *slot.button, Mat());
     if (slot.state == GrillState::HasMeat) driver.Click(*slot.button);
     Await(
         driver, [&slot] { return slot.state == GrillState::Ready; }, LONGEST_COOKING);
@@ -72,8 +78,7 @@ const GrillSlot& PutOnGrill(Driver& driver, const IngredientData& grilled) {
         TakeFromGrill(driver, slot);
         ClickCell(driver, 0);
     }
-    TakeInHand(driver, *RawFormOf(grilled));
-    PanTo(driver, *grill);
+    TakeFromTub(driver, *RawFormOf(grilled), *slot.button);
     driver.Click(Target::InWorld(slot.meatPosition->Position()));
     driver.Click(*slot.button);
     return slot;
@@ -106,20 +111,13 @@ const IngredientData* RawFormOf(const IngredientData& cooked) {
     return nullptr;
 }
 
-void TakeInHand(Driver& driver, const IngredientData& ingredient) {
-    if (KitchenManager::InHand() == &ingredient) return;
-    if (ingredient.IsGrilledIngredient()) return TakeFromGrill(driver, PutOnGrill(driver, ingredient));
-    const auto& tub = StationOf<IngredientStation>(ingredient);
-    PanTo(driver, tub);
-    driver.Click(tub);
-}
-
 void Lay(Driver& driver, const SushiRecipeData& recipe) {
     const std::vector<int> cells = CellsInLayingOrder(recipe);
     if (const IngredientData& last = *recipe.slots[cells.back()]; last.IsGrilledIngredient()) PutOnGrill(driver, last);
     ClearMat(driver);
     for (const int cell : cells) {
-        TakeInHand(driver, *recipe.slots[cell]);
+        const IngredientData& next = *recipe.slots[cell];
+        next.IsGrilledIngredient() ? TakeFromGrill(driver, PutOnGrill(driver, next)) : TakeFromTub(driver, next, Mat());
         ClickCell(driver, cell);
     }
 }

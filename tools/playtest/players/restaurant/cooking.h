@@ -18,8 +18,6 @@ namespace playtest {
 /// What the ingredient is grilled or fried from, or null.
 const game::IngredientData* RawFormOf(const game::IngredientData& cooked);
 
-/// From its tub, or hot from the grill.
-void TakeInHand(Driver& driver, const game::IngredientData& ingredient);
 /// Cell by cell, as the book shows it.
 void Lay(Driver& driver, const game::SushiRecipeData& recipe);
 game::AssembledSushi& MakeSushi(Driver& driver, const game::SushiRecipeData& recipe);

@@ -73,7 +73,7 @@ bool IsInShop() {
 }
 
 void OpenMap(Driver& driver) {
-    driver.Click("City Map");
+    driver.Click(*FindFirst<OpenMapButton>());
     WaitForCurtain(driver);
 }
 

@@ -18,6 +18,7 @@ using namespace game;
 /// From the middle of the view. Farther out, the area arrows may be in the way.
 constexpr float WELL_IN_VIEW = floor_plan::VIEW_HALF_WIDTH - 3;
 constexpr float PAN_MARGIN = 1.5f;
+constexpr float PAN_TOLERANCE = 0.6f;
 constexpr int MOST_PANS = 5;
 
 float ViewX() {
@@ -79,10 +80,12 @@ void PanTo(Driver& driver, const Component& thing) {
 void PanTo(Driver& driver, const Component& one, const Component& other) {
     const CameraDragController& camera = *CameraDragController::Instance();
     const auto [left, right] = std::minmax({one.Position().x, other.Position().x});
-    const float leftmostView = std::min(right - WELL_IN_VIEW, camera.kitchenMaxX - PAN_MARGIN / 2);
-    const float rightmostView = std::max(left + WELL_IN_VIEW, camera.kitchenMinX + PAN_MARGIN / 2);
+    const float middle = Clamp((left + right) / 2, camera.kitchenMinX, camera.kitchenMaxX);
+    const float leftmostView = std::min(right - WELL_IN_VIEW, middle - PAN_TOLERANCE);
+    const float rightmostView = std::max(left + WELL_IN_VIEW, middle + PAN_TOLERANCE);
     for (int pans = 0; pans < MOST_PANS && (ViewX() < leftmostView || ViewX() > rightmostView); ++pans) {
-        const float goal = ViewX() < leftmostView ? leftmostView + PAN_MARGIN : rightmostView - PAN_MARGIN;
+        const float goal =
+            Clamp(ViewX(), std::min(leftmostView + PAN_MARGIN, middle), std::max(rightmostView - PAN_MARGIN, middle));
         (driver.Device() == PointerDevice::Touch ? PanByFingers : PanByKeys)(driver, goal - ViewX());
         WaitForViewToRest(driver);
     }
