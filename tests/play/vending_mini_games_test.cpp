@@ -1,3 +1,4 @@
+#include "engine/graphics/camera.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/texture.h"
 #include "engine/input/input.h"
@@ -9,6 +10,7 @@
 #include "vending/machines/conditions/machine_graffiti.h"
 #include "vending/machines/machine_controller.h"
 #include "vending/machines/machine_model.h"
+#include "vending/machines/ownership/machine_ownership_model.h"
 #include "vending/minigames/cleaning/graffiti_cleaner.h"
 #include "vending/minigames/cleaning/mud_chunk.h"
 #include "vending/minigames/debug_mini_game_initializer.h"
@@ -93,6 +95,29 @@ TEST_F(MiniGames, AnAbandonedInstallationBeginsAfresh) {
     EXPECT_TRUE(Machine().NeedsInstallation());
     Install();
     EXPECT_FALSE(Machine().NeedsInstallation());
+}
+
+TEST_F(MiniGames, AGameBegunWhileTheViewIsSteppingStaysInTheMiddle) {
+    Choose(*play, "NextMachine");
+    play->Click("NextMachine");
+    Machine().OwnershipModel().OnBoxClicked();
+    play->Wait(1.5f);
+    const MiniGameBase& game = *MiniGameController::Instance()->GetMiniGame(MiniGameType::WrenchTightening);
+    EXPECT_NEAR(game.Position().x, Camera::Main()->Position().x, 0.01f);
+}
+
+TEST_F(MiniGames, ATallStackLetGoAtTheTopOfTheViewStaysWithinReach) {
+    MoneyGeneratorController::Instance()->moneySettings.allowedMoneyTypes = {MoneyType::Coin1Dollar};
+    Spawn<Debug_MiniGameInitializer>().StartMoneyCollectMiniGame(30);
+    const std::vector coins = FindAll<MoneyDraggable>();
+    std::vector<Vec3> places;
+    for (const MoneyDraggable* coin : coins) places.push_back(coin->Position());
+    play->Press(*coins.front());
+    for (const Vec3& place : places) play->Move(Target::InWorld(place));
+    play->Move(Target::InWorld(Camera::Main()->ViewportToWorld({0.1f, 0.95f})));
+    play->Release();
+    play->Wait(4);
+    for (const MoneyDraggable* coin : coins) EXPECT_LT(Camera::Main()->WorldToViewport(coin->Position()).y, 1);
 }
 
 TEST_F(MiniGames, TakingsArePaidOnceEvenIfThePlayerQuitsAtOnce) {

@@ -1,3 +1,5 @@
+#include "engine/graphics/camera.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "players/vending/errands.h"
 #include "scenes/vending/trade/inventory_list.h"
 #include "vending/core/actions.h"
@@ -44,9 +46,9 @@ protected:
     }
 
     /// With units that cost $2 each, beside a rented machine whose installation is skipped.
-    void DriveToStreet(int units) {
+    void DriveToStreet(int units, const ItemDataSO& goods = Goods()) {
         Travel(*play, AreaType::Market);
-        Stock().AddItem(Goods().id, units, 2);
+        Stock().AddItem(goods.id, units, 2);
         play->Wait(1);
         LoadTruck(*play);
         Travel(*play, STREET);
@@ -110,6 +112,14 @@ TEST_F(VendingTrade, StoresTopUpOverflowAndSendLeftoversToTheWarehouse) {
     Launch();
     EXPECT_EQ(BoxCounts(AreaType::Warehouse).size(), 47u);
     EXPECT_EQ(CountHoldings().inBoxes, 232);
+}
+
+TEST_F(VendingTrade, InOneBoxModeAKindsBoxGrowsWithoutLimit) {
+    BoxFactory::Instance()->oneBoxPerItemType = true;
+    Stock().AddItem(Goods().id, 4, 1);
+    Stock().AddItem(Goods(1).id, 7, 1);
+    Stock().AddItem(Goods().id, 9, 1);
+    EXPECT_THAT(BoxCounts(AreaType::Market), ElementsAre(13, 7));
 }
 
 TEST_F(VendingTrade, BuyPricesLeaveOldestFirstAndTheLastOneStays) {
@@ -204,6 +214,47 @@ TEST_F(VendingTrade, TheTruckKeepsItsLoadWhenDrivenAndCalled) {
     for (const char* step : {"NextMachine", "NextMachine", "PreviousMachine"}) Choose(*play, step);
     play->Wait(0.5f);
     EXPECT_EQ(AreaController::Instance()->GetCurrentAreaModel()->CamTarget().LocalPosition().x, 0);
+}
+
+TEST_F(VendingTrade, AMirroredTruckKeepsItsLoadAndItsLabelsReadable) {
+    for (AreaDataSO& data : AreaController::Instance()->areaLibrary.areas) {
+        data.flipHorizontally = data.areaType != AreaType::Market;
+    }
+    const auto readsForwards = [](const WarehouseBoxDraggable* box) {
+        return box->Object().ToWorld({1, 0, 0}).x > box->Position().x;
+    };
+    DriveToStreet(12);
+    EXPECT_LT(Truck().Object().LocalScale().x, 0);
+    EXPECT_EQ(Truck().GetStoredBoxes().size(), 3u);
+    EXPECT_TRUE(std::ranges::all_of(BoxFactory::Instance()->GetAllBoxes(), readsForwards));
+
+    Travel(*play, AreaType::Warehouse);
+    play->Drag(TruckBox(), Target::InWorld(Truck().Position() + Vec3(14, 1, 0)));
+    EXPECT_EQ(Truck().GetStoredBoxes().size(), 2u);
+    EXPECT_TRUE(std::ranges::all_of(BoxFactory::Instance()->GetAllBoxes(), readsForwards));
+}
+
+TEST_F(VendingTrade, ACarriedUnitTurnsScrollsTheStreetAndWarnsInAMachineThatCannotCoolIt) {
+    const auto& kinds = ItemController::Instance()->Library().items;
+    DriveToStreet(1, *std::ranges::find_if(kinds, &ItemDataSO::requiresCooling));
+    play->Press(TruckBox());
+    play->Wait(0.5f);
+    const ItemModel& unit = *ItemController::Instance()->Items().at(0);
+    play->Wheel(1);
+    play->Wait(0.2f);
+    EXPECT_NEAR(unit.Object().Rotation(), 90, 0.1f);
+
+    play->Move(Target::InWorld(Camera::Main()->ScreenToWorld({30, 540})));
+    play->Wait(1);
+    const AreaModel& street = *AreaController::Instance()->GetCurrentAreaModel();
+    EXPECT_EQ(street.CamTarget().LocalPosition().x, street.areaCamTargetSize.x);
+
+    play->Move(Slot(0));
+    play->Release();
+    play->Wait(0.5f);
+    EXPECT_EQ(Slot(0).GetCurrentItem(), &unit);
+    EXPECT_NEAR(unit.Object().Rotation(), 0, 0.1f);
+    EXPECT_TRUE(unit.warningIconRenderer->Object().IsActive());
 }
 
 TEST_F(VendingTrade, TheDayEndTableSumsEachDistrictsSales) {

@@ -34,6 +34,8 @@ void MachineAutoSnapController::Show() {
 }
 
 void MachineAutoSnapController::Hide() {
+    // A mini-game opens where the view is now, and must not be left behind.
+    snap.Kill();
     if (std::exchange(isActive, false)) snapElement->Hide({}, true);
 }
 

@@ -16,6 +16,7 @@ constexpr float FOLLOW_SPEED = 20;
 constexpr float UPRIGHT_DURATION = 0.15f;
 constexpr float DEPTH_PER_ORDER = -0.1f;
 constexpr float NEAREST_DEPTH = -9.5f;
+constexpr float VIEW_MARGIN = 0.03f;  ///< As a share of the view.
 
 }  // namespace
 
@@ -53,6 +54,14 @@ void MoneyDraggable::StartFollowing(GameObject& leader, Vec3 localOffset) {
     followOffset = localOffset;
 }
 
+void MoneyDraggable::PutDown() {
+    isInPlayerHand = false;
+    StopFollowing();
+    const Camera& camera = *Camera::Main();
+    const Vec2 inView = glm::clamp(camera.WorldToViewport(Position()), VIEW_MARGIN, 1 - VIEW_MARGIN);
+    SetPosition(WithZ(camera.ViewportToWorld(inView), Position().z));
+}
+
 void MoneyDraggable::OnBeginDrag() {
     if (isCollected) return;
     StopFollowing();
@@ -75,6 +84,7 @@ void MoneyDraggable::OnEndDrag() {
     PunchScale(Object());
     Object().Translate({0, followOffset.y, 0});
     Object().SetRotation(0);
+    PutDown();
     SetSortingOrderInMachineBox();
 }
 

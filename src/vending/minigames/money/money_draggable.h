@@ -37,6 +37,8 @@ public:
     /// Trails another piece, at an offset in that one's frame.
     void StartFollowing(GameObject& leader, Vec3 localOffset);
     void StopFollowing() { followTarget = nullptr; }
+    /// Leaves the hand and lies still, within the view: the top of a tall stack may have been outside it.
+    void PutDown();
 
     bool CanDrag() const override { return *InputLayerManager::CurrentLayer == InputLayer::MiniGame; }
     void OnBeginDrag() override;

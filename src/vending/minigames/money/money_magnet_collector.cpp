@@ -23,7 +23,6 @@ void MoneyMagnetCollector::SetCurrentlyHeldCoin(MoneyDraggable* piece) {
 
 void MoneyMagnetCollector::ReleaseStack() {
     if (!currentlyHeldCoin) return;
-    currentlyHeldCoin->SetInPlayerHand(false);
     for (const auto& piece : stackedCoins) piece->SetSortingOrder(piece->SortingOrder() + RELEASED_ORDER_LIFT);
     StartRoutine(FreeOneByOne(stackedCoins));
     ClearStack();
@@ -72,9 +71,8 @@ Routine MoneyMagnetCollector::FreeOneByOne(Pieces pieces) {
         co_await Wait(RELEASE_INTERVAL);
         // The player may have swept it up again while it waited.
         const Ref<MoneyDraggable> piece = pieces.back();
-        if (!piece || piece == currentlyHeldCoin || Contains(stackedCoins, piece)) continue;
-        piece->SetInPlayerHand(false);
-        piece->StopFollowing();
+        if (!piece || piece->IsCollected() || piece == currentlyHeldCoin || Contains(stackedCoins, piece)) continue;
+        piece->PutDown();
     }
 }
 
