@@ -10,6 +10,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "frame_cost.h"
+#include "frontend/localization/stored_language.h"
 #include "players/restaurant/auto_player.h"
 #include "players/restaurant/menus.h"
 #include "scenes/restaurant/restaurant.h"
@@ -22,7 +23,10 @@ using namespace game;
 constexpr double MEGABYTE = 1 << 20;
 
 struct Restaurant {
-    Restaurant() { StartRestaurant({}); }
+    Restaurant() {
+        StoreLanguage("en");
+        StartRestaurant({});
+    }
 
     void DrawFirstFrameOf(const char* scene) {
         while (Scenes::ActiveName() != scene) driver.Step();

@@ -1,5 +1,6 @@
 #include "engine/base/temporary_folder.h"
 #include "frame_cost.h"
+#include "frontend/localization/stored_language.h"
 #include "players/vending/errands.h"
 #include "players/vending/vendor.h"
 #include "scenes/vending/vending.h"
@@ -13,6 +14,7 @@ void VendingStreet(benchmark::State& state) {
         const engine::TemporaryFolder folder;
         engine::Engine engine({.dataFolder = folder.Path(), .seed = 1});
         playtest::Driver driver(engine);
+        game::StoreLanguage("en");
         game::vending::StartVending({});
         driver.Wait(0.5f);
         for (int day = 0; day < 10; ++day) playtest::vending::PlayDay(driver);

@@ -4,11 +4,11 @@
 #include "day/day_manager.h"
 #include "day/progression/progression_manager.h"
 #include "frontend/localization/localization_manager.h"
+#include "frontend/localization/stored_language.h"
 #include "frontend/localization/translate.h"
 #include "kitchen/book/recipe_book_ui.h"
 #include "persistence/restaurant/sushi_save_manager.h"
 #include "play/restaurant_play.h"
-#include "players/preferences.h"
 #include "players/restaurant/tutorial_pupil.h"
 #include "players/vending/vendor.h"
 #include "scenes/vending/vending.h"
@@ -24,7 +24,7 @@ protected:
     static constexpr int FRAMES_BETWEEN_LOOKS = 10;
 
     InLanguage() {
-        playtest::StoreLanguage(GetParam());
+        StoreLanguage(GetParam());
         play->OnFrame.Subscribe([this] {
             if (++frames % FRAMES_BETWEEN_LOOKS == 0) Look();
         });

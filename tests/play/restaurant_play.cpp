@@ -1,6 +1,6 @@
 #include "play/restaurant_play.h"
 
-#include "players/preferences.h"
+#include "frontend/localization/stored_language.h"
 #include "players/restaurant/getting_around.h"
 #include "players/restaurant/menus.h"
 
@@ -8,7 +8,7 @@ namespace game {
 
 void RestaurantPlay::Launch(PointerDevice device, const RestaurantOptions& restaurant) {
     Restart(device);
-    playtest::StoreLanguage("en");
+    StoreLanguage("en");
     StartRestaurant(restaurant);
     play->Wait(0.1f);
 }

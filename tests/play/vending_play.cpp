@@ -1,6 +1,6 @@
 #include "vending_play.h"
 
-#include "players/preferences.h"
+#include "frontend/localization/stored_language.h"
 #include "scenes/vending/vending.h"
 #include "vending/core/districts/area_controller.h"
 #include "vending/core/earning_controller.h"
@@ -21,7 +21,7 @@ void PrintTo(const Holdings& holdings, std::ostream* out) {
 
 void VendingPlay::Launch() {
     Restart();
-    playtest::StoreLanguage("en");
+    StoreLanguage("en");
     StartVending({});
     play->Wait(0.5f);
 }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# usage: real_window.sh BIN-FOLDER sushi-bar|vending close|INT|TERM      (under an X server, such as xvfb-run's)
+# usage: real_window.sh BIN-FOLDER sushi-bar|vending close|INT|TERM WIDTH HEIGHT      (under an X server, such as xvfb-run's)
 # Starts a game in a real window, clicks into it with a real mouse, ends it, and expects a clean exit.
 set -euo pipefail
-bin=$1 program=$2 ending=$3
+bin=$1 program=$2 ending=$3 width=$4 height=$5
 here=$(dirname "$0")
 data=$(mktemp -d)
 trap 'kill "$game" 2>/dev/null && wait "$game" || true; rm -rf "$data"' EXIT
@@ -31,16 +31,16 @@ find_window() { window=$(xdotool search --onlyvisible --pid "$game" 2>/dev/null)
 # Clicks each named button where the headless driver finds it after the clicks before.
 clicks='wait 1\n'
 click() {
-    local point x y width
-    width=$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^WIDTH=//p')
+    local point x y shown=$((width * 9 < height * 16 ? width : height * 16 / 9))
     point=$(printf '%bobjects\n' "$clicks" | "$bin/playtest" "$1" --language en 2>/dev/null | grep "/$2\$" | cut -f1)
-    x=$((${point%,*} * width / 1920)) y=$((${point#*,} * width / 1920))
+    x=$((width / 2 + (${point%,*} - 960) * shown / 1920)) y=$((height / 2 + (${point#*,} - 540) * shown / 1920))
     xdotool mousemove --window "$window" "$x" "$y" sleep 0.5 mousedown 1 sleep 0.5 mouseup 1 sleep 1
     clicks+="click \"$2\"\nwait 1\n"
 }
 
 await find_window
 await logged "Dictionary built"
+xdotool windowsize "$window" "$width" "$height"
 sleep 2
 if [[ $ending == close && $program == sushi-bar ]]; then
     for button in "New Game" Slot1 Normal; do click restaurant "$button"; done

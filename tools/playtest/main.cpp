@@ -7,8 +7,8 @@
 #include "engine/base/format.h"
 #include "engine/base/temporary_folder.h"
 #include "frontend/localization/language.h"
+#include "frontend/localization/stored_language.h"
 #include "platform/host/desktop_host.h"
-#include "players/preferences.h"
 #include "players/restaurant/auto_player.h"
 #include "players/vending/vendor.h"
 #include "scenes/restaurant/restaurant.h"
@@ -62,7 +62,7 @@ void Play(Settings settings) {
     const engine::TemporaryFolder scratch;
     if (settings.engine.dataFolder.empty()) settings.engine.dataFolder = scratch.Path();
     engine::Engine engine(settings.engine);
-    if (!settings.language.empty()) StoreLanguage(settings.language);
+    if (!settings.language.empty()) game::StoreLanguage(settings.language);
 
     Driver driver(engine, settings.device);
     driver.SetScreenshotSize(settings.size.first, settings.size.second);

@@ -33,10 +33,12 @@ struct FontFile {
 };
 
 FontFile FindInstalled(const std::string& family) {
+    // Not the library's shared configuration, which it would never free.
+    const CHandle<FcConfig, FcConfigDestroy> config(FcInitLoadConfigAndFonts());
     const CHandle<FcPattern, FcPatternDestroy> wanted(
         FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family.c_str(), FC_STYLE, FcTypeString, "Bold", nullptr));
     const CHandle<FcObjectSet, FcObjectSetDestroy> fields(FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr));
-    const CHandle<FcFontSet, FcFontSetDestroy> found(FcFontList(nullptr, wanted.get(), fields.get()));
+    const CHandle<FcFontSet, FcFontSetDestroy> found(FcFontList(config.get(), wanted.get(), fields.get()));
 
     FcChar8* path = nullptr;
     if (!found || found->nfont == 0 || FcPatternGetString(found->fonts[0], FC_FILE, 0, &path) != FcResultMatch) {

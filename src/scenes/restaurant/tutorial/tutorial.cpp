@@ -15,8 +15,8 @@ namespace {
 /// Over the belt at the counter, which leaves both the customer and the stations in view.
 const Vec2 PANEL_MIDDLE{1000, 430};
 const Vec2 PANEL_SIZE{1180, 250};
-/// On the screen, beside the clock.
-const Vec2 REREAD_MIDDLE{584, 1029};
+/// On the screen, clear of the button beside the clock that closes the bar.
+const Vec2 REREAD_MIDDLE{676, 1029};
 
 GameObject& MakeMarker() {
     GameObject& marker = GameObject::CreateInactive("TutorialMarker");
