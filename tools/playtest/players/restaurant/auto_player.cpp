@@ -21,6 +21,8 @@ using namespace game;
 constexpr double LONGEST_DAY = 1800;
 /// The look around between two moves, which keeps the takings near those of a steady person.
 constexpr float GLANCE_TIME = 0.5f;
+/// For whatever the previous player pressed last to take effect, which may be a change of scene.
+constexpr float SETTLING_TIME = 1;
 
 double Now() {
     return Time::PreciseNow(Clock::Real);
@@ -29,6 +31,7 @@ double Now() {
 }  // namespace
 
 DayReport AutoPlayer::PlayDay() {
+    driver.Wait(SETTLING_TIME);
     const double deadline = Now() + LONGEST_DAY;
     const auto playWhile = [&](const auto& condition) {
         while (condition()) Now() < deadline ? Act() : GiveUp();
