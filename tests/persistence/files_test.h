@@ -22,8 +22,10 @@ protected:
     static std::vector<std::string> DamagedFiles() {
         std::string longList = R"({"playerPrefs":[)";
         for (int entry = 0; entry < 100'000; ++entry) longList += "{},";
+        std::string oversized = "{}";
+        oversized.resize(MAX_FILE_BYTES + 1, ' ');
         return {"",    R"({"playerPrefs":[{"key":"Lang)", "\xff\xfe\x01",    "null",
-                "[1]", std::string(500'000, '['),         longList + "{}]}", std::string(MAX_FILE_BYTES, ' ') + "{}"};
+                "[1]", std::string(500'000, '['),         longList + "{}]}", oversized};
     }
 
     /// Until the next restart, every write fails: the data folder's place is taken by a file.

@@ -17,7 +17,7 @@ std::string Wrapped(std::string_view text, float width) {
     const TextLayout layout(text, PLAIN, {width, 0});
     std::u32string marked = DecodeUtf8(text);
     for (int i = layout.CharacterCount() - 1; i > 0; --i) {
-        if (layout.Caret(i).min.y != layout.Caret(i - 1).min.y) marked.insert(i, U"|");
+        if (layout.Caret(i).min.y != layout.Caret(i - 1).min.y) marked.insert(i, 1, U'|');
     }
     return EncodeUtf8(marked);
 }
