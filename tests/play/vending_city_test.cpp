@@ -1,3 +1,5 @@
+#include "engine/physics/collider.h"
+#include "scenes/common/ui_kit.h"
 #include "vending/core/day_controller.h"
 #include "vending/core/districts/area_controller.h"
 #include "vending/core/districts/hot_items.h"
@@ -11,6 +13,7 @@
 #include "vending/trade/item_model.h"
 #include "vending/trade/market_price_save.h"
 #include "vending/ui/buyers/buyer_model.h"
+#include "vending/ui/district_panels.h"
 #include "vending_play.h"
 
 namespace game::vending {
@@ -29,9 +32,10 @@ protected:
     }
 
     /// Takes the first machine of the first district on that offer, and skips its installation.
-    void Acquire(const Target& offer) {
+    void Acquire(const Target& offer, MachineType make = MachineType::Blue) {
         Unlock(AreaType::SalarymanCentral);
         Click("SalarymanCentral_1");
+        Click(Format("Makes/{0}", make));
         Click(offer);
         Click("MachineUnlockPanel/Sheet/Confirm");
         Machine().OwnershipModel().OnMinigameCompleted({});
@@ -41,6 +45,11 @@ protected:
         ItemModel& item = *ItemController::Instance()->SpawnItem(Goods().id);
         item.SetItemPrice(price);
         Machine().Slots()[slot]->OnDrop(item);
+    }
+
+    bool HoverShows(const Target& target, const std::string& text) {
+        play->Move(target);
+        return play->WaitUntil([&] { return play->Shows(text); }, 2);
     }
 
     void EndDay() {
@@ -109,10 +118,123 @@ TEST_F(CityTest, ARentalSellsOvernightAndPaysOutWhenItEnds) {
     Click("ToSalarymanCentral");
     EndDay();
     EXPECT_FALSE(Machine().IsUnlocked());
-    EXPECT_TRUE(Machine().GetFilledSlots().empty());
+    const Holdings handedBack{.money = 966, .inInventory = 1, .inBoxes = 1};
+    EXPECT_EQ(CountHoldings(), handedBack);
     Launch();
     EXPECT_FALSE(Machine().IsUnlocked());
-    EXPECT_EQ(Money(), 966);
+    EXPECT_EQ(CountHoldings(), handedBack);
+}
+
+TEST_F(CityTest, AnExpiredSpotTakesAnotherMakeAndMustBeInstalledAgain) {
+    Acquire("Offer1");
+    for (int night = 0; night < 5; ++night) EndDay();
+    ItemModel& item = *ItemController::Instance()->SpawnItem(Goods().id);
+    EXPECT_FALSE(Machine().Slots()[0]->CanAcceptDrop(item, false));
+    item.Retire(0);
+
+    Click("SalarymanCentral_1");
+    Click("Makes/Purple");
+    Click("MachineUnlockPanel/Sheet/Confirm");
+    Launch();
+    EXPECT_EQ(Machine().GetMachineType(), MachineType::Purple);
+    EXPECT_EQ(Machine().Slots().size(), 9u);
+    EXPECT_TRUE(Machine().NeedsInstallation());
+}
+
+TEST_F(CityTest, ARestoredSlotIsWholeAgainOnceItIsEmptied) {
+    Acquire("Offer1");
+    const Vec2 emptySize = Machine().Slots()[0]->boxCollider->size;
+    Stock(0, 500);
+    play->Step(2);
+    Launch();
+    SlotModel& slot = *Machine().Slots()[0];
+    EXPECT_EQ(slot.boxCollider->size, emptySize / 2.f);
+    slot.RemoveItem();
+    EXPECT_EQ(slot.boxCollider->size, emptySize);
+}
+
+TEST_F(CityTest, AutomaticCollectionPaysNewTakingsAndLeavesOldOnesInTheMachine) {
+    Acquire("Buy forever", MachineType::Orange);
+    Machine().StorageModel().AddMoney(7);
+    EndDay();
+    Click("SalarymanCentral_1");
+    Click("Main/Upgrade");
+    EXPECT_TRUE(HoverShows("Auto Collect", "Takings go straight to your balance."));
+    for (const char* upgrade : {"Auto Collect", "Remote Restock"}) Click(upgrade);
+    const float chance = Machine().UpgradeModel().SellChance();
+    const float balance = Money() - 150 - 120;
+    Click("MachineUpgradePanel/Sheet/Confirm");
+    Launch();
+    EXPECT_FLOAT_EQ(Machine().UpgradeModel().SellChance(), chance + 0.15f);
+
+    Stock(0, 1);
+    for (int night = 0; night < 4; ++night) DayController::Instance()->AdvanceDay();
+    EXPECT_EQ(CountHoldings(), (Holdings{.money = balance + 1, .inMachines = 7}));
+}
+
+TEST_F(CityTest, DistrictsAndMakesExplainThemselves) {
+    const ItemDataSO& hot = *AreaDynamicHotItemController::Instance()->GetHotPreferredItems(STREET).front();
+    EXPECT_TRUE(HoverShows("ToSalarymanCentral", hot.itemName));
+    EXPECT_TRUE(play->Shows("Salarymen, Interns"));
+    EXPECT_TRUE(play->Shows("Changes on day 2"));
+    Unlock(STREET);
+    Click("SalarymanCentral_1");
+    EXPECT_TRUE(HoverShows("Makes/Orange", "Auto Money Collect"));
+}
+
+TEST_F(CityTest, OnlyADeveloperCanSpoilAMachineByHand) {
+    Acquire("Offer1");
+    play->RightClick("SalarymanCentral_1");
+    play->Wait(0.3f);
+    EXPECT_FALSE(play->Shows("Add Money"));
+
+    Launch({.developer = true});
+    Click("ToSalarymanCentral");
+    for (const char* action : {"AddMoney", "Spray", "Soil", "Break"}) {
+        play->RightClick("SalarymanCentral_1");
+        play->Wait(0.3f);
+        Click(Format("DebugMachinePanel/Buttons/{0}", action));
+        EXPECT_FALSE(play->Shows("Add Money")) << action;
+    }
+    EXPECT_GT(Machine().StorageModel().StoredMoney(), 10);
+    Click("SalarymanCentral_1");
+    for (const char* chore : {"Chores/Clean", "Chores/Repair", "Chores/WipeGraffiti"}) {
+        EXPECT_TRUE(Target(chore).Find()) << chore;
+    }
+}
+
+void AddDistrictSelector() {
+    const Image& strip = kit::AddPanel(kit::AddCanvas("Fixture", 60), "Strip", kit::Center({700, 300}));
+    auto& chooser = strip.Object().AddComponent<CustomPrevNextElement>();
+    chooser.leftButton = kit::AddButton(strip, "StepBack", "<", kit::Left({90, 90}, {20, 0}));
+    chooser.rightButton = kit::AddButton(strip, "StepOn", ">", kit::Right({90, 90}, {-20, 0}));
+    chooser.valueText = kit::AddValue(strip, "District", "", kit::Center({400, 90}));
+
+    auto& selector = strip.Object().AddComponent<AreaPanelElement>();
+    selector.rectTransform = RectTransform::Of(strip);
+    selector.prevNextElement = chooser;
+    selector.sellButton = kit::AddRect(strip, "Drawer", kit::Bottom({200, 65}));
+    selector.buttonText = kit::AddValue(strip, "Caption", "Drawer is out", kit::Bottom({200, 65}));
+    selector.panelParent = strip.Object();
+}
+
+TEST_F(CityTest, TheDistrictSelectorVisitsOpenDistrictsAndSlidesOutUnderThePointer) {
+    Click("ToWarehouse");
+    play->Move(Target::InWorld(AreaController::Instance()->GetCurrentAreaModel()->Position() + Vec3(0, -8, 0)));
+    Compose(AddDistrictSelector);
+    play->Wait(0.2f);
+    EXPECT_FALSE(play->Shows("Drawer is out"));
+    EXPECT_TRUE(HoverShows("Strip", "Drawer is out"));
+
+    Click("StepBack");
+    EXPECT_TRUE(play->Shows("Metro"));
+    EXPECT_EQ(AreaController::Instance()->CurrentArea(), AreaType::Warehouse);
+    Click("StepBack");
+    EXPECT_EQ(AreaController::Instance()->CurrentArea(), AreaType::Market);
+
+    play->Move("EndDay");
+    play->Wait(0.6f);
+    EXPECT_FALSE(play->Shows("Drawer is out"));
 }
 
 TEST_F(CityTest, ARentedMachineIsBoughtAndUpgradedOnce) {

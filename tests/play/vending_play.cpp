@@ -1,7 +1,6 @@
 #include "vending_play.h"
 
 #include "frontend/localization/stored_language.h"
-#include "scenes/vending/vending.h"
 #include "vending/core/districts/area_controller.h"
 #include "vending/core/earning_controller.h"
 #include "vending/logistics/box_factory.h"
@@ -19,10 +18,10 @@ void PrintTo(const Holdings& holdings, std::ostream* out) {
                    holdings.loose);
 }
 
-void VendingPlay::Launch() {
+void VendingPlay::Launch(const VendingOptions& options) {
     Restart();
     StoreLanguage("en");
-    StartVending({});
+    StartVending(options);
     play->Wait(0.5f);
 }
 

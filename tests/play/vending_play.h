@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/base/area_type.h"
+#include "scenes/vending/vending.h"
 #include "support/play_test.h"
 
 namespace game::vending {
@@ -30,7 +31,7 @@ protected:
 
     void SetUp() override { Launch(); }
     /// Quits, if it is running, and starts the program again.
-    void Launch();
+    void Launch(const VendingOptions& options = {});
 
     static Holdings CountHoldings();
     static float Money();
