@@ -2,6 +2,7 @@
 #include "frontend/localization/localization_manager.h"
 #include "frontend/localization/localized_paragraph.h"
 #include "frontend/localization/localized_text.h"
+#include "frontend/localization/logo_localizer.h"
 #include "persistence/preferences/save.h"
 #include "scenes/common/services.h"
 #include "scenes/common/ui_kit.h"
@@ -97,6 +98,27 @@ TEST_F(Localization, ParagraphsTakeTheirLanguagesColumnAndLoseBoldInCjk) {
     }
 }
 
-}  // namespace
+TEST_F(Localization, TheLogoIsTheLanguagesOwnOrElseTheEnglishOne) {
+    Choose(language::KOREAN);
+    Image& image = kit::AddIcon(kit::AddCanvas("Canvas", 0), "Logo", nullptr, kit::Stretch());
+    auto& logo = image.Object().AddComponent<LogoLocalizer>();
+    logo.logo_eng = Art("menu/logo");
+    logo.logo_zh_simplified = Art("menu/logo_zh_s");
+    logo.logo_zh_trad = Art("menu/logo_zh_t");
+    logo.logo_jp = Art("menu/logo_ja");
+    logo.logo_kr = Art("menu/logo_ko");
+    Step();
+    EXPECT_EQ(image.GetSprite(), logo.logo_kr);
 
+    for (const auto& [index, expected] : {std::pair{language::SIMPLIFIED_CHINESE, logo.logo_zh_simplified},
+                                          {language::TRADITIONAL_CHINESE, logo.logo_zh_trad},
+                                          {language::JAPANESE, logo.logo_jp},
+                                          {GERMAN, logo.logo_eng}}) {
+        Choose(index);
+        logo.ChangeSprite();
+        EXPECT_EQ(image.GetSprite(), expected) << index;
+    }
+}
+
+}  // namespace
 }  // namespace game

@@ -6,9 +6,12 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/key_value_store.h"
 #include "engine/storage/links.h"
+#include "engine/ui/layout.h"
 #include "frontend/audio/casino_light_sfx.h"
 #include "frontend/audio/sfx_helper.h"
+#include "frontend/audio/volume_followers.h"
 #include "frontend/config/configurator.h"
+#include "frontend/localization/layout_text.h"
 #include "frontend/restaurant/pause_menu_ui.h"
 #include "frontend/restaurant/settings.h"
 #include "frontend/store/leaderboard_ui.h"
@@ -166,6 +169,54 @@ TEST_F(Unplaced, CasinoLightsClickOnlyUnderThePointer) {
     EXPECT_FALSE(RunUntil([&source] { return source.IsPlaying(); }, 0.5f));
     play->Move(sign);
     EXPECT_TRUE(RunUntil([&source] { return source.IsPlaying(); }, 0.5f));
+}
+
+TEST_F(Unplaced, SpeechStartsAtTheStoredVolumeAndNormalizesItOnlyAfterAChange) {
+    Save::WriteFloat(pref_keys::MASTER_VOLUME, 0.2f);
+    Save::WriteFloat(pref_keys::SPEECH_VOLUME, 4);
+    auto& speech = Spawn<Speech>();
+    speech.source = Spawn<AudioSource>();
+    Step();
+    EXPECT_FLOAT_EQ(speech.source->volume, 0.8f);
+    speech.OnAudioSettingsChanged();
+    EXPECT_FLOAT_EQ(speech.source->volume, 0.08f);
+}
+
+TEST_F(Unplaced, AVolumeSetterFollowsItsOwnChannel) {
+    Save::WriteFloat(pref_keys::MASTER_VOLUME, 0.5f);
+    for (const auto& [type, key] : {std::pair{VolumeType::Music, pref_keys::TRACK_VOLUME},
+                                    {VolumeType::Sfx, pref_keys::SOUND_EFFECTS},
+                                    {VolumeType::Speech, pref_keys::SPEECH_VOLUME}}) {
+        SCOPED_TRACE(key);
+        Save::WriteFloat(key, 0.8f);
+        auto& source = Spawn<AudioSource>();
+        auto& setter = source.Object().AddComponent<VolumeSetter>();
+        setter.type = type;
+        Step();
+        EXPECT_FLOAT_EQ(source.volume, 0.4f);
+        Save::WriteFloat(key, 0.2f);
+        setter.SetVolume();
+        EXPECT_FLOAT_EQ(source.volume, 0.1f);
+    }
+}
+
+TEST_F(Unplaced, ALayoutTextLaysItsParentOutAtTheEndOfEachFrameInWhichItIsEnabled) {
+    RectTransform& block = kit::AddRect(canvas, "Block");
+    auto& column = block.Object().AddComponent<ColumnLayout>();
+    block.Object().AddComponent<SizeFitter>();
+    auto& refresher = kit::AddValue(block, "Text", "Tea", kit::Sized(200, 40)).Object().AddComponent<LayoutText>();
+    Step(2);
+
+    for (const float padding : {10.f, 30.f}) {
+        const float before = block.Height();
+        refresher.SetEnabled(false);
+        column.padding.top = padding;
+        Step();
+        refresher.SetEnabled(true);
+        EXPECT_EQ(block.Height(), before);
+        Step();
+        EXPECT_EQ(block.Height(), 40 + padding);
+    }
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ void BuildRewards(Stage& stage) {
     const auto slot = [](float index) { return kit::Top(BUTTON_SIZE, {index * 104, -10}); };
     AddReward<RewardAddMoney>(screen, "RewardMoney", "ui/icons/coin", "Get extra money", slot(-2));
     AddReward<RewardAddTime>(screen, "RewardTime", "ui/icons/clock", "Stay open longer", slot(-1));
-    AddReward<RewardCustomerSatisfaction>(screen, "RewardCustomer", "kitchen/heart", "Make a customer happy", slot(0));
+    AddReward<RewardCustomerSatisfaction>(screen, "RewardCustomer", "rewards/heart", "Make a customer happy", slot(0));
 
     AddShortcut<RewardSoakDishOrCup, SoakingStation>(shelf, "RewardSoak", "areas/dish", "Soak at once");
     AddShortcut<RewardRinseDishOrCup, RinseStation>(shelf, "RewardRinse", "rewards/rinse", "Rinse at once");
