@@ -176,6 +176,7 @@ TEST_F(CityTest, DistrictsAndMakesExplainThemselves) {
     const ItemDataSO& hot = *AreaDynamicHotItemController::Instance()->GetHotPreferredItems(STREET).front();
     EXPECT_TRUE(HoverShows("ToSalarymanCentral", hot.itemName));
     EXPECT_TRUE(play->Shows("Salarymen, Interns"));
+    EXPECT_FALSE(play->Shows("Default"));
     EXPECT_TRUE(play->Shows("Changes on day 2"));
     Unlock(STREET);
     Click("SalarymanCentral_1");

@@ -52,9 +52,9 @@ DayEndPanel& BuildDayEnd() {
 
 void AddDeveloperButtons(const CanvasGroup& buttons) {
     const auto style = kit::ButtonStyle::Danger;
-    kit::AddButton(buttons, "ResetDay", "Reset day", kit::Top({220, 64}, {-120, -20}), style)
+    kit::AddButton(buttons, "ResetDay", "Reset day", kit::TopRight({220, 64}, {-24, -110}), style)
         .OnClick.Subscribe(DayController::Instance(), &DayController::ResetDay);
-    kit::AddButton(buttons, "ResetMoney", "Reset money", kit::Top({220, 64}, {120, -20}), style)
+    kit::AddButton(buttons, "ResetMoney", "Reset money", kit::TopRight({220, 64}, {-24, -180}), style)
         .OnClick.Subscribe(EarningController::Instance(), &EarningController::ResetMoney);
 }
 

@@ -156,9 +156,9 @@ void BuildMachineMenu(const City& city) {
     Button& buy = AddMenuButton(main, "Buy to Upgrade", ButtonStyle::Secondary);
     panel.buyToUpgradeButton = buy.Object().AddComponent<BuyToUpgradeButton>();
     panel.buyToUpgradeButton->button = buy;
-    const Image& till = kit::AddPanel(panel, "Till", kit::Top({260, 76}, {0, 74}), kit::PanelStyle::Indigo);
-    panel.collectAmountText =
-        kit::AddValue(till, "Amount", "", kit::Inset(12, 12, 4, 10), {.size = 36, .outlined = true});
+    Image& till = kit::AddPanel(panel, "Till", kit::Top({260, 76}, {0, 74}), kit::PanelStyle::Indigo);
+    till.SetColor(palette::NIGHT);
+    panel.collectAmountText = kit::AddValue(till, "Amount", "", kit::Inset(12, 12, 4, 10), {.size = 36});
 
     const ColumnLayout& chores =
         kit::AddColumn(panel, "Chores", kit::TopBand(3 * MENU_BUTTON.y, panel.topPadding + 2 * MENU_BUTTON.y), 0);
