@@ -4,6 +4,8 @@
 #include <csignal>
 #include <thread>
 
+#include <malloc.h>
+
 #include "engine/application.h"
 #include "engine/audio/audio.h"
 #include "engine/base/per_run.h"
@@ -25,6 +27,12 @@ namespace engine {
 namespace {
 
 volatile std::sig_atomic_t wasToldToEnd = 0;
+
+/// Left alone, the C library learns to put even whole pictures on its heap, where the holes they leave are never
+/// returned.
+void KeepLargeBlocksOffTheHeap() {
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+}
 
 void ListenForEndSignals() {
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { wasToldToEnd = 1; });
@@ -55,6 +63,7 @@ struct Engine::Modules {
 };
 
 Engine::Engine(const EngineOptions& options) : modules(std::make_unique<Modules>(options)) {
+    KeepLargeBlocksOffTheHeap();
     Random::Seed(options.seed);
     if (!options.dataFolder.empty()) SetDataFolder(options.dataFolder);
 }

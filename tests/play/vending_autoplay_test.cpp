@@ -1,5 +1,7 @@
 #include <sstream>
 
+#include "persistence/controllers/pref_type.h"
+#include "persistence/local_prefs/local_prefs.h"
 #include "players/vending/errands.h"
 #include "players/vending/mini_games.h"
 #include "players/vending/vendor.h"
@@ -53,6 +55,21 @@ TEST_F(VendingBusiness, TheAutomaticPlayerMakesAProfit) {
     EXPECT_THAT(report.str(), testing::EndsWith(Format("day {0} money {1:F2}\n", DAYS, Money())));
     if (DAYS == FULL_RUN) {
         EXPECT_GT(Money(), start) << report.str();
+    }
+}
+
+TEST_F(VendingBusiness, ADamagedTableLeavesTheOthers) {
+    PlayDay(*play);
+    const float money = Money();
+    for (int table = 1; table <= static_cast<int>(PrefType::ItemWorldSaveData); ++table) {
+        const std::string key(EnumName(static_cast<PrefType>(table)));
+        Restart();
+        const std::string sound = LocalPrefs::Data().GetString(key);
+        LocalPrefs::Data().SetString(key, R"({"cut":[)");
+        Launch();
+        EXPECT_EQ(Money(), money) << key;
+        Restart();
+        LocalPrefs::Data().SetString(key, sound);
     }
 }
 

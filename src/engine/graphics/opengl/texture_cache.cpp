@@ -1,5 +1,7 @@
 #include "engine/graphics/opengl/texture_cache.h"
 
+#include <algorithm>
+
 #include "engine/graphics/opengl/gl.h"
 
 namespace engine::opengl {
@@ -7,6 +9,8 @@ namespace {
 
 /// Leans to the larger of two mipmap levels, which keeps pictures crisp without letting them shimmer.
 constexpr float MIPMAP_BIAS = -0.5f;
+/// Without mipmaps. Pictures beyond it, such as last season's town, are read again when they are next drawn.
+constexpr std::size_t BUDGET_BYTES = 128 << 20;
 
 void Premultiply(Bitmap& bitmap) {
     for (Pixel& pixel : bitmap.Data()) {
@@ -33,10 +37,13 @@ void TextureCache::Bind(const TexturePtr& texture, bool mipmapped) {
     Copy& copy = copies[texture.get()];
     if (copy.name == 0) glGenTextures(1, &copy.name);
     glBindTexture(GL_TEXTURE_2D, copy.name);
+    copy.lastFrame = frame;
     // An expired original means that a new texture has taken a dead one's address.
     if (copy.revision == texture->Revision() && !copy.original.expired()) return;
 
-    Upload(texture->FullResolution(), mipmapped);
+    Bitmap bitmap = texture->FullResolution();
+    copy.bytes = bitmap.Data().size_bytes();
+    Upload(std::move(bitmap), mipmapped);
     copy.revision = texture->Revision();
     copy.original = texture;
 }
@@ -47,6 +54,21 @@ void TextureCache::Sweep() {
         if (copy.original.expired()) glDeleteTextures(1, &copy.name);
         return copy.original.expired();
     });
+    KeepToBudget();
+    ++frame;
+}
+
+void TextureCache::KeepToBudget() {
+    std::size_t total = 0;
+    for (const auto& entry : copies) total += entry.second.bytes;
+    while (total > BUDGET_BYTES) {
+        const auto oldest =
+            std::ranges::min_element(copies, {}, [](const auto& entry) { return entry.second.lastFrame; });
+        if (oldest->second.lastFrame == frame) return;
+        total -= oldest->second.bytes;
+        glDeleteTextures(1, &oldest->second.name);
+        copies.erase(oldest);
+    }
 }
 
 }  // namespace engine::opengl
