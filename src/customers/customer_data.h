@@ -14,8 +14,8 @@ struct CustomerData {
     std::string id;
     std::string customerName = "Customer";
     SpritePtr customerSprite;
-    SpritePtr happySprite;  ///< While eating and leaving content.
-    SpritePtr upsetSprite;  ///< When patience runs low.
+    SpritePtr happySprite;   ///< While eating and leaving content.
+    SpritePtr upsetSprite;   ///< When patience runs low.
     float prepareTime = 75;  ///< Seconds of patience.
 
     float tipChance = 0.7f;

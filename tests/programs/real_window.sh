@@ -13,7 +13,7 @@ echo '{"playerPrefs": [{"key": "Fullscreen", "value": "0"}, {"key": "Language", 
 # Job control keeps SIGINT from being ignored in the background.
 set -m
 cd /
-# The graphics driver is unloaded at the end with memory still allocated; the headless plays check for leaks.
+# D-Bus and the graphics driver end with memory still allocated; the headless plays check for leaks.
 ASAN_OPTIONS=detect_leaks=0 SPDLOG_LEVEL=info ALSOFT_DRIVERS=null "$bin/$program" --data-dir "$data" --seed 1 2>"$data/log" &
 game=$!
 

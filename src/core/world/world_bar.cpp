@@ -24,7 +24,8 @@ Rect WorldBar::Bounds() const {
 
 void WorldBar::Draw(DrawList& list) {
     const Rect groove = Rect::Around({}, SizeOf(style.fill));
-    if (style.background) list.AddSprite(*style.background, Rect::Around({}, SizeOf(style.background)), style.backgroundColor);
+    if (style.background)
+        list.AddSprite(*style.background, Rect::Around({}, SizeOf(style.background)), style.backgroundColor);
     if (style.fill) {
         list.AddFilled(*style.fill, groove, style.fillColor, {.amount = Progress()});
     }

@@ -61,7 +61,8 @@ void OrderBubble::DrawStep(const OrderStep& step) {
     if (step.stepType == OrderStepType::Wasabi) DrawSingle("wasabi", {wasabiSprite, extrasSize, WASABI_TINT});
     if (step.drinkData) DrawSingle("drink_0", {DrinkSprite(*step.drinkData), drinkSize});
     if (const SideDishData* dish = step.sideDishData) {
-        DrawSingle("sidedish_0", {FirstOf({dish->orderIcon, dish->sideDishSprite, defaultSideDishSprite}), sideDishSize});
+        DrawSingle("sidedish_0",
+                   {FirstOf({dish->orderIcon, dish->sideDishSprite, defaultSideDishSprite}), sideDishSize});
     }
 }
 

@@ -23,7 +23,8 @@ OrderRequestType RollRequestType(const OrderChances& chances) {
 
 bool CanBeMadeToday(const SushiRecipeData* recipe) {
     const auto* progression = ProgressionManager::Instance();
-    return recipe && (!progression || (progression->IsRecipeUnlocked(recipe) && progression->IsRecipeAvailable(recipe)));
+    return recipe &&
+           (!progression || (progression->IsRecipeUnlocked(recipe) && progression->IsRecipeAvailable(recipe)));
 }
 
 }  // namespace

@@ -21,7 +21,9 @@ void CondimentBowl::OnUpdate() {
     if (!isDragging) return;
     FollowPointer(Object());
     const Customer* customer = FindCustomerUnderPointer();
-    spriteRenderer->SetColor(!customer ? colors::WHITE : customer->WantsDirectExtra(step) ? colors::GREEN : colors::RED);
+    spriteRenderer->SetColor(!customer                          ? colors::WHITE
+                             : customer->WantsDirectExtra(step) ? colors::GREEN
+                                                                : colors::RED);
 }
 
 Customer* CondimentBowl::FindCustomerUnderPointer() const {

@@ -1,17 +1,17 @@
 #include "stations/condiments/wasabi_grater.h"
 
+#include "core/pointer/pointer_view_controller.h"
 #include "core/tooltips/tooltip_text.h"
 #include "core/world/reach.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/raycasters.h"
 #include "engine/ui/rect_transform.h"
 #include "frontend/audio/sfx_helper.h"
 #include "frontend/localization/translate.h"
 #include "stations/condiments/main_wasabi_bowl.h"
 #include "stations/condiments/wasabi_grinding_pop_up.h"
 #include "tutorial/tutorial_manager.h"
-#include "core/pointer/pointer_view_controller.h"
-#include "engine/ui/raycasters.h"
 
 namespace game {
 namespace {

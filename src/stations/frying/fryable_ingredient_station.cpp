@@ -1,5 +1,7 @@
 #include "stations/frying/fryable_ingredient_station.h"
 
+#include "core/hover/hover_scale_effect.h"
+#include "core/world/carry.h"
 #include "day/progression/progression_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/sprite_renderer.h"
@@ -8,8 +10,6 @@
 #include "kitchen/records/ingredient_data.h"
 #include "kitchen/stock/stock_manager.h"
 #include "stations/frying/fryable_ingredient.h"
-#include "core/hover/hover_scale_effect.h"
-#include "core/world/carry.h"
 
 namespace game {
 

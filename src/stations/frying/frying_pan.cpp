@@ -2,9 +2,9 @@
 
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider.h"
-#include "frontend/restaurant/looping_sound.h"
 #include "frontend/audio/sfx_helper.h"
 #include "frontend/localization/translate.h"
+#include "frontend/restaurant/looping_sound.h"
 #include "kitchen/records/ingredient_data.h"
 #include "stations/frying/fried_item.h"
 #include "stations/frying/frying_progress_bar.h"

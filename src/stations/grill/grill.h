@@ -90,7 +90,7 @@ private:
     HomePose home;
     Ref<LoopingSound> loop;
     int lastSelectedSlotIndex = -1;  ///< A ready slot whose piece was taken in hand.
-    bool isHovered = false;  ///< One of the buttons is.
+    bool isHovered = false;          ///< One of the buttons is.
 };
 
 }  // namespace game

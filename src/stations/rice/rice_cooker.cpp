@@ -3,9 +3,9 @@
 #include "core/tooltips/tooltip_text.h"
 #include "core/world/pie_timer.h"
 #include "engine/graphics/sprite_renderer.h"
-#include "frontend/restaurant/looping_sound.h"
 #include "frontend/audio/sfx_helper.h"
 #include "frontend/localization/translate.h"
+#include "frontend/restaurant/looping_sound.h"
 #include "kitchen/stock/stock_manager.h"
 #include "tutorial/tutorial_manager.h"
 

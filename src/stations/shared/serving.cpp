@@ -1,8 +1,8 @@
 #include "stations/shared/serving.h"
 
 #include "customers/customer.h"
-#include "tutorial/tutorial_manager.h"
 #include "engine/physics/collider.h"
+#include "tutorial/tutorial_manager.h"
 
 namespace game {
 

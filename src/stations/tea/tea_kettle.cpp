@@ -6,9 +6,9 @@
 #include "core/world/world_bar.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/input/input.h"
-#include "frontend/restaurant/looping_sound.h"
 #include "frontend/audio/sfx_helper.h"
 #include "frontend/localization/translate.h"
+#include "frontend/restaurant/looping_sound.h"
 #include "stations/tea/tea_cup.h"
 #include "tutorial/tutorial_manager.h"
 
