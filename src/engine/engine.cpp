@@ -31,7 +31,8 @@ volatile std::sig_atomic_t wasToldToEnd = 0;
 /// Left alone, the C library learns to put even whole pictures on its heap, where the holes they leave are never
 /// returned.
 void KeepLargeBlocksOffTheHeap() {
-    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    mallopt(M_MMAP_THRESHOLD, 512 << 10);
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);  // Or a frame's scratch lists go back to the system every frame.
 }
 
 void ListenForEndSignals() {
