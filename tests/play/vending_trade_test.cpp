@@ -139,6 +139,19 @@ TEST_F(VendingTrade, BuyPricesLeaveOldestFirstAndTheLastOneStays) {
     EXPECT_EQ(Stock().GetAverageBuyPrice(1), 3);
 }
 
+TEST_F(VendingTrade, UnitsBoughtAfterTheLastWasTakenOutCarryWhatTheyCost) {
+    Stock().AddItem(1, 3, 2);
+    for (int unit = 0; unit < 3; ++unit) Stock().RemoveItem(1, 1);
+    Stock().AddItem(1, 2, 3);
+    EXPECT_EQ(Stock().GetOldestBuyPrice(1), 3);
+    EXPECT_EQ(Stock().GetAverageBuyPrice(1), 3);
+
+    Stock().RemoveItem(1, 1);
+    Launch();
+    EXPECT_EQ(Stock().GetItemCountByID(1), 1);
+    EXPECT_EQ(Stock().GetOldestBuyPrice(1), 3);
+}
+
 TEST_F(VendingTrade, AUnitIsInOnePlaceOnlyWhereverItIsLeft) {
     DriveToStreet(4);
     FillSlot(*play, TruckBox(), Slot(0));
