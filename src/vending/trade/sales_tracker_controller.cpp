@@ -27,8 +27,8 @@ void LogStats(const SalesStats& stats) {
         for (const SalesStatEntry& entry : entries) {
             const ItemDataSO* item = ItemController::Instance()->Library().FindItem(entry.itemID);
             Log::Info("• {0} — Sold: {1} — Avg Price: ${2:F2} — Avg Cost: ${3:F2} — Profit: ${4:F2}",
-                      item ? item->itemName : Format("ItemID:{0}", entry.itemID), entry.totalSold,
-                      entry.GetAveragePrice(), entry.GetAverageBuyCost(), entry.GetProfit());
+                      item && !item->itemName.empty() ? item->itemName : Format("ItemID:{0}", entry.itemID),
+                      entry.totalSold, entry.GetAveragePrice(), entry.GetAverageBuyCost(), entry.GetProfit());
         }
     }
 }
