@@ -1,5 +1,6 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/ui/text_field.h"
 #include "players/vending/errands.h"
 #include "scenes/vending/trade/inventory_list.h"
 #include "vending/core/actions.h"
@@ -16,6 +17,7 @@
 #include "vending/trade/inventory_controller.h"
 #include "vending/trade/item_controller.h"
 #include "vending/trade/item_model.h"
+#include "vending/trade/numpad_panel.h"
 #include "vending/trade/pricing_controller.h"
 #include "vending/trade/sales_tracker_controller.h"
 #include "vending/ui/inventory_panel.h"
@@ -207,6 +209,37 @@ TEST_F(VendingTrade, TheKeypadPricesTheWholeKindAndRemembersIt) {
         PricingController::Instance()->OpenPricing(*Slot(0).GetCurrentItem());
         PricingController::Instance()->ConfirmPrice(typed);
         EXPECT_EQ(PriceIn(0), 75) << typed;
+    }
+}
+
+TEST_F(VendingTrade, AKeyReplacesTheSelectionOrGoesInAtTheCaret) {
+    ItemModel& item = *ItemController::Instance()->SpawnItem(Goods().id);
+    item.SetItemPrice(12.5f);
+    NumpadPanel& pad = *PricingController::Instance()->numpadPanel;
+    const TextField& field = *pad.priceInput;
+    const auto press = [&pad](std::string_view keys) {
+        for (const char key : keys) key == '.' ? pad.OnDotPressed() : pad.OnNumberPressed(std::string(1, key));
+    };
+    PricingController::Instance()->OpenPricing(item);
+    EXPECT_EQ(field.GetText(), "$12.5");
+    press("7");
+    EXPECT_EQ(field.GetText(), "$7");
+
+    const struct {
+        const char* typed;
+        int caret;  ///< 0 is before the "$".
+        const char* keys;
+        const char* shown;
+    } cases[] = {
+        {"12", 3, "5", "$125"},      {"12", 1, "9", "$912"},           {"12", 0, "9", "$912"},
+        {"12.34", 6, "5", "$12.34"}, {"123456", 7, "7.8", "$123456."}, {"1.5", 4, ".", "$1.5"},
+    };
+    for (const auto& c : cases) {
+        pad.OnClearPressed();
+        press(c.typed);
+        pad.priceInput->SetCaretPosition(c.caret);
+        press(c.keys);
+        EXPECT_EQ(field.GetText(), c.shown) << c.typed << " + " << c.keys;
     }
 }
 
