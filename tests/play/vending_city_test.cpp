@@ -172,6 +172,42 @@ TEST_F(CityTest, AutomaticCollectionPaysNewTakingsAndLeavesOldOnesInTheMachine) 
     EXPECT_EQ(CountHoldings(), (Holdings{.money = balance + 1, .inMachines = 7}));
 }
 
+TEST_F(CityTest, EachDistrictCravesAFewOfItsFavouritesUntilItsDayComes) {
+    AreaDynamicHotItemController& hotItems = *AreaDynamicHotItemController::Instance();
+    const auto expectRenewalOn = [](int day) {
+        for (const AreaModel* area : AreaController::Instance()->areas) {
+            const AreaType type = area->areaType;
+            if (AreaController::Instance()->GetDataByType(type)->preferredItems.empty()) continue;
+            EXPECT_EQ(AreaDynamicHotItemController::Instance()->GetNextUpdateDay(type), day) << EnumName(type);
+        }
+        for (const AreaType type : {AreaType::House, AreaType::Market}) {
+            EXPECT_EQ(AreaDynamicHotItemController::Instance()->GetNextUpdateDay(type), NO_RENEWAL_DAY);
+        }
+    };
+    for (const AreaModel* area : AreaController::Instance()->areas) {
+        const std::vector<ItemPreference>& liked =
+            AreaController::Instance()->GetDataByType(area->areaType)->preferredItems;
+        const HotItemList hot = hotItems.GetHotPreferredItems(area->areaType);
+        const int fewest = std::min(3, Count(liked));
+        EXPECT_THAT(Count(hot), testing::AllOf(testing::Ge(fewest), testing::Le(std::min(5, Count(liked)))))
+            << EnumName(area->areaType);
+        for (const ItemDataSO* item : hot) {
+            EXPECT_EQ(std::ranges::count(hot, item), 1);
+            EXPECT_NE(std::ranges::find(liked, item, &ItemPreference::itemType), liked.end()) << item->name;
+        }
+    }
+    expectRenewalOn(1);
+
+    Unlock(STREET);
+    EndDay();
+    expectRenewalOn(3);
+    hotItems.changeEveryDay = false;
+    EndDay();
+    expectRenewalOn(6);
+    Launch();
+    expectRenewalOn(6);
+}
+
 TEST_F(CityTest, DistrictsAndMakesExplainThemselves) {
     const ItemDataSO& hot = *AreaDynamicHotItemController::Instance()->GetHotPreferredItems(STREET).front();
     EXPECT_TRUE(HoverShows("ToSalarymanCentral", hot.itemName));
