@@ -3,6 +3,7 @@
 #include "engine/graphics/texture.h"
 #include "engine/input/input.h"
 #include "engine/input/system_cursor.h"
+#include "engine/physics/collider.h"
 #include "players/vending/errands.h"
 #include "players/vending/mini_games.h"
 #include "vending/machines/conditions/machine_cleanliness.h"
@@ -11,6 +12,7 @@
 #include "vending/machines/machine_controller.h"
 #include "vending/machines/machine_model.h"
 #include "vending/machines/ownership/machine_ownership_model.h"
+#include "vending/minigames/clean_mini_game.h"
 #include "vending/minigames/cleaning/graffiti_cleaner.h"
 #include "vending/minigames/cleaning/mud_chunk.h"
 #include "vending/minigames/debug_mini_game_initializer.h"
@@ -179,6 +181,45 @@ TEST_F(MiniGames, ScrubbingOffEveryBlobCleansTheMachine) {
     AwaitMiniGameEnd(*play);
     Launch();
     EXPECT_EQ(Condition<MachineCleanliness>().Cleanliness(), 1);
+}
+
+TEST_F(MiniGames, AFinishedGameIsPaidAndClosedOnceByItsOwnEnd) {
+    Install();
+    MiniGameController& games = *MiniGameController::Instance();
+    // From the fifth blob on, every blob reports the completion again.
+    dynamic_cast<CleanMiniGame&>(*games.GetMiniGame(MiniGameType::Cleaning)).completeThreshold = 0.5f;
+    const auto scrubAnotherBlob = [this] {
+        const auto* mud = FindFirstWhere<MudChunk>([](const MudChunk& blob) { return blob.col->IsEnabled(); });
+        play->Press(Target::InWorld(mud->Position()));
+        play->Release();
+    };
+    const auto deliveries = [](const LogCapture& log) {
+        return std::ranges::count_if(log.Lines(),
+                                     [](const auto& line) { return line.text == "Calling: MachineCleanliness"; });
+    };
+
+    const LogCapture log;
+    Condition<MachineCleanliness>().SetCurrentCleanliness(0.1f);
+    Begin("Chores/Clean");
+    ScrubMud(*play);
+    play->Wait(1);
+    scrubAnotherBlob();
+    EXPECT_EQ(deliveries(log), 1);
+    AwaitMiniGameEnd(*play);
+    Condition<MachineDurability>().DecreaseToBroken();
+    Begin("Chores/Repair");
+    play->Wait(MiniGameController::END_DELAY - 1);
+    EXPECT_TRUE(IsPlaying()) << "closed by the end of the blob scrubbed after the completion";
+
+    // A game that a developer starts while a finished one waits for its end.
+    Choose(*play, "CloseMiniGame");
+    Condition<MachineCleanliness>().SetCurrentCleanliness(0.1f);
+    Begin("Chores/Clean");
+    ScrubMud(*play);
+    Spawn<Debug_MiniGameInitializer>().StartWrenchTighteningMiniGame();
+    play->Wait(MiniGameController::END_DELAY + 1);
+    EXPECT_TRUE(games.GetMiniGame(MiniGameType::WrenchTightening)->Object().IsActive());
+    EXPECT_TRUE(IsPlaying());
 }
 
 TEST_F(MiniGames, GraffitiTakesFourRubsAndOnlyItsCopyIsErased) {

@@ -20,6 +20,8 @@ void MiniGameController::StartMiniGame(MiniGameType type, std::optional<MiniGame
         isMiniGameActive = false;
         return;
     }
+    // The game that this one replaced may have finished, but its end is not this one's.
+    pendingEnd.Stop();
     currentMiniGame->StartGame();
     isMiniGameActive = true;
     OnMiniGameStarted.Raise();
@@ -29,9 +31,10 @@ void MiniGameController::StartMiniGame(MiniGameType type, std::optional<MiniGame
 }
 
 void MiniGameController::CompleteCurrentMiniGame() {
-    if (!currentMiniGame) return;
+    // A game may report its completion more than once; its result is delivered and its end counted from the first.
+    if (!currentMiniGame || currentMiniGameCompleted) return;
     currentMiniGame->Complete(1);
-    StartRoutine(DelayedEndRoutine(END_DELAY));
+    pendingEnd = StartRoutine(DelayedEndRoutine(END_DELAY));
     currentMiniGameCompleted = true;
 }
 

@@ -27,8 +27,9 @@ public:
     /// Null when the scene has none of that type.
     MiniGameBase* GetMiniGame(MiniGameType type) const;
 
-    /// A game that is running ends without a result.
+    /// A game that is running ends without a result, even one that has finished and waits for its end.
     void StartMiniGame(MiniGameType type, std::optional<MiniGameResultContext> context = {});
+    /// Only the first call for a game delivers its result.
     void CompleteCurrentMiniGame();
     /// Delivers a result.
     void OnMiniGameCompleted(const std::optional<MiniGameResultContext>& context);
@@ -42,6 +43,7 @@ private:
 
     std::map<MiniGameType, Ref<MiniGameBase>> miniGameMap;
     Ref<MiniGameBase> currentMiniGame;
+    RoutineHandle pendingEnd;
     bool currentMiniGameCompleted = false;
     bool isMiniGameActive = false;
 };
