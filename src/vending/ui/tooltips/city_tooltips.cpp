@@ -66,7 +66,8 @@ std::optional<TooltipData> AreaTooltipProvider::GetTooltipData() const {
                         ListNames(data->buyerTypes, [](BuyerType type) { return ToSpacedString(type); }));
     }
     AreaDynamicHotItemController& trends = *AreaDynamicHotItemController::Instance();
-    if (const HotItemList hot = trends.GetHotPreferredItems(areaType); !hot.empty()) {
+    const auto isSet = [](const ItemDataSO* item) { return item != nullptr; };
+    if (const HotItemList hot = Filter(trends.GetHotPreferredItems(areaType), isSet); !hot.empty()) {
         lines.push_back("<b>Hot Items:</b> " + ListNames(hot, std::mem_fn(&ItemDataSO::itemName)));
     }
     if (const int day = trends.GetNextUpdateDay(areaType); day != NO_RENEWAL_DAY) {
