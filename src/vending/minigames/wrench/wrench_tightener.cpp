@@ -62,10 +62,11 @@ std::optional<float> WrenchTightener::PointerSwing() const {
 }
 
 void WrenchTightener::Resist() {
-    if (shake.IsActive() || !shakes.TryUse(SHAKE_COOLDOWN)) return;
-    shake = TweenPunchRotation(wrenchDraggable->Object(), SHAKE_ANGLE, SHAKE_DURATION, SHAKE_VIBRATO);
+    if (!shake.IsActive() && shakes.TryUse(SHAKE_COOLDOWN)) {
+        shake = TweenPunchRotation(wrenchDraggable->Object(), SHAKE_ANGLE, SHAKE_DURATION, SHAKE_VIBRATO);
+        wrongWaySound.Play();
+    }
     SetPulsePace(NORMAL_PULSE);
-    wrongWaySound.Play();
 }
 
 void WrenchTightener::Turn(float swing) {
