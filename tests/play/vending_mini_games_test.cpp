@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/input/system_cursor.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/image.h"
 #include "players/vending/errands.h"
 #include "players/vending/mini_games.h"
 #include "vending/machines/conditions/machine_cleanliness.h"
@@ -23,7 +24,10 @@
 #include "vending/minigames/screwdrive_mini_game.h"
 #include "vending/minigames/screwdriver/screw_drive_draggable.h"
 #include "vending/minigames/screwdriver/screw_drive_mounting.h"
+#include "vending/minigames/wrench/wrench_bolt_target.h"
+#include "vending/minigames/wrench/wrench_draggable.h"
 #include "vending/minigames/wrench/wrench_tightener.h"
+#include "vending/minigames/wrench_tightening_mini_game.h"
 #include "vending_play.h"
 
 namespace game::vending {
@@ -80,6 +84,34 @@ TEST_F(MiniGames, TheWrenchInstallsAMachineInAboutThreeClockwiseTurns) {
     EXPECT_FALSE(IsPlaying());
     Launch();
     EXPECT_FALSE(Machine().NeedsInstallation());
+}
+
+TEST_F(MiniGames, TheWrenchSnapsToTheEvenFlatAndItsBarShowsTheLastTurnAsFull) {
+    ClickMachine(*play, Machine());
+    auto& game = dynamic_cast<WrenchTighteningMiniGame&>(
+        *MiniGameController::Instance()->GetMiniGame(MiniGameType::WrenchTightening));
+    WrenchTightener& tightener = *game.wrenchTightener;
+    const struct {
+        float reported;
+        float filled;
+    } bars[] = {{0.5f, 0.5f}, {0.98f, 0.98f}, {0.995f, 1}};
+    for (const auto& bar : bars) {
+        tightener.OnProgressUpdated.Raise(bar.reported);
+        EXPECT_FLOAT_EQ(game.progressBar->fillImage->FillAmount(), bar.filled) << bar.reported;
+    }
+
+    const struct {
+        float dropped;
+        float snapped;
+    } angles[] = {{30, 0}, {90, 120}, {150, 120}, {200, 180}, {270, 240}};
+    for (const auto& angle : angles) {
+        tightener.Initialize();
+        WrenchDraggable& wrench = *tightener.wrenchDraggable;
+        wrench.Object().SetRotation(angle.dropped);
+        wrench.LockToBolt(tightener.boltTarget->Object());
+        play->Wait(0.4f);
+        EXPECT_NEAR(Repeat(wrench.Object().Rotation(), 360), angle.snapped, 0.01f) << angle.dropped;
+    }
 }
 
 TEST_F(MiniGames, AnAbandonedInstallationBeginsAfresh) {
