@@ -97,6 +97,37 @@ TEST_F(DrawingTest, FineStripesDrawnSmallAreEvenGrey) {
     for (const float x : {-0.3f, -0.2f, 0.f, 0.1f, 0.4f}) EXPECT_THAT(Seen(x, 0), Shows(GRAY)) << x;
 }
 
+/// A picture drawn large enough samples only its largest mipmap level. Drawing a tiny copy in the same batch makes
+/// every level readable, and the large one must look the same either way.
+TEST_F(DrawingTest, SkippingUnreadMipmapLevelsChangesNoPixel) {
+    const SpritePtr noise = MakeSprite(
+        PaintBitmap(64, 64,
+                    [](int x, int y) {
+                        const unsigned bits = (x * 73856093u) ^ (y * 19349663u);
+                        return Color{(bits & 255) / 255.f, (bits >> 8 & 255) / 255.f, (bits >> 16 & 255) / 255.f, 1};
+                    }),
+        1);
+    constexpr float PIXELS_PER_UNIT = 0.1f;  // At 192 x 108.
+    const auto shoot = [&](float texelsPerPixel, float degrees, bool withTinyCopy) {
+        DrawList list;
+        list.SetTransform(Affine::From(Screen::SIZE / 2.f, degrees, Vec2(1)));
+        list.AddSprite(*noise, Rect::Around({}, Vec2(64 / texelsPerPixel / PIXELS_PER_UNIT)), WHITE);
+        list.SetTransform(Affine::From({5, 5}, 0, Vec2(1)));
+        if (withTinyCopy) list.AddSprite(*noise, Rect::Around({}, Vec2(10)), WHITE);
+        Bitmap shot = Rasterize(list, 192, 108);
+        shot.At(0, 0) = {};
+        return shot;
+    };
+    for (const float texelsPerPixel : {0.75f, 1.2f, 4 / 3.f, 1.45f, 2.f}) {
+        for (const float degrees : {0.f, 30.f}) {
+            const Bitmap alone = shoot(texelsPerPixel, degrees, false);
+            const Bitmap inBatchWithTinyCopy = shoot(texelsPerPixel, degrees, true);
+            EXPECT_TRUE(std::ranges::equal(alone.Data(), inBatchWithTinyCopy.Data()))
+                << texelsPerPixel << " texels a pixel, turned " << degrees;
+        }
+    }
+}
+
 TEST_F(DrawingTest, NineSliceKeepsItsBordersAndShrinksToNothing) {
     Sprite framed = *MakeSprite(PaintBitmap(30, 30, [](int x, int) { return x < 10 || x >= 20 ? RED : BLUE; }), 10);
     framed.border = {10, 10, 10, 10};

@@ -21,6 +21,34 @@ void SetBox(void (*set)(GLint, GLint, GLsizei, GLsizei), const Rect& box) {
     set(min.x, min.y, max.x - min.x, max.y - min.y);
 }
 
+/// Widens `rate` to take in a triangle's. One that covers no area draws nothing and is left out.
+void TakeInTriangle(UvPerPixel& rate, const Vertex& a, const Vertex& b, const Vertex& c, Vec2 pixelsPerUnit) {
+    const Vec2 side1 = (b.position - a.position) * pixelsPerUnit;
+    const Vec2 side2 = (c.position - a.position) * pixelsPerUnit;
+    const float area = side1.x * side2.y - side2.x * side1.y;
+    if (area == 0) return;
+    const Vec2 uv1 = b.uv - a.uv;
+    const Vec2 uv2 = c.uv - a.uv;
+    rate.alongX = glm::max(rate.alongX, glm::abs((uv1 * side2.y - uv2 * side1.y) / area));
+    rate.alongY = glm::max(rate.alongY, glm::abs((uv2 * side1.x - uv1 * side2.x) / area));
+}
+
+/// Whichever way the graphics card halves a quad.
+UvPerPixel PictureRate(std::span<const Quad> quads, Vec2 pixelsPerUnit) {
+    UvPerPixel rate;
+    for (const Quad& quad : quads) {
+        TakeInTriangle(rate, quad[0], quad[1], quad[2], pixelsPerUnit);
+        TakeInTriangle(rate, quad[0], quad[2], quad[3], pixelsPerUnit);
+        TakeInTriangle(rate, quad[0], quad[1], quad[3], pixelsPerUnit);
+        TakeInTriangle(rate, quad[1], quad[2], quad[3], pixelsPerUnit);
+    }
+    return rate;
+}
+
+UvPerPixel MaskRate(const Affine& frameToMask, Vec2 pixelsPerUnit) {
+    return {glm::abs(frameToMask.xAxis) / pixelsPerUnit.x, glm::abs(frameToMask.yAxis) / pixelsPerUnit.y};
+}
+
 }  // namespace
 
 Rasterizer::Rasterizer() {
@@ -43,7 +71,7 @@ void Rasterizer::Draw(const DrawList& list, int width, int height) {
     const Rect picture = Letterbox(Vec2(width, height));
     SetBox(glViewport, picture);
     glBufferData(GL_ARRAY_BUFFER, list.Quads().size_bytes(), list.Quads().data(), GL_STREAM_DRAW);
-    for (const DrawBatch& batch : list.Batches()) DrawOne(batch, picture);
+    for (const DrawBatch& batch : list.Batches()) DrawOne(list, batch, picture);
     textures.Sweep();
 }
 
@@ -66,21 +94,28 @@ Bitmap Rasterizer::DrawToBitmap(const DrawList& list, int width, int height) {
     return bitmap;
 }
 
-void Rasterizer::DrawOne(const DrawBatch& batch, const Rect& picture) {
+void Rasterizer::DrawOne(const DrawList& list, const DrawBatch& batch, const Rect& picture) {
     const bool isField = batch.field.slope > 0;
     const bool isMasked = batch.mask != nullptr;
     std::optional<Shader>& shader = shaders[isField][isMasked];
     if (!shader) shader.emplace(isField, isMasked);
     shader->Use(batch);
 
+    const Vec2 scale = picture.Size() / Screen::SIZE;
+    UvPerPixel pictureRate;
+    if (!isField) pictureRate = PictureRate(list.Quads().subspan(batch.firstQuad, batch.quadCount), scale);
     if (isMasked) {
+        UvPerPixel maskRate = MaskRate(batch.frameToMask, scale);
+        if (batch.mask == batch.texture) {  // One copy, with one filter, serves both.
+            maskRate = pictureRate = {glm::max(maskRate.alongX, pictureRate.alongX),
+                                      glm::max(maskRate.alongY, pictureRate.alongY)};
+        }
         glActiveTexture(GL_TEXTURE0 + Shader::MASK_UNIT);
-        textures.Bind(batch.mask, true);
+        textures.Bind(batch.mask, true, maskRate);
     }
     glActiveTexture(GL_TEXTURE0 + Shader::PICTURE_UNIT);
-    textures.Bind(batch.texture, !isField);
+    textures.Bind(batch.texture, !isField, pictureRate);
 
-    const Vec2 scale = picture.Size() / Screen::SIZE;
     SetBox(glScissor, {picture.min + batch.clip.min * scale, picture.min + batch.clip.max * scale});
     glDrawArrays(GL_QUADS, batch.firstQuad * 4, batch.quadCount * 4);
 }

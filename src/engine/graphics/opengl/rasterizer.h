@@ -18,7 +18,7 @@ public:
     Bitmap DrawToBitmap(const DrawList& list, int width, int height);
 
 private:
-    void DrawOne(const DrawBatch& batch, const Rect& picture);
+    void DrawOne(const DrawList& list, const DrawBatch& batch, const Rect& picture);
 
     TextureCache textures;
     std::optional<Shader> shaders[2][2];  ///< By distance field, then by mask; compiled on first use.

@@ -9,6 +9,9 @@ namespace {
 
 /// Leans to the larger of two mipmap levels, which keeps pictures crisp without letting them shimmer.
 constexpr float MIPMAP_BIAS = -0.5f;
+/// The most texels to a pixel at which, with the bias, the smallest level that could be read is still the largest:
+/// 2^0.5, less a margin for the rounding of the graphics card's own estimate.
+constexpr float LARGEST_LEVEL_ONLY = 1.4f;
 /// Without mipmaps. Pictures beyond it, such as last season's town, are read again when they are next drawn.
 constexpr std::size_t BUDGET_BYTES = 128 << 20;
 
@@ -25,27 +28,42 @@ void Upload(Bitmap bitmap, bool mipmapped) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.Width(), bitmap.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  bitmap.Data().data());
     if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, MIPMAP_BIAS);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
+/// An upper bound on the texels that one pixel spans along either axis of the window. The sum of the absolute changes
+/// is at least the length of their vector, by which the level is chosen, and at least the cheaper estimates of it.
+float TexelsPerPixel(Vec2 size, const UvPerPixel& rate) {
+    return std::max(glm::dot(size, rate.alongX), glm::dot(size, rate.alongY));
+}
+
 }  // namespace
 
-void TextureCache::Bind(const TexturePtr& texture, bool mipmapped) {
+void TextureCache::Bind(const TexturePtr& texture, bool mipmapped, const UvPerPixel& rate) {
     Copy& copy = copies[texture.get()];
     if (copy.name == 0) glGenTextures(1, &copy.name);
     glBindTexture(GL_TEXTURE_2D, copy.name);
     copy.lastFrame = frame;
     // An expired original means that a new texture has taken a dead one's address.
-    if (copy.revision == texture->Revision() && !copy.original.expired()) return;
+    if (copy.revision != texture->Revision() || copy.original.expired()) {
+        Bitmap bitmap = texture->FullResolution();
+        copy.bytes = bitmap.Data().size_bytes();
+        copy.size = Vec2(bitmap.Width(), bitmap.Height());
+        copy.hasLevels = mipmapped;
+        copy.minifyFilter = 0;
+        Upload(std::move(bitmap), mipmapped);
+        copy.revision = texture->Revision();
+        copy.original = texture;
+    }
 
-    Bitmap bitmap = texture->FullResolution();
-    copy.bytes = bitmap.Data().size_bytes();
-    Upload(std::move(bitmap), mipmapped);
-    copy.revision = texture->Revision();
-    copy.original = texture;
+    // A rate that is not a number reads the levels too.
+    const bool readsLevels = copy.hasLevels && !(TexelsPerPixel(copy.size, rate) <= LARGEST_LEVEL_ONLY);
+    const unsigned filter = readsLevels ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR;
+    if (filter == copy.minifyFilter) return;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, static_cast<GLint>(filter));
+    copy.minifyFilter = filter;
 }
 
 void TextureCache::Sweep() {

@@ -3,15 +3,24 @@
 #include <memory>
 #include <unordered_map>
 
+#include "engine/base/math.h"
 #include "engine/graphics/texture.h"
 
 namespace engine::opengl {
 
+/// How fast a batch's texture coordinates change from one pixel to the next, at the most: the absolute changes of u and
+/// of v along the window's x, and along its y.
+struct UvPerPixel {
+    Vec2 alongX{0};
+    Vec2 alongY{0};
+};
+
 /// The graphics card's copies of textures: premultiplied, so that edges have no dark fringe, and with mipmaps.
 class TextureCache {
 public:
-    /// Binds a texture to the active unit, uploading it first if it is new or has changed.
-    void Bind(const TexturePtr& texture, bool mipmapped);
+    /// Binds a texture to the active unit, uploading it first if it is new or has changed. A mipmapped texture that is
+    /// drawn too large for its smaller levels to be read samples only the largest, which gives the same pixels sooner.
+    void Bind(const TexturePtr& texture, bool mipmapped, const UvPerPixel& rate);
     /// Ends a frame. Frees the copies of textures that no longer exist and, beyond a budget, the longest unseen.
     void Sweep();
 
@@ -20,6 +29,9 @@ private:
         unsigned name = 0;
         int revision = -1;
         std::size_t bytes = 0;
+        Vec2 size{0};  ///< In texels.
+        bool hasLevels = false;
+        unsigned minifyFilter = 0;  ///< As last set; 0 before that.
         std::uint64_t lastFrame = 0;
         std::weak_ptr<const Texture> original;
     };
