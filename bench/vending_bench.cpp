@@ -1,14 +1,25 @@
 #include "engine/base/temporary_folder.h"
+#include "engine/scene/search.h"
 #include "frame_cost.h"
 #include "frontend/localization/stored_language.h"
 #include "players/vending/errands.h"
 #include "players/vending/vendor.h"
 #include "scenes/vending/vending.h"
+#include "vending/core/districts/area_controller.h"
+#include "vending/machines/machine_model.h"
+#include "vending/ui/buyers/buyer_spawn_controller.h"
 
 namespace bench {
 namespace {
 
-/// The street of the automatic player's stocked machines, with its buyers and the truck.
+using namespace game::vending;
+
+/// Buyers come only to the districts with a rented machine, and every street has the same scenery and three machine
+/// spots. The automatic player rents machines in this one alone, so it is the city's busiest.
+constexpr game::AreaType BUSIEST_STREET = game::AreaType::SalarymanCentral;
+constexpr float LONGEST_WAIT_FOR_BUYERS = 600;
+
+/// The busiest street, with its stocked machines, the truck, and as many buyers as it admits.
 void VendingStreet(benchmark::State& state) {
     for (auto _ : state) {
         const engine::TemporaryFolder folder;
@@ -18,8 +29,18 @@ void VendingStreet(benchmark::State& state) {
         game::vending::StartVending({});
         driver.Wait(0.5f);
         for (int day = 0; day < 10; ++day) playtest::vending::PlayDay(driver);
-        playtest::vending::Travel(driver, game::AreaType::SalarymanCentral);
-        driver.Wait(20);
+        playtest::vending::Travel(driver, BUSIEST_STREET);
+
+        const AreaModel& street = *AreaController::Instance()->GetCurrentAreaModel();
+        const int mostBuyers = AreaController::Instance()->GetDataByType(BUSIEST_STREET)->maxActiveBuyers;
+        const BuyerSpawnController& spawner = *engine::FindAll<BuyerSpawnController>().at(0);
+        for (float waited = 0; spawner.ActiveBuyersIn(street) < mostBuyers; waited += 0.1f) {
+            if (waited > LONGEST_WAIT_FOR_BUYERS) return state.SkipWithError("The street never filled with buyers");
+            driver.Wait(0.1f);
+        }
+        state.counters["buyers"] = spawner.ActiveBuyersIn(street);
+        state.counters["machines"] = static_cast<double>(
+            std::ranges::count_if(street.allMachines, [](const auto& machine) { return machine->IsUnlocked(); }));
         MeasureFrames(state, driver);
     }
 }
