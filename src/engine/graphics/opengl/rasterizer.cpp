@@ -1,5 +1,6 @@
 #include "engine/graphics/opengl/rasterizer.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "engine/graphics/opengl/gl.h"
@@ -45,6 +46,12 @@ UvPerPixel PictureRate(std::span<const Quad> quads, Vec2 pixelsPerUnit) {
     return rate;
 }
 
+bool HasOpaqueCorners(std::span<const Quad> quads) {
+    return std::ranges::all_of(quads, [](const Quad& quad) {
+        return std::ranges::all_of(quad, [](const Vertex& corner) { return corner.color.a == 255; });
+    });
+}
+
 UvPerPixel MaskRate(const Affine& frameToMask, Vec2 pixelsPerUnit) {
     return {glm::abs(frameToMask.xAxis) / pixelsPerUnit.x, glm::abs(frameToMask.yAxis) / pixelsPerUnit.y};
 }
@@ -58,7 +65,6 @@ Rasterizer::Rasterizer() {
     DescribeAttribute(Shader::POSITION, 2, GL_FLOAT, offsetof(Vertex, position));
     DescribeAttribute(Shader::UV, 2, GL_FLOAT, offsetof(Vertex, uv));
     DescribeAttribute(Shader::COLOR, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
-    glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glClearColor(0, 0, 0, 1);
 }
@@ -67,6 +73,9 @@ void Rasterizer::Draw(const DrawList& list, int width, int height) {
     glDisable(GL_SCISSOR_TEST);
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
+
+    glEnable(GL_BLEND);
+    isBlending = true;
 
     const Rect picture = Letterbox(Vec2(width, height));
     SetBox(glViewport, picture);
@@ -94,6 +103,12 @@ Bitmap Rasterizer::DrawToBitmap(const DrawList& list, int width, int height) {
     return bitmap;
 }
 
+void Rasterizer::SetBlending(bool blending) {
+    if (blending == isBlending) return;
+    blending ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+    isBlending = blending;
+}
+
 void Rasterizer::DrawOne(const DrawList& list, const DrawBatch& batch, const Rect& picture) {
     const bool isField = batch.field.slope > 0;
     const bool isMasked = batch.mask != nullptr;
@@ -102,8 +117,9 @@ void Rasterizer::DrawOne(const DrawList& list, const DrawBatch& batch, const Rec
     shader->Use(batch);
 
     const Vec2 scale = picture.Size() / Screen::SIZE;
+    const std::span<const Quad> quads = list.Quads().subspan(batch.firstQuad, batch.quadCount);
     UvPerPixel pictureRate;
-    if (!isField) pictureRate = PictureRate(list.Quads().subspan(batch.firstQuad, batch.quadCount), scale);
+    if (!isField) pictureRate = PictureRate(quads, scale);
     if (isMasked) {
         UvPerPixel maskRate = MaskRate(batch.frameToMask, scale);
         if (batch.mask == batch.texture) {  // One copy, with one filter, serves both.
@@ -114,7 +130,9 @@ void Rasterizer::DrawOne(const DrawList& list, const DrawBatch& batch, const Rec
         textures.Bind(batch.mask, true, maskRate);
     }
     glActiveTexture(GL_TEXTURE0 + Shader::PICTURE_UNIT);
-    textures.Bind(batch.texture, !isField, pictureRate);
+    const bool isOpaque = textures.Bind(batch.texture, !isField, pictureRate);
+    // What covers all below it needs no blending, and is drawn the same without.
+    SetBlending(isField || isMasked || !isOpaque || !HasOpaqueCorners(quads));
 
     SetBox(glScissor, {picture.min + batch.clip.min * scale, picture.min + batch.clip.max * scale});
     glDrawArrays(GL_QUADS, batch.firstQuad * 4, batch.quadCount * 4);

@@ -19,9 +19,11 @@ public:
 
 private:
     void DrawOne(const DrawList& list, const DrawBatch& batch, const Rect& picture);
+    void SetBlending(bool blending);
 
     TextureCache textures;
     std::optional<Shader> shaders[2][2];  ///< By distance field, then by mask; compiled on first use.
+    bool isBlending = true;
 };
 
 }  // namespace engine::opengl

@@ -15,22 +15,28 @@ constexpr float LARGEST_LEVEL_ONLY = 1.4f;
 /// Without mipmaps. Pictures beyond it, such as last season's town, are read again when they are next drawn.
 constexpr std::size_t BUDGET_BYTES = 128 << 20;
 
-void Premultiply(Bitmap& bitmap) {
+/// Returns whether every pixel is opaque.
+bool Premultiply(Bitmap& bitmap) {
+    bool isOpaque = true;
     for (Pixel& pixel : bitmap.Data()) {
         if (pixel.a == 255) continue;
         const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
         pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+        isOpaque = false;
     }
+    return isOpaque;
 }
 
-void Upload(Bitmap bitmap, bool mipmapped) {
-    Premultiply(bitmap);
+/// Returns whether every texel is opaque.
+bool Upload(Bitmap bitmap, bool mipmapped) {
+    const bool isOpaque = Premultiply(bitmap);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.Width(), bitmap.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  bitmap.Data().data());
     if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, MIPMAP_BIAS);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return isOpaque;
 }
 
 /// An upper bound on the texels that one pixel spans along either axis of the window. The sum of the absolute changes
@@ -41,7 +47,7 @@ float TexelsPerPixel(Vec2 size, const UvPerPixel& rate) {
 
 }  // namespace
 
-void TextureCache::Bind(const TexturePtr& texture, bool mipmapped, const UvPerPixel& rate) {
+bool TextureCache::Bind(const TexturePtr& texture, bool mipmapped, const UvPerPixel& rate) {
     Copy& copy = copies[texture.get()];
     if (copy.name == 0) glGenTextures(1, &copy.name);
     glBindTexture(GL_TEXTURE_2D, copy.name);
@@ -53,7 +59,7 @@ void TextureCache::Bind(const TexturePtr& texture, bool mipmapped, const UvPerPi
         copy.size = Vec2(bitmap.Width(), bitmap.Height());
         copy.hasLevels = mipmapped;
         copy.minifyFilter = 0;
-        Upload(std::move(bitmap), mipmapped);
+        copy.isOpaque = Upload(std::move(bitmap), mipmapped);
         copy.revision = texture->Revision();
         copy.original = texture;
     }
@@ -61,9 +67,11 @@ void TextureCache::Bind(const TexturePtr& texture, bool mipmapped, const UvPerPi
     // A rate that is not a number reads the levels too.
     const bool readsLevels = copy.hasLevels && !(TexelsPerPixel(copy.size, rate) <= LARGEST_LEVEL_ONLY);
     const unsigned filter = readsLevels ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR;
-    if (filter == copy.minifyFilter) return;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, static_cast<GLint>(filter));
-    copy.minifyFilter = filter;
+    if (filter != copy.minifyFilter) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, static_cast<GLint>(filter));
+        copy.minifyFilter = filter;
+    }
+    return copy.isOpaque;
 }
 
 void TextureCache::Sweep() {

@@ -20,7 +20,8 @@ class TextureCache {
 public:
     /// Binds a texture to the active unit, uploading it first if it is new or has changed. A mipmapped texture that is
     /// drawn too large for its smaller levels to be read samples only the largest, which gives the same pixels sooner.
-    void Bind(const TexturePtr& texture, bool mipmapped, const UvPerPixel& rate);
+    /// Returns whether every one of its texels is opaque.
+    bool Bind(const TexturePtr& texture, bool mipmapped, const UvPerPixel& rate);
     /// Ends a frame. Frees the copies of textures that no longer exist and, beyond a budget, the longest unseen.
     void Sweep();
 
@@ -31,6 +32,7 @@ private:
         std::size_t bytes = 0;
         Vec2 size{0};  ///< In texels.
         bool hasLevels = false;
+        bool isOpaque = false;
         unsigned minifyFilter = 0;  ///< As last set; 0 before that.
         std::uint64_t lastFrame = 0;
         std::weak_ptr<const Texture> original;
