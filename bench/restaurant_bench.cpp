@@ -5,6 +5,8 @@
 #include "customers/customer_manager.h"
 #include "engine/base/temporary_folder.h"
 #include "engine/graphics/draw_list.h"
+#include "engine/graphics/opengl/context.h"
+#include "engine/graphics/opengl/rasterizer.h"
 #include "engine/graphics/scene_drawing.h"
 #include "engine/graphics/screenshot.h"
 #include "engine/scene/scenes.h"
@@ -45,7 +47,8 @@ public:
     void CountFrame() {
         if (hasLeft || ++frames % FRAMES_BETWEEN_LOOKS != 0) return;
         DrawScene(list);
-        Rasterize(list, 1920, 1080);
+        context.MakeCurrent();
+        rasterizer.DrawToBitmap(list, 1920, 1080);
         for (const engine::DrawBatch& batch : list.Batches()) seen.insert(batch.texture);
     }
 
@@ -56,12 +59,18 @@ public:
         const auto heap = mallinfo2();
         state.counters[Format("objects_{0}", day)] = static_cast<double>(engine::World::Get().ObjectCount());
         state.counters[Format("textures_{0}", day)] = static_cast<double>(seen.size());
+        // Those that the graphics card holds. The software driver keeps them on the heap, so they count there too.
+        state.counters[Format("textures_held_{0}", day)] = static_cast<double>(rasterizer.Textures().CopyCount());
+        state.counters[Format("texture_mb_{0}", day)] =
+            static_cast<double>(rasterizer.Textures().CopyBytes()) / MEGABYTE;
         state.counters[Format("heap_mb_{0}", day)] = static_cast<double>(heap.uordblks + heap.hblkhd) / MEGABYTE;
     }
 
 private:
     static constexpr int FRAMES_BETWEEN_LOOKS = 600;
 
+    engine::opengl::Context context{engine::opengl::Context::Kind::Offscreen, "Onlooker"};
+    engine::opengl::Rasterizer rasterizer;
     bool hasLeft = false;
     int frames = 0;
     engine::DrawList list;

@@ -17,6 +17,8 @@ public:
     void Draw(const DrawList& list, int width, int height);
     Bitmap DrawToBitmap(const DrawList& list, int width, int height);
 
+    const TextureCache& Textures() const { return textures; }
+
 private:
     void DrawOne(const DrawList& list, const DrawBatch& batch, const Rect& picture);
     void SetBlending(bool blending);

@@ -84,6 +84,18 @@ void TextureCache::Sweep() {
     ++frame;
 }
 
+std::size_t TextureCache::CopyBytes() const {
+    std::size_t total = 0;
+    for (const auto& [original, copy] : copies) {
+        total += copy.bytes;
+        for (glm::ivec2 level(copy.size); copy.hasLevels && level != glm::ivec2(1);) {
+            level = glm::max(level / 2, 1);
+            total += static_cast<std::size_t>(level.x * level.y) * sizeof(Pixel);
+        }
+    }
+    return total;
+}
+
 void TextureCache::KeepToBudget() {
     std::size_t total = 0;
     for (const auto& entry : copies) total += entry.second.bytes;

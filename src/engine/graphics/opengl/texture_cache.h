@@ -25,6 +25,10 @@ public:
     /// Ends a frame. Frees the copies of textures that no longer exist and, beyond a budget, the longest unseen.
     void Sweep();
 
+    std::size_t CopyCount() const { return copies.size(); }
+    /// What the copies take in the graphics card's memory, mipmaps included.
+    std::size_t CopyBytes() const;
+
 private:
     struct Copy {
         unsigned name = 0;
