@@ -81,6 +81,38 @@ TEST_F(Storage, KeyValuesOutlastTheRun) {
     EXPECT_EQ(KeyValueStore::GetString("gone", "default"), "default");
 }
 
+/// Sets an environment variable, or unsets it for null, until the end of the scope.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value) : name(name) {
+        if (const char* before = std::getenv(name)) saved = before;
+        Set(value);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+    ~ScopedVariable() { Set(saved ? saved->c_str() : nullptr); }
+
+private:
+    void Set(const char* value) const { value ? setenv(name, value, 1) : unsetenv(name); }
+
+    const char* name;
+    std::optional<std::string> saved;
+};
+
+TEST(DataFolder, FollowsXdgWhichCountsOnlyAnAbsolutePath) {
+    const ScopedVariable home("HOME", "/home/cook");
+    const std::pair<const char*, const char*> cases[] = {
+        {"/srv/data", "/srv/data/sushi"},
+        {"data", "/home/cook/.local/share/sushi"},
+        {"", "/home/cook/.local/share/sushi"},
+        {nullptr, "/home/cook/.local/share/sushi"},
+    };
+    for (const auto& [dataHome, expected] : cases) {
+        const ScopedVariable xdg("XDG_DATA_HOME", dataHome);
+        EXPECT_EQ(DefaultDataFolder("sushi"), expected) << (dataHome ? dataHome : "unset");
+    }
+}
+
 TEST(Links, OnlyWebAddressesAreOpened) {
     std::vector<std::string> opened;
     SetLinkOpener([&](const std::string& address) { opened.push_back(address); });
