@@ -46,7 +46,7 @@ protected:
     Frame() { story.clear(); }
 };
 
-TEST_F(Frame, RunsItsPhasesInOrder) {
+TEST_F(Frame, RunsItsPhasesInOrderAndOnlyUpdatesInAPause) {
     GameObject& camera = Spawn<Camera>("Camera", {0, 0, -10}).Object();
     camera.AddComponent<PhysicsRaycaster>();
     Crate& crate = Spawn<Crate>("Crate");
