@@ -59,6 +59,23 @@ TEST_F(InputTest, ThePointerArrivesAFrameBeforeAFingerPressesAndStaysAfterItLift
     EXPECT_EQ(Input::PointerPosition(), Vec2(150, 200));
 }
 
+TEST_F(InputTest, TheDeviceUsedLastDrivesThePointer) {
+    const std::pair<std::vector<device::Event>, PointerDevice> cases[] = {
+        {{MouseMoved{{10, 10}}}, PointerDevice::Mouse},
+        {{FingerChanged{1, Phase::Down, {20, 20}}}, PointerDevice::Touch},
+        {{FingerChanged{1, Phase::Up, {20, 20}}}, PointerDevice::Touch},
+        {{PadAxisMoved{PadAxis::LeftX, 1}}, PointerDevice::Gamepad},
+        {{PadAxisMoved{PadAxis::LeftX, 0}, MouseButtonChanged{PointerButton::Primary, true}}, PointerDevice::Mouse},
+        {{PadButtonChanged{PadButton::South, true}}, PointerDevice::Gamepad},
+        {{KeyChanged{Key::Space, true}, PadAxisMoved{PadAxis::RightX, 1}}, PointerDevice::Gamepad},
+    };
+    for (const auto& [events, device] : cases) {
+        for (const device::Event& event : events) InputState::Get().Push(event);
+        Step(2);
+        EXPECT_EQ(Input::ActiveDevice(), device) << EnumName(device);
+    }
+}
+
 TEST_F(InputTest, AGamepadSteersThePointerStandsInForKeysAndLetsGoWhenUnplugged) {
     Frame({PadAdded{}, PadAxisMoved{PadAxis::LeftX, 1}, PadAxisMoved{PadAxis::LeftY, 0.05f},
            PadAxisMoved{PadAxis::RightX, -1}, PadButtonChanged{PadButton::South, true}, KeyChanged{Key::Q, true},
