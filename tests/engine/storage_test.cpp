@@ -130,6 +130,18 @@ TEST(JsonValues, FloatsAreWrittenShortAndReadBackExactly) {
     EXPECT_EQ(*ParseRecord<std::vector<float>>(text), numbers);
 }
 
+TEST(OrderedMaps, KeepTheOrderOfFirstInsertionAlsoThroughAFile) {
+    using Prices = OrderedMap<std::string, int>;
+    Prices prices{{"tuna", 3}, {"eel", 5}, {"egg", 1}};
+    prices.Set("eel", 6);
+    prices.Remove("tuna");
+    prices["tuna"] = 4;
+    EXPECT_THAT(prices.Keys(), ElementsAre("eel", "egg", "tuna"));
+    EXPECT_EQ(ToJson(prices).Compact(), R"({"eel":6,"egg":1,"tuna":4})");
+    EXPECT_EQ(*ParseRecord<Prices>(R"({"zander": 1, "ayu": 2, "mackerel": 3})"),
+              (Prices{{"zander", 1}, {"ayu", 2}, {"mackerel", 3}}));
+}
+
 enum class Leaf { Green, Black };
 
 struct Tea {
