@@ -91,6 +91,21 @@ TEST_F(InputTest, AGamepadSteersThePointerStandsInForKeysAndLetsGoWhenUnplugged)
     EXPECT_EQ(Input::GamepadCount(), 0);
 }
 
+TEST_F(InputTest, PadControlsStandInForThePointersSecondButtonAndKeys) {
+    const std::pair<device::Event, std::function<bool()>> cases[] = {
+        {PadButtonChanged{PadButton::West, true}, [] { return Input::Pressed(PointerButton::Secondary); }},
+        {PadButtonChanged{PadButton::East, true}, [] { return Input::Pressed(Key::Escape); }},
+        {PadButtonChanged{PadButton::LeftShoulder, true}, [] { return Input::Pressed(Key::Q); }},
+        {PadButtonChanged{PadButton::RightShoulder, true}, [] { return Input::Pressed(Key::E); }},
+        {PadAxisMoved{PadAxis::RightX, -1}, [] { return Input::Pressed(Key::A); }},
+        {PadAxisMoved{PadAxis::RightX, 1}, [] { return Input::Pressed(Key::D); }},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        Frame({cases[i].first});
+        EXPECT_TRUE(cases[i].second()) << "case " << i;
+    }
+}
+
 TEST_F(InputTest, SouthEitherClicksOrSubmits) {
     Frame({PadButtonChanged{PadButton::South, true}, PadButtonChanged{PadButton::South, false}});
     EXPECT_TRUE(Input::Pressed() && !Input::SubmitPressed());
