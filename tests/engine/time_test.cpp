@@ -198,12 +198,18 @@ TEST_F(Timing, TweensEndByKillCompletionOrTheirTarget) {
 
     TweenLocalX(object, 9, 1).OnComplete(Note("completed ")).Complete();
     EXPECT_EQ(X(), 9);
+    TweenLocalX(object, 7, 1).OnComplete(Note("all completed "));
+    CompleteTweens(object);
+    EXPECT_EQ(X(), 7);
+    TweenLocalX(object, 0, 1).OnComplete(Note("stopped ")).Kill();
+    Step();
+    EXPECT_EQ(X(), 7);
 
     const Tween orphan = TweenLocalX(object, 0, 0.1f).OnComplete(Note("orphan "));
     object.DestroyNow();
     RunFor(1);
     EXPECT_FALSE(orphan.IsActive());
-    EXPECT_EQ(story, "completed ");
+    EXPECT_EQ(story, "completed all completed ");
 }
 
 TEST_F(Timing, PunchesAndJumpsLeaveNoResidue) {
