@@ -59,6 +59,23 @@ TEST_F(InputTest, ThePointerArrivesAFrameBeforeAFingerPressesAndStaysAfterItLift
     EXPECT_EQ(Input::PointerPosition(), Vec2(150, 200));
 }
 
+TEST_F(InputTest, TheDeviceUsedLastDrivesThePointer) {
+    const std::pair<std::vector<device::Event>, PointerDevice> cases[] = {
+        {{MouseMoved{{10, 10}}}, PointerDevice::Mouse},
+        {{FingerChanged{1, Phase::Down, {20, 20}}}, PointerDevice::Touch},
+        {{FingerChanged{1, Phase::Up, {20, 20}}}, PointerDevice::Touch},
+        {{PadAxisMoved{PadAxis::LeftX, 1}}, PointerDevice::Gamepad},
+        {{PadAxisMoved{PadAxis::LeftX, 0}, MouseButtonChanged{PointerButton::Primary, true}}, PointerDevice::Mouse},
+        {{PadButtonChanged{PadButton::South, true}}, PointerDevice::Gamepad},
+        {{KeyChanged{Key::Space, true}, PadAxisMoved{PadAxis::RightX, 1}}, PointerDevice::Gamepad},
+    };
+    for (const auto& [events, device] : cases) {
+        for (const device::Event& event : events) InputState::Get().Push(event);
+        Step(2);
+        EXPECT_EQ(Input::ActiveDevice(), device) << EnumName(device);
+    }
+}
+
 TEST_F(InputTest, AGamepadSteersThePointerStandsInForKeysAndLetsGoWhenUnplugged) {
     Frame({PadAdded{}, PadAxisMoved{PadAxis::LeftX, 1}, PadAxisMoved{PadAxis::LeftY, 0.05f},
            PadAxisMoved{PadAxis::RightX, -1}, PadButtonChanged{PadButton::South, true}, KeyChanged{Key::Q, true},
@@ -72,6 +89,21 @@ TEST_F(InputTest, AGamepadSteersThePointerStandsInForKeysAndLetsGoWhenUnplugged)
     EXPECT_TRUE(Input::Released() && Input::Released(Key::A));
     EXPECT_TRUE(Input::Held(Key::Q)) << "the real key is still down";
     EXPECT_EQ(Input::GamepadCount(), 0);
+}
+
+TEST_F(InputTest, PadControlsStandInForThePointersSecondButtonAndKeys) {
+    const std::pair<device::Event, std::function<bool()>> cases[] = {
+        {PadButtonChanged{PadButton::West, true}, [] { return Input::Pressed(PointerButton::Secondary); }},
+        {PadButtonChanged{PadButton::East, true}, [] { return Input::Pressed(Key::Escape); }},
+        {PadButtonChanged{PadButton::LeftShoulder, true}, [] { return Input::Pressed(Key::Q); }},
+        {PadButtonChanged{PadButton::RightShoulder, true}, [] { return Input::Pressed(Key::E); }},
+        {PadAxisMoved{PadAxis::RightX, -1}, [] { return Input::Pressed(Key::A); }},
+        {PadAxisMoved{PadAxis::RightX, 1}, [] { return Input::Pressed(Key::D); }},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        Frame({cases[i].first});
+        EXPECT_TRUE(cases[i].second()) << "case " << i;
+    }
 }
 
 TEST_F(InputTest, SouthEitherClicksOrSubmits) {

@@ -159,6 +159,24 @@ TEST_F(Scene, ReparentingKeepsTheWorldPose) {
     EXPECT_THAT(cup.Position(), IsNear(Vec3(3, 5, -5)));
 }
 
+TEST_F(Scene, SiblingsKeepTheOrderTheyAreGiven) {
+    GameObject& tray = GameObject::Create("tray");
+    for (const char* name : {"a", "b", "c"}) tray.AddChild(name);
+    const auto order = [&tray] {
+        std::string names;
+        for (const GameObject* child : tray.Children()) names += child->Name();
+        return names;
+    };
+    tray.FindChild("c")->SetSiblingIndex(0);
+    EXPECT_EQ(order(), "cab");
+    tray.FindChild("a")->SetAsLastSibling();
+    EXPECT_EQ(order(), "cba");
+    tray.FindChild("b")->SetSiblingIndex(99);
+    GameObject::Create("d").SetParent(&tray);
+    EXPECT_EQ(order(), "cabd");
+    EXPECT_EQ(tray.FindChild("d")->SiblingIndex(), 3);
+}
+
 TEST_F(Scene, ALoadKeepsOnlyPersistentObjectsAndRunsNoDelayedWork) {
     Scenes::Add("menu", [] {
         Spawn<Component>("ledger").Object().KeepAcrossScenes();

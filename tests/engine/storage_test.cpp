@@ -81,6 +81,38 @@ TEST_F(Storage, KeyValuesOutlastTheRun) {
     EXPECT_EQ(KeyValueStore::GetString("gone", "default"), "default");
 }
 
+/// Sets an environment variable, or unsets it for null, until the end of the scope.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value) : name(name) {
+        if (const char* before = std::getenv(name)) saved = before;
+        Set(value);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+    ~ScopedVariable() { Set(saved ? saved->c_str() : nullptr); }
+
+private:
+    void Set(const char* value) const { value ? setenv(name, value, 1) : unsetenv(name); }
+
+    const char* name;
+    std::optional<std::string> saved;
+};
+
+TEST(DataFolder, FollowsXdgWhichCountsOnlyAnAbsolutePath) {
+    const ScopedVariable home("HOME", "/home/cook");
+    const std::pair<const char*, const char*> cases[] = {
+        {"/srv/data", "/srv/data/sushi"},
+        {"data", "/home/cook/.local/share/sushi"},
+        {"", "/home/cook/.local/share/sushi"},
+        {nullptr, "/home/cook/.local/share/sushi"},
+    };
+    for (const auto& [dataHome, expected] : cases) {
+        const ScopedVariable xdg("XDG_DATA_HOME", dataHome);
+        EXPECT_EQ(DefaultDataFolder("sushi"), expected) << (dataHome ? dataHome : "unset");
+    }
+}
+
 TEST(Links, OnlyWebAddressesAreOpened) {
     std::vector<std::string> opened;
     SetLinkOpener([&](const std::string& address) { opened.push_back(address); });
@@ -96,6 +128,18 @@ TEST(JsonValues, FloatsAreWrittenShortAndReadBackExactly) {
     const std::string text = ToJson(numbers).Compact();
     EXPECT_EQ(text, "[0.1,1000.0,1234.56,3.4028235e+38]");
     EXPECT_EQ(*ParseRecord<std::vector<float>>(text), numbers);
+}
+
+TEST(OrderedMaps, KeepTheOrderOfFirstInsertionAlsoThroughAFile) {
+    using Prices = OrderedMap<std::string, int>;
+    Prices prices{{"tuna", 3}, {"eel", 5}, {"egg", 1}};
+    prices.Set("eel", 6);
+    prices.Remove("tuna");
+    prices["tuna"] = 4;
+    EXPECT_THAT(prices.Keys(), ElementsAre("eel", "egg", "tuna"));
+    EXPECT_EQ(ToJson(prices).Compact(), R"({"eel":6,"egg":1,"tuna":4})");
+    EXPECT_EQ(*ParseRecord<Prices>(R"({"zander": 1, "ayu": 2, "mackerel": 3})"),
+              (Prices{{"zander", 1}, {"ayu", 2}, {"mackerel", 3}}));
 }
 
 enum class Leaf { Green, Black };

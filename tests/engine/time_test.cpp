@@ -77,6 +77,58 @@ TEST_F(Timing, DeactivationStopsRoutinesButNotCallsOrTweens) {
     EXPECT_EQ(X(), 4);
 }
 
+TEST_F(Timing, ARoutineWaitsForAConditionOrAnotherAndStopsByHandleEvenFromInside) {
+    struct Cook : Component {
+        std::string* story = nullptr;
+        bool isFull = false;
+        RoutineHandle ticking;
+        RoutineHandle self;
+
+        Routine Tick() {
+            for (;;) {
+                *story += "t";
+                co_await NextFrame();
+            }
+        }
+        Routine Serve() {
+            co_await WaitUntil([this] { return isFull; });
+            *story += " full";
+            co_await WaitFor(ticking);
+            *story += " stopped";
+            co_await Steam();
+            *story += " served";
+        }
+        Routine Steam() {
+            co_await Wait(0.1f);
+            *story += " steamed";
+        }
+        Routine Quit() {
+            co_await NextFrame();
+            self.Stop();
+            *story += " quits";
+            co_await NextFrame();
+            *story += " never";
+        }
+    };
+    Cook& cook = Spawn<Cook>();
+    cook.story = &story;
+    cook.ticking = cook.StartRoutine(cook.Tick());
+    cook.StartRoutine(cook.Serve());
+    Step();
+    cook.isFull = true;
+    Step();
+    cook.ticking.Stop();
+    Step();
+    EXPECT_EQ(story, "ttt full stopped");
+    RunFor(0.1f);
+    EXPECT_EQ(story, "ttt full stopped steamed served");
+
+    cook.self = cook.StartRoutine(cook.Quit());
+    Step(3);
+    EXPECT_EQ(story, "ttt full stopped steamed served quits");
+    EXPECT_FALSE(cook.self.IsRunning());
+}
+
 TEST_F(Timing, ANestedRoutineMayDestroyItsOwner) {
     struct Doomed : Component {
         Routine Outer(std::string* story) {
@@ -146,12 +198,18 @@ TEST_F(Timing, TweensEndByKillCompletionOrTheirTarget) {
 
     TweenLocalX(object, 9, 1).OnComplete(Note("completed ")).Complete();
     EXPECT_EQ(X(), 9);
+    TweenLocalX(object, 7, 1).OnComplete(Note("all completed "));
+    CompleteTweens(object);
+    EXPECT_EQ(X(), 7);
+    TweenLocalX(object, 0, 1).OnComplete(Note("stopped ")).Kill();
+    Step();
+    EXPECT_EQ(X(), 7);
 
     const Tween orphan = TweenLocalX(object, 0, 0.1f).OnComplete(Note("orphan "));
     object.DestroyNow();
     RunFor(1);
     EXPECT_FALSE(orphan.IsActive());
-    EXPECT_EQ(story, "completed ");
+    EXPECT_EQ(story, "completed all completed ");
 }
 
 TEST_F(Timing, PunchesAndJumpsLeaveNoResidue) {

@@ -6,6 +6,7 @@
 
 #include "engine/base/c_handle.h"
 #include "engine/base/startup_error.h"
+#include "engine/storage/files.h"
 
 namespace engine {
 namespace {
@@ -16,6 +17,22 @@ using Surface = CHandle<SDL_Surface, SDL_FreeSurface>;
 std::pair<int, int> Covered(int index, int resizedCount, int sourceCount) {
     return {index * sourceCount / resizedCount, ((index + 1) * sourceCount + resizedCount - 1) / resizedCount};
 }
+
+/// A stream that only gathers what is written to it, so that the file is then written like every other.
+struct Gathering : SDL_RWops {
+    explicit Gathering(std::string& bytes) : SDL_RWops{} {
+        size = [](SDL_RWops*) -> Sint64 { return -1; };
+        seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+        read = [](SDL_RWops*, void*, std::size_t, std::size_t) -> std::size_t { return 0; };
+        write = [](SDL_RWops* stream, const void* data, std::size_t itemSize, std::size_t count) {
+            static_cast<std::string*>(stream->hidden.unknown.data1)
+                ->append(static_cast<const char*>(data), itemSize * count);
+            return count;
+        };
+        close = [](SDL_RWops*) { return 0; };
+        hidden.unknown.data1 = &bytes;
+    }
+};
 
 }  // namespace
 
@@ -45,7 +62,9 @@ bool Bitmap::SavePng(const std::string& path) const {
     topFirst.FlipRows();
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(topFirst.pixels.data(), width, height, 32,
                                                              width * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32));
-    return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+    std::string encoded;
+    Gathering stream(encoded);
+    return surface && IMG_SavePNG_RW(surface.get(), &stream, 0) == 0 && WriteFile(path, encoded);
 }
 
 Bitmap Bitmap::Resized(int columns, int rows) const {

@@ -31,6 +31,7 @@ public:
 
     /// Throws `StartupError`, naming the file, when it cannot be read.
     static Bitmap LoadPng(const std::string& path);
+    /// Through `WriteFile`, like every file.
     [[nodiscard]] bool SavePng(const std::string& path) const;
 
     int Width() const { return width; }

@@ -269,7 +269,10 @@ TEST_F(DrawingTest, ScreenshotIsLetterboxedAndReportsFailure) {
     EXPECT_THAT(shot.At(96, 42), Shows(RED));
     EXPECT_THAT(shot.At(96, 149), Shows(BLUE));
     EXPECT_THAT(shot.At(96, 150), Shows(BLACK));
-    EXPECT_FALSE(Screenshot(dataFolder.Path() + "/absent/shot.png", 16, 9));
+    // Written as every other file is, so a missing folder is made.
+    EXPECT_TRUE(Screenshot(dataFolder.Path() + "/shots/small.png", 16, 9));
+    EXPECT_EQ(Bitmap::LoadPng(dataFolder.Path() + "/shots/small.png").Width(), 16);
+    EXPECT_FALSE(Screenshot(path + "/shot.png", 16, 9));
 }
 
 TEST_F(DrawingTest, BakedPicturesHaveTheirNominalSizeAndAreReadLate) {
