@@ -17,6 +17,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "kitchen/book/recipe_book_ui.h"
 #include "kitchen/plates/serving_plate.h"
 #include "kitchen/records/catalogue.h"
@@ -27,6 +28,7 @@
 #include "stations/grill/grill.h"
 #include "stations/rice/rice_cooker.h"
 #include "stations/tea/tea_herb_station.h"
+#include "tutorial/tutorial_manager.h"
 
 namespace game {
 namespace {
@@ -36,8 +38,8 @@ protected:
     static constexpr int SLOT = 2;
 
     /// The morning of that day, with all that the days so far have brought.
-    void Begin(int day, float money, PointerDevice device = PointerDevice::Mouse) {
-        Launch(device);
+    void Begin(int day, float money, PointerDevice device = PointerDevice::Mouse, bool withTutorial = false) {
+        Launch(device, {.firstScene = "Game", .tutorialEnabled = withTutorial});
         SushiSaveManager::SetActiveSlot(SLOT);
         DayManager::Instance()->SetDay(day);
         for (const DayProgressionData* plan : Progression().dayConfigs) {
@@ -280,6 +282,31 @@ TEST_F(DayCycle, EachLaterSeasonIsAnnouncedAndExplainedOnTheDate) {
         play->Wait(0.5f);
         EXPECT_TRUE(play->Shows(rule));
         EXPECT_TRUE(play->Shows("Day 1/10"));
+    }
+}
+
+TEST_F(DayCycle, ANewDaysRecipeStaysClearOfTheSecondMorningsLessonAndOfASeasonsBanner) {
+    constexpr int FIRST_DAYS_LESSONS[] = {9001,  90051, 9005,  90060, 90070, 90080,
+                                          90090, 90100, 90110, 90120, 90130, 9000};
+    for (const auto& [lastDay, withIt] : {std::pair{1, "TutorialPanel"}, {10, "SeasonAnnouncement"}}) {
+        SCOPED_TRACE(withIt);
+        Begin(lastDay, 5000, PointerDevice::Mouse, lastDay == 1);
+        if (auto* tutorial = TutorialManager::Instance(); tutorial->tutorialEnabled) {
+            tutorial->SkipAllTutorial();
+            tutorial->LoadCompletedStepIDs({std::begin(FIRST_DAYS_LESSONS), std::end(FIRST_DAYS_LESSONS)});
+        }
+        for (const SushiRecipeData* recipe : Progression().dayConfigs[lastDay]->unlockRecipes) {
+            for (const IngredientData* item : recipe->GetIngredients()) Progression().UnlockIngredient(item);
+        }
+        CloseTheDay();
+        PayTheBill();
+        Visit("Sushi Bar");
+        ASSERT_TRUE(play->Shows("New Recipe!"));
+        GameObject* other = GameObject::Find(withIt);
+        ASSERT_TRUE(other && other->IsActive());
+        EXPECT_FALSE(RectTransform::Of(*GameObject::Find("NewRecipe"))
+                         .ScreenRect()
+                         .Overlaps(RectTransform::Of(*other).ScreenRect()));
     }
 }
 
