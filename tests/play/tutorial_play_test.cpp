@@ -91,6 +91,26 @@ TEST_P(TutorialUpset, LeavesItFinishable) {
     EXPECT_TRUE(Tutorial().AreAllStepsCompleted());
 }
 
+class TutorialContinued : public TutorialPlay, public testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(, TutorialContinued, testing::Values(9005, 90060, 90100),
+                         [](const auto& info) { return Format("At{0}", info.param); });
+
+/// A save keeps no guest, so the lesson that calls one comes up again, and the day's lessons go on from there.
+TEST_P(TutorialContinued, AsksForTheBellAgainAndGoesOnToTheLessonItLeft) {
+    const int lesson = GetParam();
+    Begin();
+    ASSERT_TRUE(Follow([lesson] { return ActiveID() == lesson; }));
+    SaveAndQuit();
+    ContinueGame();
+    play->Wait(2);
+    EXPECT_TRUE(play->Shows("Ring the bell to call in a guest."));
+    EXPECT_THAT(Tutorial().GlowingTargets(), testing::Contains(GameObject::Find("Counter/Bell")));
+
+    play->Click("TutorialOK");
+    play->Click("Bell");
+    EXPECT_TRUE(Follow([lesson] { return ActiveID() == lesson; }));
+}
+
 TEST_F(TutorialPlay, ItsCustomerHasOneSushiWithEveryExtraWhateverTheDaysOdds) {
     Begin();
     static DayProgressionData lavish = *ProgressionManager::Instance()->GetCurrentDayConfig();
