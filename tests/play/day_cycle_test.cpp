@@ -183,6 +183,19 @@ TEST_F(DayCycle, TheStatusDisplayOffersTheBookInTheKitchenAndDoesNotRepeatANotic
     EXPECT_EQ(countNotices(), 1);
 }
 
+TEST_F(DayCycle, TheBooksSeasonTabsStayClearOfTheButtonsAboveIt) {
+    Begin(35, 1000);
+    GoTo(SushiAreaType::Kitchen);
+    play->Click("RecipeBookButton");
+    play->Wait(1);
+    for (const char* above : {"CancelCanvas/Cancel", "RecipeBookButton"}) {
+        const Rect button = RectTransform::Of(*GameObject::Find(above)).ScreenRect();
+        for (const Ref<Button>& tab : RecipeBookUI::Instance()->seasonTabs.values) {
+            EXPECT_FALSE(RectTransform::Of(*tab).ScreenRect().Overlaps(button)) << above << " " << tab->Object().Name();
+        }
+    }
+}
+
 class DayCycleOnEachDevice : public DayCycle, public testing::WithParamInterface<PointerDevice> {};
 INSTANTIATE_TEST_SUITE_P(, DayCycleOnEachDevice, EveryDevice(), DeviceName);
 

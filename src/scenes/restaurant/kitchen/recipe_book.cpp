@@ -17,7 +17,8 @@ const Vec2 SPREAD{0, -20};
 const Vec2 ENTRY_SIZE{650, 370};
 const std::array ENTRIES{Vec2(-384, 210), Vec2(-384, -196), Vec2(384, 210), Vec2(384, -196)};
 const Vec2 TAB_SIZE{250, 96};
-const Vec2 FIRST_TAB{-399, 440};
+/// The tabs keep left of the pause button, which stays over the book.
+const Vec2 FIRST_TAB{-519, 440};
 constexpr float TAB_SPACING = 266;
 constexpr float CELL_SPACING = 69;
 constexpr float SEASON_ICON_SIZE = 40;
