@@ -1,5 +1,12 @@
+#include <set>
+
+#include "areas/cameras/camera_drag_controller.h"
 #include "core/ledger/event_data_manager.h"
 #include "day/progression/progression_manager.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/physics/collider.h"
+#include "engine/ui/rect_transform.h"
 #include "kitchen/belt/conveyor_belt.h"
 #include "kitchen/bin/bin_popup.h"
 #include "kitchen/bin/trash_bin.h"
@@ -54,6 +61,32 @@ TEST_P(KitchenOnDevice, ASushiGoesFromTheTubsToTheCounter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, KitchenOnDevice, EveryDevice(), DeviceName);
+
+TEST_F(KitchenPlay, ItsWayBackToTheCounterCoversOnlyTheMatsEdgeWhereverTheCameraStands) {
+    EnterKitchen(40);
+    const Rect way = RectTransform::Of(*GameObject::Find("KitchenToOrder")).ScreenRect();
+    const auto isCovered = [&way](Rect inWorld) {
+        const Vec2 corner = Camera::Main()->WorldToScreen(inWorld.min);
+        const Vec2 opposite = Camera::Main()->WorldToScreen(inWorld.max);
+        return Rect{glm::min(corner, opposite), glm::max(corner, opposite)}.Overlaps(way);
+    };
+    std::set<std::string> covered;
+    const auto look = [&] {
+        for (const Collider* thing : FindAll<Collider>()) {
+            if (isCovered(thing->Bounds())) covered.insert(thing->Object().Name());
+        }
+        if (isCovered(Bin().GetComponent<SpriteRenderer>()->Bounds())) covered.insert("the bin's picture");
+    };
+    look();
+    play->Hold(Key::A, 4);
+    ASSERT_TRUE(CameraDragController::Instance()->IsAtLeftEdge());
+    for (int step = 0; step < 100 && !CameraDragController::Instance()->IsAtRightEdge(); ++step) {
+        play->Hold(Key::D, 0.1f);
+        look();
+    }
+    EXPECT_TRUE(CameraDragController::Instance()->IsAtRightEdge());
+    EXPECT_THAT(covered, testing::IsSubsetOf({"Sushi Mat"}));
+}
 
 TEST_F(KitchenPlay, EveryRecipeCanBeMadeInItsSeason) {
     for (Season season : ALL_SEASONS) {

@@ -48,12 +48,19 @@ void AddCameraAndAreas(Stage& stage) {
     };
 }
 
+/// Above the floor of the counter and the washing area, beside their stations.
+constexpr float WAY_HEIGHT = 150;
+/// The kitchen pans under its way back. Higher up it passes between the bin, the fryer's boxes and the mat's buttons
+/// below and the plates and the pan above, and covers none of them wherever the camera stands: only the edge of the
+/// mat, far to the left.
+constexpr float KITCHEN_WAY_HEIGHT = 340;
+
 /// A round button with a picture of where it leads, and its key beneath.
-void AddWayTo(Canvas& canvas, SushiAreaType from, SushiAreaType to, Side side) {
+void AddWayTo(Canvas& canvas, SushiAreaType from, SushiAreaType to, Side side, float height = WAY_HEIGHT) {
     const bool isLeft = side == Side::Left;
     const float outward = isLeft ? -1 : 1;
     const kit::Place place =
-        kit::At(isLeft ? anchor::BOTTOM_LEFT : anchor::BOTTOM_RIGHT, {124, 100}, {-10 * outward, 150});
+        kit::At(isLeft ? anchor::BOTTOM_LEFT : anchor::BOTTOM_RIGHT, {124, 100}, {-10 * outward, height});
     Image& disc = kit::AddImage(canvas, Format("{0}To{1}", from, to),
                                 Art(isLeft ? "areas/way_left" : "areas/way_right"), place.Pivoted(anchor::CENTER));
     disc.raycastTarget = true;
@@ -85,7 +92,7 @@ void AddOpenMapButton(Canvas& canvas) {
 void AddGameCanvas(Stage& stage) {
     Canvas& canvas = kit::AddCanvas("GameCanvas", canvas_order::GAME, &stage.functional);
     stage.gameCanvas = canvas;
-    AddWayTo(canvas, Kitchen, Order, Side::Right);
+    AddWayTo(canvas, Kitchen, Order, Side::Right, KITCHEN_WAY_HEIGHT);
     AddWayTo(canvas, Order, Kitchen, Side::Left);
     AddWayTo(canvas, Order, Dish, Side::Right);
     AddWayTo(canvas, Dish, Order, Side::Left);
