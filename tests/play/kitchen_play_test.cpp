@@ -62,7 +62,7 @@ TEST_P(KitchenOnDevice, ASushiGoesFromTheTubsToTheCounter) {
 
 INSTANTIATE_TEST_SUITE_P(, KitchenOnDevice, EveryDevice(), DeviceName);
 
-TEST_F(KitchenPlay, ItsWayBackToTheCounterCoversOnlyTheMatsEdgeWhereverTheCameraStands) {
+TEST_F(KitchenPlay, TheWayBackToTheCounterCoversOnlyTheMatsEdgeAndNeverTheBinOrItsTip) {
     EnterKitchen(40);
     const Rect way = RectTransform::Of(*GameObject::Find("KitchenToOrder")).ScreenRect();
     const auto isCovered = [&way](Rect inWorld) {
@@ -77,7 +77,10 @@ TEST_F(KitchenPlay, ItsWayBackToTheCounterCoversOnlyTheMatsEdgeWhereverTheCamera
         }
         if (isCovered(Bin().GetComponent<SpriteRenderer>()->Bounds())) covered.insert("the bin's picture");
     };
+    play->Wait(2);
     look();
+    ASSERT_TRUE(Bin().popup->IsTipShowing());
+    EXPECT_FALSE(RectTransform::Of(*Bin().popup->plateHintCanvas).ScreenRect().Overlaps(way)) << "the bin's tip";
     play->Hold(Key::A, 4);
     ASSERT_TRUE(CameraDragController::Instance()->IsAtLeftEdge());
     for (int step = 0; step < 100 && !CameraDragController::Instance()->IsAtRightEdge(); ++step) {

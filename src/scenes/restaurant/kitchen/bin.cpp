@@ -14,7 +14,7 @@ namespace game {
 namespace {
 
 const Vec2 MOUTH_SIZE{2.6f, 3};
-const Vec2 BUBBLE{4.5f, 2.55f};
+const Vec2 BUBBLE{2.6f, 2.55f};  // Clear of the way back to the counter.
 const Vec2 BUBBLE_SIZE{400, 190};
 constexpr int BIN_ORDER = 2;
 constexpr int BUBBLE_ORDER = 40;
