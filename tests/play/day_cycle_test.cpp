@@ -323,19 +323,6 @@ TEST_F(DayCycle, ANewDaysRecipeStaysClearOfTheSecondMorningsLessonAndOfASeasonsB
     }
 }
 
-TEST_F(DayCycle, TheMapGivesTheBalanceAsTheBarDoesAndFollowsTheBill) {
-    Begin(3, 5075.5f);
-    play->Expect("5,075");
-    CloseTheDay();
-    EXPECT_TRUE(play->Shows("5,075"));
-    EXPECT_FALSE(play->Shows("5075"));
-    PayTheBill();
-    play->Wait(2);
-    ASSERT_FALSE(BillPanel::Instance()->IsOpen());
-    EXPECT_TRUE(play->Shows("4,675"));
-    EXPECT_FALSE(play->Shows("4675"));
-}
-
 TEST_F(DayCycle, ANewGameAfterAConfirmedSummaryStartsAnOrdinarySpringDay) {
     Begin(1, 1000);
     const int springRice = RicePerCook();

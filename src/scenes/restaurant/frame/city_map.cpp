@@ -119,13 +119,16 @@ void AddCity(SushiBarMapPanel& map) {
     AddDestinations(map, city);
 }
 
-/// The status display stays up over the map and gives the date and the balance, so that money reads the same there as
-/// in the bar. The map adds only the day's takings.
-void AddEarnings(SushiBarMapPanel& map, Canvas& screen) {
-    constexpr float FONT_SIZE = 28;
-    Image& pill = kit::AddPanel(screen, "Earnings", kit::TopRight({360, 76}, {-530, -14}), kit::PanelStyle::Pill);
-    kit::AddIcon(pill, "Icon", kit::Icon("star"), kit::Left(Vec2(FONT_SIZE * 1.35f), {20, 2}));
-    map.dailyEarningsText = kit::AddValue(pill, "Value", "", kit::Inset(76, 26, 4, 8), {.size = FONT_SIZE});
+Label& AddReadout(Canvas& screen, std::string name, const char* icon, const kit::Place& place, float fontSize) {
+    Image& pill = kit::AddPanel(screen, std::move(name), place, kit::PanelStyle::Pill);
+    kit::AddIcon(pill, "Icon", kit::Icon(icon), kit::Left(Vec2(fontSize * 1.35f), {20, 2}));
+    return kit::AddValue(pill, "Value", "", kit::Inset(76, 26, 4, 8), {.size = fontSize});
+}
+
+/// The status display stays up over the map, and gives the date.
+void AddReadouts(SushiBarMapPanel& map, Canvas& screen) {
+    map.moneyText = AddReadout(screen, "Money", "coin", kit::TopRight({300, 76}, {-24, -14}), 34);
+    map.dailyEarningsText = AddReadout(screen, "Earnings", "star", kit::TopRight({360, 76}, {-530, -14}), 28);
 }
 
 void AddPanning(Stage& stage) {
@@ -155,7 +158,7 @@ void BuildCityMap(Stage& stage) {
     stage.mapCamera = map.uiCamera;
     stage.mapScreen = kit::AddCanvas("MapScreen", canvas_order::MAP, &root);
     AddCity(map);
-    AddEarnings(map, *stage.mapScreen);
+    AddReadouts(map, *stage.mapScreen);
     AddPanning(stage);
 }
 
