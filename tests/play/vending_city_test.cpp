@@ -1,4 +1,5 @@
 #include "engine/physics/collider.h"
+#include "frontend/localization/stored_language.h"
 #include "scenes/common/ui_kit.h"
 #include "vending/core/day_controller.h"
 #include "vending/core/districts/area_controller.h"
@@ -217,6 +218,22 @@ TEST_F(CityTest, DistrictsAndMakesExplainThemselves) {
     Unlock(STREET);
     Click("SalarymanCentral_1");
     EXPECT_TRUE(HoverShows("Makes/Orange", "Auto Money Collect"));
+}
+
+TEST_F(CityTest, TheStreetsSignsAndAChoresInstructionFollowTheLanguage) {
+    Restart();
+    StoreLanguage("de");
+    StartVending({});
+    play->Wait(0.5f);
+    Click("ToSalarymanCentral");
+    Click("AreaUnlockPanel/Sheet/Confirm");
+    EXPECT_TRUE(play->Shows("Zu mieten"));
+    EXPECT_FALSE(play->Shows("For Rent"));
+    Click("SalarymanCentral_1");
+    Click("MachineUnlockPanel/Sheet/Confirm");
+    EXPECT_TRUE(play->Shows("Aufstellen"));
+    Click("SalarymanCentral_1");
+    EXPECT_TRUE(play->Shows("Zieh den Schlüssel zur Mutter und folge den Pfeilen."));
 }
 
 TEST_F(CityTest, OnlyADeveloperCanSpoilAMachineByHand) {

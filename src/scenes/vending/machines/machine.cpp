@@ -4,7 +4,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/text/world_text.h"
-#include "frontend/localization/translate.h"
+#include "frontend/localization/localized_text.h"
 #include "scenes/vending/city_plan.h"
 #include "scenes/vending/widgets.h"
 #include "vending/logistics/layers.h"
@@ -65,10 +65,12 @@ MachineSlotContainerData AddLayout(GameObject& machine, const Window& window) {
 
 SpriteRenderer& AddSigned(GameObject& machine, std::string name, std::string_view art, std::string_view sign) {
     SpriteRenderer& picture = AddSprite(machine, std::move(name), Art(art), {}, plan::MACHINE_ORDER);
-    WorldText& text = AddWorldText(picture.Object(), "Sign", T(sign), SIGN_TEXT, 40, palette::PLUM, plan::SLOT_ORDER);
+    WorldText& text =
+        AddWorldText(picture.Object(), "Sign", std::string(sign), SIGN_TEXT, 40, palette::PLUM, plan::SLOT_ORDER);
     text.pixelsPerUnit = plan::PIXELS_PER_UNIT;
     text.boxSize = SIGN_TEXT_BOX;
     text.ShrinkToFit(22);
+    text.Object().AddComponent<LocalizedText>();
     return picture;
 }
 

@@ -3,7 +3,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/text/world_text.h"
-#include "frontend/localization/translate.h"
+#include "frontend/localization/localized_text.h"
 #include "scenes/vending/widgets.h"
 #include "vending/logistics/layers.h"
 
@@ -30,9 +30,10 @@ void AddBanner(GameObject& panel, std::string_view instruction) {
     GameObject& banner =
         AddSprite(panel, "Banner", MiniGameArt("banner"), BANNER_POSITION, mini_game_order::BOARD).Object();
     WorldText& text =
-        AddWorldText(banner, "Instruction", T(instruction), {}, 34, palette::PLUM, mini_game_order::ON_BOARD);
+        AddWorldText(banner, "Instruction", std::string(instruction), {}, 34, palette::PLUM, mini_game_order::ON_BOARD);
     text.boxSize = BANNER_TEXT_BOX;
     text.ShrinkToFit(22);
+    text.Object().AddComponent<LocalizedText>();
 }
 
 }  // namespace
