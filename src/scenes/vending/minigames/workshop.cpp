@@ -15,6 +15,9 @@ constexpr Vec2 SHADE_SIZE{80, 24};
 constexpr float SHADE_OPACITY = 0.72f;
 constexpr Vec2 BANNER_POSITION{0, 7.85f};
 constexpr Vec2 BANNER_TEXT_BOX{16.4f, 1.2f};
+/// Set into the striped strip along the foot of the tool games' plate, with a little of the stripes left showing.
+constexpr Vec2 GAUGE_SIZE{1340, 36};
+constexpr Vec2 GAUGE_LIFT{0, 142};
 
 /// It passes for a machine in front of the real ones, which keeps clicks from them.
 void AddShade(GameObject& panel) {
@@ -39,7 +42,7 @@ void AddBanner(GameObject& panel, std::string_view instruction) {
 }  // namespace
 
 ProgressBar& Workshop::AddProgressBar(std::string name) const {
-    auto& bar = AddScreen<ProgressBar>(canvas, std::move(name), kit::Bottom({760, 40}, {0, 30}));
+    auto& bar = AddScreen<ProgressBar>(canvas, std::move(name), kit::Bottom(GAUGE_SIZE, GAUGE_LIFT));
     bar.fillImage = kit::AddBar(bar, "Bar", kit::Stretch());
     return bar;
 }
