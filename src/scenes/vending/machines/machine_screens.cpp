@@ -19,7 +19,10 @@ using kit::ButtonStyle;
 constexpr Vec2 MAKE_TILE{240, 400};
 constexpr Vec2 OFFER_TILE{440, 88};
 constexpr Vec2 UPGRADE_TILE{216, 230};
-constexpr Vec2 MENU_BUTTON{320, 72};
+constexpr Vec2 MENU_BUTTON{320, 68};
+constexpr float MENU_GAP = 8;
+constexpr float MENU_ROW = MENU_BUTTON.y + MENU_GAP;
+constexpr float MENU_MARGIN = 10;  ///< Above and below the stack, also when the panel has its height without chores.
 constexpr float MENU_WIDTH = 368;
 constexpr Vec3 MENU_OFFSET{6.3f, 4.6f, 0};
 
@@ -145,11 +148,11 @@ Button& AddMenuButton(const ColumnLayout& column, const std::string& caption, Bu
 void BuildMachineMenu(const City& city) {
     auto& panel = AddMenu<MachineInfoPanel>(city, "MachineInfoPanel", 0);
     panel.bgPanel = RectTransform::Of(panel);
-    panel.buttonHeight = MENU_BUTTON.y;
-    panel.topPadding = 8;
-    panel.bottomPadding = 12;
+    panel.buttonHeight = MENU_ROW;
+    panel.topPadding = MENU_MARGIN;
+    panel.bottomPadding = MENU_MARGIN - MENU_GAP;  // The last row brings its gap along.
 
-    const ColumnLayout& main = kit::AddColumn(panel, "Main", kit::TopBand(2 * MENU_BUTTON.y, panel.topPadding), 0);
+    const ColumnLayout& main = kit::AddColumn(panel, "Main", kit::TopBand(2 * MENU_ROW, panel.topPadding), MENU_GAP);
     panel.buttonMainParent = main.Object();
     panel.collectButton = AddMenuButton(main, "Collect", ButtonStyle::Gold);
     panel.upgradeButton = AddMenuButton(main, "Upgrade", ButtonStyle::Primary);
@@ -161,7 +164,7 @@ void BuildMachineMenu(const City& city) {
     panel.collectAmountText = kit::AddValue(till, "Amount", "", kit::Inset(12, 12, 4, 10), {.size = 36});
 
     const ColumnLayout& chores =
-        kit::AddColumn(panel, "Chores", kit::TopBand(3 * MENU_BUTTON.y, panel.topPadding + 2 * MENU_BUTTON.y), 0);
+        kit::AddColumn(panel, "Chores", kit::TopBand(3 * MENU_ROW, panel.topPadding + 2 * MENU_ROW), MENU_GAP);
     panel.buttonMiniGameParent = chores.Object();
     panel.cleanButton = AddMenuButton(chores, "Clean", ButtonStyle::Danger);
     panel.repairButton = AddMenuButton(chores, "Repair", ButtonStyle::Danger);
