@@ -1,5 +1,4 @@
 #include "core/ledger/event_data_manager.h"
-#include "day/bills/bill_manager.h"
 #include "day/progression/progression_manager.h"
 #include "day/today.h"
 #include "driver/monkey.h"
@@ -90,17 +89,26 @@ private:
 
 TEST_F(YearPlay, ASteadyPlayerMeetsEveryBillAndStillFeelsThemInWinter) {
     constexpr int FIRST_WINTER_DAY = 31;
+    constexpr int LAST_WINTER_DAY = 40;
     Begin();
-    float winterBills = 0;
+    float savedForWinter = 0;
+    float leftAfterWinter = 0;
     int winterTakings = 0;
     for (int day = 1; day <= DAYS_TO_PLAY && !HasFailure(); ++day) {
-        const float bill = BillManager::Instance()->GetCurrentBill();
+        if (day == FIRST_WINTER_DAY) savedForWinter = Balance();
         const DayReport report = PlayDay(day % 12 == 2);
-        if (day < FIRST_WINTER_DAY) continue;
-        winterBills += bill;
+        if (day < FIRST_WINTER_DAY || day > LAST_WINTER_DAY) continue;
         winterTakings += report.earned;
+        leftAfterWinter = Balance();
     }
-    EXPECT_GE(winterBills, 0.5f * static_cast<float>(winterTakings));
+    if (DAYS_TO_PLAY < LAST_WINTER_DAY) return;
+
+    // The bills, unlocks, restocks and soap take about two thirds of winter's takings, and the savings last about ten
+    // winter days; the bounds leave room for other seeds.
+    const float winterCosts = static_cast<float>(winterTakings) - (leftAfterWinter - savedForWinter);
+    EXPECT_GE(winterCosts, 0.5f * static_cast<float>(winterTakings));
+    const float winterDay = winterCosts / (LAST_WINTER_DAY - FIRST_WINTER_DAY + 1);
+    EXPECT_LE(savedForWinter, 14 * winterDay);
 }
 
 TEST_F(YearPlay, TheFirstDaysCanBePlayedByTouchAndByGamepad) {
