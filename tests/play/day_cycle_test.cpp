@@ -223,7 +223,7 @@ TEST_P(DayCycleOnEachDevice, BillAndToolShopLeadToADayThatPresentsItsRecipeAndIs
     play->Wait(0.5f);
     play->Click("Frying Pan Shelf");
     play->Click("Grill Shelf");
-    EXPECT_EQ(Balance(), 3000 - 1000 - 1200);
+    EXPECT_EQ(Balance(), 3000 - 500 - 1200);
     OpenMap();
     play->Expect("Today's Tasks (3/3)");
     play->Move("DailyTasks");

@@ -1,5 +1,4 @@
 #include "core/ledger/event_data_manager.h"
-#include "day/bills/bill_manager.h"
 #include "day/progression/progression_manager.h"
 #include "day/today.h"
 #include "driver/monkey.h"
@@ -68,12 +67,14 @@ protected:
     DayReport PlayDay(bool withBreak) {
         AutoPlayer player(*play);
         if (withBreak) {
+            const float morning = Balance();
             player.PlayFor(chance.Range(5.f, 200.f));
             play->Click("Cancel");
             const auto before = Possessions();
             SaveAndQuit();
             ContinueGame();
             EXPECT_EQ(Possessions(), before);
+            brokenOffGains += Balance() - morning;
         }
         const DayReport report = player.PlayDay();
         EXPECT_EQ(report.replays, 0) << "the bill of day " << report.day << " was not met";
@@ -81,26 +82,39 @@ protected:
         return report;
     }
 
+    /// The balance without what the days that were begun again brought in before their break.
+    float SavingsOfAPlayerWhoPlaysEachDayOnce() const { return Balance() - brokenOffGains; }
+
 private:
     static constexpr int AUDIT_INTERVAL = 10;  ///< Frames.
 
     float books = 0;
+    float brokenOffGains = 0;
     RandomStream chance{1};
 };
 
 TEST_F(YearPlay, ASteadyPlayerMeetsEveryBillAndStillFeelsThemInWinter) {
     constexpr int FIRST_WINTER_DAY = 31;
+    constexpr int LAST_WINTER_DAY = 40;
     Begin();
-    float winterBills = 0;
+    float savedForWinter = 0;
+    float leftAfterWinter = 0;
     int winterTakings = 0;
     for (int day = 1; day <= DAYS_TO_PLAY && !HasFailure(); ++day) {
-        const float bill = BillManager::Instance()->GetCurrentBill();
+        if (day == FIRST_WINTER_DAY) savedForWinter = SavingsOfAPlayerWhoPlaysEachDayOnce();
         const DayReport report = PlayDay(day % 12 == 2);
-        if (day < FIRST_WINTER_DAY) continue;
-        winterBills += bill;
+        if (day < FIRST_WINTER_DAY || day > LAST_WINTER_DAY) continue;
         winterTakings += report.earned;
+        leftAfterWinter = SavingsOfAPlayerWhoPlaysEachDayOnce();
     }
-    EXPECT_GE(winterBills, 0.5f * static_cast<float>(winterTakings));
+    if (DAYS_TO_PLAY < LAST_WINTER_DAY) return;
+
+    // The bills, unlocks, restocks and soap take about two thirds of winter's takings, and the savings that a steady
+    // player brings into winter last it eight to twelve winter days.
+    const float winterCosts = static_cast<float>(winterTakings) - (leftAfterWinter - savedForWinter);
+    EXPECT_GE(winterCosts, 0.5f * static_cast<float>(winterTakings));
+    const float winterDay = winterCosts / (LAST_WINTER_DAY - FIRST_WINTER_DAY + 1);
+    EXPECT_LE(savedForWinter, 13 * winterDay);
 }
 
 TEST_F(YearPlay, TheFirstDaysCanBePlayedByTouchAndByGamepad) {
