@@ -1,19 +1,38 @@
+#include <filesystem>
 #include <set>
 
 #include "core/ledger/event_data_manager.h"
+#include "customers/customer_manager.h"
 #include "day/day_manager.h"
 #include "day/progression/progression_manager.h"
+#include "day/status/new_recipe_popup.h"
+#include "day/summary/closing_notice.h"
+#include "dishwashing/dirty_dish_stack.h"
+#include "dishwashing/tables/table_dirt_zone.h"
+#include "engine/storage/files.h"
 #include "frontend/localization/localization_manager.h"
 #include "frontend/localization/stored_language.h"
 #include "frontend/localization/translate.h"
 #include "kitchen/book/recipe_book_ui.h"
+#include "kitchen/plates/serving_plate.h"
 #include "persistence/restaurant/sushi_save_manager.h"
+#include "platform/host/desktop_host.h"
 #include "play/restaurant_play.h"
 #include "players/restaurant/tutorial_pupil.h"
+#include "players/vending/errands.h"
+#include "players/vending/mini_games.h"
 #include "players/vending/vendor.h"
 #include "scenes/vending/vending.h"
 #include "tutorial/tutorial_manager.h"
 #include "tutorial/tutorial_panel.h"
+#include "vending/core/districts/area_controller.h"
+#include "vending/core/districts/area_model.h"
+#include "vending/machines/conditions/machine_cleanliness.h"
+#include "vending/machines/conditions/machine_condition_model.h"
+#include "vending/machines/conditions/machine_durability.h"
+#include "vending/machines/conditions/machine_graffiti.h"
+#include "vending/machines/machine_model.h"
+#include "vending/minigames/debug_mini_game_initializer.h"
 
 namespace game {
 namespace {
@@ -82,8 +101,13 @@ TEST_P(InLanguage, TheMenus) {
     Begin({.tutorialEnabled = false});
     Visit({"Credits", "Back", "Settings", "Sound", "Controls", "Moving", "General", "Language"});
     play->Tap(Key::Escape);
-    Visit({"Back", "New Game", "Slot1", "Normal", "Cancel", "Save and Quit"});
-    Visit({"Continue", "Back", "New Game", "Slot1", "No"});
+    for (const char* pad : {"Xbox", "PlayStation", "Steam Deck"}) Visit({"Controls", "InputDevice", pad, "Moving"});
+    Visit({"Back", "New Game", "Slot1", "Normal", "Cancel"});
+    std::filesystem::create_directories(DataPath("SaveSlot_0.json/in the way"));
+    Visit({"Save and Quit"});
+    errors.Clear();
+    std::filesystem::remove_all(DataPath("SaveSlot_0.json"));
+    Visit({"Save and Quit", "Continue", "Back", "New Game", "Slot1", "No"});
 }
 
 TEST_P(InLanguage, TheTutorial) {
@@ -150,11 +174,116 @@ TEST_P(InLanguage, TheEvening) {
     HoverOverEverything();
 }
 
+TEST_P(InLanguage, TheClosingNoticesAndEachNewRecipe) {
+    BeginOnDay(1);
+    int due = 0;
+    int shown = 0;
+    for (const DayProgressionData* plan : ProgressionManager::Instance()->dayConfigs) {
+        if (plan->dayNumber == 1) continue;
+        due += Count(plan->unlockRecipes);
+        DayManager::Instance()->StartNewDay();
+        play->Wait(1);
+        for (; FindFirst<NewRecipePopup>()->IsShowing(); ++shown) {
+            play->Wait(1.3f);
+            play->Click(Target::Pixel(960, 980));
+            play->Wait(0.8f);
+        }
+    }
+    EXPECT_EQ(shown, due);
+
+    CustomerManager::Instance()->SpawnCustomer();
+    FindFirst<ServingPlate>()->SetDirtyDish(true);
+    TableDirtZone::GetZoneBySeat(0)->SpawnDirt();
+    DayManager::Instance()->SetDayTimerMultiplier(1000);
+    play->WaitFor(T("Ended"), 2);
+    const ClosingNotice& notice = *FindFirst<ClosingNotice>();
+    GoTo(SushiAreaType::Dish);
+    play->Wait(1);
+    EXPECT_TRUE(notice.IsShowing()) << "for the customers";
+    CustomerManager::Instance()->ForceEndAllCustomers();
+    GoTo(SushiAreaType::Order);
+    play->Wait(1);
+    EXPECT_TRUE(notice.IsShowing()) << "for the dishes";
+    FindFirst<ServingPlate>()->SetDried(true);
+    GoTo(SushiAreaType::Dish);
+    play->Wait(1);
+    EXPECT_TRUE(notice.IsShowing()) << "for the stains";
+}
+
+TEST_P(InLanguage, TheHostsRemindersAdvertsAndRewards) {
+    Begin({.tutorialEnabled = false, .withHost = true, .hostCommands = "EyePanel true"});
+    play->WaitFor("CloseEyePanel", 200);
+    DesktopHost::SendCommands("SetOrientation 1");
+    play->WaitFor("Portrait", 1);
+    Visit({"CloseEyePanel"});
+    StartNewGame();
+    DayManager::Instance()->SetDay(2);
+    ProgressionManager::Instance()->ForceUnlockUpToDay(2);
+    HoverOverEverything();
+    Visit({"RewardMoney", "Skip"});
+    GoTo(SushiAreaType::Dish);
+    DirtyDishStack::Instance()->DebugSpawn3();
+    play->Wait(0.5f);
+    HoverOverEverything();
+}
+
 TEST_P(InLanguage, TwoDaysOfTheVendingBusiness) {
     vending::StartVending({});
     play->Wait(0.5f);
     HoverOverEverything();
     for (int day = 0; day < 2; ++day) playtest::vending::PlayDay(*play);
+}
+
+TEST_P(InLanguage, TheVendingMachinesTheirPanelsAndChores) {
+    using namespace playtest::vending;
+    using vending::AreaController;
+    vending::StartVending({.developer = true});
+    play->Wait(0.5f);
+    HoverOverEverything();
+    Travel(*play, AreaType::Warehouse);
+    Travel(*play, AreaType::SalarymanCentral);
+    const vending::VendingMachineModel& machine =
+        *AreaController::Instance()->FindArea(AreaType::SalarymanCentral)->allMachines.front();
+    ClickMachine(*play, machine);
+    HoverOverEverything();
+    Choose(*play, "Offer4");
+    Choose(*play, "MachineUnlockPanel/Sheet/Confirm");
+    ClickMachine(*play, machine);
+    TightenBolt(*play);
+    AwaitMiniGameEnd(*play);
+
+    ClickMachine(*play, machine);
+    Choose(*play, "Main/Upgrade");
+    HoverOverEverything();
+    for (const char* upgrade : {"Cooler", "QR Payment"}) Choose(*play, T(upgrade));
+    Choose(*play, "MachineUpgradePanel/Sheet/Confirm");
+    ClickMachine(*play, machine);
+    Choose(*play, "Main/Upgrade");
+    HoverOverEverything();
+    Choose(*play, "MachineUpgradePanel/Sheet/Close");
+
+    const vending::MachineConditionModel& conditions = machine.ConditionModel();
+    conditions.GetCondition<MachineCleanliness>()->SetCurrentCleanliness(0.1f);
+    conditions.GetCondition<MachineGraffiti>()->ApplyRandomGraffiti();
+    conditions.GetCondition<MachineDurability>()->DecreaseToBroken();
+    for (const char* chore : {"Chores/Clean", "Chores/WipeGraffiti", "Chores/Repair"}) {
+        ClickMachine(*play, machine);
+        HoverOverEverything();
+        Choose(*play, std::string("MachineInfoPanel/") + chore);
+        Choose(*play, "CloseMiniGame");
+    }
+    play->RightClick(Target::InWorld(Vec2(machine.Position()) + Vec2(0, -4)));
+    play->Wait(0.5f);
+    HoverOverEverything();
+    Choose(*play, "DebugMachinePanel/Buttons/AddMoney");
+    Collect(*play, machine);
+    Spawn<vending::Debug_MiniGameInitializer>().StartScrewDriverMiniGame();
+    play->Wait(1);
+    Choose(*play, "CloseMiniGame");
+    Travel(*play, AreaType::Metro);
+    Choose(*play, "AreaUnlockPanel/Sheet/Close");
+    Choose(*play, "ToSalarymanCentral");
+    EndDay(*play);
 }
 
 }  // namespace
