@@ -85,14 +85,30 @@ private:
         for (const playtest::VisibleText& shown : playtest::ListTexts()) {
             if (shown.overflows) faults.insert(Format("OVERFLOW in {0}: {1}", shown.object->Name(), shown.text));
             if (shown.hasMissingGlyph) faults.insert("NOGLYPH: " + shown.text);
+            if (IsLeftInEnglish(shown.text))
+                faults.insert(Format("ENGLISH in {0}: {1}", shown.object->Name(), shown.text));
         }
         if (const auto* translator = LocalizationManager::Instance()) {
             for (const std::string& text : translator->UntranslatedList()) faults.insert("UNTRANSLATED: " + text);
         }
     }
 
+    /// An entry of the table, shown as it is although this language has its own words for it.
+    bool IsLeftInEnglish(const std::string& text) {
+        if (GetParam() == "en") return false;
+        if (translations.empty()) {
+            translations = LocalizationDatabase().LoadTable(GetParam());
+            for (const auto& [english, translated] : translations) translatedTexts.insert(translated);
+        }
+        const auto entry = translations.find(ToLower(text));
+        return entry != translations.end() && !entry->second.empty() && entry->second != text &&
+               !translatedTexts.contains(text);
+    }
+
     std::set<std::string> faults;
     int frames = 0;
+    LocalizationDatabase::Table translations;
+    std::set<std::string> translatedTexts;
 };
 INSTANTIATE_TEST_SUITE_P(, InLanguage, testing::ValuesIn(language::LangIntToCode),
                          [](const auto& language) { return std::string(language.param); });
