@@ -18,7 +18,9 @@
 #include "persistence/restaurant/sushi_save_manager.h"
 #include "platform/host/desktop_host.h"
 #include "play/restaurant_play.h"
+#include "players/restaurant/cooking.h"
 #include "players/restaurant/tutorial_pupil.h"
+#include "players/restaurant/washing.h"
 #include "players/vending/errands.h"
 #include "players/vending/mini_games.h"
 #include "players/vending/vendor.h"
@@ -187,6 +189,30 @@ TEST_P(InLanguage, TheEvening) {
     play->Drag(Target::Pixel(1500, 950), Target::Pixel(800, 950));
     play->Wait(1);
     Visit({"ToolShop"}, 1.5f);
+    HoverOverEverything();
+}
+
+TEST_P(InLanguage, EveryStepOfTheWashingUp) {
+    BeginOnDay(40);
+    GoTo(SushiAreaType::Dish);
+    DirtyDishStack::Instance()->DebugSpawnDishes(2);
+    for (int chores = 0; chores < 12 && playtest::CountDishesToWash() > 0; ++chores) {
+        if (!playtest::DoWashingChore(*play)) play->Wait(1);
+        HoverOverEverything();
+    }
+    EXPECT_EQ(playtest::CountDishesToWash(), 0);
+}
+
+TEST_P(InLanguage, TheKitchenAtWork) {
+    BeginOnDay(40);
+    GoTo(SushiAreaType::Kitchen);
+    playtest::PutRiceOn(*play);
+    play->Hold(Key::A, 3);
+    Visit({"Salmon Station", "MeatPosition"});
+    HoverOverEverything();
+    Visit({"GrillButton"});
+    HoverOverEverything();
+    playtest::FryOnPlate(*play, *ProgressionManager::Instance()->allSideDishes.front(), PlateTier::Green);
     HoverOverEverything();
 }
 
