@@ -5,6 +5,7 @@
 #include "customers/customer_manager.h"
 #include "day/day_manager.h"
 #include "day/progression/progression_manager.h"
+#include "day/seasons/season.h"
 #include "day/status/new_recipe_popup.h"
 #include "day/summary/closing_notice.h"
 #include "dishwashing/dirty_dish_stack.h"
@@ -56,8 +57,8 @@ protected:
         play->Wait(0.2f);
     }
     /// With all that the days so far have brought.
-    void BeginOnDay(int day) {
-        Begin({.firstScene = "Game", .tutorialEnabled = false});
+    void BeginOnDay(int day, bool inHost = false) {
+        Begin({.firstScene = "Game", .tutorialEnabled = false, .withHost = inHost});
         SushiSaveManager::SetActiveSlot(0);
         DayManager::Instance()->SetDay(day);
         ProgressionManager::Instance()->ForceUnlockUpToDay(day);
@@ -75,6 +76,20 @@ protected:
             play->Move(Target::OnScreen(thing.point));
             play->Wait(0.3f);
         }
+    }
+
+    /// Each season's list, page by page.
+    void ReadTheBook() {
+        RecipeBookUI& book = *RecipeBookUI::Instance();
+        book.Open();
+        for (const Season season : ALL_SEASONS) {
+            book.SetSeasonFilter(season);
+            for (int page = 0; page < book.TotalPages(); ++page) {
+                play->Wait(0.4f);
+                book.NextPage();
+            }
+        }
+        book.Close();
     }
 
     void TearDown() override {
@@ -159,12 +174,7 @@ TEST_P(InLanguage, TheRoomsTheirTooltipsAndTheBook) {
         play->Hold(key, 3);
         HoverOverEverything();
     }
-    RecipeBookUI& book = *RecipeBookUI::Instance();
-    book.Open();
-    for (int page = 0; page < book.TotalPages(); ++page) {
-        play->Wait(0.4f);
-        book.NextPage();
-    }
+    ReadTheBook();
 }
 
 TEST_P(InLanguage, EverySeasonsRule) {
@@ -174,6 +184,7 @@ TEST_P(InLanguage, EverySeasonsRule) {
         play->Wait(1);
         HoverOverEverything();
     }
+    ReadTheBook();
 }
 
 TEST_P(InLanguage, TheEvening) {
@@ -192,8 +203,8 @@ TEST_P(InLanguage, TheEvening) {
     HoverOverEverything();
 }
 
-TEST_P(InLanguage, EveryStepOfTheWashingUp) {
-    BeginOnDay(40);
+TEST_P(InLanguage, EveryStepOfTheWashingUpAndItsShortcuts) {
+    BeginOnDay(40, true);
     GoTo(SushiAreaType::Dish);
     DirtyDishStack::Instance()->DebugSpawnDishes(2);
     for (int chores = 0; chores < 12 && playtest::CountDishesToWash() > 0; ++chores) {
