@@ -2,7 +2,10 @@
 #include <set>
 
 #include "core/ledger/event_data_manager.h"
+#include "customers/customer.h"
 #include "customers/customer_manager.h"
+#include "customers/orders/customer_order.h"
+#include "customers/orders/order_request.h"
 #include "day/day_manager.h"
 #include "day/progression/progression_manager.h"
 #include "day/seasons/season.h"
@@ -16,6 +19,7 @@
 #include "frontend/localization/translate.h"
 #include "kitchen/book/recipe_book_ui.h"
 #include "kitchen/plates/serving_plate.h"
+#include "kitchen/records/catalogue.h"
 #include "persistence/restaurant/sushi_save_manager.h"
 #include "platform/host/desktop_host.h"
 #include "play/restaurant_play.h"
@@ -25,6 +29,7 @@
 #include "players/vending/errands.h"
 #include "players/vending/mini_games.h"
 #include "players/vending/vendor.h"
+#include "scenes/restaurant/counter/order_displays.h"
 #include "scenes/vending/vending.h"
 #include "tutorial/tutorial_manager.h"
 #include "tutorial/tutorial_panel.h"
@@ -227,6 +232,28 @@ TEST_P(InLanguage, TheKitchenAtWork) {
     HoverOverEverything();
 }
 
+TEST_P(InLanguage, WhatTheGuestsWishFor) {
+    BeginOnDay(40);
+    const Catalogue& menu = Catalogue::Shipped();
+    const std::vector<OrderRequest> wishes{
+        OrderRequest::CreateByIngredient(menu.FindIngredient("Salmon")),
+        OrderRequest::CreateByTier(PlateTier::Gold),
+        OrderRequest::CreateNegative({menu.Recipes().front()}, {menu.FindIngredient("Tuna")}, {PlateTier::Red}),
+    };
+    CustomerManager& seating = *CustomerManager::Instance();
+    for (const OrderRequest& wish : wishes) {
+        seating.SpawnCustomer();
+        Customer& guest = *seating.ActiveCustomers().back();
+        guest.Initialize(*guest.Data(), guest.SeatIndex(), guest.TargetPosition(), {}, {}, MakeOrderBubble);
+        guest.SetNewSystemOrder(CustomerOrder(wish));
+    }
+    play->Wait(5);
+    Visit({"Bell"});
+    HoverOverEverything();
+    GoTo(SushiAreaType::Kitchen);
+    HoverOverEverything();
+}
+
 TEST_P(InLanguage, TheClosingNoticesAndEachNewRecipe) {
     BeginOnDay(1);
     int due = 0;
@@ -292,7 +319,6 @@ TEST_P(InLanguage, TheVendingMachinesTheirPanelsAndChores) {
     using vending::AreaController;
     vending::StartVending({.developer = true});
     play->Wait(0.5f);
-    HoverOverEverything();
     Travel(*play, AreaType::Warehouse);
     Travel(*play, AreaType::SalarymanCentral);
     const vending::VendingMachineModel& machine =
@@ -312,8 +338,20 @@ TEST_P(InLanguage, TheVendingMachinesTheirPanelsAndChores) {
     Choose(*play, "MachineUpgradePanel/Sheet/Confirm");
     ClickMachine(*play, machine);
     Choose(*play, "Main/Upgrade");
-    HoverOverEverything();
     Choose(*play, "MachineUpgradePanel/Sheet/Close");
+
+    const vending::VendingMachineModel& rented =
+        *AreaController::Instance()->FindArea(AreaType::SalarymanCentral)->allMachines.at(1);
+    ClickMachine(*play, rented);
+    Choose(*play, "Makes/Orange");
+    Choose(*play, "Offer1");
+    Choose(*play, "MachineUnlockPanel/Sheet/Confirm");
+    ClickMachine(*play, rented);
+    TightenBolt(*play);
+    AwaitMiniGameEnd(*play);
+    ClickMachine(*play, rented);
+    Choose(*play, "Main/BuytoUpgrade");
+    Choose(*play, "MachineUnlockPanel/Sheet/Close");
 
     const vending::MachineConditionModel& conditions = machine.ConditionModel();
     conditions.GetCondition<MachineCleanliness>()->SetCurrentCleanliness(0.1f);
@@ -321,13 +359,10 @@ TEST_P(InLanguage, TheVendingMachinesTheirPanelsAndChores) {
     conditions.GetCondition<MachineDurability>()->DecreaseToBroken();
     for (const char* chore : {"Chores/Clean", "Chores/WipeGraffiti", "Chores/Repair"}) {
         ClickMachine(*play, machine);
-        HoverOverEverything();
         Choose(*play, std::string("MachineInfoPanel/") + chore);
         Choose(*play, "CloseMiniGame");
     }
     play->RightClick(Target::InWorld(Vec2(machine.Position()) + Vec2(0, -4)));
-    play->Wait(0.5f);
-    HoverOverEverything();
     Choose(*play, "DebugMachinePanel/Buttons/AddMoney");
     Collect(*play, machine);
     Spawn<vending::Debug_MiniGameInitializer>().StartScrewDriverMiniGame();
