@@ -20,6 +20,7 @@
 #include "kitchen/book/recipe_book_ui.h"
 #include "kitchen/plates/serving_plate.h"
 #include "kitchen/records/catalogue.h"
+#include "kitchen/stock/stock_manager.h"
 #include "persistence/restaurant/sushi_save_manager.h"
 #include "platform/host/desktop_host.h"
 #include "play/restaurant_play.h"
@@ -229,7 +230,24 @@ TEST_P(InLanguage, TheKitchenAtWork) {
     Visit({"GrillButton"});
     HoverOverEverything();
     playtest::FryOnPlate(*play, *ProgressionManager::Instance()->allSideDishes.front(), PlateTier::Green);
+    const SushiRecipeData& recipe = *Catalogue::Shipped().Recipes().front();
+    playtest::MakeOnPlate(*play, recipe, recipe.plateTier == PlateTier::Gold ? PlateTier::Green : PlateTier::Gold);
     HoverOverEverything();
+}
+
+TEST_P(InLanguage, WhenTheStockRunsOut) {
+    BeginOnDay(40);
+    StockManager& stock = *StockManager::Instance();
+    StockManager::IngredientCounts none;
+    for (const IngredientData* ingredient : Catalogue::Shipped().Ingredients()) none.Set(ingredient->ingredientID, 0);
+    stock.LoadStockData(none);
+    for (const TeaHerbData* herb : Catalogue::Shipped().Herbs()) stock.AddHerbStock(herb, -stock.GetHerbStock(herb));
+    for (const PlateTier tier : ALL_PLATE_TIERS) stock.SetPlateStock(tier, 0);
+    stock.SetCupStock(0);
+    for (const SushiAreaType area : {SushiAreaType::Dish, SushiAreaType::Order, SushiAreaType::Kitchen}) {
+        GoTo(area);
+        HoverOverEverything();
+    }
 }
 
 TEST_P(InLanguage, WhatTheGuestsWishFor) {
