@@ -274,20 +274,17 @@ TEST_P(InLanguage, WhatTheGuestsWishFor) {
 
 TEST_P(InLanguage, TheClosingNoticesAndEachNewRecipe) {
     BeginOnDay(1);
-    int due = 0;
-    int shown = 0;
+    const NewRecipePopup& popup = *FindFirst<NewRecipePopup>();
     for (const DayProgressionData* plan : ProgressionManager::Instance()->dayConfigs) {
         if (plan->dayNumber == 1) continue;
-        due += Count(plan->unlockRecipes);
         DayManager::Instance()->StartNewDay();
-        play->Wait(1);
-        for (; FindFirst<NewRecipePopup>()->IsShowing(); ++shown) {
+        for (const SushiRecipeData* recipe : plan->unlockRecipes) {
+            ASSERT_TRUE(play->WaitUntil([&popup] { return popup.IsShowing(); }, 1)) << recipe->recipeName;
             play->Wait(1.3f);
             play->Click(Target::Pixel(960, 980));
-            play->Wait(0.8f);
+            ASSERT_TRUE(play->WaitUntil([&popup] { return !popup.IsShowing(); }, 1)) << recipe->recipeName;
         }
     }
-    EXPECT_EQ(shown, due);
 
     CustomerManager::Instance()->SpawnCustomer();
     FindFirst<ServingPlate>()->SetDirtyDish(true);
