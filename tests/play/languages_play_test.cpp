@@ -266,7 +266,9 @@ TEST_P(InLanguage, WhatTheGuestsWishFor) {
         guest.SetNewSystemOrder(CustomerOrder(wish));
     }
     play->Wait(5);
-    Visit({"Bell"});
+    for (const char* caption : {"Anything with", "Any sushi of this tier", "Anything but"}) {
+        EXPECT_TRUE(play->Shows(T(caption))) << caption;
+    }
     HoverOverEverything();
     GoTo(SushiAreaType::Kitchen);
     HoverOverEverything();
