@@ -235,22 +235,7 @@ TEST_P(InLanguage, TheKitchenAtWork) {
     HoverOverEverything();
 }
 
-TEST_P(InLanguage, WhenTheStockRunsOut) {
-    BeginOnDay(40);
-    StockManager& stock = *StockManager::Instance();
-    StockManager::IngredientCounts none;
-    for (const IngredientData* ingredient : Catalogue::Shipped().Ingredients()) none.Set(ingredient->ingredientID, 0);
-    stock.LoadStockData(none);
-    for (const TeaHerbData* herb : Catalogue::Shipped().Herbs()) stock.AddHerbStock(herb, -stock.GetHerbStock(herb));
-    for (const PlateTier tier : ALL_PLATE_TIERS) stock.SetPlateStock(tier, 0);
-    stock.SetCupStock(0);
-    for (const SushiAreaType area : {SushiAreaType::Dish, SushiAreaType::Order, SushiAreaType::Kitchen}) {
-        GoTo(area);
-        HoverOverEverything();
-    }
-}
-
-TEST_P(InLanguage, WhatTheGuestsWishFor) {
+TEST_P(InLanguage, TheGuestsWishesWhenTheStockHasRunOut) {
     BeginOnDay(40);
     const Catalogue& menu = Catalogue::Shipped();
     const std::vector<OrderRequest> wishes{
@@ -269,9 +254,18 @@ TEST_P(InLanguage, WhatTheGuestsWishFor) {
     for (const char* caption : {"Anything with", "Any sushi of this tier", "Anything but"}) {
         EXPECT_TRUE(play->Shows(T(caption))) << caption;
     }
-    HoverOverEverything();
-    GoTo(SushiAreaType::Kitchen);
-    HoverOverEverything();
+
+    StockManager& stock = *StockManager::Instance();
+    StockManager::IngredientCounts none;
+    for (const IngredientData* ingredient : menu.Ingredients()) none.Set(ingredient->ingredientID, 0);
+    stock.LoadStockData(none);
+    for (const TeaHerbData* herb : menu.Herbs()) stock.AddHerbStock(herb, -stock.GetHerbStock(herb));
+    for (const PlateTier tier : ALL_PLATE_TIERS) stock.SetPlateStock(tier, 0);
+    stock.SetCupStock(0);
+    for (const SushiAreaType area : {SushiAreaType::Order, SushiAreaType::Dish, SushiAreaType::Kitchen}) {
+        GoTo(area);
+        HoverOverEverything();
+    }
 }
 
 TEST_P(InLanguage, TheClosingNoticesAndEachNewRecipe) {
