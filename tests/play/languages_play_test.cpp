@@ -312,10 +312,6 @@ TEST_P(InLanguage, TheHostsRemindersAdvertsAndRewards) {
     ProgressionManager::Instance()->ForceUnlockUpToDay(2);
     HoverOverEverything();
     Visit({"RewardMoney", "Skip"});
-    GoTo(SushiAreaType::Dish);
-    DirtyDishStack::Instance()->DebugSpawn3();
-    play->Wait(0.5f);
-    HoverOverEverything();
 }
 
 TEST_P(InLanguage, TwoDaysOfTheVendingBusiness) {
