@@ -303,7 +303,8 @@ TEST_P(InLanguage, TheClosingNoticesAndEachNewRecipe) {
 
 TEST_P(InLanguage, TheHostsRemindersAdvertsAndRewards) {
     Begin({.tutorialEnabled = false, .withHost = true, .hostCommands = "EyePanel true"});
-    play->WaitFor("CloseEyePanel", 200);
+    play->WaitFor("Landscape", 200);
+    play->Wait(0.5f);
     DesktopHost::SendCommands("SetOrientation 1");
     play->WaitFor("Portrait", 1);
     Visit({"CloseEyePanel"});
