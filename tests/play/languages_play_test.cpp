@@ -108,12 +108,18 @@ private:
         for (const playtest::VisibleText& shown : playtest::ListTexts()) {
             if (shown.overflows) faults.insert(Format("OVERFLOW in {0}: {1}", shown.object->Name(), shown.text));
             if (shown.hasMissingGlyph) faults.insert("NOGLYPH: " + shown.text);
-            if (IsLeftInEnglish(shown.text))
+            if (IsLeftInEnglish(shown.text) && !IsNamedAsWritten(shown))
                 faults.insert(Format("ENGLISH in {0}: {1}", shown.object->Name(), shown.text));
         }
         if (const auto* translator = LocalizationManager::Instance()) {
             for (const std::string& text : translator->UntranslatedList()) faults.insert("UNTRANSLATED: " + text);
         }
+    }
+
+    /// The city's tooltips title machines, upgrades and districts by their own names, in every language; only
+    /// goods are translated there.
+    static bool IsNamedAsWritten(const playtest::VisibleText& shown) {
+        return vending::AreaController::Instance() && shown.object->Name() == "Title";
     }
 
     /// An entry of the table, shown as it is although this language has its own words for it.

@@ -42,7 +42,7 @@ std::optional<TooltipData> MachineTooltipProvider::GetTooltipData() const {
         data->availableUpgrades.empty() ? "<b>No Upgrades Available</b>" : "<b>Available Upgrades:</b>",
         ListNames(data->availableUpgrades, [](const auto* upgrade) { return ToSpacedString(upgrade->type); }),
     });
-    return TooltipData{T(ToSpacedString(machineType)), body, data->previewSprite, true};
+    return TooltipData{ToSpacedString(machineType), body, data->previewSprite, true};
 }
 
 std::optional<TooltipData> UpgradeTooltipProvider::GetTooltipData() const {
@@ -53,7 +53,7 @@ std::optional<TooltipData> UpgradeTooltipProvider::GetTooltipData() const {
         return std::nullopt;
     }
     const std::string body = ToBody({data->upgradeDescription, Format("Cost: <b>${0}</b>", data->cost)});
-    return TooltipData{T(data->upgradeName), body, data->icon, true};
+    return TooltipData{data->upgradeName, body, data->icon, true};
 }
 
 std::optional<TooltipData> AreaTooltipProvider::GetTooltipData() const {
@@ -78,7 +78,7 @@ std::optional<TooltipData> AreaTooltipProvider::GetTooltipData() const {
 
 std::optional<TooltipData> AreaNameTooltipProvider::GetTooltipData() const {
     if (!FindDistrict(areaType)) return std::nullopt;
-    return TooltipData{T(ToSpacedString(areaType)), "", nullptr, true};
+    return TooltipData{ToSpacedString(areaType), "", nullptr, true};
 }
 
 }  // namespace game::vending
