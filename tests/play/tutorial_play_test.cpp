@@ -7,12 +7,14 @@
 #include "day/progression/progression_manager.h"
 #include "day/today.h"
 #include "driver/monkey.h"
+#include "driver/screen_survey.h"
 #include "play/restaurant_play.h"
 #include "players/restaurant/auto_player.h"
 #include "players/restaurant/menus.h"
 #include "players/restaurant/tutorial_pupil.h"
 #include "support/test_length.h"
 #include "tutorial/tutorial_manager.h"
+#include "tutorial/tutorial_panel.h"
 
 namespace game {
 namespace {
@@ -54,6 +56,45 @@ TEST_P(TutorialOnDevice, TeachesTheFirstDayInOrder) {
     player.PlayUntilMorningOf(2);
     EXPECT_TRUE(Follow([] { return Tutorial().AreAllStepsCompleted(); }));
     EXPECT_THAT(std::span(taught).subspan(std::size(LESSONS)), testing::ElementsAre(9000, 90200));
+}
+
+/// When a lesson's text is closed, neither the panel nor the chef over it has hidden an arrow, or a place that the text
+/// names.
+TEST_F(TutorialPlay, ItsTextHidesNoArrowAndNoPlaceThatItNames) {
+    Begin();
+    struct Seen {
+        float shownAt = 0;
+        std::map<int, std::set<std::string>> hiddenAtLastLook;
+    };
+    const auto seen = std::make_shared<Seen>();
+    Tutorial().OnStepStarted.Subscribe([seen](const TutorialStepData&) { seen->shownAt = Time::RealNow(); });
+    play->OnFrame.Subscribe([seen] {
+        const GameObject* sheet = GameObject::Find("TutorialPanel");
+        const float sinceShown = Time::RealNow() - seen->shownAt;
+        if (!Tutorial().IsBlocking() || !sheet || sinceShown < Tutorial().tutorialPanel->animDuration + 0.1f) return;
+        const std::vector<Rect> covers = {*playtest::FindOnScreen(*sheet),
+                                          *playtest::FindOnScreen(*sheet->FindChild("Chef"))};
+        const auto isCovered = [&covers](const Rect& place) {
+            return std::ranges::any_of(covers, [&place](const Rect& cover) { return cover.Overlaps(place); });
+        };
+        std::set<std::string>& hidden = seen->hiddenAtLastLook[ActiveID()];
+        hidden.clear();
+        for (GameObject* target : Tutorial().GlowingTargets()) {
+            const GameObject* arrow = target->FindChild("TutorialMarker/Arrow");
+            const std::optional<Rect> place = arrow ? playtest::FindOnScreen(*arrow) : std::nullopt;
+            if (place && isCovered(*place)) hidden.insert(target->Name());
+        }
+        for (const playtest::VisibleText& label : playtest::ListTexts()) {
+            if (ActiveID() == 9000 && (label.text == "Home" || label.text == "Sushi Bar") && isCovered(label.place))
+                hidden.insert(label.text);
+        }
+    });
+    ASSERT_TRUE(Follow([] { return Tutorial().IsStepCompleted(90130); }));
+    playtest::AutoPlayer(*play).PlayUntilMorningOf(2);
+
+    for (const int lesson : LESSONS) EXPECT_THAT(seen->hiddenAtLastLook, testing::Contains(testing::Key(lesson)));
+    EXPECT_THAT(seen->hiddenAtLastLook, testing::Contains(testing::Key(9000)));
+    for (const auto& [lesson, hidden] : seen->hiddenAtLastLook) EXPECT_THAT(hidden, testing::IsEmpty()) << lesson;
 }
 
 enum class Upset { SaveAndContinue, Reread, RandomPresses, ClockRunsOut };

@@ -1,5 +1,7 @@
 #include "scenes/restaurant/tutorial/tutorial.h"
 
+#include <map>
+
 #include "engine/audio/audio_clip.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/sprite_renderer.h"
@@ -17,6 +19,19 @@ const Vec2 PANEL_MIDDLE{1000, 430};
 const Vec2 PANEL_SIZE{1180, 250};
 /// On the screen, clear of the button beside the clock that closes the bar.
 const Vec2 REREAD_MIDDLE{676, 1029};
+/// Where the text of a step would otherwise cover what it speaks of.
+const std::map<int, Vec2> PANEL_MIDDLE_OF_STEP{
+    // Above the arrows over the bell and the tea, soy sauce and wasabi stations, and right of the guest.
+    {90051, {1200, 525}},
+    {90052, {1200, 525}},
+    {90060, {1200, 525}},
+    {90070, {1200, 525}},
+    {90080, {1200, 525}},
+    // Under the arrow over the middle of the mat.
+    {90100, {1000, 375}},
+    // Low on the map, between the names of the places, and under the task list.
+    {9000, {1170, 145}},
+};
 
 GameObject& MakeMarker() {
     GameObject& marker = GameObject::CreateInactive("TutorialMarker");
@@ -31,17 +46,30 @@ GameObject& MakeMarker() {
     return marker;
 }
 
+/// The reread button stays in its corner wherever the panel goes.
+Vec2 RereadOffset(const TutorialPanel& panel, Vec2 panelMiddle) {
+    return REREAD_MIDDLE - (panelMiddle + Vec2(0, panel.hiddenYOffset));
+}
+
 void AddRereadButton(TutorialPanel& panel) {
-    const Vec2 panelWhenDown = PANEL_MIDDLE + Vec2(0, panel.hiddenYOffset);
     panel.rereadButton = kit::AddIconButton(panel, "Reread", kit::Icon("question"),
-                                            kit::Center({76, 76}, REREAD_MIDDLE - panelWhenDown));
+                                            kit::Center({76, 76}, RereadOffset(panel, PANEL_MIDDLE)));
     panel.rereadButton->Object().AddComponent<CanvasGroup>().SetIgnoreParentGroups(true);
+}
+
+/// The panel slides within a frame of the screen's size, which moves it for each step.
+void PlacePanelFor(const TutorialStepData& step, TutorialPanel& panel) {
+    const auto special = PANEL_MIDDLE_OF_STEP.find(step.stepID);
+    const Vec2 middle = special == PANEL_MIDDLE_OF_STEP.end() ? PANEL_MIDDLE : special->second;
+    RectTransform::Of(*panel.Object().Parent()).SetAnchoredPosition(middle - PANEL_MIDDLE);
+    RectTransform::Of(*panel.rereadButton).SetAnchoredPosition(RereadOffset(panel, middle));
 }
 
 TutorialPanel& AddPanel(GameObject& parent) {
     Canvas& canvas = kit::AddCanvas("TutorialCanvas", canvas_order::TUTORIAL, &parent);
+    RectTransform& frame = kit::AddRect(canvas, "TutorialFrame");
     GameObject& sheet =
-        kit::AddPanel(canvas, "TutorialPanel", kit::Center(PANEL_SIZE, PANEL_MIDDLE - Screen::SIZE / 2.f)).Object();
+        kit::AddPanel(frame, "TutorialPanel", kit::Center(PANEL_SIZE, PANEL_MIDDLE - Screen::SIZE / 2.f)).Object();
     auto& panel = sheet.AddComponent<TutorialPanel>();
     sheet.AddComponent<TutorialOnClick>();
     panel.characterImage = kit::AddIcon(sheet, "Chef", nullptr, kit::BottomLeft({300, 320}, {-110, 12}));
@@ -63,7 +91,9 @@ void BuildTutorial(Stage& stage) {
     for (const TutorialStepData& step : TutorialStepData::Shipped()) tutorial.progress.allSteps.push_back(&step);
     tutorial.bracketColor = Color::Hex(0xC2410C);
     tutorial.highlightTemplate = MakeMarker;
-    tutorial.tutorialPanel = AddPanel(tutorial.Object());
+    TutorialPanel& panel = AddPanel(tutorial.Object());
+    tutorial.tutorialPanel = panel;
+    tutorial.OnStepStarted.Subscribe(&panel, [&panel](const TutorialStepData& step) { PlacePanelFor(step, panel); });
     tutorial.Functional = stage.functional;
 }
 

@@ -22,9 +22,13 @@ using namespace game;
 
 constexpr float A_MOMENT = 0.25f;
 
+/// To the other edge, and lets go there, as a player does who sees the next lesson come up.
 void LookAround(Driver& driver) {
+    constexpr int MOST_TURNS = 20;
     const CameraDragController& camera = *CameraDragController::Instance();
-    driver.Hold(camera.IsAtLeftEdge() ? Key::D : Key::A, 2.5f);
+    const bool toTheRight = camera.IsAtLeftEdge();
+    const auto hasArrived = [&] { return toTheRight ? camera.IsAtRightEdge() : camera.IsAtLeftEdge(); };
+    for (int turn = 0; turn < MOST_TURNS && !hasArrived(); ++turn) driver.Hold(toTheRight ? Key::D : Key::A, A_MOMENT);
 }
 
 void MakeSalmonNigiri(Driver& driver) {
