@@ -97,6 +97,18 @@ TEST_F(TutorialPlay, ItsTextHidesNoArrowAndNoPlaceThatItNames) {
     for (const auto& [lesson, hidden] : seen->hiddenAtLastLook) EXPECT_THAT(hidden, testing::IsEmpty()) << lesson;
 }
 
+/// Looking around the kitchen ends at one of its edges, from where the next lesson's first things may be out of view.
+TEST_F(TutorialPlay, TheKitchenLessonTurnsTheViewToWhatItMarks) {
+    Begin();
+    ASSERT_TRUE(Follow([] { return ActiveID() == 90090 && Tutorial().IsWaitingForAction(); }));
+    play->Hold(Key::A, 2);
+    play->Hold(Key::D, 2);
+    ASSERT_EQ(ActiveID(), 90100);
+    play->Wait(1.5f);
+    EXPECT_TRUE(Target("Rice Station").Find());
+    EXPECT_TRUE(Target("Sushi Mat").Find());
+}
+
 enum class Upset { SaveAndContinue, Reread, RandomPresses, ClockRunsOut };
 
 class TutorialUpset : public TutorialPlay, public testing::WithParamInterface<std::tuple<Upset, int>> {
