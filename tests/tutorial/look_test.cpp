@@ -87,5 +87,20 @@ TEST_F(Panel, AFirstOkCompletesTheTextAndOnlyATaskLeavesTheRereadButton) {
     }
 }
 
+TEST_F(Panel, AnArrowKeepsItsSizeOverATargetThatIsScaledOrSwells) {
+    tutorial->FireStepByID(90060);
+    for (const auto& [whenMarked, later] : {std::pair(0.8f, 0.8f), {2.5f, 2.5f}, {0.3f, 1}, {1, 1.15f}, {1, 0.5f}}) {
+        GameObject& target = AddSprite(GameObject::Create("Coins"), "Picture", Slab(40, 40)).Object();
+        target.SetLocalScale(whenMarked);
+        tutorial->AddHighlight(&target);
+        Step();
+        target.SetLocalScale(later);
+        Step();
+        const GameObject* arrow = target.FindChild("TutorialMarker/Arrow");
+        ASSERT_TRUE(arrow);
+        EXPECT_THAT(Vec2(arrow->Scale()), IsNear(Vec2(1))) << whenMarked << " to " << later;
+    }
+}
+
 }  // namespace
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "frontend/audio/sfx_helper.h"
 #include "scenes/common/ui_kit.h"
+#include "tutorial/highlights/steady_size.h"
 #include "tutorial/highlights/tutorial_highlight.h"
 #include "tutorial/tutorial_manager.h"
 #include "tutorial/tutorial_panel.h"
@@ -44,6 +45,7 @@ GameObject& MakeMarker() {
     highlight.pulseMaxAlpha = 1;
 
     GameObject& arrow = AddSprite(marker, "Arrow", Art("tutorial/arrow"), {0, -0.9f}, highlight.sortingOrder).Object();
+    arrow.AddComponent<SteadySize>();
     TweenLocalY(arrow, -0.55f, 0.45f).SetEase(Ease::InOutSine).SetLoops(LOOP_FOREVER, LoopType::Yoyo).InRealTime();
     return marker;
 }
