@@ -10,6 +10,7 @@
 #include "day/summary/day_summary_tracker.h"
 #include "dishwashing/dirty_dish_stack.h"
 #include "dishwashing/tables/table_dirt.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "kitchen/belt/conveyor_belt.h"
 #include "kitchen/kitchen_manager.h"
 #include "kitchen/mat/server_plate.h"
@@ -89,6 +90,18 @@ TEST_P(CounterOnDevice, AVisitRunsFromTheBellToACleanSeat) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, CounterOnDevice, EveryDevice(), DeviceName);
+
+/// As the city map does, also when a day turns the season in a running game.
+TEST_F(CounterPlay, TheWindowLooksOutOnTheSeason) {
+    Launch();
+    const auto& window = *GameObject::Find("Counter/Window")->GetComponent<SpriteRenderer>();
+    for (const auto& [day, view] :
+         {std::pair(1, "spring"), {10, "spring"}, {11, "summer"}, {21, "autumn"}, {31, "winter"}, {41, "spring"}}) {
+        DayManager::Instance()->SetDay(day);
+        play->Step();
+        EXPECT_EQ(window.sprite, Art(Format("counter/window_{0}", view))) << day;
+    }
+}
 
 TEST_F(CounterPlay, TheBellRefusesAFullCounterDirtySeatsAndAClosedBar) {
     OpenPlainDay();

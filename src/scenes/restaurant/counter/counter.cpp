@@ -5,6 +5,7 @@
 #include "customers/customer.h"
 #include "customers/customer_body.h"
 #include "customers/customer_manager.h"
+#include "day/seasons/seasonal_picture.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/sprite_renderer.h"
@@ -18,11 +19,16 @@ namespace game {
 namespace {
 
 const Vec2 WALL{0, 6.04f};
+/// The round window in the wall, which looks out on the season.
+const Vec2 WINDOW{4, 5.655f};
 const Vec2 COUNTER_TOP{0, 0.807f};
 const Vec2 WORKTOP{0, -4.778f};
 const std::array LANTERNS{Vec2(-10.2f, 9.9f), Vec2(-2, 9.9f), Vec2(6, 9.9f)};
 const Vec2 BELL{0, -3.7f};
 constexpr int BACKDROP_ORDER = -20;
+constexpr int WINDOW_ORDER = BACKDROP_ORDER + 1;
+/// In front of the window, which the one on the right hangs close to.
+constexpr int LANTERN_ORDER = BACKDROP_ORDER + 2;
 /// In front of the customers, who sink behind it when they leave.
 constexpr int COUNTER_ORDER = 1;
 constexpr int BELL_ORDER = 10;
@@ -74,12 +80,16 @@ void AddVoice(Customer& customer) {
 
 void AddCounterRoom(GameObject& room) {
     AddSprite(room, "Wall", Art("counter/wall"), WALL, BACKDROP_ORDER);
+    const auto view = [](const char* season) { return Art(Format("counter/window_{0}", season)); };
+    GameObject& window = AddSprite(room, "Window", view("spring"), WINDOW, WINDOW_ORDER).Object();
+    window.AddComponent<SeasonalPicture>().pictures = {
+        {view("spring"), view("summer"), view("autumn"), view("winter")}};
     AddSprite(room, "Worktop", Art("counter/worktop"), WORKTOP, BACKDROP_ORDER);
     AddSprite(room, "Counter Top", Art("counter/top"), COUNTER_TOP, COUNTER_ORDER);
 
     float swingTime = 2;
     for (const Vec2& hook : LANTERNS) {
-        GameObject& lantern = AddSprite(room, "Lantern", Art("counter/lantern"), hook, BACKDROP_ORDER + 1).Object();
+        GameObject& lantern = AddSprite(room, "Lantern", Art("counter/lantern"), hook, LANTERN_ORDER).Object();
         lantern.SetLocalRotation(-1.5f);
         TweenRotation(lantern, 1.5f, swingTime += 0.3f).SetEase(Ease::InOutSine).SetLoops(LOOP_FOREVER, LoopType::Yoyo);
     }

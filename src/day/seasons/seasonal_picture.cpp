@@ -1,0 +1,16 @@
+#include "day/seasons/seasonal_picture.h"
+
+#include "day/seasons/season_manager.h"
+#include "engine/graphics/sprite_renderer.h"
+
+namespace game {
+
+void SeasonalPicture::Refresh() {
+    const auto* seasons = SeasonManager::Instance();
+    auto* picture = GetComponent<SpriteRenderer>();
+    if (!seasons || !picture) return;
+    const SpritePtr& look = pictures[seasons->CurrentSeason()];
+    if (look && picture->sprite != look) picture->sprite = look;
+}
+
+}  // namespace game
