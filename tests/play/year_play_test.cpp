@@ -137,5 +137,16 @@ TEST_F(YearPlay, TheDayCanBeFinishedAfterAMonkey) {
     }
 }
 
+/// The pause menu's Save and Quit is still under way when the automatic player makes its first move.
+TEST_F(YearPlay, AMoveEndsWhenTheSceneChangesUnderIt) {
+    Launch(PointerDevice::Mouse, {.tutorialEnabled = false});
+    StartNewGame();
+    play->Click("Cancel");
+    play->Click("Save and Quit");
+    AutoPlayer player(*play);
+    player.PlayFor(5);
+    EXPECT_NO_THROW(player.PlayDay());
+}
+
 }  // namespace
 }  // namespace game

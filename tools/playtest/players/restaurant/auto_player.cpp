@@ -64,21 +64,29 @@ void AutoPlayer::Act() {
 
 void AutoPlayer::MakeMove() {
     if (!IsInGame()) return EnterGame(driver);
-    if (CloseOverlay(driver) || FollowTutorial(driver)) return;
-    WaitForCurtain(driver);
-    IsEvening() ? SpendEvening() : DoShiftChore(driver);
-}
-
-void AutoPlayer::SpendEvening() {
-    const DaySummaryTracker& summary = *DaySummaryTracker::Instance();
-    report.served = summary.OrdersCompleted();
-    report.lost = summary.OrdersFailed();
-    report.earned = summary.MoneyEarned();
-    if (CanAffordTomorrow()) return DoEveningErrand(driver);
+    if (MoveInGame()) return;
 
     // Continuing plays the day again, with the money kept.
     SaveAndQuit(driver);
     ++report.replays;
+}
+
+bool AutoPlayer::MoveInGame() {
+    const Driver::SceneLock inThisScene(driver);
+    if (CloseOverlay(driver) || FollowTutorial(driver)) return true;
+    WaitForCurtain(driver);
+    if (!IsEvening()) {
+        DoShiftChore(driver);
+        return true;
+    }
+
+    const DaySummaryTracker& summary = *DaySummaryTracker::Instance();
+    report.served = summary.OrdersCompleted();
+    report.lost = summary.OrdersFailed();
+    report.earned = summary.MoneyEarned();
+    if (!CanAffordTomorrow()) return false;
+    DoEveningErrand(driver);
+    return true;
 }
 
 void AutoPlayer::GiveUp() const {
