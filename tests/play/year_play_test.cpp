@@ -7,8 +7,10 @@
 #include "play/restaurant_play.h"
 #include "players/restaurant/auto_player.h"
 #include "players/restaurant/menus.h"
+#include "stations/condiments/wasabi_grinding_pop_up.h"
 #include "stations/tea/tea_cup.h"
 #include "support/test_length.h"
+#include "tutorial/tutorial_manager.h"
 
 namespace game {
 namespace {
@@ -145,6 +147,22 @@ TEST_F(YearPlay, AMoveEndsWhenTheSceneChangesUnderIt) {
     play->Click("Save and Quit");
     AutoPlayer player(*play);
     player.PlayFor(5);
+    EXPECT_NO_THROW(player.PlayDay());
+}
+
+/// The wasabi pop-up takes every press, even those that the lesson asks for.
+TEST_F(YearPlay, ALessonWaitsWhileThePopUpIsOpen) {
+    constexpr float LONGEST_WAIT = 120;
+    Launch(PointerDevice::Mouse, {});
+    StartNewGame();
+    AutoPlayer player(*play);
+    const TutorialManager& tutorial = *TutorialManager::Instance();
+    for (float waited = 0; !tutorial.IsWaitingFor(TutorialCompletion::ServeTea) && waited < LONGEST_WAIT; ++waited) {
+        player.PlayFor(1);
+    }
+    play->Drag("WasabiRoot", "WasabiGrater");
+    ASSERT_TRUE(FindFirst<WasabiGrindingPopUp>());
+    ASSERT_TRUE(tutorial.IsWaitingFor(TutorialCompletion::ServeTea));
     EXPECT_NO_THROW(player.PlayDay());
 }
 

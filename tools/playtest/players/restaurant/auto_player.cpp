@@ -7,10 +7,12 @@
 #include "day/summary/day_summary_tracker.h"
 #include "day/today.h"
 #include "players/restaurant/evening.h"
+#include "players/restaurant/extras.h"
 #include "players/restaurant/getting_around.h"
 #include "players/restaurant/menus.h"
 #include "players/restaurant/shift.h"
 #include "players/restaurant/tutorial_pupil.h"
+#include "stations/condiments/wasabi_grinding_pop_up.h"
 
 namespace playtest {
 namespace {
@@ -73,7 +75,13 @@ void AutoPlayer::MakeMove() {
 
 bool AutoPlayer::MoveInGame() {
     const Driver::SceneLock inThisScene(driver);
-    if (CloseOverlay(driver) || FollowTutorial(driver)) return true;
+    if (CloseOverlay(driver)) return true;
+    // The pop-up takes every press until it is done, even those that a lesson asks for.
+    if (FindFirst<WasabiGrindingPopUp>()) {
+        GrindWasabi(driver);
+        return true;
+    }
+    if (FollowTutorial(driver)) return true;
     WaitForCurtain(driver);
     if (!IsEvening()) {
         DoShiftChore(driver);
