@@ -1,11 +1,13 @@
 #include <sstream>
 
+#include "driver/monkey.h"
 #include "persistence/controllers/pref_type.h"
 #include "persistence/local_prefs/local_prefs.h"
 #include "players/vending/errands.h"
 #include "players/vending/mini_games.h"
 #include "players/vending/vendor.h"
 #include "support/test_length.h"
+#include "vending/core/day_controller.h"
 #include "vending/logistics/truck.h"
 #include "vending/machines/machine_model.h"
 #include "vending/machines/slot_model.h"
@@ -55,6 +57,17 @@ TEST_F(VendingBusiness, TheAutomaticPlayerMakesAProfit) {
     EXPECT_THAT(report.str(), testing::EndsWith(Format("day {0} money {1:F2}\n", DAYS, Money())));
     if (DAYS == FULL_RUN) {
         EXPECT_GT(Money(), start) << report.str();
+    }
+}
+
+/// The monkey leaves the market or a dialogue open, a permit or a machine that the money cannot pay for, a mini-game
+/// half done; and a day later the automatic player takes over.
+TEST_F(VendingBusiness, TheDayCanBeFinishedAfterAMonkey) {
+    for (std::uint64_t seed = 1; seed <= LongOrShort(8u, 3u); ++seed) {
+        playtest::PlayLikeAMonkey(*play, 120, seed);
+        const int day = DayController::Instance()->CurrentDay();
+        ASSERT_NO_THROW(PlayDay(*play)) << "after the monkey of seed " << seed;
+        ASSERT_EQ(DayController::Instance()->CurrentDay(), day + 1) << "after the monkey of seed " << seed;
     }
 }
 

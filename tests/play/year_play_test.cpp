@@ -7,8 +7,10 @@
 #include "play/restaurant_play.h"
 #include "players/restaurant/auto_player.h"
 #include "players/restaurant/menus.h"
+#include "stations/condiments/wasabi_grinding_pop_up.h"
 #include "stations/tea/tea_cup.h"
 #include "support/test_length.h"
+#include "tutorial/tutorial_manager.h"
 
 namespace game {
 namespace {
@@ -135,6 +137,33 @@ TEST_F(YearPlay, TheDayCanBeFinishedAfterAMonkey) {
         playtest::PlayLikeAMonkey(*play, LongOrShort(120.f, 30.f), day);
         EXPECT_NO_THROW(AutoPlayer(*play).PlayDay());
     }
+}
+
+/// The pause menu's Save and Quit is still under way when the automatic player makes its first move.
+TEST_F(YearPlay, AMoveEndsWhenTheSceneChangesUnderIt) {
+    Launch(PointerDevice::Mouse, {.tutorialEnabled = false});
+    StartNewGame();
+    play->Click("Cancel");
+    play->Click("Save and Quit");
+    AutoPlayer player(*play);
+    player.PlayFor(5);
+    EXPECT_NO_THROW(player.PlayDay());
+}
+
+/// The wasabi pop-up takes every press, even those that the lesson asks for.
+TEST_F(YearPlay, ALessonWaitsWhileThePopUpIsOpen) {
+    constexpr float LONGEST_WAIT = 120;
+    Launch(PointerDevice::Mouse, {});
+    StartNewGame();
+    AutoPlayer player(*play);
+    const TutorialManager& tutorial = *TutorialManager::Instance();
+    for (float waited = 0; !tutorial.IsWaitingFor(TutorialCompletion::ServeTea) && waited < LONGEST_WAIT; ++waited) {
+        player.PlayFor(1);
+    }
+    play->Drag("WasabiRoot", "WasabiGrater");
+    ASSERT_TRUE(FindFirst<WasabiGrindingPopUp>());
+    ASSERT_TRUE(tutorial.IsWaitingFor(TutorialCompletion::ServeTea));
+    EXPECT_NO_THROW(player.PlayDay());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/base/format.h"
 #include "engine/graphics/screenshot.h"
 #include "engine/input/input_state.h"
+#include "engine/scene/scenes.h"
 
 namespace playtest {
 namespace {
@@ -21,13 +22,33 @@ constexpr int MOST_EXTRA_FRAMES = 180;
 
 }  // namespace
 
-Driver::Driver(Engine& engine, PointerDevice device) : engine(engine), device(device), hand(Hand::For(device)) {}
+struct Driver::SceneCounter : Tracked {
+    int entered = 0;
+};
+
+Driver::Driver(Engine& engine, PointerDevice device)
+    : engine(engine), device(device), hand(Hand::For(device)), scenes(std::make_unique<SceneCounter>()) {
+    Scenes::OnLoaded().Subscribe(scenes.get(), [counter = scenes.get()] { ++counter->entered; });
+}
+
+Driver::~Driver() = default;
 
 void Driver::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         engine.Step(FRAME);
         OnFrame.Raise();
+        if (lockedAtScene && *lockedAtScene != scenes->entered) {
+            lockedAtScene.reset();
+            throw PlayError("the scene changed in mid-move, to \"" + Scenes::ActiveName() + '"');
+        }
     }
+}
+
+Driver::SceneLock::SceneLock(Driver& driver)
+    : driver(driver), outer(std::exchange(driver.lockedAtScene, driver.scenes->entered)) {}
+
+Driver::SceneLock::~SceneLock() {
+    driver.lockedAtScene = outer;
 }
 
 bool Driver::WaitUntil(const std::function<bool()>& condition, float seconds) {

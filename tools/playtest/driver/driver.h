@@ -25,6 +25,21 @@ public:
     static constexpr float CARRY_TIME = 0.25f;
 
     explicit Driver(engine::Engine& engine, PointerDevice device = PointerDevice::Mouse);
+    ~Driver();
+
+    /// While one is held, the first frame of another scene ends the step under way with a `PlayError`, before a move
+    /// can reach for what went with the old scene. Whoever changes the scene, the game or the player.
+    class SceneLock {
+    public:
+        explicit SceneLock(Driver& driver);
+        ~SceneLock();
+        SceneLock(const SceneLock&) = delete;
+        SceneLock& operator=(const SceneLock&) = delete;
+
+    private:
+        Driver& driver;
+        std::optional<int> outer;
+    };
 
     /// Raised after every frame, for checks that must hold all along.
     engine::Event<> OnFrame;
@@ -62,11 +77,15 @@ public:
     void Shot(const std::string& path) const;
 
 private:
+    struct SceneCounter;
+
     engine::Engine& engine;
     PointerDevice device;
     std::unique_ptr<Hand> hand;
     std::optional<PointerButton> heldButton;
     std::pair<int, int> screenshotSize{1920, 1080};
+    std::unique_ptr<SceneCounter> scenes;
+    std::optional<int> lockedAtScene;  ///< The number of scenes entered when the lock was taken.
 };
 
 }  // namespace playtest

@@ -7,10 +7,12 @@
 #include "day/summary/day_summary_tracker.h"
 #include "day/today.h"
 #include "players/restaurant/evening.h"
+#include "players/restaurant/extras.h"
 #include "players/restaurant/getting_around.h"
 #include "players/restaurant/menus.h"
 #include "players/restaurant/shift.h"
 #include "players/restaurant/tutorial_pupil.h"
+#include "stations/condiments/wasabi_grinding_pop_up.h"
 
 namespace playtest {
 namespace {
@@ -64,21 +66,35 @@ void AutoPlayer::Act() {
 
 void AutoPlayer::MakeMove() {
     if (!IsInGame()) return EnterGame(driver);
-    if (CloseOverlay(driver) || FollowTutorial(driver)) return;
-    WaitForCurtain(driver);
-    IsEvening() ? SpendEvening() : DoShiftChore(driver);
-}
-
-void AutoPlayer::SpendEvening() {
-    const DaySummaryTracker& summary = *DaySummaryTracker::Instance();
-    report.served = summary.OrdersCompleted();
-    report.lost = summary.OrdersFailed();
-    report.earned = summary.MoneyEarned();
-    if (CanAffordTomorrow()) return DoEveningErrand(driver);
+    if (MoveInGame()) return;
 
     // Continuing plays the day again, with the money kept.
     SaveAndQuit(driver);
     ++report.replays;
+}
+
+bool AutoPlayer::MoveInGame() {
+    const Driver::SceneLock inThisScene(driver);
+    if (CloseOverlay(driver)) return true;
+    // The pop-up takes every press until it is done, even those that a lesson asks for.
+    if (FindFirst<WasabiGrindingPopUp>()) {
+        GrindWasabi(driver);
+        return true;
+    }
+    if (FollowTutorial(driver)) return true;
+    WaitForCurtain(driver);
+    if (!IsEvening()) {
+        DoShiftChore(driver);
+        return true;
+    }
+
+    const DaySummaryTracker& summary = *DaySummaryTracker::Instance();
+    report.served = summary.OrdersCompleted();
+    report.lost = summary.OrdersFailed();
+    report.earned = summary.MoneyEarned();
+    if (!CanAffordTomorrow()) return false;
+    DoEveningErrand(driver);
+    return true;
 }
 
 void AutoPlayer::GiveUp() const {

@@ -28,7 +28,9 @@ public:
 private:
     void Act();
     void MakeMove();
-    void SpendEvening();
+    /// One that stays in the game scene, and ends if the scene changes all the same. False in an evening whose bill
+    /// cannot be met.
+    bool MoveInGame();
     [[noreturn]] void GiveUp() const;
 
     Driver& driver;

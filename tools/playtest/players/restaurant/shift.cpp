@@ -11,7 +11,6 @@
 #include "players/restaurant/kitchen_plan.h"
 #include "players/restaurant/seats.h"
 #include "players/restaurant/washing.h"
-#include "stations/condiments/wasabi_grinding_pop_up.h"
 #include "stations/tea/tea_cup_spawner.h"
 
 namespace playtest {
@@ -84,7 +83,6 @@ SushiAreaType ChooseArea() {
 }  // namespace
 
 void DoShiftChore(Driver& driver) {
-    if (FindFirst<WasabiGrindingPopUp>()) return GrindWasabi(driver);
     if (DryOpenDish(driver)) return;
 
     const SushiAreaType area = ChooseArea();

@@ -2,6 +2,7 @@
 
 #include "players/vending/mini_games.h"
 #include "vending/core/districts/area_controller.h"
+#include "vending/core/screens/day_end_panel.h"
 #include "vending/core/screens/map_controller.h"
 #include "vending/logistics/truck.h"
 #include "vending/logistics/warehouse_box.h"
@@ -18,6 +19,9 @@ constexpr float SETTLE_TIME = 0.5f;
 constexpr float FALL_TIME = 1;
 constexpr Vec2 LOADING_SPOTS[] = {{-2.1f, 3}, {0, 3}, {2.1f, 3}};  ///< From the truck's origin.
 constexpr Vec2 MACHINE_FOOT{0, -4};
+/// The buttons that close what may lie over the city, the topmost first.
+constexpr const char* CLOSERS[] = {"CloseMiniGame", "CancelPrice", "CloseMarket", "Close", "NextDay"};
+constexpr int MOST_LAYERS = 2 * static_cast<int>(std::size(CLOSERS));
 
 }  // namespace
 
@@ -25,6 +29,18 @@ void Choose(Driver& play, const Target& control) {
     play.WaitFor(control);
     play.Click(control);
     play.Wait(SETTLE_TIME);
+}
+
+void PutAway(Driver& play) {
+    play.Wait(SETTLE_TIME);
+    if (const auto* evening = FindFirst<DayEndPanel>(); evening && evening->IsActive()) play.WaitFor("NextDay");
+    const auto isShown = [](const char* closer) { return Target(closer).Find().has_value(); };
+    for (int layer = 0; layer < MOST_LAYERS; ++layer) {
+        const auto* shown = std::ranges::find_if(CLOSERS, isShown);
+        if (shown == std::end(CLOSERS)) return;
+        Choose(play, *shown);
+    }
+    throw PlayError("the city stays covered");
 }
 
 void Travel(Driver& play, game::AreaType district) {

@@ -18,6 +18,9 @@ using namespace game::vending;
 
 /// Waits for a control to be shown, clicks it, and lets what it opens come to rest.
 void Choose(Driver& play, const Target& control);
+/// Closes whatever was left open over the city, down to the map or a street: a mini-game, a dialogue, the keypad,
+/// the market, the evening's sales.
+void PutAway(Driver& play);
 
 /// By the map. A locked district is unlocked on the way.
 void Travel(Driver& play, game::AreaType district);

@@ -4,6 +4,7 @@
 #include "players/vending/mini_games.h"
 #include "vending/core/day_controller.h"
 #include "vending/core/districts/area_controller.h"
+#include "vending/core/districts/area_model.h"
 #include "vending/core/earning_controller.h"
 #include "vending/core/economy_controller.h"
 #include "vending/logistics/truck.h"
@@ -27,8 +28,27 @@ constexpr float WORTH_COLLECTING = 100;
 constexpr float UNDERCUT = 0.5f;  ///< Just below the base price, goods sell far more readily.
 constexpr float RESTACK_TIME = 0.5f;
 
-std::span<const Ref<VendingMachineModel>> Machines() {
-    return std::span(AreaController::Instance()->FindArea(STREET)->allMachines).first(MACHINE_COUNT);
+bool IsWithinReach(AreaType district) {
+    const AreaController& areas = *AreaController::Instance();
+    const AreaDataSO& data = *areas.GetDataByType(district);
+    return areas.GetAreaModelByType(district) || areas.IsFreeToUnlock(data) ||
+           EarningController::Instance()->Money() >= static_cast<float>(data.areaUnlockData.unlockPrice);
+}
+
+/// The usual street, unless its permit is out of reach and another street is open already.
+AreaType ChooseStreet() {
+    if (IsWithinReach(STREET)) return STREET;
+    for (const AreaModel* district : AreaController::Instance()->UnlockedAreaModels()) {
+        const AreaDataSO* data = AreaController::Instance()->GetDataByType(district->areaType);
+        if (data && data->areaBehaviourType == AreaBehaviorType::VendingMachine) return district->areaType;
+    }
+    return AreaType::Market;
+}
+
+std::span<const Ref<VendingMachineModel>> Machines(AreaType street) {
+    const AreaModel* district = AreaController::Instance()->FindArea(street);
+    if (!district) return {};
+    return std::span(district->allMachines).first(std::min<std::size_t>(MACHINE_COUNT, district->allMachines.size()));
 }
 
 float MarketPrice(const ItemDataSO& goods) {
@@ -42,9 +62,9 @@ const ItemDataSO& BestBargain() {
     });
 }
 
-int UnitsShort() {
+int UnitsShort(AreaType street) {
     int units = 0;
-    for (const VendingMachineModel* machine : Machines())
+    for (const VendingMachineModel* machine : Machines(street))
         units += Count(machine->Slots()) - Count(machine->GetFilledSlots());
     for (const WarehouseBoxDraggable* box : WarehouseTruckArea::Instance()->GetStoredBoxes())
         units -= box->CurrentCount();
@@ -56,6 +76,8 @@ void Tend(Driver& play, const VendingMachineModel& machine) {
         ClickMachine(play, machine);
         Choose(play, BUY_FOREVER);
         Choose(play, "MachineUnlockPanel/Sheet/Confirm");
+        // Too dear for the money left.
+        if (!machine.IsUnlocked()) return PutAway(play);
     }
     if (machine.NeedsInstallation()) {
         ClickMachine(play, machine);
@@ -71,9 +93,10 @@ void Tend(Driver& play, const VendingMachineModel& machine) {
     if (machine.StorageModel().StoredMoney() >= WORTH_COLLECTING) Collect(play, machine);
 }
 
-int Restock(Driver& play) {
+int Restock(Driver& play, AreaType street) {
     const ItemDataSO& goods = BestBargain();
-    const int units = std::min(UnitsShort(), FloorToInt(EarningController::Instance()->Money() / MarketPrice(goods)));
+    const int units =
+        std::min(UnitsShort(street), FloorToInt(EarningController::Instance()->Money() / MarketPrice(goods)));
     if (units <= 0) return 0;
     Travel(play, AreaType::Market);
     Buy(play, goods, units);
@@ -97,11 +120,13 @@ void Fill(Driver& play, const VendingMachineModel& machine) {
 }  // namespace
 
 int PlayDay(Driver& play) {
-    Travel(play, STREET);
-    for (const VendingMachineModel* machine : Machines()) Tend(play, *machine);
-    const int bought = Restock(play);
-    Travel(play, STREET);
-    for (const VendingMachineModel* machine : Machines()) Fill(play, *machine);
+    PutAway(play);
+    const AreaType street = ChooseStreet();
+    Travel(play, street);
+    for (const VendingMachineModel* machine : Machines(street)) Tend(play, *machine);
+    const int bought = Restock(play, street);
+    Travel(play, street);
+    for (const VendingMachineModel* machine : Machines(street)) Fill(play, *machine);
     EndDay(play);
     return bought;
 }

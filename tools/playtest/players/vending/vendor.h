@@ -6,8 +6,9 @@
 
 namespace playtest::vending {
 
-/// Plays a day of a modest business: two machines in the first free district, kept full of the day's best bargain.
-/// It goes by what it finds, so it can take over any game. Returns the number of units that it bought.
+/// Plays a day of a modest business: two machines in Salaryman Central, or in a street that is open already when the
+/// permit for it is out of reach, kept full of the day's best bargain. It goes by what it finds and buys only what the
+/// money covers, so it can take over any game. Returns the number of units that it bought.
 int PlayDay(Driver& play);
 
 /// Prints "day N money M" after each day.
