@@ -1,3 +1,4 @@
+#include "areas/cameras/camera_drag_controller.h"
 #include "areas/map/map_area_button.h"
 #include "areas/map/sushi_bar_map_panel.h"
 #include "areas/sushi_area_controller.h"
@@ -97,16 +98,15 @@ TEST_F(TutorialPlay, ItsTextHidesNoArrowAndNoPlaceThatItNames) {
     for (const auto& [lesson, hidden] : seen->hiddenAtLastLook) EXPECT_THAT(hidden, testing::IsEmpty()) << lesson;
 }
 
-/// Looking around the kitchen ends at one of its edges, from where the next lesson's first things may be out of view.
-TEST_F(TutorialPlay, TheKitchenLessonTurnsTheViewToWhatItMarks) {
+/// Only the player turns the kitchen's view: the lesson after looking around finds it at the edge where it was left.
+TEST_F(TutorialPlay, TheKitchenLessonLeavesTheViewWhereLookingAroundLeftIt) {
     Begin();
     ASSERT_TRUE(Follow([] { return ActiveID() == 90090 && Tutorial().IsWaitingForAction(); }));
     play->Hold(Key::A, 2);
     play->Hold(Key::D, 2);
     ASSERT_EQ(ActiveID(), 90100);
     play->Wait(1.5f);
-    EXPECT_TRUE(Target("Rice Station").Find());
-    EXPECT_TRUE(Target("Sushi Mat").Find());
+    EXPECT_TRUE(CameraDragController::Instance()->IsAtRightEdge());
 }
 
 enum class Upset { SaveAndContinue, Reread, RandomPresses, ClockRunsOut };

@@ -28,8 +28,6 @@ public:
     bool WasLeftDragging() const { return leftDragExceededThreshold; }
     bool IsDragging() const { return rightDrag || leftDragExceededThreshold; }
     void ResetMapCamera();
-    /// The kitchen view eases there, as after a drag, and stays within its bounds.
-    void PanKitchenTo(float x) { dragTargetX = Clamp(x, kitchenMinX, kitchenMaxX); }
 
 private:
     /// The view being panned and its settings.

@@ -2,8 +2,6 @@
 
 #include <map>
 
-#include "areas/cameras/camera_drag_controller.h"
-#include "areas/sushi_area_controller.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/sprite_renderer.h"
@@ -69,17 +67,6 @@ void PlacePanelFor(const TutorialStepData& step, TutorialPanel& panel) {
     RectTransform::Of(*panel.rereadButton).SetAnchoredPosition(RereadOffset(panel, middle));
 }
 
-/// A step that starts in the kitchen turns the view to the middle of what it marks, which the camera may have been
-/// panned away from.
-void LookAtTargets(const TutorialManager& tutorial) {
-    auto* camera = CameraDragController::Instance();
-    const std::vector<GameObject*> targets = tutorial.GlowingTargets();
-    if (!camera || targets.empty() || CurrentSushiArea() != SushiAreaType::Kitchen) return;
-    float sum = 0;
-    for (const GameObject* target : targets) sum += target->Position().x;
-    camera->PanKitchenTo(sum / static_cast<float>(targets.size()));
-}
-
 TutorialPanel& AddPanel(GameObject& parent) {
     Canvas& canvas = kit::AddCanvas("TutorialCanvas", canvas_order::TUTORIAL, &parent);
     RectTransform& frame = kit::AddRect(canvas, "TutorialFrame");
@@ -108,10 +95,7 @@ void BuildTutorial(Stage& stage) {
     tutorial.highlightTemplate = MakeMarker;
     TutorialPanel& panel = AddPanel(tutorial.Object());
     tutorial.tutorialPanel = panel;
-    tutorial.OnStepStarted.Subscribe(&panel, [&tutorial, &panel](const TutorialStepData& step) {
-        PlacePanelFor(step, panel);
-        LookAtTargets(tutorial);
-    });
+    tutorial.OnStepStarted.Subscribe(&panel, [&panel](const TutorialStepData& step) { PlacePanelFor(step, panel); });
     tutorial.Functional = stage.functional;
 }
 
