@@ -164,6 +164,16 @@ TEST_P(TutorialContinued, AsksForTheBellAgainAndGoesOnToTheLessonItLeft) {
     EXPECT_TRUE(Follow([lesson] { return ActiveID() == lesson; }));
 }
 
+/// A slot keeps only the lessons done, and one from a later day may have been written before the first day had all of
+/// today's lessons: the second morning's lesson still closes the tutorial.
+TEST_F(TutorialPlay, ASaveFromALaterDayLoadsWithEveryLessonDone) {
+    Begin();
+    Tutorial().LoadCompletedStepIDs(
+        {9001, 90051, 9005, 90060, 90070, 90080, 90090, 90100, 90110, 90120, 90130, 9000, 90200});
+    EXPECT_TRUE(Tutorial().AreAllStepsCompleted());
+    EXPECT_FALSE(Tutorial().IsTutorialCustomerMode());
+}
+
 TEST_F(TutorialPlay, ItsCustomerHasOneSushiWithEveryExtraWhateverTheDaysOdds) {
     Begin();
     static DayProgressionData lavish = *ProgressionManager::Instance()->GetCurrentDayConfig();
