@@ -1,7 +1,12 @@
 #include "engine/graphics/scene_drawing.h"
 
 #include <algorithm>
-#include <tuple>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <numeric>
+#include <utility>
+#include <vector>
 
 #include "engine/graphics/camera.h"
 #include "engine/graphics/draw_list.h"
@@ -12,31 +17,84 @@
 namespace engine {
 namespace {
 
-struct QueuedRenderer {
-    int layer;
-    int order;
-    float nearness;
-    Renderer* renderer;
+/// Turns a number into an unsigned one that sorts the same way, so that keys can be sorted digit by digit.
+std::uint32_t SortableBits(int value) {
+    return static_cast<std::uint32_t>(value) ^ 0x8000'0000u;
+}
 
-    bool operator<(const QueuedRenderer& other) const {
-        return std::tie(layer, order, nearness) < std::tie(other.layer, other.order, other.nearness);
-    }
+std::uint32_t SortableBits(float value) {
+    // Adding zero turns -0 into +0: the two compare equal, so they must sort together.
+    const auto bits = std::bit_cast<std::uint32_t>(value + 0.f);
+    return bits & 0x8000'0000u ? ~bits : bits | 0x8000'0000u;
+}
+
+/// A renderer to draw, and its place in the drawing order: layer, then order, then nearness, most significant first.
+struct QueuedRenderer {
+    std::array<std::uint32_t, 3> key;
+    Renderer* renderer;
+    const GameObject* object;
 };
+
+constexpr int DIGIT_BITS = 8;
+constexpr int DIGITS_PER_WORD = 32 / DIGIT_BITS;
+constexpr int KEY_DIGITS = 3 * DIGITS_PER_WORD;
+constexpr std::uint32_t DIGIT_VALUES = 1u << DIGIT_BITS;
+
+/// Digit 0 is the least significant.
+std::uint32_t Digit(const std::array<std::uint32_t, 3>& key, int digit) {
+    const std::uint32_t word = key[2 - digit / DIGITS_PER_WORD];
+    return (word >> (digit % DIGITS_PER_WORD * DIGIT_BITS)) & (DIGIT_VALUES - 1);
+}
+
+/// Sorts by key and keeps the queue's order among equal keys, as a stable comparison sort would, but in time that
+/// grows only with the length: a radix sort from the least significant digit up. A scene has thousands of renderers
+/// and few distinct layers and orders, so the digits that every key shares are found first and skipped.
+void SortForDrawing(std::vector<QueuedRenderer>& queue, std::vector<QueuedRenderer>& scratch) {
+    if (queue.size() < 2) return;
+    std::array<std::uint32_t, 3> differing{};
+    for (const QueuedRenderer& queued : queue) {
+        for (std::size_t word = 0; word < differing.size(); ++word)
+            differing[word] |= queued.key[word] ^ queue[0].key[word];
+    }
+
+    scratch.resize(queue.size());
+    for (int digit = 0; digit < KEY_DIGITS; ++digit) {
+        if (Digit(differing, digit) == 0) continue;
+        std::array<std::uint32_t, DIGIT_VALUES> next{};
+        for (const QueuedRenderer& queued : queue) ++next[Digit(queued.key, digit)];
+        std::exclusive_scan(next.begin(), next.end(), next.begin(), 0u);
+        for (const QueuedRenderer& queued : queue) scratch[next[Digit(queued.key, digit)]++] = queued;
+        queue.swap(scratch);
+    }
+}
+
+/// Kept from view to view and frame to frame, so that drawing needs no new memory once the scene has settled.
+struct DrawQueue {
+    std::vector<QueuedRenderer> renderers;
+    std::vector<QueuedRenderer> scratch;
+};
+
+DrawQueue spareQueue;
 
 template <class Test>
 void DrawInOrder(DrawList& list, Test belongs) {
-    std::vector<QueuedRenderer> queue;
+    // Taken out while in use, in case a renderer draws a scene of its own.
+    DrawQueue queue = std::exchange(spareQueue, {});
+    queue.renderers.clear();
     ForEach<Renderer>([&](Renderer& renderer) {
         const Component& component = renderer.AsComponent();
         if (!component.IsActiveAndEnabled() || !belongs(renderer)) return;
-        queue.push_back({renderer.sortingLayer, renderer.sortingOrder, -component.Position().z, &renderer});
+        const std::array key{SortableBits(renderer.sortingLayer), SortableBits(renderer.sortingOrder),
+                             SortableBits(-component.Position().z)};
+        queue.renderers.push_back({key, &renderer, &component.Object()});
     });
-    std::stable_sort(queue.begin(), queue.end());
+    SortForDrawing(queue.renderers, queue.scratch);
 
-    for (const QueuedRenderer& queued : queue) {
-        list.SetTransform(queued.renderer->AsComponent().Object().LocalToWorld());
+    for (const QueuedRenderer& queued : queue.renderers) {
+        list.SetTransform(queued.object->LocalToWorld());
         queued.renderer->Draw(list);
     }
+    spareQueue = std::move(queue);
 }
 
 void DrawView(DrawList& list, const Camera& camera) {

@@ -1,3 +1,6 @@
+#include <limits>
+
+#include "engine/base/random.h"
 #include "engine/base/startup_error.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/draw_list.h"
@@ -62,6 +65,47 @@ TEST_F(DrawingTest, SpritesSortByLayerThenOrderThenDepthThenAge) {
     EXPECT_THAT(Seen(0, 0), Shows(RED));
     red.SetEnabled(false);
     EXPECT_THAT(Seen(0, 0), Shows(BLUE));
+}
+
+TEST_F(DrawingTest, DrawOrderHoldsForExtremeNumbersAndKeepsAgeAmongTies) {
+    constexpr int MOST = std::numeric_limits<int>::max();
+    constexpr int LEAST = std::numeric_limits<int>::min();
+    const int layers[] = {LEAST, -1, 0, 1, 300, MOST};
+    const int orders[] = {LEAST, -256, -1, 0, 1, 255, 256, 65536, MOST};
+    const float depths[] = {-1e30f, -1, -1e-30f, -0.f, 0, 1e-30f, 0.5f, 1, 1e30f};
+
+    // Left to right in the order they are made, so that where a quad lies tells whose it is. Roots, so that -0 stays
+    // -0.
+    struct Made {
+        int layer;
+        int order;
+        float depth;
+        int age;
+    };
+    std::vector<Made> made;
+    for (int age = 0; age < 400; ++age) {
+        const Made& sprite = made.emplace_back(Random::Pick(layers), Random::Pick(orders), Random::Pick(depths), age);
+        auto& renderer =
+            GameObject::Create("Square", nullptr, {-9 + age * 0.04f, 0, sprite.depth}).AddComponent<SpriteRenderer>();
+        renderer.sprite = WhiteSprite();
+        renderer.sortingLayer = sprite.layer;
+        renderer.sortingOrder = sprite.order;
+    }
+    std::ranges::stable_sort(made, [](const Made& a, const Made& b) {
+        return std::tuple(a.layer, a.order, -a.depth) < std::tuple(b.layer, b.order, -b.depth);
+    });
+
+    DrawList list;
+    DrawScene(list);
+    ASSERT_EQ(list.Quads().size(), made.size());
+    std::vector<float> lefts;
+    for (const Quad& quad : list.Quads()) lefts.push_back(quad[0].position.x);
+    std::vector<float> byAge = lefts;
+    std::ranges::sort(byAge);
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        EXPECT_EQ(lefts[i], byAge[made[i].age])
+            << i << ": layer " << made[i].layer << ", order " << made[i].order << ", depth " << made[i].depth;
+    }
 }
 
 TEST_F(DrawingTest, PivotFlipAndRotationPlaceTheSpriteAndItsBounds) {
