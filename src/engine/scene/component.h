@@ -2,6 +2,7 @@
 
 #include "engine/base/event.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/scene_memory.h"
 #include "engine/time/routine.h"
 
 namespace engine {
@@ -12,6 +13,9 @@ class Collider;
 /// to reach the object.
 class Component : public Tracked {
 public:
+    static void* operator new(std::size_t size) { return scene_memory::Allocate(size); }
+    static void operator delete(void* memory, std::size_t size) { scene_memory::Free(memory, size); }
+
     GameObject& Object() const { return *object; }
     const std::string& Name() const { return object->Name(); }
     Vec3 Position() const { return object->Position(); }

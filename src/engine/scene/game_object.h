@@ -9,6 +9,7 @@
 #include "engine/base/math.h"
 #include "engine/base/ref.h"
 #include "engine/scene/layers.h"
+#include "engine/scene/scene_memory.h"
 
 namespace engine {
 
@@ -21,6 +22,9 @@ enum class Include { ActiveOnly, Inactive };
 /// The scene owns it. A plain pointer to it is good until the end of the frame; keep a `Ref` for longer.
 class GameObject final : public Tracked {
 public:
+    static void* operator new(std::size_t size) { return scene_memory::Allocate(size); }
+    static void operator delete(void* memory, std::size_t size) { scene_memory::Free(memory, size); }
+
     /// `position` is in the parent's space, and the object takes the parent's layer.
     static GameObject& Create(std::string name, GameObject* parent = nullptr, Vec3 position = {});
     /// The root of a template: nothing in it wakes before it is activated.
@@ -97,6 +101,7 @@ public:
     /// On an active object the create and enable hooks run at once, except while a scene is being composed.
     template <class T, class... Arguments>
     T& AddComponent(Arguments&&... arguments) {
+        static_assert(alignof(T) <= scene_memory::ALIGNMENT, "Scene memory does not keep so strict an alignment");
         auto component = std::make_unique<T>(std::forward<Arguments>(arguments)...);
         T& added = *component;
         Attach(std::move(component));
