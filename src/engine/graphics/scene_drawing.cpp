@@ -51,10 +51,11 @@ std::uint32_t Digit(const std::array<std::uint32_t, 3>& key, int digit) {
 /// and few distinct layers and orders, so the digits that every key shares are found first and skipped.
 void SortForDrawing(std::vector<QueuedRenderer>& queue, std::vector<QueuedRenderer>& scratch) {
     if (queue.size() < 2) return;
-    std::array<std::uint32_t, 3> differing{};
+    std::array<std::uint32_t, 3> differing{};  // The bits in which some key differs from the first.
     for (const QueuedRenderer& queued : queue) {
-        for (std::size_t word = 0; word < differing.size(); ++word)
-            differing[word] |= queued.key[word] ^ queue[0].key[word];
+        for (std::size_t word = 0; word < differing.size(); ++word) {
+            differing[word] |= queued.key[word] ^ queue.front().key[word];
+        }
     }
 
     scratch.resize(queue.size());
@@ -66,6 +67,17 @@ void SortForDrawing(std::vector<QueuedRenderer>& queue, std::vector<QueuedRender
         for (const QueuedRenderer& queued : queue) scratch[next[Digit(queued.key, digit)]++] = queued;
         queue.swap(scratch);
     }
+}
+
+/// Renderers are drawn in sorted order, which hops about in memory, and drawing one takes too long for the processor
+/// to look ahead to the next by itself. The queue knows where they are, so it asks for them a few renderers early.
+constexpr std::size_t FETCH_AHEAD = 4;
+constexpr std::size_t CACHE_LINE = 64;
+
+void Prefetch(const QueuedRenderer& queued) {
+    const auto* object = reinterpret_cast<const char*>(queued.object);
+    for (std::size_t offset = 0; offset < sizeof(GameObject); offset += CACHE_LINE) __builtin_prefetch(object + offset);
+    __builtin_prefetch(queued.renderer);
 }
 
 /// Kept from view to view and frame to frame, so that drawing needs no new memory once the scene has settled.
@@ -90,9 +102,11 @@ void DrawInOrder(DrawList& list, Test belongs) {
     });
     SortForDrawing(queue.renderers, queue.scratch);
 
-    for (const QueuedRenderer& queued : queue.renderers) {
-        list.SetTransform(queued.object->LocalToWorld());
-        queued.renderer->Draw(list);
+    const std::vector<QueuedRenderer>& renderers = queue.renderers;
+    for (std::size_t i = 0; i < renderers.size(); ++i) {
+        if (i + FETCH_AHEAD < renderers.size()) Prefetch(renderers[i + FETCH_AHEAD]);
+        list.SetTransform(renderers[i].object->LocalToWorld());
+        renderers[i].renderer->Draw(list);
     }
     spareQueue = std::move(queue);
 }
