@@ -56,6 +56,25 @@ void FrameWithDrawList(benchmark::State& state) {
 }
 BENCHMARK(FrameWithDrawList)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
+/// The two halves of the frame above, to tell which of them grows.
+void FrameWithoutDrawing(benchmark::State& state) {
+    Engine engine({});
+    BuildCrowd(state.range(0));
+    engine.Step(FRAME);
+    for (auto _ : state) engine.Step(FRAME);
+}
+BENCHMARK(FrameWithoutDrawing)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
+
+void DrawListOfStillCrowd(benchmark::State& state) {
+    Engine engine({});
+    BuildCrowd(state.range(0));
+    DrawList list;
+    engine.Step(FRAME);
+    for (auto _ : state) DrawScene(list);
+    state.counters["quads"] = static_cast<double>(list.Quads().size());
+}
+BENCHMARK(DrawListOfStillCrowd)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
+
 void FindByType(benchmark::State& state) {
     const Engine engine({});
     BuildCrowd(state.range(0));
