@@ -92,14 +92,18 @@ TEST_P(CounterOnDevice, AVisitRunsFromTheBellToACleanSeat) {
 INSTANTIATE_TEST_SUITE_P(, CounterOnDevice, EveryDevice(), DeviceName);
 
 /// As the city map does, also when a day turns the season in a running game.
-TEST_F(CounterPlay, TheWindowLooksOutOnTheSeason) {
+TEST_F(CounterPlay, TheWindowAndTheVaseFollowTheSeason) {
     Launch();
-    const auto& window = *GameObject::Find("Counter/Window")->GetComponent<SpriteRenderer>();
-    for (const auto& [day, view] :
+    const std::array pictures{std::pair("Counter/Window", "counter/window_{0}"),
+                              std::pair("Counter/Vase", "counter/vase_{0}")};
+    for (const auto& [day, season] :
          {std::pair(1, "spring"), {10, "spring"}, {11, "summer"}, {21, "autumn"}, {31, "winter"}, {41, "spring"}}) {
         DayManager::Instance()->SetDay(day);
         play->Step();
-        EXPECT_EQ(window.sprite, Art(Format("counter/window_{0}", view))) << day;
+        for (const auto& [object, art] : pictures) {
+            EXPECT_EQ(GameObject::Find(object)->GetComponent<SpriteRenderer>()->sprite, Art(Format(art, season)))
+                << object << " on day " << day;
+        }
     }
 }
 

@@ -22,6 +22,8 @@ const Vec2 WALL{0, 6.04f};
 /// The round window in the wall, which looks out on the season.
 const Vec2 WINDOW{4, 5.655f};
 const Vec2 COUNTER_TOP{0, 0.807f};
+/// The flowers at the right end of the counter top, which change with the season.
+const Vec2 VASE{12.6f, 2.807f};
 const Vec2 WORKTOP{0, -4.778f};
 const std::array LANTERNS{Vec2(-10.2f, 9.9f), Vec2(-2, 9.9f), Vec2(6, 9.9f)};
 const Vec2 BELL{0, -3.7f};
@@ -31,6 +33,8 @@ constexpr int WINDOW_ORDER = BACKDROP_ORDER + 1;
 constexpr int LANTERN_ORDER = BACKDROP_ORDER + 2;
 /// In front of the customers, who sink behind it when they leave.
 constexpr int COUNTER_ORDER = 1;
+/// Stands on the counter top, still in front of the customers and behind the plates.
+constexpr int VASE_ORDER = COUNTER_ORDER + 1;
 constexpr int BELL_ORDER = 10;
 
 // From a seat.
@@ -86,6 +90,10 @@ void AddCounterRoom(GameObject& room) {
         {view("spring"), view("summer"), view("autumn"), view("winter")}};
     AddSprite(room, "Worktop", Art("counter/worktop"), WORKTOP, BACKDROP_ORDER);
     AddSprite(room, "Counter Top", Art("counter/top"), COUNTER_TOP, COUNTER_ORDER);
+    const auto flowers = [](const char* season) { return Art(Format("counter/vase_{0}", season)); };
+    GameObject& vase = AddSprite(room, "Vase", flowers("spring"), VASE, VASE_ORDER).Object();
+    vase.AddComponent<SeasonalPicture>().pictures = {
+        {flowers("spring"), flowers("summer"), flowers("autumn"), flowers("winter")}};
 
     float swingTime = 2;
     for (const Vec2& hook : LANTERNS) {
