@@ -1,3 +1,8 @@
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
+#include "engine/scene/scene_memory.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/search.h"
 #include "support/engine_test.h"
@@ -201,6 +206,30 @@ TEST_F(Scene, ALoadKeepsOnlyPersistentObjectsAndRunsNoDelayedWork) {
     EXPECT_FALSE(GameObject::Find("button"));
     EXPECT_FALSE(Contains(story, "too late"));
 }
+
+#ifdef __SANITIZE_ADDRESS__
+constexpr std::size_t SIZE = 96;
+
+/// Taken out of sight, and the stack it used wiped, so that no copy of the address is left where the leak checker
+/// looks.
+[[gnu::noinline]] std::uintptr_t TakeHidden(std::uintptr_t mask) {
+    return reinterpret_cast<std::uintptr_t>(scene_memory::Allocate(SIZE)) ^ mask;
+}
+
+[[gnu::noinline]] void WipeStack() {
+    volatile char stack[16 << 10];
+    for (volatile char& byte : stack) byte = 0;
+}
+
+TEST(SceneMemory, WhatNobodyFreesIsReportedAsLeaked) {
+    ASSERT_EQ(__lsan_do_recoverable_leak_check(), 0);
+    volatile std::uintptr_t mask = 0x5a5a'5a5a'5a5a'5a5a;
+    const std::uintptr_t hidden = TakeHidden(mask);
+    WipeStack();
+    EXPECT_NE(__lsan_do_recoverable_leak_check(), 0);
+    scene_memory::Free(reinterpret_cast<void*>(hidden ^ mask), SIZE);
+}
+#endif
 
 }  // namespace
 }  // namespace engine

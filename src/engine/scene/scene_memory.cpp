@@ -5,8 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include <sanitizer/asan_interface.h>
-
 namespace engine::scene_memory {
 namespace {
 
@@ -14,6 +12,15 @@ constexpr std::size_t GRAIN = ALIGNMENT;  ///< Sizes are rounded up to this.
 constexpr std::size_t LARGEST = 512;      ///< Larger things are few and go to the general heap.
 constexpr std::size_t BLOCK = 64 << 10;
 constexpr std::align_val_t BLOCK_ALIGNMENT{64};  ///< A cache line, so that a 64-byte component takes exactly one.
+
+/// The leak checker sees only whole heap allocations: inside a block that is still held, a game object that nobody
+/// frees would never be reported. Under the address sanitizer each thing has an allocation of its own, which also
+/// brings the checks for overflows and uses after free.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool OWN_ALLOCATIONS = true;
+#else
+constexpr bool OWN_ALLOCATIONS = false;
+#endif
 
 /// A freed slot, waiting for the next thing of its size.
 struct FreeSlot {
@@ -49,11 +56,10 @@ Pool& ThePool() {
 }  // namespace
 
 void* Allocate(std::size_t size) {
-    if (size > LARGEST) return ::operator new(size);
+    if (OWN_ALLOCATIONS || size > LARGEST) return ::operator new(size);
     const std::size_t slotSize = SlotSize(size);
     SizeClass& slots = ThePool().classes[ClassOf(size)];
     if (FreeSlot* slot = slots.freed) {
-        ASAN_UNPOISON_MEMORY_REGION(slot, slotSize);
         slots.freed = slot->next;
         return slot;
     }
@@ -65,11 +71,9 @@ void* Allocate(std::size_t size) {
 }
 
 void Free(void* memory, std::size_t size) {
-    if (size > LARGEST) return ::operator delete(memory, size);
+    if (OWN_ALLOCATIONS || size > LARGEST) return ::operator delete(memory, size);
     SizeClass& slots = ThePool().classes[ClassOf(size)];
     slots.freed = new (memory) FreeSlot{slots.freed};
-    // Under the address sanitizer, a use after free is still caught until the slot is taken again.
-    ASAN_POISON_MEMORY_REGION(memory, SlotSize(size));
 }
 
 }  // namespace engine::scene_memory
