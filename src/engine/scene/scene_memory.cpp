@@ -63,7 +63,7 @@ void* Allocate(std::size_t size) {
         slots.freed = slot->next;
         return slot;
     }
-    if (slots.unused + slotSize > slots.end) {
+    if (static_cast<std::size_t>(slots.end - slots.unused) < slotSize) {
         slots.unused = static_cast<char*>(ThePool().blocks.emplace_back(::operator new(BLOCK, BLOCK_ALIGNMENT)));
         slots.end = slots.unused + BLOCK;
     }
