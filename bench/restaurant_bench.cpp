@@ -58,9 +58,10 @@ public:
         std::erase_if(seen, [](const auto& texture) { return texture.expired(); });
         const auto heap = mallinfo2();
         state.counters[Format("objects_{0}", day)] = static_cast<double>(engine::World::Get().ObjectCount());
-        state.counters[Format("textures_{0}", day)] = static_cast<double>(seen.size());
-        // Those that the graphics card holds. The software driver keeps them on the heap, so they count there too.
-        state.counters[Format("textures_held_{0}", day)] = static_cast<double>(rasterizer.Textures().CopyCount());
+        // Every picture has its texture in the art index from the start, unread; the live ones are those whose pixels
+        // the graphics card holds. The software driver keeps them on the heap, so they count there too.
+        state.counters[Format("textures_{0}", day)] = static_cast<double>(rasterizer.Textures().CopyCount());
+        state.counters[Format("textures_drawn_{0}", day)] = static_cast<double>(seen.size());
         state.counters[Format("texture_mb_{0}", day)] =
             static_cast<double>(rasterizer.Textures().CopyBytes()) / MEGABYTE;
         state.counters[Format("heap_mb_{0}", day)] = static_cast<double>(heap.uordblks + heap.hblkhd) / MEGABYTE;
