@@ -1,9 +1,12 @@
+#include <fstream>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
 
 #include "apps/launcher.h"
 #include "driver/script.h"
+#include "driver/sound_log.h"
+#include "engine/audio/audio.h"
 #include "engine/base/format.h"
 #include "engine/base/temporary_folder.h"
 #include "frontend/localization/language.h"
@@ -25,6 +28,7 @@ struct Settings {
     PointerDevice device = PointerDevice::Mouse;
     std::string language;
     std::string hostCommandFile;
+    std::string soundLogFile;
     game::RestaurantOptions restaurant;
     game::vending::VendingOptions vending;
 };
@@ -46,6 +50,7 @@ void DescribeOptions(CLI::App& app, Settings& settings) {
     app.add_flag("!--no-tutorial", settings.restaurant.tutorialEnabled, "Play the restaurant without the tutorial");
     app.add_flag("--host", settings.restaurant.withHost, "Run the restaurant inside the stand-in host");
     app.add_option("--host-commands", settings.hostCommandFile, "A file of command lines for the stand-in to send");
+    app.add_option("--sound-log", settings.soundLogFile, "Write down every sound the game starts, changes and stops");
     app.add_flag("--developer", settings.vending.developer, "Add the vending game's developer tools");
 }
 
@@ -61,7 +66,12 @@ void AutoplayRestaurant(Driver& driver, int days) {
 void Play(Settings settings) {
     const engine::TemporaryFolder scratch;
     if (settings.engine.dataFolder.empty()) settings.engine.dataFolder = scratch.Path();
+    std::ofstream soundLog;  // Outlives the engine, whose audio writes to it to the end.
     engine::Engine engine(settings.engine);
+    if (!settings.soundLogFile.empty()) {
+        soundLog.open(settings.soundLogFile);
+        engine::Audio::UseDevice(std::make_unique<SoundLog>(soundLog));
+    }
     if (!settings.language.empty()) game::StoreLanguage(settings.language);
 
     Driver driver(engine, settings.device);

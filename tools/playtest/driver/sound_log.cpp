@@ -1,0 +1,89 @@
+#include "driver/sound_log.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/base/format.h"
+#include "engine/time/time.h"
+
+namespace playtest {
+namespace {
+
+using namespace engine;
+
+constexpr double NEVER = std::numeric_limits<double>::infinity();
+constexpr float LOUDNESS_STEP = 0.01f;  ///< A volume change smaller than this goes unwritten.
+
+std::string Describe(const VoiceSettings& settings) {
+    return Format("volume {0:F3} pitch {1:F2} pan {2:F2}", settings.volume, settings.pitch, settings.pan) +
+           (settings.cutoff < OPEN_CUTOFF ? Format(" cutoff {0:F0}", settings.cutoff) : "") +
+           (settings.loop ? " loop" : "") + (settings.paused ? " paused" : "");
+}
+
+}  // namespace
+
+SoundLog::~SoundLog() {
+    output << "# clip\tstarts\tmost at once\n";
+    for (const auto& [name, tally] : tallies) output << Format("{0}\t{1}\t{2}\n", name, tally.starts, tally.mostAtOnce);
+    output << Format("# most voices at once: {0} at {1:F3}\n", mostAtOnce, mostAtOnceAt);
+}
+
+double SoundLog::Now() const {
+    return Time::PreciseNow(Clock::Real);
+}
+
+VoiceId SoundLog::Start(const AudioClip& clip, const VoiceSettings& settings) {
+    Expire();
+    const VoiceId id{++started};
+    const double end = settings.loop ? NEVER : Now() + clip.length / settings.pitch;
+    voices.try_emplace(id, Voice{&clip, settings, end});
+    output << Format("{0:F3} start {1} {2} ", Now(), started, clip.name) << Describe(settings) << '\n';
+    Count();
+    ++tallies[clip.name].starts;
+    return id;
+}
+
+void SoundLog::Change(VoiceId voice, const VoiceSettings& settings) {
+    const auto found = voices.find(voice);
+    if (found == voices.end()) return;
+    VoiceSettings& old = found->second.settings;
+    const bool audible = std::abs(settings.volume - old.volume) >= LOUDNESS_STEP ||
+                         (settings.volume == 0) != (old.volume == 0) || settings.loop != old.loop ||
+                         settings.paused != old.paused || settings.cutoff != old.cutoff;
+    if (settings.loop != old.loop) found->second.end = settings.loop ? NEVER : Now() + found->second.clip->length;
+    if (audible) {
+        output << Format("{0:F3} change {1} ", Now(), static_cast<std::uint32_t>(voice)) << Describe(settings) << '\n';
+        old = settings;
+    }
+    old.paused = settings.paused;
+}
+
+void SoundLog::Stop(VoiceId voice) {
+    if (voices.erase(voice)) output << Format("{0:F3} stop {1}\n", Now(), static_cast<std::uint32_t>(voice));
+}
+
+void SoundLog::Update() {
+    for (auto& [id, voice] : voices) {
+        if (voice.settings.paused) voice.end += Time::RealDelta();
+    }
+    Expire();
+}
+
+void SoundLog::Expire() {
+    std::erase_if(voices, [now = Now()](const auto& voice) { return voice.second.end <= now; });
+}
+
+void SoundLog::Count() {
+    if (voices.size() > mostAtOnce) {
+        mostAtOnce = voices.size();
+        mostAtOnceAt = Now();
+    }
+    const Clip clip = std::prev(voices.end())->second.clip;
+    const int same = static_cast<int>(
+        std::count_if(voices.begin(), voices.end(), [clip](const auto& voice) { return voice.second.clip == clip; }));
+    Tally& tally = tallies[clip->name];
+    tally.mostAtOnce = std::max(tally.mostAtOnce, same);
+}
+
+}  // namespace playtest
