@@ -29,6 +29,7 @@ struct Settings {
     std::string language;
     std::string hostCommandFile;
     std::string soundLogFile;
+    std::string soundMixFile;
     game::RestaurantOptions restaurant;
     game::vending::VendingOptions vending;
 };
@@ -50,7 +51,10 @@ void DescribeOptions(CLI::App& app, Settings& settings) {
     app.add_flag("!--no-tutorial", settings.restaurant.tutorialEnabled, "Play the restaurant without the tutorial");
     app.add_flag("--host", settings.restaurant.withHost, "Run the restaurant inside the stand-in host");
     app.add_option("--host-commands", settings.hostCommandFile, "A file of command lines for the stand-in to send");
-    app.add_option("--sound-log", settings.soundLogFile, "Write down every sound the game starts, changes and stops");
+    auto* soundLog = app.add_option("--sound-log", settings.soundLogFile,
+                                    "Write down every sound the game starts, changes and stops");
+    app.add_option("--sound-mix", settings.soundMixFile, "Mix those sounds as a sound card would, into a WAV file")
+        ->needs(soundLog);
     app.add_flag("--developer", settings.vending.developer, "Add the vending game's developer tools");
 }
 
@@ -70,7 +74,13 @@ void Play(Settings settings) {
     engine::Engine engine(settings.engine);
     if (!settings.soundLogFile.empty()) {
         soundLog.open(settings.soundLogFile);
-        engine::Audio::UseDevice(std::make_unique<SoundLog>(soundLog));
+        auto log = std::make_unique<SoundLog>(soundLog);
+        if (!settings.soundMixFile.empty()) {
+            auto ear = engine::OpenLoopback();
+            if (!ear) throw PlayError("the sound library cannot mix into a buffer");
+            log->RecordMix(std::move(ear), settings.soundMixFile);
+        }
+        engine::Audio::UseDevice(std::move(log));
     }
     if (!settings.language.empty()) game::StoreLanguage(settings.language);
 

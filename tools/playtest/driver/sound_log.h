@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <fstream>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <string>
 
 #include "engine/audio/audio_device.h"
+#include "engine/audio/openal/openal_device.h"
 
 namespace playtest {
 
@@ -18,10 +21,15 @@ namespace playtest {
 ///
 /// A voice that is not looped ends by itself after its clip's length at its pitch. When it is destroyed, the log ends
 /// with each clip's starts and the most of its voices heard at once, then the most voices of all heard at once.
+///
+/// Given an ear, it also mixes the voices as a sound card would, a frame's time at each update, and writes the mix to a
+/// stereo WAV file of 32-bit floats, so that what a player would hear can be measured.
 class SoundLog final : public engine::AudioDevice {
 public:
     explicit SoundLog(std::ostream& output) : output(output) {}
     ~SoundLog() override;
+
+    void RecordMix(std::unique_ptr<engine::LoopbackAudioDevice> ear, const std::string& path);
 
     engine::VoiceId Start(const engine::AudioClip& clip, const engine::VoiceSettings& settings) override;
     void Change(engine::VoiceId voice, const engine::VoiceSettings& settings) override;
@@ -42,6 +50,7 @@ private:
     double Now() const;
     void Expire();
     void Count();
+    void Listen();
 
     std::ostream& output;
     std::map<engine::VoiceId, Voice> voices;
@@ -49,6 +58,12 @@ private:
     std::uint32_t started = 0;
     std::size_t mostAtOnce = 0;
     double mostAtOnceAt = 0;
+
+    std::unique_ptr<engine::LoopbackAudioDevice> ear;
+    std::map<engine::VoiceId, engine::VoiceId> heard;  ///< The ear's voice for each of ours.
+    std::ofstream mix;
+    std::uint32_t framesMixed = 0;
+    double framesOwed = 0;
 };
 
 }  // namespace playtest
