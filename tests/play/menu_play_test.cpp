@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 
 #include "areas/map/sushi_bar_map_panel.h"
@@ -176,6 +177,18 @@ TEST_F(Listening, EachVolumeSilencesItsChannelAndAPauseMufflesTheMusic) {
     EXPECT_LT(Listen().loudness, SILENT);
     SetVolumes(0, 1, 1);
     EXPECT_LT(Listen().loudness, SILENT);
+}
+
+TEST_F(Listening, TheBellRingsOutAboveTheMusicAtTheSettingsFirstShown) {
+    constexpr float HALF = 0.5f;
+    SetVolumes(1, HALF, 0);
+    const float music = Listen(8).loudness;
+
+    SetVolumes(1, 0, HALF);
+    play->Click("Bell");
+    float bell = 0;
+    for (int stretch = 0; stretch < 10; ++stretch) bell = std::max(bell, Listen(0.1f).loudness);
+    EXPECT_GT(bell, music);
 }
 
 TEST_F(Listening, MusicAndAmbienceFollowTheMapTheShopsAndTheDay) {

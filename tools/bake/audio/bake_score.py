@@ -10,7 +10,7 @@ from pathlib import Path
 
 RATE = 44100
 CHANNELS = 2
-LOUDNESS = -22  # Decibels below full scale, over the whole piece.
+LOUDNESS = -26  # Decibels below full scale, over the whole piece: a few under the effects.
 PEAK_LIMIT = 0.8
 RING_OUT_BEATS = 12
 META, SET_TEMPO, END_OF_TRACK = 0xFF, 0x51, 0x2F
