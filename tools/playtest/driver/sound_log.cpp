@@ -14,7 +14,6 @@ namespace {
 using namespace engine;
 
 constexpr double NEVER = std::numeric_limits<double>::infinity();
-constexpr float LOUDNESS_STEP = 0.01f;  ///< A volume change smaller than this goes unwritten.
 
 std::string Describe(const VoiceSettings& settings) {
     return Format("volume {0:F3} pitch {1:F2} pan {2:F2}", settings.volume, settings.pitch, settings.pan) +
@@ -76,9 +75,9 @@ VoiceId SoundLog::Start(const AudioClip& clip, const VoiceSettings& settings) {
     Expire();
     const VoiceId id{++started};
     const double end = settings.loop ? NEVER : Now() + clip.length / settings.pitch;
-    voices.try_emplace(id, Voice{&clip, settings, end});
+    const Voice& voice = voices.try_emplace(id, Voice{&clip, settings, end, Describe(settings)}).first->second;
     if (ear) heard[id] = ear->Start(clip, settings);
-    output << Format("{0:F3} start {1} {2} ", Now(), started, clip.name) << Describe(settings) << '\n';
+    output << Format("{0:F3} start {1} {2} ", Now(), started, clip.name) << voice.written << '\n';
     Count();
     ++tallies[clip.name].starts;
     return id;
@@ -88,16 +87,14 @@ void SoundLog::Change(VoiceId voice, const VoiceSettings& settings) {
     if (const auto found = heard.find(voice); found != heard.end()) ear->Change(found->second, settings);
     const auto found = voices.find(voice);
     if (found == voices.end()) return;
-    VoiceSettings& old = found->second.settings;
-    const bool audible = std::abs(settings.volume - old.volume) >= LOUDNESS_STEP ||
-                         (settings.volume == 0) != (old.volume == 0) || settings.loop != old.loop ||
-                         settings.paused != old.paused || settings.cutoff != old.cutoff;
-    if (settings.loop != old.loop) found->second.end = settings.loop ? NEVER : Now() + found->second.clip->length;
-    if (audible) {
-        output << Format("{0:F3} change {1} ", Now(), static_cast<std::uint32_t>(voice)) << Describe(settings) << '\n';
-        old = settings;
-    }
-    old.paused = settings.paused;
+    Voice& changed = found->second;
+    if (settings.loop != changed.settings.loop) changed.end = settings.loop ? NEVER : Now() + changed.clip->length;
+    changed.settings = settings;
+    // A change too small for the log's digits goes unwritten.
+    std::string description = Describe(settings);
+    if (description == changed.written) return;
+    output << Format("{0:F3} change {1} ", Now(), static_cast<std::uint32_t>(voice)) << description << '\n';
+    changed.written = std::move(description);
 }
 
 void SoundLog::Stop(VoiceId voice) {

@@ -40,7 +40,8 @@ private:
     struct Voice {
         const engine::AudioClip* clip;
         engine::VoiceSettings settings;
-        double end;  ///< When it falls silent by itself; never for a loop.
+        double end;           ///< When it falls silent by itself; never for a loop.
+        std::string written;  ///< Its settings as last written down.
     };
     struct Tally {
         int starts = 0;
