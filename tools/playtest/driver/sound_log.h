@@ -15,8 +15,8 @@ namespace playtest {
 /// Stands in for the sound card and writes down what the game asks it to play, one line an event, with the seconds of
 /// real time since the start:
 ///
-///     12.350 start 7 common/click volume 0.250 pitch 1.07 pan 0.00
-///     12.400 change 7 volume 0.125
+///     12.350 start 7 common/sizzle_loop volume 0.250 pitch 1.07 pan 0.00 loop
+///     12.400 change 7 volume 0.125 pitch 1.07 pan 0.00 loop paused
 ///     13.000 stop 7
 ///
 /// A voice that is not looped ends by itself after its clip's length at its pitch. When it is destroyed, the log ends
