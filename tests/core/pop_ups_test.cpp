@@ -136,6 +136,22 @@ TEST_F(PopUps, TheOverlayTooltipWrapsAndKeepsItsMargin) {
     EXPECT_FALSE(panel.Object().IsActive());
 }
 
+TEST_F(PopUps, AnOverlayTooltipOfATitleAloneHoldsItInTheMiddle) {
+    Compose([] {
+        AddOverlayTooltip();
+        const Image& panel = kit::AddPanel(kit::AddCanvas("Menu", 0), "Corner", kit::Center({100, 100}));
+        auto& provider = panel.Object().AddComponent<CustomTooltipProvider>();
+        provider.tooltip = "Close for today";
+        panel.Object().AddComponent<TooltipTrigger>().tooltipProvider = provider;
+    });
+    MoveTo({960, 540});
+    const TooltipUI& tooltip = *TooltipUI::Instance();
+    ASSERT_TRUE(tooltip.elementTransform->Object().IsActive());
+    const std::optional<Rect> title = tooltip.titleText->ScreenRect();
+    ASSERT_TRUE(title);
+    EXPECT_NEAR(title->Center().y, tooltip.elementTransform->ScreenRect().Center().y, 4);
+}
+
 TEST_F(PopUps, AnObjectsRegisteredActionsRunOnItAndEvenAFailingOneCloses) {
     const Pot& pot = AddPot({0, 0});
     Click(OnScreen({0, 0}), PointerButton::Secondary);

@@ -11,6 +11,8 @@ void TooltipUI::Show(const std::optional<TooltipData>& data) {
 
     const bool hasTitle = !data->Title.empty();
     SetActive(titleText, hasTitle);
+    // An empty line would still take its height in the column, and push a lone title to the top of the window.
+    SetActive(bodyText, !data->Body.empty());
     titleText->SetText(data->Title);
     bodyText->SetText(data->Body);
 

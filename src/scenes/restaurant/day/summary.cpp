@@ -81,17 +81,17 @@ LowStockList& AddLowStock(GameObject& board) {
     return list;
 }
 
-/// At the top, where it covers nothing that the cleaning needs.
+/// At the top, where it covers nothing that the cleaning needs: between the clock and the pause button.
 ClosingNotice& AddClosingNotice(Canvas& canvas) {
-    Button& button = kit::MakeButton(kit::AddRect(canvas, "ClosingNotice", kit::Top({940, 132}, {70, -10})),
+    Button& button = kit::MakeButton(kit::AddRect(canvas, "ClosingNotice", kit::Top({850, 132}, {10, -10})),
                                      kit::ButtonStyle::Secondary);
-    kit::AddIcon(*button.face, "Moon", Art("day/closing_moon"), kit::Left({96, 96}, {24, 0}));
-    kit::AddIcon(*button.face, "Arrow", kit::Icon("arrow_right"), kit::Right({52, 52}, {-28, 0}));
+    kit::AddIcon(*button.face, "Moon", Art("day/closing_moon"), kit::Left({84, 84}, {22, 0}));
+    kit::AddIcon(*button.face, "Arrow", kit::Icon("arrow_right"), kit::Right({44, 44}, {-24, 0}));
 
     auto& notice = canvas.Object().AddComponent<ClosingNotice>();
     notice.notificationPanel = button.Object().AddComponent<SlidingNotice>();
     notice.notificationButton = button;
-    notice.notificationText = kit::AddValue(*button.face, "Message", "", kit::Inset(130, 86, 8, 8), {.size = 26});
+    notice.notificationText = kit::AddValue(*button.face, "Message", "", kit::Inset(116, 76, 8, 8), {.size = 26});
     return notice;
 }
 

@@ -56,11 +56,15 @@ void AddStacks(GameObject& room) {
     reach.offset = {0, 0.9f};
 
     auto& cups = AddStack<DirtyCupStack>(room, "DirtyCupStack", "cup", CUP_STACK);
-    cups.stackPoint = cups.Object().AddChild("Stack Point", {-1.42f, -0.3f, 0});
+    const Vec3 firstCup{-1.42f, -0.3f, 0};
+    cups.stackPoint = cups.Object().AddChild("Stack Point", firstCup);
     cups.stackOffset = {0.7f, 0, 0};
     cups.cupsPerRow = 5;
     cups.rowOffset = 0.85f;
     cups.dishScale = 0.6f;
+    // The cups fill the tray in rows from the left, so the mark shows where the first one goes, and that one hides it.
+    cups.stackVisual->Object().SetLocalPosition(firstCup + Vec3(0, -0.05f, 0));
+    cups.stackVisual->Object().SetLocalScale(cups.dishScale);
     cups.debugCupTemplate = MakeTeaCup;
     AddSign(room, CUP_STACK.x, "Dirty Dishes");
 }

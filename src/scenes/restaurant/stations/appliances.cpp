@@ -33,7 +33,7 @@ void AddRiceCooker(GameObject& station, const IngredientData* rawRice) {
     cooker.riceSackIngredient = rawRice;
     cooker.lightRenderer = AddScenery(cooker.Object(), "lamp", {0, -0.41f}, STANDING + 1);
     cooker.pieTimerSize = 1;
-    cooker.pieTimerOffset = {0, 2.1f, 0};
+    cooker.pieTimerOffset = {-1.6f, 1.5f, 0};  // Over its left shoulder, clear of its tooltip.
     cooker.lidOpenSound = Sound("stations/lid_open");
     cooker.lidCloseSound = Sound("stations/lid_close");
     cooker.addRiceSound = Sound("stations/rice_pour");
