@@ -50,8 +50,9 @@ RentInfoButtonModel& AddOfferTile(const ColumnLayout& column, std::size_t number
     Button& button = AddTile(column, Format("Offer{0}", number), OFFER_TILE);
     auto& model = button.Object().AddComponent<RentInfoButtonModel>();
     model.button = button;
-    model.dayText = kit::AddValue(*button.face, "Days", "", kit::Inset(26, 150, 0, 0), kit::BODY_LEFT);
-    model.discountedPriceText = kit::AddValue(*button.face, "Price", "", kit::Inset(290, 44, 0, 0), kit::BODY_RIGHT);
+    // The days take what the price leaves, so that "Rent - 20 days" stays on one line in every language.
+    model.dayText = kit::AddValue(*button.face, "Days", "", kit::Inset(26, 130, 0, 0), kit::BODY_LEFT);
+    model.discountedPriceText = kit::AddValue(*button.face, "Price", "", kit::Inset(292, 44, 0, 0), kit::BODY_RIGHT);
     model.moneyColorIndicator = AddPriceColor(*model.discountedPriceText);
     const kit::Place corner = kit::Right({92, 92}, {56, 10}).Pivoted(anchor::CENTER);
     Image& badge = kit::AddIcon(button, "Discount", Art("vending/screens/badge"), corner);

@@ -25,8 +25,9 @@ GameObject& MakeOffer() {
     const CanvasGroup& face = *button.face;
     auto& offer = root.AddComponent<ShopItemModel>();
     offer.iconImage = kit::AddIcon(face, "Icon", nullptr, kit::Left({80, 80}, {10, 0}).Pivoted(anchor::CENTER));
-    offer.storageIcon = kit::AddIcon(face, "Storage", nullptr, kit::TopRight({36, 36}, {-2, -4}));
-    offer.itemName = kit::AddValue(face, "Name", "", kit::Left({164, 36}, {98, 20}), NAME);
+    // On the picture's corner, as on the boxes, which leaves the name the whole width of the row.
+    offer.storageIcon = kit::AddIcon(face, "Storage", nullptr, kit::TopLeft({36, 36}, {2, -4}));
+    offer.itemName = kit::AddValue(face, "Name", "", kit::Left({208, 36}, {98, 20}), NAME);
     offer.priceText =
         kit::AddValue(face, "Price", "", kit::Left({130, 40}, {98, -18}), {.size = 30, .align = TextAlign::Left});
     offer.moneyColorIndicator = AddPriceColor(*offer.priceText);
