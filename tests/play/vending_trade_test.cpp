@@ -1,3 +1,4 @@
+#include "driver/screen_survey.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/ui/text_field.h"
@@ -170,6 +171,25 @@ TEST_F(VendingTrade, AUnitIsInOnePlaceOnlyWhereverItIsLeft) {
     EXPECT_EQ(holdings.loose, 2);
     EXPECT_EQ(holdings.inBoxes, 1);
     EXPECT_EQ(holdings.inInventory, 1);
+}
+
+TEST_F(VendingTrade, AUnitATakenSlotTurnsAwayComesToRestInSightAndWithinReach) {
+    DriveToStreet(2);
+    // The second slot stands above the buttons that step from machine to machine.
+    FillSlot(*play, TruckBox(), Slot(1));
+    FillSlot(*play, TruckBox(), Slot(1));
+    play->Wait(2);
+
+    const auto& units = ItemController::Instance()->Items();
+    const auto loose = std::ranges::find_if(units, [](const ItemModel* unit) { return !unit->GetCurrentSlot(); });
+    ASSERT_NE(loose, units.end());
+    const std::optional<Rect> place = playtest::FindOnScreen((*loose)->Object());
+    ASSERT_TRUE(place);
+    // No button of the street covers any of it, its foot included.
+    for (const Vec2& share : {Vec2(0.5f), Vec2(0.2f, 0.1f), Vec2(0.8f, 0.1f)}) {
+        EXPECT_EQ(playtest::FindPressTarget(place->min + share * place->Size()), &(*loose)->Object())
+            << Format("{0}", share);
+    }
 }
 
 TEST_F(VendingTrade, TheLastUnitEndsItsBoxAndGetsANewOneWhenPutBack) {

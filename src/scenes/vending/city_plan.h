@@ -23,8 +23,11 @@ constexpr Vec2 DistrictOrigin(AreaType type) {
     return {DISTRICT_SPACING * static_cast<float>(type), 0};
 }
 
-/// The road in every district: the truck's wheels and whatever is dropped rest here.
+/// The road in every district: the truck's wheels and boxes rest here.
 inline constexpr float GROUND_Y = -8;
+/// The top of the pavement's edge in a street, where loose goods land: above the buttons along the bottom of the
+/// view, so that a unit that a machine turns away stays in sight and within reach.
+inline constexpr float KERB_Y = -6.7f;
 
 /// A vending street. The truck parks left of the machines and passes in front of their feet.
 inline constexpr Vec2 STREET_CAMERA_RANGE{-6, 16};

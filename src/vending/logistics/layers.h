@@ -17,6 +17,8 @@ inline Layer MiniGamePiece() { return LayerNamed("MiniGamePiece"); }
 /// What those pieces meet: bolts, trays and the walls of the money box.
 inline Layer MiniGameFixture() { return LayerNamed("MiniGameFixture"); }
 inline Layer Mud()           { return LayerNamed("Mud"); }
+/// The edge of a street's pavement, which only loose goods meet.
+inline Layer Kerb()          { return LayerNamed("Kerb"); }
 // clang-format on
 
 }  // namespace layers

@@ -25,8 +25,9 @@ void BuildPointer(const City& city) {
         input.defaultInputMask | LayerMask{layers::MiniGameFixture()};
 
     Physics::IgnoreCollisions(layers::ItemOnMachine(), LayerMask::All());
-    // A unit that misses the hold falls to the road, and is neither buried in the load nor run over.
+    // A unit that misses the hold falls to the kerb, and is neither buried in the load nor run over.
     Physics::IgnoreCollisions(layers::Item(), {layers::Truck(), layers::Box()});
+    Physics::IgnoreCollisions(layers::Kerb(), LayerMask::AllBut({layers::Item()}));
 }
 
 void BuildCameraControls(const City& city) {

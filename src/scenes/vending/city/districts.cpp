@@ -6,6 +6,7 @@
 #include "scenes/vending/machines/machine.h"
 #include "scenes/vending/widgets.h"
 #include "vending/core/districts/area_controller.h"
+#include "vending/logistics/layers.h"
 #include "vending/machines/conditions/condition_settings.h"
 #include "vending/machines/machine_model.h"
 #include "vending/trade/item_controller.h"
@@ -14,15 +15,21 @@ namespace game::vending {
 namespace {
 
 constexpr float SLAB = 30;  ///< So thick that nothing let go below the view falls through.
+constexpr float KERB_THICKNESS = 0.3f;
 constexpr float WALL_HEIGHT = 120;
 constexpr float OFF_SCREEN = 2;
 
-void AddBounds(AreaModel& area) {
+void AddBounds(AreaModel& area, bool isStreet) {
     const float left = area.areaCamTargetSize.x - plan::VIEW_HALF_WIDTH;
     const float right = area.areaCamTargetSize.y + plan::VIEW_HALF_WIDTH;
     GameObject& root = area.Object();
     root.AddChild("Ground", {(left + right) / 2, plan::GROUND_Y - SLAB / 2, 0})
         .AddComponent<BoxCollider>(Vec2(right - left + 2 * SLAB, SLAB));
+    if (isStreet) {
+        GameObject& kerb = root.AddChild("Kerb", {(left + right) / 2, plan::KERB_Y - KERB_THICKNESS / 2, 0});
+        kerb.SetLayer(layers::Kerb());
+        kerb.AddComponent<BoxCollider>(Vec2(right - left + 2 * SLAB, KERB_THICKNESS));
+    }
     root.AddChild("LeftWall", {left - SLAB / 2, 0, 0}).AddComponent<BoxCollider>(Vec2(SLAB, WALL_HEIGHT));
     root.AddChild("RightWall", {right + SLAB / 2, 0, 0}).AddComponent<BoxCollider>(Vec2(SLAB, WALL_HEIGHT));
     area.areaStartPoint = root.AddChild("StartPoint", {left - OFF_SCREEN, plan::BUYER_Y, 0});
@@ -41,8 +48,9 @@ AreaModel& AddDistrict(GameObject& world, const AreaDataSO& data) {
     area.cameraTarget = root.AddChild("CameraTarget");
     area.buyerParent = root.AddChild("Buyers");
     area.boxParent = root.AddChild("Boxes");
-    if (data.areaBehaviourType == AreaBehaviorType::VendingMachine) area.areaCamTargetSize = plan::STREET_CAMERA_RANGE;
-    AddBounds(area);
+    const bool isStreet = data.areaBehaviourType == AreaBehaviorType::VendingMachine;
+    if (isStreet) area.areaCamTargetSize = plan::STREET_CAMERA_RANGE;
+    AddBounds(area, isStreet);
     // The stores are furnished with their shelves.
     if (data.areaBehaviourType != AreaBehaviorType::Storage) AddScenery(area);
     return area;
