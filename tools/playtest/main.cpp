@@ -92,6 +92,7 @@ void Play(Settings settings) {
         game::StartRestaurant(settings.restaurant);
         script.Define("autoplay",
                       [&](Arguments& line) { AutoplayRestaurant(driver, engine::RoundToInt(line.Number())); });
+        script.Define("playfor", [&](Arguments& line) { AutoPlayer(driver).PlayFor(line.Number()); });
         if (settings.restaurant.withHost)
             script.Define("host", [](Arguments& line) { game::DesktopHost::SendCommands(line.Rest()); });
     } else {
