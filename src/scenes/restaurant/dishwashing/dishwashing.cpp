@@ -3,6 +3,7 @@
 #include "dishwashing/tables/table_cloth.h"
 #include "dishwashing/tables/table_dirt.h"
 #include "dishwashing/tables/table_dirt_zone.h"
+#include "scenes/restaurant/day/season_art.h"
 #include "scenes/restaurant/dishwashing/fittings.h"
 #include "scenes/restaurant/floor_plan.h"
 
@@ -14,6 +15,8 @@ using namespace dish_room;
 const std::array PLACE_MATS{Vec3(-8, 1.95f, 0), Vec3(0, 1.95f, 0), Vec3(8, 1.95f, 0)};
 const Vec2 STAINED_AREA{3, 0.45f};
 const Vec2 TABLE_CLOTH{-0.5f, -5.95f};
+/// Fallen by the dirty stacks.
+const std::array FALLEN_FLOWERS{FallenFlower({-12.59f, 2.81f}, 1.5f, 10), FallenFlower({-11.85f, 2.34f}, 1.15f, -30)};
 /// Smaller than its picture, so that a short rub leaves the stain and meets it again.
 const Vec2 STAIN_CORE{0.4f, 0.2f};
 
@@ -53,6 +56,7 @@ void AddTableCloth(GameObject& tables) {
 void BuildDishwashing() {
     GameObject& room = GameObject::Create("Dish Area", nullptr, {floor_plan::DISH, 0});
     AddSprite(room, "Backdrop", Picture("backdrop"), {}, BACKDROP);
+    for (const FallenFlower& flower : FALLEN_FLOWERS) AddFallenFlower(room, flower, BACKDROP + 1);
     AddWashLine(room);
     AddSupplies(room);
     AddDryingView(room);

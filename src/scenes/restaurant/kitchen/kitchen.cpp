@@ -12,6 +12,7 @@
 #include "kitchen/kitchen_manager.h"
 #include "kitchen/records/catalogue.h"
 #include "kitchen/stock/stock_manager.h"
+#include "scenes/restaurant/day/season_art.h"
 #include "scenes/restaurant/kitchen/bin.h"
 #include "scenes/restaurant/kitchen/mat.h"
 #include "scenes/restaurant/kitchen/recipe_book.h"
@@ -21,6 +22,8 @@ namespace {
 
 const Vec2 BACKDROP_LEFT{-67.2f, 2};
 const Vec2 BACKDROP_RIGHT{BACKDROP_LEFT.x + 1734 / ART_PIXELS_PER_UNIT, 2};
+/// The window in the tiled wall, which looks out on the season.
+const Vec2 WINDOW = BACKDROP_LEFT + Vec2(620, -131) / ART_PIXELS_PER_UNIT;
 const Vec2 MAT{-41.3f, -7};
 const Vec2 BOOK{-41.3f, -2.8f};
 const Vec2 BIN{-33, -11.4f};
@@ -30,7 +33,15 @@ const Vec2 FIRST_STATION{-46.3f, -3.6f};
 constexpr float STATION_SPACING = 2.8f;
 constexpr int STATIONS_PER_COLUMN = 4;
 
+/// Where the season's flowers have fallen on the worktop.
+const std::array FALLEN_FLOWERS{FallenFlower(BACKDROP_LEFT + Vec2(2066, -338) / ART_PIXELS_PER_UNIT, 1.3f),
+                                FallenFlower(BACKDROP_LEFT + Vec2(2120, -371) / ART_PIXELS_PER_UNIT, 0.9f, 40),
+                                FallenFlower(BACKDROP_LEFT + Vec2(2538, -1006) / ART_PIXELS_PER_UNIT, 1.1f, -25),
+                                FallenFlower(BACKDROP_LEFT + Vec2(3395, -999) / ART_PIXELS_PER_UNIT, 1.2f, 15)};
+
 constexpr int BACKDROP_ORDER = -20;
+/// On the wall, and lying on the worktop.
+constexpr int WINDOW_ORDER = BACKDROP_ORDER + 1;
 constexpr int FURNITURE_ORDER = 1;
 constexpr int ABOVE_NEIGHBOURS = 20;
 /// The day manager loads a saved game when it starts, and the stock's own start must not overwrite that.
@@ -97,6 +108,11 @@ void BuildKitchen() {
     GameObject& room = GameObject::Create("Kitchen");
     AddSprite(room, "Backdrop Left", Art("kitchen/backdrop_left"), BACKDROP_LEFT, BACKDROP_ORDER);
     AddSprite(room, "Backdrop Right", Art("kitchen/backdrop_right"), BACKDROP_RIGHT, BACKDROP_ORDER);
+    const auto view = [](const char* season) { return Art(Format("kitchen/window_{0}", season)); };
+    GameObject& window = AddSprite(room, "Window", view("spring"), WINDOW, WINDOW_ORDER).Object();
+    window.AddComponent<SeasonalPicture>().pictures = {
+        {view("spring"), view("summer"), view("autumn"), view("winter")}};
+    for (const FallenFlower& flower : FALLEN_FLOWERS) AddFallenFlower(room, flower, WINDOW_ORDER);
     AddIngredientRack(room);
     AddMat(room, MAT);
     AddBookOnWorktop(room);
