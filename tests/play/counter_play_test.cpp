@@ -94,10 +94,12 @@ INSTANTIATE_TEST_SUITE_P(, CounterOnDevice, EveryDevice(), DeviceName);
 /// As the city map does, also when a day turns the season in a running game.
 TEST_F(CounterPlay, TheWindowsAndTheFlowersFollowTheSeason) {
     Launch();
-    const std::array pictures{
-        std::pair("Counter/Window", "counter/window_{0}"), std::pair("Counter/Vase", "counter/vase_{0}"),
-        std::pair("Kitchen/Window", "kitchen/window_{0}"), std::pair("Kitchen/Fallen Flower", "day/seasons/{0}_fallen"),
-        std::pair("Dish Area/Fallen Flower", "day/seasons/{0}_fallen")};
+    const std::array pictures{std::pair("Counter/Window", "counter/window_{0}"),
+                              std::pair("Counter/Vase", "counter/vase_{0}"),
+                              std::pair("Kitchen/Window", "kitchen/window_{0}"),
+                              std::pair("Kitchen/Fallen Flower", "day/seasons/{0}_fallen"),
+                              std::pair("Dish Area/Fallen Flower", "day/seasons/{0}_fallen"),
+                              std::pair("GroceryShop/Window", "shops/grocery_window_{0}")};
     for (const auto& [day, season] :
          {std::pair(1, "spring"), {10, "spring"}, {11, "summer"}, {21, "autumn"}, {31, "winter"}, {41, "spring"}}) {
         DayManager::Instance()->SetDay(day);

@@ -1,3 +1,4 @@
+#include "day/seasons/seasonal_picture.h"
 #include "day/shops/grocery_herb.h"
 #include "day/shops/grocery_ingredient.h"
 #include "day/shops/grocery_shop_manager.h"
@@ -76,6 +77,11 @@ void StockShelves(GameObject& room) {
 void BuildGrocery() {
     GameObject& room = GameObject::Create("GroceryShop", nullptr, {floor_plan::GROCERY, 0});
     AddSprite(room, "Backdrop", Art("shops/grocery_backdrop"), {}, shop::BACKDROP_ORDER);
+    const auto view = [](const char* season) { return Art(Format("shops/grocery_window_{0}", season)); };
+    GameObject& window =
+        AddSprite(room, "Window", view("spring"), shop::At(1665, 315), shop::BACKDROP_ORDER + 1).Object();
+    window.AddComponent<SeasonalPicture>().pictures = {
+        {view("spring"), view("summer"), view("autumn"), view("winter")}};
     AddSprite(room, "Counter", Art("shops/grocery_counter"), shop::At(1670, 470), shop::COUNTER_ORDER);
     AddSprite(room, "Abacus", Art("shops/abacus"), shop::At(1498, 496), shop::ON_COUNTER_ORDER);
     shop::AddKeeper(room, "shops/grocer", shop::At(1675, 474));
