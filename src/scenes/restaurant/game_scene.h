@@ -12,9 +12,10 @@ namespace canvas_order {
 inline constexpr int GAME = 10;
 inline constexpr int STATUS = 20;
 inline constexpr int MAP = 30;
+/// The morning's season banner and new recipes, under the book that the player may open to read them.
+inline constexpr int ANNOUNCEMENTS = 35;
 inline constexpr int RECIPE_BOOK = 40;
 inline constexpr int SUMMARY = 50;
-inline constexpr int ANNOUNCEMENTS = 60;
 inline constexpr int TUTORIAL = 70;
 inline constexpr int PAUSE_MENU = 80;
 inline constexpr int CANCEL_CONTROL = 90;
