@@ -123,6 +123,10 @@ TEST_F(DayCycle, TheClosingNoticeLeadsToTheLastCustomerAndTheSummaryCountsTheDay
     GoTo(SushiAreaType::Dish);
     play->Wait(1);
     play->Expect("Waiting for customers to leave...");
+    const Rect notice = RectTransform::Of(*GameObject::Find("ClosingNotice")).ScreenRect();
+    for (const char* beside : {"InGameStatsCanvas/Timer", "CancelCanvas/Cancel"}) {
+        EXPECT_FALSE(notice.Overlaps(RectTransform::Of(*GameObject::Find(beside)).ScreenRect())) << beside;
+    }
     play->Click("ClosingNotice");
     play->Wait(1.5f);
     EXPECT_EQ(CurrentSushiArea(), SushiAreaType::Order);
