@@ -27,6 +27,13 @@ constexpr float FRY_BOX_SPACING = 2.3f;
 /// Parts that take their own clicks lie this much nearer the camera than the body they sit on.
 constexpr float IN_FRONT = -0.1f;
 
+/// A faint print of a tool on its stone, which tells what the bare stone is for until the tool is bought. The tool,
+/// drawn in front, covers it.
+void AddToolPlace(GameObject& station, const std::string& picture, Vec2 position) {
+    constexpr Color PRINT{0.42f, 0.38f, 0.48f, 0.25f};
+    AddSprite(station, "Tool Place", Picture(picture), position, STANDING - 2).SetColor(PRINT);
+}
+
 void AddRiceCooker(GameObject& station, const IngredientData* rawRice) {
     auto& cooker = AddUsable<RiceCooker>(station, "RiceCooker", "rice_cooker", RICE_COOKER, STANDING);
     cooker.riceIngredient = Catalogue::Shipped().FindIngredient("Rice");
@@ -87,6 +94,8 @@ void AddFryingBar(FryingPan& pan) {
 }
 
 void AddPan(GameObject& station) {
+    AddToolPlace(station, "stove", PAN + Vec2(0, -0.3f));
+    AddToolPlace(station, "pan", PAN);
     auto& pan = AddUsable<FryingPan>(station, "FryingPan", "pan", PAN, STANDING);
     AddScenery(pan.Object(), "stove", {0, -0.3f}, STANDING - 1);
     AddFryingBar(pan);
@@ -125,7 +134,9 @@ void AddRiceStation() {
 }
 
 void AddGrill() {
-    auto& grill = AddUsable<Grill>(GameObject::Create("GrillStation"), "Grill", "grill", GRILL, STANDING);
+    GameObject& station = GameObject::Create("GrillStation");
+    AddToolPlace(station, "grill", GRILL);
+    auto& grill = AddUsable<Grill>(station, "Grill", "grill", GRILL, STANDING);
     grill.slots = {AddGrillSlot(grill.Object(), -1), AddGrillSlot(grill.Object(), 1)};
     grill.meatScale = 1.1f;
     grill.pieTimerSize = 1.2f;
