@@ -1,6 +1,7 @@
 #include "areas/map/sushi_bar_map_panel.h"
 #include "areas/sushi_area_controller.h"
 #include "core/ledger/event_data_manager.h"
+#include "core/restaurant/pause_manager.h"
 #include "customers/customer_manager.h"
 #include "day/bills/bill_panel.h"
 #include "day/day_manager.h"
@@ -14,6 +15,7 @@
 #include "day/today.h"
 #include "dishwashing/tables/table_dirt.h"
 #include "dishwashing/tables/table_dirt_zone.h"
+#include "driver/screen_survey.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
@@ -198,6 +200,37 @@ TEST_F(DayCycle, TheBooksSeasonTabsStayClearOfTheButtonsAboveIt) {
             EXPECT_FALSE(RectTransform::Of(*tab).ScreenRect().Overlaps(button)) << above << " " << tab->Object().Name();
         }
     }
+}
+
+/// A press at its middle would reach it: nothing is drawn over it.
+bool IsUncovered(const char* path) {
+    const GameObject& object = *GameObject::Find(path);
+    const std::optional<Rect> place = playtest::FindOnScreen(object);
+    const GameObject* reached = place ? playtest::FindPressTarget(place->Center()) : nullptr;
+    return reached && reached->IsWithin(object);
+}
+
+TEST_F(DayCycle, ThePauseButtonLiesUnderTheSummarysBackdropLikeTheRestOfTheBar) {
+    constexpr const char* PAUSE = "CancelCanvas/Cancel";
+    Begin(4, 1000);
+    ASSERT_TRUE(IsUncovered(PAUSE));
+    RunOutTheClock();
+    play->Wait(2.1f);
+    EXPECT_FALSE(IsUncovered(PAUSE));
+    EXPECT_FALSE(IsUncovered("InGameStatsCanvas/Date"));
+
+    // Paused over the summary, it resumes the game as ever.
+    play->Tap(Key::Escape);
+    play->Wait(0.5f);
+    ASSERT_TRUE(PauseManager::IsGamePaused());
+    EXPECT_TRUE(IsUncovered(PAUSE));
+    play->Click(PAUSE);
+    play->Wait(0.5f);
+    EXPECT_FALSE(PauseManager::IsGamePaused());
+    EXPECT_FALSE(IsUncovered(PAUSE));
+
+    ConfirmSummary();
+    EXPECT_TRUE(IsUncovered(PAUSE));
 }
 
 class DayCycleOnEachDevice : public DayCycle, public testing::WithParamInterface<PointerDevice> {};

@@ -3,6 +3,7 @@
 #include "core/restaurant/game_canvas.h"
 #include "core/restaurant/initilize.h"
 #include "core/restaurant/pause_manager.h"
+#include "day/summary/under_day_summary.h"
 #include "frontend/restaurant/menu.h"
 #include "frontend/restaurant/settings.h"
 #include "scenes/restaurant/menus/menu_pages.h"
@@ -48,6 +49,7 @@ void BuildPauseMenu(Stage& stage) {
     stage.gameCanvas->GetComponent<GameCanvas>()->MenuCanvas = canvas;
 
     Canvas& corner = kit::AddCanvas("CancelCanvas", canvas_order::CANCEL_CONTROL, &stage.functional);
+    corner.Object().AddComponent<UnderDaySummary>().sortingOrderUnderSummary = canvas_order::SUMMARY - 1;
     Button& cancel = kit::AddIconButton(corner, "Cancel", kit::Icon("pause"), kit::TopRight({76, 76}, {-436, -13}));
     cancel.navigable = false;
     cancel.OnClick.Subscribe(GameCanvas::TriggerEscInGameScene);

@@ -2,8 +2,10 @@
 
 #include "core/restaurant/pause_manager.h"
 #include "day/status/new_recipe_popup.h"
+#include "day/summary/day_summary_panel.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "kitchen/book/recipe_book_ui.h"
 #include "persistence/restaurant/sushi_save_manager.h"
@@ -16,6 +18,8 @@ using namespace game;
 
 constexpr int MOST_PAGES_DEEP = 4;
 constexpr float PAGE_TURN_TIME = 0.5f;
+/// Seconds, for the summary to come in or go away.
+constexpr float SUMMARY_TIME = 3;
 
 void WaitForScene(Driver& driver, const char* name) {
     if (!Await(
@@ -28,6 +32,19 @@ void WaitForScene(Driver& driver, const char* name) {
 void GoBack(Driver& driver) {
     driver.Tap(Key::Escape);
     driver.Wait(PAGE_TURN_TIME);
+}
+
+/// The summary of a finished day lies over the pause button. Its OK takes presses once the rows are in.
+void ConfirmSummary(Driver& driver) {
+    if (!DaySummaryPanel::IsBlockingInput()) return;
+    const Button& ok = *DaySummaryPanel::Instance()->okButton;
+    const auto takesPresses = [&ok] { return GroupState::Of(ok.Object()).interactable; };
+    if (!Await(driver, takesPresses, SUMMARY_TIME)) throw PlayError("the summary's OK takes no presses");
+    driver.Click(ok);
+    if (!Await(
+            driver, [] { return !DaySummaryPanel::IsBlockingInput(); }, SUMMARY_TIME)) {
+        throw PlayError("the summary stays up");
+    }
 }
 
 }  // namespace
@@ -47,6 +64,7 @@ void ContinueGame(Driver& driver) {
 }
 
 void SaveAndQuit(Driver& driver) {
+    ConfirmSummary(driver);
     // A first press may go to an open book or to the way out of a shop.
     for (int presses = 0; presses < MOST_PAGES_DEEP && !Target("Save and Quit").Find(); ++presses) {
         WaitForCurtain(driver);

@@ -1,0 +1,19 @@
+#include "day/summary/under_day_summary.h"
+
+#include "core/restaurant/pause_manager.h"
+#include "day/summary/day_summary_panel.h"
+#include "engine/ui/canvas.h"
+
+namespace game {
+
+void UnderDaySummary::OnCreate() {
+    canvas = GetComponent<Canvas>();
+    ownSortingOrder = canvas->sortingOrder;
+}
+
+void UnderDaySummary::OnLateUpdate() {
+    const bool isUnder = DaySummaryPanel::IsBlockingInput() && !PauseManager::IsGamePaused();
+    canvas->sortingOrder = isUnder ? sortingOrderUnderSummary : ownSortingOrder;
+}
+
+}  // namespace game
