@@ -233,6 +233,22 @@ TEST_F(DayCycle, ThePauseButtonLiesUnderTheSummarysBackdropLikeTheRestOfTheBar) 
     EXPECT_TRUE(IsUncovered(PAUSE));
 }
 
+TEST_F(DayCycle, APlacesHintGoesWithTheClickThatOpensItsWindow) {
+    Begin(4, 2000);
+    CloseTheDay();
+    play->Move("Home");
+    play->Wait(0.5f);
+    ASSERT_TRUE(play->Shows("Pay today's bill."));
+    play->Click("Home");
+    play->Wait(1);
+    ASSERT_TRUE(BillPanel::Instance()->IsOpen());
+    EXPECT_FALSE(play->Shows("Pay today's bill."));
+
+    play->Move("Grocery");
+    play->Wait(0.5f);
+    EXPECT_TRUE(play->Shows("Buy ingredients and tea herbs."));
+}
+
 class DayCycleOnEachDevice : public DayCycle, public testing::WithParamInterface<PointerDevice> {};
 INSTANTIATE_TEST_SUITE_P(, DayCycleOnEachDevice, EveryDevice(), DeviceName);
 

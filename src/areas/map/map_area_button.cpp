@@ -2,6 +2,7 @@
 
 #include "areas/cameras/camera_drag_controller.h"
 #include "areas/map/map_tooltips.h"
+#include "core/tooltips/tooltip_trigger.h"
 #include "engine/ui/image.h"
 #include "frontend/audio/ui_audio_manager.h"
 #include "frontend/localization/translate.h"
@@ -9,8 +10,11 @@
 namespace game {
 namespace {
 
+/// The hint of a place may be shown by either tooltip: the map's own, or the overlay that the place's trigger feeds.
+/// A click goes on to a window or to another area while the pointer still rests on the place, so both are hidden.
 void HideMapTooltip() {
     if (auto* tooltip = MapUITooltip::Instance()) tooltip->Hide();
+    HideOverlayTooltip();
 }
 
 }  // namespace
