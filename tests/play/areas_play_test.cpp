@@ -7,9 +7,12 @@
 #include "day/bills/bill_panel.h"
 #include "day/day_manager.h"
 #include "day/progression/progression_manager.h"
+#include "driver/screen_survey.h"
 #include "engine/graphics/camera.h"
+#include "engine/physics/collider.h"
 #include "engine/text/text.h"
 #include "engine/ui/button.h"
+#include "engine/ui/pointer_handlers.h"
 #include "kitchen/stock/stock_manager.h"
 #include "persistence/restaurant/sushi_save_manager.h"
 #include "play/restaurant_play.h"
@@ -135,6 +138,52 @@ TEST_P(AreasPlay, TheBarOpensOnlyWithTheBillPaidAndTomorrowsNeedsUnlocked) {
     Visit("SushiBar");
     EXPECT_EQ(story, "closed paid=False started Order");
     EXPECT_EQ(EventDataManager::Instance()->GetCurrentDay(), day + 1);
+}
+
+/// What a press could reach under the open-map button: the objects that take presses and share some of its place.
+std::string UsedUnderTheMapButton() {
+    const GameObject& button = *GameObject::Find("OpenMapButton");
+    const Rect place = *playtest::FindOnScreen(button);
+    std::string found;
+    ForEach<Component>([&](const Component& component) {
+        const bool takesPresses = dynamic_cast<const Collider*>(&component) ||
+                                  dynamic_cast<const IClickHandler*>(&component) ||
+                                  dynamic_cast<const IPressHandler*>(&component);
+        if (!takesPresses || !component.IsEnabled() || component.Object().IsWithin(button)) return;
+        const std::optional<Rect> other = playtest::FindOnScreen(component.Object());
+        if (other && other->Overlaps(place)) found += component.Object().Path() + " ";
+    });
+    return found;
+}
+
+TEST_P(AreasPlay, TheOpenMapButtonCoversNothingThatThePlayerUses) {
+    const auto check = [](const char* where) {
+        ASSERT_TRUE(Target("OpenMapButton").Find()) << where;
+        EXPECT_EQ(UsedUnderTheMapButton(), "") << where;
+    };
+    DayManager::Instance()->ForceEndDay();
+    play->Wait(3);
+    play->Click("OK");
+    play->Wait(1);
+    check("Order");
+    GoTo(Dish);
+    check("Dish");
+    GoTo(Order);
+    GoTo(Kitchen);
+    check("Kitchen");
+    play->Hold(Key::A, 2.5f);
+    check("Kitchen, panned left");
+    play->Hold(Key::D, 5);
+    check("Kitchen, panned right");
+
+    OpenMap();
+    Visit("Grocery");
+    check("Grocery");
+    OpenMap();
+    play->Drag(Target::Pixel(1500, 950), Target::Pixel(800, 950));
+    play->Wait(1);
+    Visit("ToolShop");
+    check("ToolShop");
 }
 
 INSTANTIATE_TEST_SUITE_P(, AreasPlay, EveryDevice(), DeviceName);

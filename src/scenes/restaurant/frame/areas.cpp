@@ -78,11 +78,14 @@ void AddWayTo(Canvas& canvas, SushiAreaType from, SushiAreaType to, Side side, f
     button.labelObject->SetActive(false);
 }
 
+/// In the top bar, as tall as its other items, between the lanterns over the counter and left of the pause button.
+/// There it covers no station, cloth or shelf in any area or shop, wherever the kitchen has been panned to, and it
+/// leaves room on its left for the reward buttons.
 void AddOpenMapButton(Canvas& canvas) {
-    Button& button = kit::MakeButton(kit::AddGroup(canvas, "OpenMapButton", kit::BottomRight({280, 96}, {-28, 28})),
+    Button& button = kit::MakeButton(kit::AddGroup(canvas, "OpenMapButton", kit::TopRight({280, 76}, {-610, -13})),
                                      kit::ButtonStyle::Gold);
-    kit::AddIcon(*button.face, "Icon", kit::Icon("map"), kit::Left({60, 60}, {22, 0}));
-    kit::AddLabel(*button.face, "Caption", "City Map", kit::Inset(90, 18, 6, 6), {.size = 32});
+    kit::AddIcon(*button.face, "Icon", kit::Icon("map"), kit::Left({52, 52}, {20, 0}));
+    kit::AddLabel(*button.face, "Caption", "City Map", kit::Inset(80, 16, 4, 4), {.size = 30});
 
     auto& opener = button.Object().AddComponent<OpenMapButton>();
     opener.sfxHelper = button.Object().AddComponent<SFXHelper>();
