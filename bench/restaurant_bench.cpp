@@ -1,18 +1,26 @@
+#include <fstream>
+
 #include <malloc.h>
 #include <sys/resource.h>
 
 #include "areas/sushi_area_controller.h"
 #include "customers/customer_manager.h"
+#include "day/status/recipe_book_button.h"
+#include "day/today.h"
+#include "engine/base/assets.h"
 #include "engine/base/temporary_folder.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/opengl/context.h"
+#include "engine/graphics/opengl/gl.h"
 #include "engine/graphics/opengl/rasterizer.h"
 #include "engine/graphics/scene_drawing.h"
 #include "engine/graphics/screenshot.h"
+#include "engine/graphics/sprite.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "frame_cost.h"
 #include "frontend/localization/stored_language.h"
+#include "kitchen/book/recipe_book_ui.h"
 #include "players/restaurant/auto_player.h"
 #include "players/restaurant/menus.h"
 #include "scenes/restaurant/restaurant.h"
@@ -121,6 +129,167 @@ void RestaurantYear(benchmark::State& state) {
     }
 }
 BENCHMARK(RestaurantYear)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// Draws, at 1920 x 1080, a frame every few seconds of play, and every frame once it is told to watch. Of those it
+/// keeps the longest, with what was on the screen and what was sent to the graphics card in them.
+class FrameWatch {
+public:
+    static constexpr int WORST_COUNT = 5;
+
+    FrameWatch() {
+        GLuint storage = 0;
+        glGenRenderbuffers(1, &storage);
+        glBindRenderbuffer(GL_RENDERBUFFER, storage);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGB8, WIDTH, HEIGHT);
+        GLuint framebuffer = 0;
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage);
+
+        std::ifstream index(engine::AssetPath("art/index.txt"));
+        for (std::string line; std::getline(index, line);) {
+            const engine::SpritePtr art = engine::Art(line.substr(0, line.find(' ')));
+            pictureNames[art->texture.get()] = art->name;
+        }
+    }
+
+    void StartWatching() { isWatching = true; }
+
+    void StartFrame() { start = Clock::now(); }
+
+    void EndFrame() {
+        if (!isWatching && ++frames % FRAMES_BETWEEN_LOOKS != 0) return;
+        const engine::opengl::TextureCache::Uploads before = rasterizer.Textures().Sent();
+        DrawScene(list);
+        const std::string sent = NamesOfPicturesToSend();
+        rasterizer.Draw(list, WIDTH, HEIGHT);
+        glFinish();
+        if (!isWatching) return;
+
+        const engine::opengl::TextureCache::Uploads& after = rasterizer.Textures().Sent();
+        const Frame frame{.milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count(),
+                          .uploads = after.count - before.count,
+                          .bytes = after.bytes - before.bytes,
+                          .readingMilliseconds = (after.readingSeconds - before.readingSeconds) * 1000,
+                          .sendingMilliseconds = (after.sendingSeconds - before.sendingSeconds) * 1000};
+        ++watched;
+        if (frame.milliseconds > SLOW_MILLISECONDS) ++slow;
+        if (worst.size() == WORST_COUNT && frame.milliseconds <= worst.back().first.milliseconds) return;
+        worst.emplace_back(frame, Describe(sent));
+        std::ranges::sort(worst, std::greater{}, [](const auto& entry) { return entry.first.milliseconds; });
+        if (worst.size() > WORST_COUNT) worst.pop_back();
+    }
+
+    void Report(benchmark::State& state, const engine::opengl::TextureCache::Uploads& atStart) const {
+        const engine::opengl::TextureCache::Uploads& sent = rasterizer.Textures().Sent();
+        state.counters["frames"] = static_cast<double>(watched);
+        state.counters["frames_over_50ms"] = static_cast<double>(slow);
+        state.counters["uploads"] = static_cast<double>(sent.count - atStart.count);
+        state.counters["upload_mb"] = static_cast<double>(sent.bytes - atStart.bytes) / MEGABYTE;
+        state.counters["reading_ms"] = (sent.readingSeconds - atStart.readingSeconds) * 1000;
+        state.counters["sending_ms"] = (sent.sendingSeconds - atStart.sendingSeconds) * 1000;
+        std::string label;
+        for (int rank = 1; const auto& [frame, description] : worst) {
+            state.counters[Format("worst{0}_ms", rank)] = frame.milliseconds;
+            state.counters[Format("worst{0}_uploads", rank)] = static_cast<double>(frame.uploads);
+            state.counters[Format("worst{0}_upload_mb", rank)] = static_cast<double>(frame.bytes) / MEGABYTE;
+            state.counters[Format("worst{0}_reading_ms", rank)] = frame.readingMilliseconds;
+            state.counters[Format("worst{0}_sending_ms", rank)] = frame.sendingMilliseconds;
+            label += Format("{0}{1}: {2}", rank == 1 ? "" : "; ", rank, description);
+            ++rank;
+        }
+        state.SetLabel(label);
+    }
+
+    const engine::opengl::TextureCache& Textures() const { return rasterizer.Textures(); }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    struct Frame {
+        double milliseconds = 0;
+        std::size_t uploads = 0;
+        std::size_t bytes = 0;
+        double readingMilliseconds = 0;
+        double sendingMilliseconds = 0;
+    };
+
+    static constexpr int WIDTH = 1920;
+    static constexpr int HEIGHT = 1080;
+    static constexpr int FRAMES_BETWEEN_LOOKS = 600;
+    static constexpr double SLOW_MILLISECONDS = 50;
+
+    /// Those that the list draws and the graphics card does not hold, the largest first.
+    std::string NamesOfPicturesToSend() const {
+        std::vector<const engine::Texture*> toSend;
+        for (const engine::DrawBatch& batch : list.Batches()) {
+            for (const engine::TexturePtr& texture : {batch.texture, batch.mask}) {
+                if (texture && !rasterizer.Textures().Holds(texture) &&
+                    std::ranges::find(toSend, texture.get()) == toSend.end())
+                    toSend.push_back(texture.get());
+            }
+        }
+        std::ranges::sort(toSend, std::greater{},
+                          [](const engine::Texture* texture) { return texture->Width() * texture->Height(); });
+        std::string names;
+        for (const engine::Texture* texture : toSend) {
+            const auto found = pictureNames.find(texture);
+            names += Format("{0}{1}", names.empty() ? "" : " ", found == pictureNames.end() ? "(made)" : found->second);
+        }
+        return names;
+    }
+
+    static std::string Describe(const std::string& sent) {
+        std::string place = Scenes::ActiveName();
+        if (place == "Game") place += Format(" {0} day {1}", CurrentSushiArea(), Today());
+        if (const RecipeBookUI* book = RecipeBookUI::Instance(); book && book->IsOpen()) place += " recipe book";
+        return sent.empty() ? place : Format("{0}, sent {1}", place, sent);
+    }
+
+    engine::opengl::Context context{engine::opengl::Context::Kind::Offscreen, "Frame watch"};
+    engine::opengl::Rasterizer rasterizer;
+    engine::DrawList list;
+    std::map<const engine::Texture*, std::string> pictureNames;
+    bool isWatching = false;
+    int frames = 0;
+    Clock::time_point start;
+    int watched = 0;
+    int slow = 0;
+    std::vector<std::pair<Frame, std::string>> worst;
+};
+
+/// Until the recipe book has been open for a moment, from the kitchen, and closed again.
+void LookIntoRecipeBook(playtest::Driver& driver, playtest::AutoPlayer& player) {
+    const auto canOpen = [] {
+        const RecipeBookButton* button = FindFirst<RecipeBookButton>();
+        return CurrentSushiArea() == SushiAreaType::Kitchen && button && button->Object().IsActive();
+    };
+    while (!canOpen()) player.PlayFor(0.5f);
+    driver.Click(*FindFirst<RecipeBookButton>());
+    driver.Wait(2);
+    driver.Tap(engine::Key::Escape);
+    driver.Wait(1);
+}
+
+/// The last day of autumn, drawn at every frame: the kitchen, the day's end with its summary, the map and the shop, the
+/// season's change into winter, and the recipe book on the first winter morning.
+void RestaurantHitches(benchmark::State& state) {
+    for (auto _ : state) {
+        FrameWatch watch;
+        Restaurant game;
+        game.driver.OnFrameStart.Subscribe([&watch] { watch.StartFrame(); });
+        game.driver.OnFrame.Subscribe([&watch] { watch.EndFrame(); });
+        playtest::AutoPlayer player(game.driver);
+        player.PlayUntilMorningOf(30);
+
+        const engine::opengl::TextureCache::Uploads atStart = watch.Textures().Sent();
+        watch.StartWatching();
+        player.PlayUntilMorningOf(31);
+        LookIntoRecipeBook(game.driver, player);
+        watch.Report(state, atStart);
+    }
+}
+BENCHMARK(RestaurantHitches)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace bench

@@ -35,6 +35,7 @@ Driver::~Driver() = default;
 
 void Driver::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
+        OnFrameStart.Raise();
         engine.Step(FRAME);
         OnFrame.Raise();
         if (lockedAtScene && *lockedAtScene != scenes->entered) {

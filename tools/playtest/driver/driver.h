@@ -41,6 +41,8 @@ public:
         std::optional<int> outer;
     };
 
+    /// Raised before every frame, for measuring it.
+    engine::Event<> OnFrameStart;
     /// Raised after every frame, for checks that must hold all along.
     engine::Event<> OnFrame;
 

@@ -1,6 +1,7 @@
 #include "engine/graphics/opengl/texture_cache.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/graphics/opengl/gl.h"
 
@@ -45,7 +46,19 @@ float TexelsPerPixel(Vec2 size, const UvPerPixel& rate) {
     return std::max(glm::dot(size, rate.alongX), glm::dot(size, rate.alongY));
 }
 
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::duration duration) {
+    return std::chrono::duration<double>(duration).count();
+}
+
 }  // namespace
+
+bool TextureCache::Holds(const TexturePtr& texture) const {
+    const auto found = copies.find(texture.get());
+    return found != copies.end() && found->second.revision == texture->Revision() &&
+           found->second.original.lock() == texture;
+}
 
 bool TextureCache::Bind(const TexturePtr& texture, bool mipmapped, const UvPerPixel& rate) {
     Copy& copy = copies[texture.get()];
@@ -54,7 +67,9 @@ bool TextureCache::Bind(const TexturePtr& texture, bool mipmapped, const UvPerPi
     copy.lastFrame = frame;
     // An expired original means that a new texture has taken a dead one's address.
     if (copy.revision != texture->Revision() || copy.original.expired()) {
+        const auto start = Clock::now();
         Bitmap bitmap = texture->FullResolution();
+        const auto read = Clock::now();
         copy.bytes = bitmap.Data().size_bytes();
         copy.size = Vec2(bitmap.Width(), bitmap.Height());
         copy.hasLevels = mipmapped;
@@ -62,6 +77,10 @@ bool TextureCache::Bind(const TexturePtr& texture, bool mipmapped, const UvPerPi
         copy.isOpaque = Upload(std::move(bitmap), mipmapped);
         copy.revision = texture->Revision();
         copy.original = texture;
+        ++sent.count;
+        sent.bytes += copy.bytes;
+        sent.readingSeconds += Seconds(read - start);
+        sent.sendingSeconds += Seconds(Clock::now() - read);
     }
 
     // A rate that is not a number reads the levels too.

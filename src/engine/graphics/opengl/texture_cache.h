@@ -18,6 +18,14 @@ struct UvPerPixel {
 /// The graphics card's copies of textures: premultiplied, so that edges have no dark fringe, and with mipmaps.
 class TextureCache {
 public:
+    /// What has been sent to the graphics card so far, for measuring.
+    struct Uploads {
+        std::size_t count = 0;
+        std::size_t bytes = 0;      ///< Of the largest levels.
+        double readingSeconds = 0;  ///< Reading the pictures from their files.
+        double sendingSeconds = 0;  ///< Premultiplying, sending and building the mipmaps.
+    };
+
     /// Binds a texture to the active unit, uploading it first if it is new or has changed. A mipmapped texture that is
     /// drawn too large for its smaller levels to be read samples only the largest, which gives the same pixels sooner.
     /// Returns whether every one of its texels is opaque.
@@ -26,6 +34,9 @@ public:
     void Sweep();
 
     std::size_t CopyCount() const { return copies.size(); }
+    /// Whether the texture's present pixels are on the graphics card, so that binding it sends nothing.
+    bool Holds(const TexturePtr& texture) const;
+    const Uploads& Sent() const { return sent; }
     /// What the copies take in the graphics card's memory, mipmaps included.
     std::size_t CopyBytes() const;
 
@@ -46,6 +57,7 @@ private:
 
     std::unordered_map<const Texture*, Copy> copies;
     std::uint64_t frame = 0;
+    Uploads sent;
 };
 
 }  // namespace engine::opengl
