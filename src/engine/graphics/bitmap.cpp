@@ -1,8 +1,11 @@
 #include "engine/graphics/bitmap.h"
 
 #include <algorithm>
+#include <csetjmp>
+#include <cstdio>
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include "engine/base/c_handle.h"
 #include "engine/base/startup_error.h"
@@ -34,6 +37,50 @@ struct Gathering : SDL_RWops {
     }
 };
 
+using File = CHandle<std::FILE, std::fclose>;
+
+struct PngReader {
+    PngReader() {
+        png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &error, Fail, [](png_structp, const char*) {});
+    }
+    ~PngReader() { png_destroy_read_struct(&png, &info, nullptr); }
+    PngReader(const PngReader&) = delete;
+    PngReader& operator=(const PngReader&) = delete;
+
+    [[noreturn]] static void Fail(png_structp png, const char* message) {
+        *static_cast<std::string*>(png_get_error_ptr(png)) = message;
+        png_longjmp(png, 1);
+    }
+
+    /// Any kind of PNG, as 8-bit RGBA, each row straight into its place from the bottom. Empty on failure, with the
+    /// error set. Nothing that a jump out of libpng would leave undestroyed lives on the stack.
+    Bitmap Read(std::FILE* file) {
+        if (!png || !(info = png_create_info_struct(png))) return {};
+        if (setjmp(png_jmpbuf(png))) return {};
+        png_init_io(png, file);
+        png_read_info(png, info);
+        png_set_expand(png);
+        png_set_strip_16(png);
+        png_set_gray_to_rgb(png);
+        png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+        const int passes = png_set_interlace_handling(png);
+        png_read_update_info(png, info);
+        bitmap =
+            Bitmap(static_cast<int>(png_get_image_width(png, info)), static_cast<int>(png_get_image_height(png, info)));
+        for (int pass = 0; pass < passes; ++pass) {
+            for (int row = bitmap.Height() - 1; row >= 0; --row)
+                png_read_row(png, reinterpret_cast<png_bytep>(&bitmap.At(0, row)), nullptr);
+        }
+        png_read_end(png, nullptr);
+        return std::move(bitmap);
+    }
+
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    Bitmap bitmap;
+    std::string error = "out of memory";
+};
+
 }  // namespace
 
 Pixel ToPixel(Color color) {
@@ -47,13 +94,11 @@ Color ToColor(Pixel pixel) {
 Bitmap::Bitmap(int columns, int rows, Pixel fill) : width(columns), height(rows), pixels(columns * rows, fill) {}
 
 Bitmap Bitmap::LoadPng(const std::string& path) {
-    const Surface loaded(IMG_Load(path.c_str()));
-    const Surface rgba(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
-    if (!rgba) throw StartupError(path + ": " + SDL_GetError());
-
-    Bitmap bitmap(rgba->w, rgba->h);
-    std::copy_n(static_cast<const Pixel*>(rgba->pixels), bitmap.pixels.size(), bitmap.pixels.begin());
-    bitmap.FlipRows();
+    const File file(std::fopen(path.c_str(), "rb"));
+    if (!file) throw StartupError(path + ": the file cannot be read");
+    PngReader reader;
+    Bitmap bitmap = reader.Read(file.get());
+    if (bitmap.Width() == 0) throw StartupError(path + ": " + reader.error);
     return bitmap;
 }
 
