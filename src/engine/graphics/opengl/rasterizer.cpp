@@ -80,6 +80,13 @@ void Rasterizer::Draw(const DrawList& list, int width, int height) {
     const Rect picture = Letterbox(Vec2(width, height));
     SetBox(glViewport, picture);
     glBufferData(GL_ARRAY_BUFFER, list.Quads().size_bytes(), list.Quads().data(), GL_STREAM_DRAW);
+    drawn.clear();
+    for (const DrawBatch& batch : list.Batches()) {
+        drawn.push_back(batch.texture);
+        if (batch.mask) drawn.push_back(batch.mask);
+    }
+    textures.ReadAhead(drawn);
+    drawn.clear();
     for (const DrawBatch& batch : list.Batches()) DrawOne(list, batch, picture);
     textures.Sweep();
 }

@@ -24,6 +24,7 @@ private:
     void SetBlending(bool blending);
 
     TextureCache textures;
+    std::vector<TexturePtr> drawn;        ///< In this frame, kept for its storage.
     std::optional<Shader> shaders[2][2];  ///< By distance field, then by mask; compiled on first use.
     bool isBlending = true;
 };

@@ -1,7 +1,9 @@
 #include "engine/graphics/opengl/texture_cache.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <thread>
 
 #include "engine/graphics/opengl/gl.h"
 
@@ -28,16 +30,12 @@ bool Premultiply(Bitmap& bitmap) {
     return isOpaque;
 }
 
-/// Returns whether every texel is opaque.
-bool Upload(Bitmap bitmap, bool mipmapped) {
-    const bool isOpaque = Premultiply(bitmap);
+void Upload(const Bitmap& bitmap) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.Width(), bitmap.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  bitmap.Data().data());
-    if (mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, MIPMAP_BIAS);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return isOpaque;
 }
 
 /// An upper bound on the texels that one pixel spans along either axis of the window. The sum of the absolute changes
@@ -54,6 +52,44 @@ double Seconds(Clock::duration duration) {
 
 }  // namespace
 
+void TextureCache::ReadAhead(std::span<const TexturePtr> textures) {
+    std::vector<const Texture*> toRead;
+    for (const TexturePtr& texture : textures) {
+        if (!Holds(texture) && std::ranges::find(toRead, texture.get()) == toRead.end())
+            toRead.push_back(texture.get());
+    }
+    if (toRead.size() < 2) return;
+
+    const auto start = Clock::now();
+    // The largest first, so that the threads end about together.
+    std::ranges::sort(toRead, std::greater{},
+                      [](const Texture* texture) { return texture->Width() * texture->Height(); });
+    std::vector<ReadPicture> pictures(toRead.size());
+    std::atomic<std::size_t> next = 0;
+    {
+        std::vector<std::jthread> readers(
+            std::min<std::size_t>(toRead.size(), std::max(1u, std::thread::hardware_concurrency())));
+        for (std::jthread& reader : readers) {
+            reader = std::jthread([&] {
+                for (std::size_t i; (i = next++) < toRead.size();) pictures[i] = Read(*toRead[i]);
+            });
+        }
+    }
+    for (std::size_t i = 0; i < toRead.size(); ++i) readAhead[toRead[i]] = std::move(pictures[i]);
+    sent.readingSeconds += Seconds(Clock::now() - start);
+}
+
+TextureCache::ReadPicture TextureCache::Read(const Texture& texture) {
+    ReadPicture picture;
+    try {
+        picture.bitmap = texture.FullResolution();
+        picture.isOpaque = Premultiply(picture.bitmap);
+    } catch (...) {
+        picture.error = std::current_exception();
+    }
+    return picture;
+}
+
 bool TextureCache::Holds(const TexturePtr& texture) const {
     const auto found = copies.find(texture.get());
     return found != copies.end() && found->second.revision == texture->Revision() &&
@@ -68,13 +104,17 @@ bool TextureCache::Bind(const TexturePtr& texture, bool mipmapped, const UvPerPi
     // An expired original means that a new texture has taken a dead one's address.
     if (copy.revision != texture->Revision() || copy.original.expired()) {
         const auto start = Clock::now();
-        Bitmap bitmap = texture->FullResolution();
+        const auto early = readAhead.find(texture.get());
+        ReadPicture picture = early != readAhead.end() ? std::move(early->second) : Read(*texture);
+        if (picture.error) std::rethrow_exception(picture.error);
         const auto read = Clock::now();
-        copy.bytes = bitmap.Data().size_bytes();
-        copy.size = Vec2(bitmap.Width(), bitmap.Height());
-        copy.hasLevels = mipmapped;
+        Upload(picture.bitmap);
+        copy.bytes = picture.bitmap.Data().size_bytes();
+        copy.size = Vec2(picture.bitmap.Width(), picture.bitmap.Height());
+        copy.isMipmapped = mipmapped;
+        copy.hasLevels = false;
+        copy.isOpaque = picture.isOpaque;
         copy.minifyFilter = 0;
-        copy.isOpaque = Upload(std::move(bitmap), mipmapped);
         copy.revision = texture->Revision();
         copy.original = texture;
         ++sent.count;
@@ -84,7 +124,13 @@ bool TextureCache::Bind(const TexturePtr& texture, bool mipmapped, const UvPerPi
     }
 
     // A rate that is not a number reads the levels too.
-    const bool readsLevels = copy.hasLevels && !(TexelsPerPixel(copy.size, rate) <= LARGEST_LEVEL_ONLY);
+    const bool readsLevels = copy.isMipmapped && !(TexelsPerPixel(copy.size, rate) <= LARGEST_LEVEL_ONLY);
+    if (readsLevels && !copy.hasLevels) {
+        const auto start = Clock::now();
+        glGenerateMipmap(GL_TEXTURE_2D);
+        copy.hasLevels = true;
+        sent.sendingSeconds += Seconds(Clock::now() - start);
+    }
     const unsigned filter = readsLevels ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR;
     if (filter != copy.minifyFilter) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, static_cast<GLint>(filter));
@@ -99,6 +145,7 @@ void TextureCache::Sweep() {
         if (copy.original.expired()) glDeleteTextures(1, &copy.name);
         return copy.original.expired();
     });
+    readAhead.clear();
     KeepToBudget();
     ++frame;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <exception>
 #include <memory>
+#include <span>
 #include <unordered_map>
 
 #include "engine/base/math.h"
@@ -15,17 +17,21 @@ struct UvPerPixel {
     Vec2 alongY{0};
 };
 
-/// The graphics card's copies of textures: premultiplied, so that edges have no dark fringe, and with mipmaps.
+/// The graphics card's copies of textures: premultiplied, so that edges have no dark fringe, and with mipmaps, built
+/// once a texture is first drawn small enough for them to be read.
 class TextureCache {
 public:
     /// What has been sent to the graphics card so far, for measuring.
     struct Uploads {
         std::size_t count = 0;
         std::size_t bytes = 0;      ///< Of the largest levels.
-        double readingSeconds = 0;  ///< Reading the pictures from their files.
-        double sendingSeconds = 0;  ///< Premultiplying, sending and building the mipmaps.
+        double readingSeconds = 0;  ///< Reading the pictures from their files and premultiplying them.
+        double sendingSeconds = 0;  ///< Sending them and building the mipmaps.
     };
 
+    /// Reads, on threads of their own, those of a frame's textures that are to be sent, so that binding them has only
+    /// to send them. One alone is read when it is bound.
+    void ReadAhead(std::span<const TexturePtr> textures);
     /// Binds a texture to the active unit, uploading it first if it is new or has changed. A mipmapped texture that is
     /// drawn too large for its smaller levels to be read samples only the largest, which gives the same pixels sooner.
     /// Returns whether every one of its texels is opaque.
@@ -46,16 +52,26 @@ private:
         int revision = -1;
         std::size_t bytes = 0;
         Vec2 size{0};  ///< In texels.
-        bool hasLevels = false;
+        bool isMipmapped = false;
+        bool hasLevels = false;  ///< Whether the mipmaps are built.
         bool isOpaque = false;
         unsigned minifyFilter = 0;  ///< As last set; 0 before that.
         std::uint64_t lastFrame = 0;
         std::weak_ptr<const Texture> original;
     };
 
+    /// Premultiplied.
+    struct ReadPicture {
+        Bitmap bitmap;
+        bool isOpaque = false;
+        std::exception_ptr error;
+    };
+
+    static ReadPicture Read(const Texture& texture);
     void KeepToBudget();
 
     std::unordered_map<const Texture*, Copy> copies;
+    std::unordered_map<const Texture*, ReadPicture> readAhead;  ///< For this frame.
     std::uint64_t frame = 0;
     Uploads sent;
 };
