@@ -173,23 +173,33 @@ TEST_F(VendingTrade, AUnitIsInOnePlaceOnlyWhereverItIsLeft) {
     EXPECT_EQ(holdings.inInventory, 1);
 }
 
+/// The one unit out of its box and out of the slots: no button of the street covers any of it, its foot included.
+void ExpectTheLooseUnitInSightAndWithinReach() {
+    const auto& units = ItemController::Instance()->Items();
+    const auto loose = std::ranges::find_if(units, [](const ItemModel* unit) { return !unit->GetCurrentSlot(); });
+    ASSERT_NE(loose, units.end());
+    const std::optional<Rect> place = playtest::FindOnScreen((*loose)->Object());
+    ASSERT_TRUE(place);
+    for (const Vec2& share : {Vec2(0.5f), Vec2(0.2f, 0.1f), Vec2(0.8f, 0.1f)}) {
+        EXPECT_EQ(playtest::FindPressTarget(place->min + share * place->Size()), &(*loose)->Object())
+            << Format("{0}", share);
+    }
+}
+
 TEST_F(VendingTrade, AUnitATakenSlotTurnsAwayComesToRestInSightAndWithinReach) {
     DriveToStreet(2);
     // The second slot stands above the buttons that step from machine to machine.
     FillSlot(*play, TruckBox(), Slot(1));
     FillSlot(*play, TruckBox(), Slot(1));
     play->Wait(2);
+    ExpectTheLooseUnitInSightAndWithinReach();
+}
 
-    const auto& units = ItemController::Instance()->Items();
-    const auto loose = std::ranges::find_if(units, [](const ItemModel* unit) { return !unit->GetCurrentSlot(); });
-    ASSERT_NE(loose, units.end());
-    const std::optional<Rect> place = playtest::FindOnScreen((*loose)->Object());
-    ASSERT_TRUE(place);
-    // No button of the street covers any of it, its foot included.
-    for (const Vec2& share : {Vec2(0.5f), Vec2(0.2f, 0.1f), Vec2(0.8f, 0.1f)}) {
-        EXPECT_EQ(playtest::FindPressTarget(place->min + share * place->Size()), &(*loose)->Object())
-            << Format("{0}", share);
-    }
+TEST_F(VendingTrade, AUnitLetGoOnTheRoadUnderAButtonComesUpOntoTheKerb) {
+    DriveToStreet(1);
+    play->Drag(TruckBox(), "PreviousMachine");
+    play->Wait(2);
+    ExpectTheLooseUnitInSightAndWithinReach();
 }
 
 TEST_F(VendingTrade, TheLastUnitEndsItsBoxAndGetsANewOneWhenPutBack) {

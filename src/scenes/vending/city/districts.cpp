@@ -15,7 +15,6 @@ namespace game::vending {
 namespace {
 
 constexpr float SLAB = 30;  ///< So thick that nothing let go below the view falls through.
-constexpr float KERB_THICKNESS = 0.3f;
 constexpr float WALL_HEIGHT = 120;
 constexpr float OFF_SCREEN = 2;
 
@@ -26,9 +25,10 @@ void AddBounds(AreaModel& area, bool isStreet) {
     root.AddChild("Ground", {(left + right) / 2, plan::GROUND_Y - SLAB / 2, 0})
         .AddComponent<BoxCollider>(Vec2(right - left + 2 * SLAB, SLAB));
     if (isStreet) {
-        GameObject& kerb = root.AddChild("Kerb", {(left + right) / 2, plan::KERB_Y - KERB_THICKNESS / 2, 0});
+        // As thick as the ground, so that a unit let go on the road below it is pushed up onto it.
+        GameObject& kerb = root.AddChild("Kerb", {(left + right) / 2, plan::KERB_Y - SLAB / 2, 0});
         kerb.SetLayer(layers::Kerb());
-        kerb.AddComponent<BoxCollider>(Vec2(right - left + 2 * SLAB, KERB_THICKNESS));
+        kerb.AddComponent<BoxCollider>(Vec2(right - left + 2 * SLAB, SLAB));
     }
     root.AddChild("LeftWall", {left - SLAB / 2, 0, 0}).AddComponent<BoxCollider>(Vec2(SLAB, WALL_HEIGHT));
     root.AddChild("RightWall", {right + SLAB / 2, 0, 0}).AddComponent<BoxCollider>(Vec2(SLAB, WALL_HEIGHT));
