@@ -15,8 +15,9 @@ constexpr float MIPMAP_BIAS = -0.5f;
 /// The most texels to a pixel at which, with the bias, the smallest level that could be read is still the largest:
 /// 2^0.5, less a margin for the rounding of the graphics card's own estimate.
 constexpr float LARGEST_LEVEL_ONLY = 1.4f;
-/// Without mipmaps. Pictures beyond it, such as last season's town, are read again when they are next drawn.
-constexpr std::size_t BUDGET_BYTES = 128 << 20;
+/// Without mipmaps. About what a busy day draws, so that few pictures are read twice in a day; beyond it, pictures such
+/// as last season's town are read again when they are next drawn.
+constexpr std::size_t BUDGET_BYTES = 192 << 20;
 
 /// Returns whether every pixel is opaque.
 bool Premultiply(Bitmap& bitmap) {
