@@ -1,4 +1,5 @@
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "kitchen/book/recipe_book_ui.h"
 #include "kitchen_fixture.h"
@@ -47,6 +48,22 @@ TEST_F(RecipeBookTest, OpensAtTheCurrentSeasonAndPagesToTheLastRecipe) {
     EXPECT_EQ(shown, Count(Catalogue::Shipped().Recipes()));
     EXPECT_FALSE(Book().nextPageButton->IsInteractable());
     EXPECT_EQ(Book().rightBlankPage->IsActive(), !Book().slots[2].root->IsActive());
+}
+
+/// The calendar's season stands in when the book lists all seasons.
+TEST_F(RecipeBookTest, TheBlankPageShowsTheSeasonOfTheTab) {
+    const auto page = [] { return Book().rightBlankPage->GetComponent<Image>()->GetSprite(); };
+    Book().Open();
+    EXPECT_EQ(page(), Art("kitchen/book_doodle_spring"));
+    for (const auto& [tab, season] : {std::pair(Season::Summer, "summer"),
+                                      {Season::Summer, "spring"},
+                                      {Season::Autumn, "autumn"},
+                                      {Season::Winter, "winter"},
+                                      {Season::Spring, "spring"}}) {
+        Click(*Book().seasonTabs[tab]);
+        EXPECT_EQ(page(), Art(Format("kitchen/book_doodle_{0}", season)))
+            << "after the " << SeasonManager::GetSeasonName(tab) << " tab";
+    }
 }
 
 TEST_F(RecipeBookTest, EscapeClosesItAndIsSpentForThatFrameOnly) {

@@ -11,7 +11,9 @@
 #include "dishwashing/dirty_dish_stack.h"
 #include "dishwashing/tables/table_dirt.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/ui/image.h"
 #include "kitchen/belt/conveyor_belt.h"
+#include "kitchen/book/recipe_book_ui.h"
 #include "kitchen/kitchen_manager.h"
 #include "kitchen/mat/server_plate.h"
 #include "kitchen/plates/serving_plate.h"
@@ -91,7 +93,8 @@ TEST_P(CounterOnDevice, AVisitRunsFromTheBellToACleanSeat) {
 
 INSTANTIATE_TEST_SUITE_P(, CounterOnDevice, EveryDevice(), DeviceName);
 
-/// As the city map does, also when a day turns the season in a running game.
+/// As the city map does, also when a day turns the season in a running game. The recipe book opens at the season, and
+/// its blank page with it.
 TEST_F(CounterPlay, TheWindowsAndTheFlowersFollowTheSeason) {
     Launch();
     const std::array pictures{std::pair("Counter/Window", "counter/window_{0}"),
@@ -108,6 +111,11 @@ TEST_F(CounterPlay, TheWindowsAndTheFlowersFollowTheSeason) {
             EXPECT_EQ(GameObject::Find(object)->GetComponent<SpriteRenderer>()->sprite, Art(Format(art, season)))
                 << object << " on day " << day;
         }
+        RecipeBookUI::Instance()->Open();
+        EXPECT_EQ(RecipeBookUI::Instance()->rightBlankPage->GetComponent<Image>()->GetSprite(),
+                  Art(Format("kitchen/book_doodle_{0}", season)))
+            << "the book's blank page on day " << day;
+        RecipeBookUI::Instance()->Close();
     }
 }
 

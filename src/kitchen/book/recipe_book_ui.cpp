@@ -86,6 +86,15 @@ void RecipeBookUI::List(std::optional<Season> filter) {
         auto* tab = seasonTabs[season] ? seasonTabs[season]->GetComponent<Image>() : nullptr;
         if (tab) tab->SetColor(filter == season ? activeTabColor : inactiveTabColor);
     }
+    DressBlankPage();
+}
+
+void RecipeBookUI::DressBlankPage() {
+    auto* page = rightBlankPage ? rightBlankPage->GetComponent<Image>() : nullptr;
+    const auto* seasons = SeasonManager::Instance();
+    if (!page || (!activeFilter && !seasons)) return;
+    const Season season = activeFilter ? *activeFilter : seasons->CurrentSeason();
+    if (const SpritePtr& picture = blankPagePictures[season]) page->SetSprite(picture);
 }
 
 void RecipeBookUI::RefreshFilteredRecipes() {

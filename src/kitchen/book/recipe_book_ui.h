@@ -21,6 +21,8 @@ public:
     std::vector<RecipeBookSlot> slots{4};  ///< The entries of one spread, left page first.
     RecipeBookStyle style;
     Ref<GameObject> rightBlankPage;
+    /// The blank page's picture for the season the book lists, or the calendar's when it lists all seasons.
+    PerSeason<SpritePtr> blankPagePictures;
     Ref<Button> prevPageButton;
     Ref<Button> nextPageButton;
     Ref<Label> pageText;
@@ -52,6 +54,7 @@ private:
     void BindButtons();
     void SetShown(bool shown);
     void List(std::optional<Season> filter);
+    void DressBlankPage();
     void RefreshFilteredRecipes();
     void TurnTo(int page);
     void DisplayCurrentPage();

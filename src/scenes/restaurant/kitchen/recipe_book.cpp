@@ -107,8 +107,10 @@ void BuildRecipeBook() {
     }
     const Image& spread = kit::AddImage(panel, "Spread", Art("kitchen/book_spread"), kit::Center(SPREAD_SIZE, SPREAD));
     for (int entry = 0; entry < Count(ENTRIES); ++entry) book.slots[entry] = AddEntry(spread, entry);
+    const auto doodle = [](const char* season) { return Art(Format("kitchen/book_doodle_{0}", season)); };
+    book.blankPagePictures = {doodle("spring"), doodle("summer"), doodle("autumn"), doodle("winter")};
     book.rightBlankPage =
-        kit::AddIcon(spread, "Blank Page", Art("kitchen/book_doodle"), kit::Center({450, 325}, ENTRIES[2])).Object();
+        kit::AddIcon(spread, "Blank Page", doodle("spring"), kit::Center({450, 325}, ENTRIES[2])).Object();
     AddControls(panel, book);
 }
 
