@@ -40,8 +40,9 @@ protected:
     static constexpr int SLOT = 2;
 
     /// The morning of that day, with all that the days so far have brought.
-    void Begin(int day, float money, PointerDevice device = PointerDevice::Mouse, bool withTutorial = false) {
-        Launch(device, {.firstScene = "Game", .tutorialEnabled = withTutorial});
+    void Begin(int day, float money, PointerDevice device = PointerDevice::Mouse, bool withTutorial = false,
+               bool inHost = false) {
+        Launch(device, {.firstScene = "Game", .tutorialEnabled = withTutorial, .withHost = inHost});
         SushiSaveManager::SetActiveSlot(SLOT);
         DayManager::Instance()->SetDay(day);
         for (const DayProgressionData* plan : Progression().dayConfigs) {
@@ -66,6 +67,17 @@ protected:
         return Count(stains);
     }
 
+    /// The closing notice shows and leaves each of these controls, which show too, uncovered.
+    static void ExpectTheNoticeBeside(std::initializer_list<const char*> controls) {
+        const std::optional<Rect> notice = playtest::FindOnScreen(*GameObject::Find("ClosingNotice"));
+        ASSERT_TRUE(notice);
+        for (const char* control : controls) {
+            const GameObject* beside = GameObject::Find(control);
+            const std::optional<Rect> place = beside ? playtest::FindOnScreen(*beside) : std::nullopt;
+            ASSERT_TRUE(place) << control;
+            EXPECT_FALSE(notice->Overlaps(*place)) << control;
+        }
+    }
     void RunOutTheClock() {
         DayManager::Instance()->SetDayTimerMultiplier(1000);
         play->WaitFor("Ended", 2);
@@ -108,7 +120,7 @@ protected:
 };
 
 TEST_F(DayCycle, TheClosingNoticeLeadsToTheLastCustomerAndTheSummaryCountsTheDay) {
-    Begin(4, 1234.9f);
+    Begin(4, 1234.9f, PointerDevice::Mouse, false, true);
     play->Move("Timer");
     play->Wait(0.5f);
     play->Expect("1,234");
@@ -125,16 +137,21 @@ TEST_F(DayCycle, TheClosingNoticeLeadsToTheLastCustomerAndTheSummaryCountsTheDay
     GoTo(SushiAreaType::Dish);
     play->Wait(1);
     play->Expect("Waiting for customers to leave...");
-    const Rect notice = RectTransform::Of(*GameObject::Find("ClosingNotice")).ScreenRect();
-    for (const char* beside : {"InGameStatsCanvas/Timer", "CancelCanvas/Cancel"}) {
-        EXPECT_FALSE(notice.Overlaps(RectTransform::Of(*GameObject::Find(beside)).ScreenRect())) << beside;
-    }
+    ExpectTheNoticeBeside({"InGameStatsCanvas/Timer", "CancelCanvas/Cancel", "RewardMoney", "RewardCustomer"});
     play->Click("ClosingNotice");
     play->Wait(1.5f);
     EXPECT_EQ(CurrentSushiArea(), SushiAreaType::Order);
     EXPECT_FALSE(play->Shows("Shop is closed!"));
 
     ASSERT_TRUE(play->WaitUntil([] { return DayManager::Instance()->IsWaitingForCleanup(); }, 200));
+    SushiBarMapPanel::Open();
+    WaitForCurtain();
+    Visit("Grocery");
+    play->Expect("Let's clean the dirts");
+    ExpectTheNoticeBeside({"OpenMapButton", "CancelCanvas/Cancel"});
+    OpenMap();
+    play->Expect("Let's clean the dirts");
+    ExpectTheNoticeBeside({"DailyTasks", "RewardMoney", "RewardCustomer", "CancelCanvas/Cancel"});
     EXPECT_GT(WipeTheTable(), 0);
     play->Wait(2.1f);
     for (const char* line : {"Day 4 Completed!", "Orders Completed: 1", "Orders Failed: 1", "Total Orders: 1",

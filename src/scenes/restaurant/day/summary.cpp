@@ -1,5 +1,6 @@
 #include "scenes/restaurant/day/summary.h"
 
+#include "areas/sushi_area_controller.h"
 #include "day/panels/sliding_notice.h"
 #include "day/summary/closing_notice.h"
 #include "day/summary/day_summary_panel.h"
@@ -81,10 +82,25 @@ LowStockList& AddLowStock(GameObject& board) {
     return list;
 }
 
-/// At the top, where it covers nothing that the cleaning needs: between the clock and the pause button.
+const Vec2 NOTICE_SIZE{558, 132};
+/// In the top bar, right of the reward buttons that stay after closing time and left of the pause button. Out in town,
+/// where the bar holds the City Map button instead, it hangs just under the bar, above the shelves and buildings.
+const Vec2 NOTICE_IN_THE_BAR{157, -10};
+const Vec2 NOTICE_UNDER_THE_BAR{157, -96};
+
+/// Keeps the closing notice clear of the top bar's buttons, which differ at the bar and out in town.
+class ClosingNoticePlace : public Component {
+    void OnUpdate() override {
+        const auto* areas = SushiAreaController::Instance();
+        const bool outInTown = areas && !areas->IsInMainGameArea();
+        RectTransform::Of(*this).SetAnchoredPosition(outInTown ? NOTICE_UNDER_THE_BAR : NOTICE_IN_THE_BAR);
+    }
+};
+
 ClosingNotice& AddClosingNotice(Canvas& canvas) {
-    Button& button = kit::MakeButton(kit::AddRect(canvas, "ClosingNotice", kit::Top({850, 132}, {10, -10})),
-                                     kit::ButtonStyle::Secondary);
+    RectTransform& place = kit::AddRect(canvas, "ClosingNoticePlace", kit::Top(NOTICE_SIZE, NOTICE_IN_THE_BAR));
+    place.Object().AddComponent<ClosingNoticePlace>();
+    Button& button = kit::MakeButton(kit::AddRect(place, "ClosingNotice", kit::Stretch()), kit::ButtonStyle::Secondary);
     kit::AddIcon(*button.face, "Moon", Art("day/closing_moon"), kit::Left({84, 84}, {22, 0}));
     kit::AddIcon(*button.face, "Arrow", kit::Icon("arrow_right"), kit::Right({44, 44}, {-24, 0}));
 

@@ -54,10 +54,12 @@ void BuildRewards(Stage& stage) {
     GameObject& shelf = GameObject::Create("Rewards");
     shelf.AddComponent<RewardShelf>();
     Canvas& screen = kit::AddCanvas("RewardCanvas", canvas_order::GAME, &shelf);
-    const auto slot = [](float index) { return kit::Top(BUTTON_SIZE, {index * 104, -10}); };
-    AddReward<RewardAddMoney>(screen, "RewardMoney", "ui/icons/coin", "Get extra money", slot(-2));
-    AddReward<RewardAddTime>(screen, "RewardTime", "ui/icons/clock", "Stay open longer", slot(-1));
-    AddReward<RewardCustomerSatisfaction>(screen, "RewardCustomer", "rewards/heart", "Make a customer happy", slot(0));
+    // Right of the button that closes for today, the two that stay after closing time first, so that the closing
+    // notice finds its room beside them.
+    const auto slot = [](float index) { return kit::TopLeft(BUTTON_SIZE, {634 + index * 104, -10}); };
+    AddReward<RewardAddMoney>(screen, "RewardMoney", "ui/icons/coin", "Get extra money", slot(0));
+    AddReward<RewardCustomerSatisfaction>(screen, "RewardCustomer", "rewards/heart", "Make a customer happy", slot(1));
+    AddReward<RewardAddTime>(screen, "RewardTime", "ui/icons/clock", "Stay open longer", slot(2));
 
     AddShortcut<RewardSoakDishOrCup, SoakingStation>(shelf, "RewardSoak", "areas/dish", "Soak at once");
     AddShortcut<RewardRinseDishOrCup, RinseStation>(shelf, "RewardRinse", "rewards/rinse", "Rinse at once");
