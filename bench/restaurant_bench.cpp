@@ -3,10 +3,7 @@
 #include <malloc.h>
 #include <sys/resource.h>
 
-#include "areas/sushi_area_controller.h"
-#include "customers/customer_manager.h"
-#include "day/status/recipe_book_button.h"
-#include "day/today.h"
+#include "common/frontend/localization/stored_language.h"
 #include "engine/base/assets.h"
 #include "engine/base/temporary_folder.h"
 #include "engine/graphics/draw_list.h"
@@ -19,10 +16,13 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "frame_cost.h"
-#include "frontend/localization/stored_language.h"
-#include "kitchen/book/recipe_book_ui.h"
 #include "players/restaurant/auto_player.h"
 #include "players/restaurant/menus.h"
+#include "restaurant/areas/sushi_area_controller.h"
+#include "restaurant/customers/customer_manager.h"
+#include "restaurant/day/status/recipe_book_button.h"
+#include "restaurant/day/today.h"
+#include "restaurant/kitchen/book/recipe_book_ui.h"
 #include "scenes/restaurant/restaurant.h"
 
 namespace bench {

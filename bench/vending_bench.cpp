@@ -1,7 +1,7 @@
+#include "common/frontend/localization/stored_language.h"
 #include "engine/base/temporary_folder.h"
 #include "engine/scene/search.h"
 #include "frame_cost.h"
-#include "frontend/localization/stored_language.h"
 #include "players/vending/errands.h"
 #include "players/vending/vendor.h"
 #include "scenes/vending/vending.h"

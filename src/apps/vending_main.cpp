@@ -1,5 +1,5 @@
 #include "apps/launcher.h"
-#include "frontend/localization/stored_language.h"
+#include "common/frontend/localization/stored_language.h"
 #include "scenes/vending/vending.h"
 
 int main(int argc, char** argv) {

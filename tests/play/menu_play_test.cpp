@@ -1,11 +1,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "areas/map/sushi_bar_map_panel.h"
-#include "core/ledger/event_data_manager.h"
-#include "core/restaurant/pause_manager.h"
-#include "day/bills/bill_manager.h"
-#include "day/day_manager.h"
+#include "common/core/ledger/event_data_manager.h"
+#include "common/persistence/preferences/save.h"
 #include "engine/application.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
@@ -16,11 +13,14 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
-#include "frontend/restaurant/music.h"
-#include "frontend/restaurant/settings.h"
-#include "persistence/preferences/save.h"
-#include "persistence/restaurant/sushi_save_manager.h"
 #include "play/restaurant_play.h"
+#include "restaurant/areas/map/sushi_bar_map_panel.h"
+#include "restaurant/core/pause_manager.h"
+#include "restaurant/day/bills/bill_manager.h"
+#include "restaurant/day/day_manager.h"
+#include "restaurant/frontend/music.h"
+#include "restaurant/frontend/settings.h"
+#include "restaurant/persistence/sushi_save_manager.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,6 @@
 #include "play/restaurant_play.h"
 
-#include "frontend/localization/stored_language.h"
+#include "common/frontend/localization/stored_language.h"
 #include "players/restaurant/getting_around.h"
 #include "players/restaurant/menus.h"
 

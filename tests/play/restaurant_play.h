@@ -1,7 +1,7 @@
 #pragma once
 
-#include "areas/sushi_area_type.h"
-#include "core/prelude.h"
+#include "common/core/prelude.h"
+#include "restaurant/areas/sushi_area_type.h"
 #include "scenes/restaurant/restaurant.h"
 #include "support/play_test.h"
 

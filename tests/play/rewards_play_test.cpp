@@ -1,12 +1,12 @@
-#include "core/ledger/event_data_manager.h"
-#include "customers/customer.h"
-#include "customers/customer_manager.h"
-#include "day/day_manager.h"
-#include "dishwashing/dirty_dish_stack.h"
-#include "dishwashing/racks/drying_station.h"
-#include "dishwashing/racks/scrubbing_station.h"
-#include "platform/host/desktop_host.h"
+#include "common/core/ledger/event_data_manager.h"
 #include "play/restaurant_play.h"
+#include "restaurant/customers/customer.h"
+#include "restaurant/customers/customer_manager.h"
+#include "restaurant/day/day_manager.h"
+#include "restaurant/dishwashing/dirty_dish_stack.h"
+#include "restaurant/dishwashing/racks/drying_station.h"
+#include "restaurant/dishwashing/racks/scrubbing_station.h"
+#include "restaurant/platform/host/desktop_host.h"
 
 namespace game {
 namespace {

@@ -1,8 +1,8 @@
 #include <sstream>
 
+#include "common/persistence/controllers/pref_type.h"
+#include "common/persistence/local_prefs/local_prefs.h"
 #include "driver/monkey.h"
-#include "persistence/controllers/pref_type.h"
-#include "persistence/local_prefs/local_prefs.h"
 #include "players/vending/errands.h"
 #include "players/vending/mini_games.h"
 #include "players/vending/vendor.h"

@@ -1,5 +1,5 @@
+#include "common/frontend/localization/stored_language.h"
 #include "engine/physics/collider.h"
-#include "frontend/localization/stored_language.h"
 #include "scenes/common/ui_kit.h"
 #include "vending/core/day_controller.h"
 #include "vending/core/districts/area_controller.h"

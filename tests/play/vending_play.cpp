@@ -1,6 +1,6 @@
 #include "vending_play.h"
 
-#include "frontend/localization/stored_language.h"
+#include "common/frontend/localization/stored_language.h"
 #include "vending/core/districts/area_controller.h"
 #include "vending/core/earning_controller.h"
 #include "vending/logistics/box_factory.h"

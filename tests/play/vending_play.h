@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/base/area_type.h"
+#include "common/core/base/area_type.h"
 #include "scenes/vending/vending.h"
 #include "support/play_test.h"
 

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "core/prelude.h"
+#include "common/core/prelude.h"
 #include "engine/graphics/camera.h"
 #include "engine/physics/collider.h"
 #include "engine/storage/files.h"

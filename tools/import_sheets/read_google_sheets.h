@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
+#include "common/frontend/config/config_lists.h"
 #include "engine/base/color.h"
 #include "engine/base/format.h"
 #include "engine/storage/json_record.h"
-#include "frontend/config/config_lists.h"
 
 namespace game {
 

@@ -4,16 +4,16 @@
 #include <CLI/CLI.hpp>
 
 #include "apps/launcher.h"
+#include "common/frontend/localization/language.h"
+#include "common/frontend/localization/stored_language.h"
 #include "driver/script.h"
 #include "driver/sound_log.h"
 #include "engine/audio/audio.h"
 #include "engine/base/format.h"
 #include "engine/base/temporary_folder.h"
-#include "frontend/localization/language.h"
-#include "frontend/localization/stored_language.h"
-#include "platform/host/desktop_host.h"
 #include "players/restaurant/auto_player.h"
 #include "players/vending/vendor.h"
+#include "restaurant/platform/host/desktop_host.h"
 #include "scenes/restaurant/restaurant.h"
 #include "scenes/vending/vending.h"
 

@@ -1,8 +1,8 @@
 #include "scenes/common/pop_ups.h"
 
-#include "core/actions/item_actions_pop_up.h"
-#include "core/base/base_anim_object.h"
-#include "core/tooltips/tool_tip_info_pop_up.h"
+#include "common/core/actions/item_actions_pop_up.h"
+#include "common/core/base/base_anim_object.h"
+#include "common/core/tooltips/tool_tip_info_pop_up.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/boot/game_assets.h"
+#include "common/core/boot/game_assets.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "scenes/common/services.h"
 
+#include "common/frontend/audio/ui_audio_manager.h"
+#include "common/frontend/localization/localization_manager.h"
+#include "common/persistence/preferences/save.h"
 #include "engine/audio/audio_clip.h"
-#include "frontend/audio/ui_audio_manager.h"
-#include "frontend/localization/localization_manager.h"
-#include "persistence/preferences/save.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 #include "scenes/common/ui_kit.h"
 
+#include "common/frontend/localization/localized_text.h"
 #include "engine/ui/raycasters.h"
-#include "frontend/localization/localized_text.h"
 
 namespace game::kit {
 namespace {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/prelude.h"
+#include "common/core/prelude.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"

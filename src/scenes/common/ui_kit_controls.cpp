@@ -1,7 +1,7 @@
+#include "common/frontend/audio/button_sfx.h"
+#include "common/frontend/localization/localized_text.h"
 #include "engine/ui/pointer_trigger.h"
 #include "engine/ui/rect_mask.h"
-#include "frontend/audio/button_sfx.h"
-#include "frontend/localization/localized_text.h"
 #include "scenes/common/ui_kit.h"
 
 namespace game::kit {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/prelude.h"
+#include "common/core/prelude.h"
 
 /// Where the restaurant's rooms lie. They share one world and all stay active; only the camera moves. Each room's own
 /// file places its furniture.

@@ -1,6 +1,6 @@
 #include "scenes/restaurant/restaurant.h"
 
-#include "core/boot/scene_load_runtime_logger.h"
+#include "common/core/boot/scene_load_runtime_logger.h"
 #include "engine/base/startup_error.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/files.h"

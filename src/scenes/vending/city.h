@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/base/area_type.h"
-#include "core/base/initialize_handler.h"
-#include "core/prelude.h"
+#include "common/core/base/area_type.h"
+#include "common/core/base/initialize_handler.h"
+#include "common/core/prelude.h"
 #include "scenes/vending/vending.h"
 
 namespace game::vending {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/base/area_type.h"
+#include "common/core/base/area_type.h"
 #include "engine/base/enum.h"
 #include "engine/base/math.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/extensions/string_extensions.h"
-#include "core/tooltips/tooltip_provider.h"
-#include "core/tooltips/tooltip_trigger.h"
-#include "core/widgets/screen_element.h"
+#include "common/core/extensions/string_extensions.h"
+#include "common/core/tooltips/tooltip_provider.h"
+#include "common/core/tooltips/tooltip_trigger.h"
+#include "common/core/widgets/screen_element.h"
 #include "engine/ui/canvas_group.h"
 #include "scenes/common/ui_kit.h"
 #include "vending/ui/money_color_indicator.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/base/singleton.h"
-#include "core/prelude.h"
+#include "common/core/base/singleton.h"
+#include "common/core/prelude.h"
 #include "engine/storage/ordered_map.h"
 #include "vending/core/districts/area_data.h"
 

@@ -1,10 +1,10 @@
 #include "vending/core/notices.h"
 
-#include "core/extensions/color_database.h"
-#include "core/floating_text/floating_text_spawner.h"
+#include "common/core/extensions/color_database.h"
+#include "common/core/floating_text/floating_text_spawner.h"
+#include "common/frontend/audio/sfx_helper.h"
+#include "common/frontend/localization/translate.h"
 #include "engine/audio/audio_clip.h"
-#include "frontend/audio/sfx_helper.h"
-#include "frontend/localization/translate.h"
 #include "vending/core/earning_controller.h"
 
 namespace game::vending {

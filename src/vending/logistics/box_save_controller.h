@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/prelude.h"
-#include "persistence/controllers/base_save_controller.h"
+#include "common/core/prelude.h"
+#include "common/persistence/controllers/base_save_controller.h"
 #include "vending/core/districts/area_data.h"
 
 namespace game::vending {

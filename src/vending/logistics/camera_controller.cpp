@@ -1,6 +1,6 @@
 #include "vending/logistics/camera_controller.h"
 
-#include "core/extensions/ui_helper.h"
+#include "common/core/extensions/ui_helper.h"
 #include "engine/graphics/follow_camera.h"
 #include "engine/graphics/screen.h"
 #include "engine/input/input.h"

@@ -1,6 +1,6 @@
 #include "vending/logistics/input_controller.h"
 
-#include "core/extensions/ui_helper.h"
+#include "common/core/extensions/ui_helper.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/base/hoverable.h"
-#include "core/base/singleton.h"
-#include "core/prelude.h"
+#include "common/core/base/hoverable.h"
+#include "common/core/base/singleton.h"
+#include "common/core/prelude.h"
 #include "vending/logistics/draggable.h"
 
 namespace game::vending {

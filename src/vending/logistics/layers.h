@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/prelude.h"
+#include "common/core/prelude.h"
 
 namespace game::vending {
 

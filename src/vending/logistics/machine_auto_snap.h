@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/base/singleton.h"
-#include "core/prelude.h"
-#include "core/widgets/screen_element.h"
+#include "common/core/base/singleton.h"
+#include "common/core/prelude.h"
+#include "common/core/widgets/screen_element.h"
 
 namespace game::vending {
 

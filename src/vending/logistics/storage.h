@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/base/area_type.h"
-#include "core/base/singletons.h"
-#include "core/prelude.h"
+#include "common/core/base/area_type.h"
+#include "common/core/base/singletons.h"
+#include "common/core/prelude.h"
 #include "vending/logistics/box_factory.h"
 
 namespace game::vending {

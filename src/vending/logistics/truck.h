@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/base/singleton.h"
-#include "core/prelude.h"
+#include "common/core/base/singleton.h"
+#include "common/core/prelude.h"
 #include "vending/logistics/box_factory.h"
 
 namespace game::vending {

@@ -1,7 +1,7 @@
 #include "vending/logistics/warehouse_box.h"
 
-#include "core/extensions/tween_transform_extension.h"
-#include "core/tooltips/tooltip_trigger.h"
+#include "common/core/extensions/tween_transform_extension.h"
+#include "common/core/tooltips/tooltip_trigger.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/body.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/base/area_type.h"
-#include "core/base/hoverable.h"
-#include "core/base/object_model.h"
-#include "core/prelude.h"
+#include "common/core/base/area_type.h"
+#include "common/core/base/hoverable.h"
+#include "common/core/base/object_model.h"
+#include "common/core/prelude.h"
 #include "engine/ui/pointer_handlers.h"
 #include "vending/core/districts/area_data.h"
 #include "vending/logistics/draggable.h"

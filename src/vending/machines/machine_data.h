@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/prelude.h"
+#include "common/core/prelude.h"
 #include "engine/graphics/sprite.h"
 #include "vending/machines/machine_type.h"
 #include "vending/machines/upgrades/upgrade_data.h"

@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "core/base/object_model.h"
-#include "core/prelude.h"
+#include "common/core/base/object_model.h"
+#include "common/core/prelude.h"
 #include "vending/machines/machine_type.h"
 
 namespace game::vending {

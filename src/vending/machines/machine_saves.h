@@ -1,6 +1,6 @@
 #pragma once
 
-#include "persistence/controllers/base_save_controller.h"
+#include "common/persistence/controllers/base_save_controller.h"
 #include "vending/machines/machine_model.h"
 
 namespace game::vending {

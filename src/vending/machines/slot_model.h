@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/prelude.h"
+#include "common/core/prelude.h"
 #include "vending/logistics/draggable.h"
 #include "vending/machines/machine_type.h"
 

@@ -1,6 +1,6 @@
 #include "vending/minigames/mini_game_base.h"
 
-#include "core/extensions/tween_transform_extension.h"
+#include "common/core/extensions/tween_transform_extension.h"
 #include "vending/core/districts/area_controller.h"
 #include "vending/core/districts/area_model.h"
 #include "vending/minigames/mini_game_controller.h"

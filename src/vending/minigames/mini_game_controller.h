@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "core/base/singleton.h"
-#include "core/widgets/screen_element.h"
+#include "common/core/base/singleton.h"
+#include "common/core/widgets/screen_element.h"
 #include "vending/minigames/mini_game_base.h"
 
 namespace game::vending {

@@ -1,8 +1,8 @@
 #include "vending/minigames/money_collect_mini_game.h"
 
-#include "core/extensions/color_database.h"
-#include "core/extensions/tween_transform_extension.h"
-#include "core/floating_text/floating_text_spawner.h"
+#include "common/core/extensions/color_database.h"
+#include "common/core/extensions/tween_transform_extension.h"
+#include "common/core/floating_text/floating_text_spawner.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/text/world_text.h"

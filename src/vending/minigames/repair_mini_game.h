@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/hover/sprite_button.h"
+#include "common/core/hover/sprite_button.h"
 #include "vending/minigames/mini_game_base.h"
 
 namespace game::vending {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/frontend/audio/sfx_helper.h"
 #include "engine/audio/audio_clip.h"
-#include "frontend/audio/sfx_helper.h"
 #include "vending/minigames/cooldown.h"
 
 namespace game::vending {

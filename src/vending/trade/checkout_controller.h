@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/base/singleton.h"
-#include "core/prelude.h"
-#include "core/widgets/prev_next_elements.h"
-#include "core/widgets/ui_element.h"
+#include "common/core/base/singleton.h"
+#include "common/core/prelude.h"
+#include "common/core/widgets/prev_next_elements.h"
+#include "common/core/widgets/ui_element.h"
 #include "engine/storage/ordered_map.h"
 #include "engine/ui/layout.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/base/singleton.h"
-#include "core/prelude.h"
-#include "persistence/controllers/base_save_controller.h"
+#include "common/core/base/singleton.h"
+#include "common/core/prelude.h"
+#include "common/persistence/controllers/base_save_controller.h"
 #include "vending/trade/item_data.h"
 
 namespace game::vending {

@@ -1,8 +1,8 @@
 #include "vending/trade/item_model.h"
 
-#include "core/extensions/tags_and_layers.h"
-#include "core/extensions/tween_transform_extension.h"
-#include "core/tooltips/tooltip_trigger.h"
+#include "common/core/extensions/tags_and_layers.h"
+#include "common/core/extensions/tween_transform_extension.h"
+#include "common/core/tooltips/tooltip_trigger.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/input/input.h"

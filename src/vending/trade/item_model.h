@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/base/hoverable.h"
-#include "core/base/object_model.h"
-#include "core/prelude.h"
+#include "common/core/base/hoverable.h"
+#include "common/core/base/object_model.h"
+#include "common/core/prelude.h"
 #include "vending/logistics/draggable.h"
 #include "vending/trade/item_data.h"
 

@@ -1,10 +1,10 @@
 #include "vending/trade/market_controller.h"
 
-#include "core/extensions/tween_transform_extension.h"
-#include "core/extensions/ui_helper.h"
+#include "common/core/extensions/tween_transform_extension.h"
+#include "common/core/extensions/ui_helper.h"
+#include "common/frontend/localization/translate.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "frontend/localization/translate.h"
 #include "vending/core/economy_controller.h"
 #include "vending/trade/checkout_controller.h"
 #include "vending/trade/inventory_controller.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/prelude.h"
+#include "common/core/prelude.h"
+#include "common/persistence/controllers/base_save_controller.h"
 #include "engine/storage/ordered_map.h"
-#include "persistence/controllers/base_save_controller.h"
 
 namespace game::vending {
 

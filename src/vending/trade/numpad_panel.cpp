@@ -1,6 +1,6 @@
 #include "vending/trade/numpad_panel.h"
 
-#include "core/extensions/string_extensions.h"
+#include "common/core/extensions/string_extensions.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"

@@ -1,9 +1,9 @@
 #include "vending/trade/stat_panel.h"
 
-#include "core/extensions/ui_helper.h"
+#include "common/core/extensions/ui_helper.h"
+#include "common/frontend/localization/translate.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "frontend/localization/translate.h"
 #include "vending/trade/item_controller.h"
 
 namespace game::vending {

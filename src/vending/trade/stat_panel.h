@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/prelude.h"
-#include "core/widgets/ui_element.h"
+#include "common/core/prelude.h"
+#include "common/core/widgets/ui_element.h"
 #include "engine/ui/layout.h"
 #include "vending/trade/sales_tracker_controller.h"
 

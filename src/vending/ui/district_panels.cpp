@@ -1,9 +1,9 @@
 #include "vending/ui/district_panels.h"
 
-#include "core/extensions/string_extensions.h"
+#include "common/core/extensions/string_extensions.h"
+#include "common/frontend/localization/translate.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
-#include "frontend/localization/translate.h"
 #include "vending/core/districts/area_controller.h"
 #include "vending/ui/money_color_indicator.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/prelude.h"
-#include "core/widgets/screen_element.h"
+#include "common/core/prelude.h"
+#include "common/core/widgets/screen_element.h"
 
 namespace game::vending {
 

@@ -1,7 +1,7 @@
 #include "vending/ui/inventory_panel.h"
 
-#include "core/extensions/ui_helper.h"
-#include "core/tooltips/tooltip_trigger.h"
+#include "common/core/extensions/ui_helper.h"
+#include "common/core/tooltips/tooltip_trigger.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"

@@ -1,6 +1,6 @@
 #include "vending/ui/item_info.h"
 
-#include "core/tooltips/tooltip_trigger.h"
+#include "common/core/tooltips/tooltip_trigger.h"
 #include "engine/ui/button.h"
 #include "vending/core/screens/map_controller.h"
 #include "vending/minigames/mini_game_controller.h"

@@ -1,6 +1,6 @@
 #include "vending/ui/money_color_indicator.h"
 
-#include "core/extensions/color_database.h"
+#include "common/core/extensions/color_database.h"
 #include "engine/ui/label.h"
 #include "vending/core/actions.h"
 #include "vending/core/earning_controller.h"

@@ -1,9 +1,9 @@
 #include "scenes/restaurant/belt/belt.h"
 
+#include "common/frontend/audio/sfx_helper.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/graphics/sprite_renderer.h"
-#include "frontend/audio/sfx_helper.h"
-#include "kitchen/belt/conveyor_belt.h"
+#include "restaurant/kitchen/belt/conveyor_belt.h"
 
 namespace game {
 namespace {

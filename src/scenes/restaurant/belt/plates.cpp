@@ -1,13 +1,13 @@
 #include "scenes/restaurant/belt/plates.h"
 
-#include "areas/cursor/cursor_hoverable.h"
+#include "common/frontend/audio/sfx_helper.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider.h"
-#include "frontend/audio/sfx_helper.h"
-#include "kitchen/plates/serving_plate.h"
-#include "kitchen/plates/serving_plate_spawner.h"
+#include "restaurant/areas/cursor/cursor_hoverable.h"
+#include "restaurant/kitchen/plates/serving_plate.h"
+#include "restaurant/kitchen/plates/serving_plate_spawner.h"
 #include "scenes/restaurant/kitchen/plate_art.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/prelude.h"
-#include "kitchen/records/plate_tier.h"
+#include "common/core/prelude.h"
+#include "restaurant/kitchen/records/plate_tier.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/prelude.h"
+#include "common/core/prelude.h"
 
 namespace game {
 

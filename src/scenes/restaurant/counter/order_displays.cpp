@@ -1,13 +1,13 @@
 #include "scenes/restaurant/counter/order_displays.h"
 
-#include "areas/cursor/cursor_hoverable.h"
-#include "customers/bubble/order_bubble.h"
-#include "customers/tickets/order_ticket.h"
-#include "customers/tickets/order_ticket_manager.h"
+#include "common/frontend/localization/translate.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/text/world_text.h"
-#include "frontend/localization/translate.h"
+#include "restaurant/areas/cursor/cursor_hoverable.h"
+#include "restaurant/customers/bubble/order_bubble.h"
+#include "restaurant/customers/tickets/order_ticket.h"
+#include "restaurant/customers/tickets/order_ticket_manager.h"
 #include "scenes/common/palette.h"
 #include "scenes/restaurant/kitchen/plate_art.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/prelude.h"
+#include "common/core/prelude.h"
 
 /// Where the player reads an order: beside the customer, and in the kitchen.
 

@@ -1,9 +1,9 @@
 #include "scenes/restaurant/day/announcements.h"
 
-#include "day/seasons/season_announcement_ui.h"
-#include "day/status/new_recipe_popup.h"
+#include "common/frontend/audio/sfx_helper.h"
 #include "engine/audio/audio_clip.h"
-#include "frontend/audio/sfx_helper.h"
+#include "restaurant/day/seasons/season_announcement_ui.h"
+#include "restaurant/day/status/new_recipe_popup.h"
 #include "scenes/common/ui_kit.h"
 #include "scenes/restaurant/day/season_art.h"
 #include "scenes/restaurant/game_scene.h"

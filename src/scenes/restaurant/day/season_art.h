@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/prelude.h"
-#include "day/seasons/season.h"
-#include "day/seasons/seasonal_picture.h"
+#include "common/core/prelude.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "restaurant/day/seasons/season.h"
+#include "restaurant/day/seasons/seasonal_picture.h"
 
 namespace game {
 

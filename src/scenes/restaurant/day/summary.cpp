@@ -1,12 +1,12 @@
 #include "scenes/restaurant/day/summary.h"
 
-#include "areas/sushi_area_controller.h"
-#include "day/panels/sliding_notice.h"
-#include "day/summary/closing_notice.h"
-#include "day/summary/day_summary_panel.h"
-#include "day/summary/low_stock_list.h"
+#include "common/frontend/audio/sfx_helper.h"
 #include "engine/audio/audio_clip.h"
-#include "frontend/audio/sfx_helper.h"
+#include "restaurant/areas/sushi_area_controller.h"
+#include "restaurant/day/panels/sliding_notice.h"
+#include "restaurant/day/summary/closing_notice.h"
+#include "restaurant/day/summary/day_summary_panel.h"
+#include "restaurant/day/summary/low_stock_list.h"
 #include "scenes/common/ui_kit.h"
 #include "scenes/restaurant/game_scene.h"
 

@@ -1,11 +1,11 @@
 #include "scenes/restaurant/day/templates.h"
 
-#include "areas/cursor/cursor_hoverable.h"
-#include "day/money/money_drop.h"
-#include "day/panels/skip_to_day_pop_up.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider.h"
+#include "restaurant/areas/cursor/cursor_hoverable.h"
+#include "restaurant/day/money/money_drop.h"
+#include "restaurant/day/panels/skip_to_day_pop_up.h"
 #include "scenes/common/ui_kit.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include "scenes/restaurant/dishwashing/dishwashing.h"
 
-#include "dishwashing/tables/table_cloth.h"
-#include "dishwashing/tables/table_dirt.h"
-#include "dishwashing/tables/table_dirt_zone.h"
+#include "restaurant/dishwashing/tables/table_cloth.h"
+#include "restaurant/dishwashing/tables/table_dirt.h"
+#include "restaurant/dishwashing/tables/table_dirt_zone.h"
 #include "scenes/restaurant/day/season_art.h"
 #include "scenes/restaurant/dishwashing/fittings.h"
 #include "scenes/restaurant/floor_plan.h"

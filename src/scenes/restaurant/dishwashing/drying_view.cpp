@@ -1,5 +1,5 @@
-#include "dishwashing/drying/drying_cloth.h"
-#include "dishwashing/drying/drying_minigame.h"
+#include "restaurant/dishwashing/drying/drying_cloth.h"
+#include "restaurant/dishwashing/drying/drying_minigame.h"
 #include "scenes/common/palette.h"
 #include "scenes/restaurant/dishwashing/fittings.h"
 #include "scenes/restaurant/floor_plan.h"

@@ -1,6 +1,6 @@
-#include "dishwashing/supplies/soap_controller.h"
-#include "dishwashing/supplies/soap_refill_item.h"
-#include "dishwashing/supplies/water_tank_manager.h"
+#include "restaurant/dishwashing/supplies/soap_controller.h"
+#include "restaurant/dishwashing/supplies/soap_refill_item.h"
+#include "restaurant/dishwashing/supplies/water_tank_manager.h"
 #include "scenes/common/ui_kit.h"
 #include "scenes/restaurant/dishwashing/fittings.h"
 

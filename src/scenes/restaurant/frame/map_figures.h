@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/prelude.h"
+#include "common/core/prelude.h"
 #include "engine/graphics/skeleton/skeleton_data.h"
 
 /// The moving parts of the city map. Each figure has an "idle" animation and a skin for every season.

@@ -1,12 +1,12 @@
 #include "scenes/restaurant/kitchen/bin.h"
 
+#include "common/frontend/audio/sfx_helper.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider.h"
-#include "frontend/audio/sfx_helper.h"
-#include "kitchen/bin/bin_popup.h"
-#include "kitchen/bin/heart_burst.h"
-#include "kitchen/bin/trash_bin.h"
+#include "restaurant/kitchen/bin/bin_popup.h"
+#include "restaurant/kitchen/bin/heart_burst.h"
+#include "restaurant/kitchen/bin/trash_bin.h"
 #include "scenes/common/ui_kit.h"
 #include "scenes/restaurant/kitchen/plate_art.h"
 

@@ -1,16 +1,16 @@
 #include "scenes/restaurant/kitchen/mat.h"
 
-#include "areas/cursor/cursor_hoverable.h"
+#include "common/frontend/audio/sfx_helper.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider.h"
-#include "frontend/audio/sfx_helper.h"
-#include "kitchen/mat/assemble_button_tooltip.h"
-#include "kitchen/mat/assembly_puff.h"
-#include "kitchen/mat/mat_button.h"
-#include "kitchen/mat/server_plate.h"
-#include "kitchen/mat/sushi_assembler.h"
+#include "restaurant/areas/cursor/cursor_hoverable.h"
+#include "restaurant/kitchen/mat/assemble_button_tooltip.h"
+#include "restaurant/kitchen/mat/assembly_puff.h"
+#include "restaurant/kitchen/mat/mat_button.h"
+#include "restaurant/kitchen/mat/server_plate.h"
+#include "restaurant/kitchen/mat/sushi_assembler.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/graphics/sprite.h"
-#include "kitchen/records/plate_tier.h"
+#include "restaurant/kitchen/records/plate_tier.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "scenes/restaurant/kitchen/recipe_book.h"
 
-#include "day/seasons/season_manager.h"
+#include "common/frontend/audio/sfx_helper.h"
 #include "engine/audio/audio_clip.h"
-#include "frontend/audio/sfx_helper.h"
-#include "kitchen/book/recipe_book_ui.h"
+#include "restaurant/day/seasons/season_manager.h"
+#include "restaurant/kitchen/book/recipe_book_ui.h"
 #include "scenes/common/ui_kit.h"
 #include "scenes/restaurant/day/season_art.h"
 #include "scenes/restaurant/game_scene.h"

@@ -3,9 +3,9 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/sprite.h"
-#include "kitchen/slicing/slice_knife.h"
-#include "kitchen/slicing/sliced_roll.h"
-#include "kitchen/slicing/sushi_slice_minigame.h"
+#include "restaurant/kitchen/slicing/slice_knife.h"
+#include "restaurant/kitchen/slicing/sliced_roll.h"
+#include "restaurant/kitchen/slicing/sushi_slice_minigame.h"
 #include "scenes/common/ui_kit.h"
 #include "scenes/restaurant/game_scene.h"
 

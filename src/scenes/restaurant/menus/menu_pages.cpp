@@ -1,7 +1,7 @@
 #include "scenes/restaurant/menus/menu_pages.h"
 
-#include "frontend/restaurant/menu.h"
-#include "frontend/restaurant/settings.h"
+#include "restaurant/frontend/menu.h"
+#include "restaurant/frontend/settings.h"
 
 namespace game {
 namespace {

@@ -1,11 +1,11 @@
 #include "scenes/restaurant/menus/pause_menu.h"
 
-#include "core/restaurant/game_canvas.h"
-#include "core/restaurant/initilize.h"
-#include "core/restaurant/pause_manager.h"
-#include "day/summary/under_day_summary.h"
-#include "frontend/restaurant/menu.h"
-#include "frontend/restaurant/settings.h"
+#include "restaurant/core/game_canvas.h"
+#include "restaurant/core/initilize.h"
+#include "restaurant/core/pause_manager.h"
+#include "restaurant/day/summary/under_day_summary.h"
+#include "restaurant/frontend/menu.h"
+#include "restaurant/frontend/settings.h"
 #include "scenes/restaurant/menus/menu_pages.h"
 
 namespace game {

@@ -2,8 +2,8 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
-#include "frontend/restaurant/ambient_sound_manager.h"
-#include "frontend/restaurant/music.h"
+#include "restaurant/frontend/ambient_sound_manager.h"
+#include "restaurant/frontend/music.h"
 #include "scenes/common/services.h"
 
 namespace game {

@@ -1,11 +1,11 @@
 #include "scenes/restaurant/platform/launch_scene.h"
 
-#include "platform/adverts/ad_component.h"
-#include "platform/commands/auto_ad_settings.h"
-#include "platform/host/desktop_host.h"
-#include "platform/launch/eye_manager.h"
-#include "platform/launch/game_entry.h"
-#include "platform/launch/notification.h"
+#include "restaurant/platform/adverts/ad_component.h"
+#include "restaurant/platform/commands/auto_ad_settings.h"
+#include "restaurant/platform/host/desktop_host.h"
+#include "restaurant/platform/launch/eye_manager.h"
+#include "restaurant/platform/launch/game_entry.h"
+#include "restaurant/platform/launch/notification.h"
 #include "scenes/common/ui_kit.h"
 #include "scenes/restaurant/game_scene.h"
 

@@ -1,12 +1,12 @@
 #include "scenes/restaurant/platform/rewards.h"
 
-#include "core/tooltips/tooltip_trigger.h"
-#include "dishwashing/basins/rinse_station.h"
-#include "dishwashing/basins/soaking_station.h"
-#include "dishwashing/racks/drying_station.h"
-#include "platform/launch/game_entry.h"
-#include "platform/rewards/dishwashing_shortcuts.h"
-#include "platform/rewards/reward_buttons.h"
+#include "common/core/tooltips/tooltip_trigger.h"
+#include "restaurant/dishwashing/basins/rinse_station.h"
+#include "restaurant/dishwashing/basins/soaking_station.h"
+#include "restaurant/dishwashing/racks/drying_station.h"
+#include "restaurant/platform/launch/game_entry.h"
+#include "restaurant/platform/rewards/dishwashing_shortcuts.h"
+#include "restaurant/platform/rewards/reward_buttons.h"
 #include "scenes/common/ui_kit.h"
 
 namespace game {

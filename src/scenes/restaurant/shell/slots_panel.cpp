@@ -1,8 +1,8 @@
 #include "scenes/restaurant/shell/slots_panel.h"
 
-#include "persistence/restaurant/save_slot_button.h"
-#include "persistence/restaurant/save_slots_panel.h"
-#include "persistence/restaurant/sushi_save_manager.h"
+#include "restaurant/persistence/save_slot_button.h"
+#include "restaurant/persistence/save_slots_panel.h"
+#include "restaurant/persistence/sushi_save_manager.h"
 
 namespace game {
 namespace {

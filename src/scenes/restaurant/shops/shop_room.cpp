@@ -1,14 +1,14 @@
 #include "scenes/restaurant/shops/shop_room.h"
 
-#include "areas/cursor/cursor_hoverable.h"
-#include "day/shops/shelf_item.h"
+#include "common/frontend/audio/sfx_helper.h"
+#include "common/frontend/localization/localized_text.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/text/world_text.h"
-#include "frontend/audio/sfx_helper.h"
-#include "frontend/localization/localized_text.h"
+#include "restaurant/areas/cursor/cursor_hoverable.h"
+#include "restaurant/day/shops/shelf_item.h"
 #include "scenes/common/palette.h"
 
 namespace game::shop {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/prelude.h"
+#include "common/core/prelude.h"
 
 /// What the two shops are furnished with.
 namespace game {

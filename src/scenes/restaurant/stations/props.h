@@ -1,11 +1,11 @@
 #pragma once
 
-#include "areas/cursor/cursor_hoverable.h"
+#include "common/frontend/audio/sfx_helper.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider.h"
-#include "frontend/audio/sfx_helper.h"
+#include "restaurant/areas/cursor/cursor_hoverable.h"
 
 /// What the stations' scenes are put together from.
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/prelude.h"
+#include "common/core/prelude.h"
 
 /// The drink and side stations, each on a root object of its own.
 

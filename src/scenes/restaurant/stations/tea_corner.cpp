@@ -1,11 +1,11 @@
-#include "kitchen/records/catalogue.h"
+#include "restaurant/kitchen/records/catalogue.h"
+#include "restaurant/stations/tea/slop_bowl.h"
+#include "restaurant/stations/tea/tea_cup_spawner.h"
+#include "restaurant/stations/tea/tea_herb_station.h"
+#include "restaurant/stations/tea/tea_kettle.h"
 #include "scenes/common/palette.h"
 #include "scenes/restaurant/stations/props.h"
 #include "scenes/restaurant/stations/stations.h"
-#include "stations/tea/slop_bowl.h"
-#include "stations/tea/tea_cup_spawner.h"
-#include "stations/tea/tea_herb_station.h"
-#include "stations/tea/tea_kettle.h"
 
 namespace game {
 namespace {

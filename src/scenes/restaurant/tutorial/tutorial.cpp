@@ -2,15 +2,15 @@
 
 #include <map>
 
+#include "common/frontend/audio/sfx_helper.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/sprite_renderer.h"
-#include "frontend/audio/sfx_helper.h"
+#include "restaurant/tutorial/highlights/steady_size.h"
+#include "restaurant/tutorial/highlights/tutorial_highlight.h"
+#include "restaurant/tutorial/tutorial_manager.h"
+#include "restaurant/tutorial/tutorial_panel.h"
 #include "scenes/common/ui_kit.h"
-#include "tutorial/highlights/steady_size.h"
-#include "tutorial/highlights/tutorial_highlight.h"
-#include "tutorial/tutorial_manager.h"
-#include "tutorial/tutorial_panel.h"
 
 namespace game {
 namespace {

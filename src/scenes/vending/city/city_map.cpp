@@ -1,6 +1,6 @@
 #include "scenes/vending/city/city_map.h"
 
-#include "frontend/audio/button_sfx.h"
+#include "common/frontend/audio/button_sfx.h"
 #include "scenes/vending/widgets.h"
 #include "vending/core/districts/area_controller.h"
 #include "vending/core/districts/area_unlock_controller.h"

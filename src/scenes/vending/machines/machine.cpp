@@ -1,10 +1,10 @@
 #include "scenes/vending/machines/machine.h"
 
-#include "core/extensions/tags_and_layers.h"
+#include "common/core/extensions/tags_and_layers.h"
+#include "common/frontend/localization/localized_text.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/text/world_text.h"
-#include "frontend/localization/localized_text.h"
 #include "scenes/vending/city_plan.h"
 #include "scenes/vending/widgets.h"
 #include "vending/logistics/layers.h"

@@ -1,6 +1,6 @@
 #include "scenes/vending/minigames/money_game.h"
 
-#include "core/extensions/tags_and_layers.h"
+#include "common/core/extensions/tags_and_layers.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"

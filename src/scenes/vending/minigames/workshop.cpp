@@ -1,9 +1,9 @@
 #include "scenes/vending/minigames/workshop.h"
 
+#include "common/frontend/localization/localized_text.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/text/world_text.h"
-#include "frontend/localization/localized_text.h"
 #include "scenes/vending/widgets.h"
 #include "vending/logistics/layers.h"
 

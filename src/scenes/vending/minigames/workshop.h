@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/widgets/progress_bar.h"
+#include "common/core/widgets/progress_bar.h"
 #include "engine/graphics/sprite.h"
 #include "vending/minigames/mini_game_base.h"
 #include "vending/minigames/sound_cue.h"

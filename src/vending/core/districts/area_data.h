@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/base/area_type.h"
-#include "core/prelude.h"
+#include "common/core/base/area_type.h"
+#include "common/core/prelude.h"
 #include "vending/trade/item_data.h"
 #include "vending/ui/buyers/buyer_data.h"
 

@@ -1,6 +1,6 @@
 #include "vending/core/districts/area_unlock_controller.h"
 
-#include "core/extensions/string_extensions.h"
+#include "common/core/extensions/string_extensions.h"
 #include "vending/core/districts/area_controller.h"
 #include "vending/core/notices.h"
 #include "vending/core/screens/map_controller.h"

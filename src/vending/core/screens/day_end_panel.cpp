@@ -1,10 +1,10 @@
 #include "vending/core/screens/day_end_panel.h"
 
+#include "common/frontend/localization/translate.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
-#include "frontend/localization/translate.h"
 #include "vending/core/actions.h"
 #include "vending/core/day_controller.h"
 #include "vending/core/screens/map_controller.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/base/area_type.h"
-#include "core/base/singleton.h"
-#include "core/prelude.h"
+#include "common/core/base/area_type.h"
+#include "common/core/base/singleton.h"
+#include "common/core/prelude.h"
 
 namespace game::vending {
 

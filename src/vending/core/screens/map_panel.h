@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/base/area_type.h"
-#include "core/prelude.h"
-#include "core/widgets/screen_element.h"
+#include "common/core/base/area_type.h"
+#include "common/core/prelude.h"
+#include "common/core/widgets/screen_element.h"
 #include "engine/ui/pointer_handlers.h"
 
 namespace game::vending {

@@ -1,7 +1,7 @@
 #include "vending/core/screens/status_labels.h"
 
+#include "common/frontend/localization/translate.h"
 #include "engine/ui/label.h"
-#include "frontend/localization/translate.h"
 #include "vending/core/actions.h"
 #include "vending/core/day_controller.h"
 #include "vending/core/earning_controller.h"

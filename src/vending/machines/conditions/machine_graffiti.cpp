@@ -1,6 +1,6 @@
 #include "vending/machines/conditions/machine_graffiti.h"
 
-#include "core/extensions/ui_helper.h"
+#include "common/core/extensions/ui_helper.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "vending/core/districts/area_controller.h"
 #include "vending/minigames/graffiti_clean_mini_game.h"

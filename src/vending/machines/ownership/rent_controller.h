@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/base/area_type.h"
+#include "common/core/base/area_type.h"
+#include "common/persistence/controllers/base_save_controller.h"
 #include "engine/storage/ordered_map.h"
-#include "persistence/controllers/base_save_controller.h"
 #include "vending/machines/machine_data.h"
 #include "vending/machines/machine_model.h"
 

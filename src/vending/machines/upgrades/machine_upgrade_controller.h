@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/base/singleton.h"
-#include "persistence/controllers/base_save_controller.h"
+#include "common/core/base/singleton.h"
+#include "common/persistence/controllers/base_save_controller.h"
 #include "vending/machines/upgrades/upgrade_data.h"
 
 namespace game::vending {

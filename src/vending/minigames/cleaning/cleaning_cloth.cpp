@@ -1,6 +1,6 @@
 #include "vending/minigames/cleaning/cleaning_cloth.h"
 
-#include "core/extensions/tween_transform_extension.h"
+#include "common/core/extensions/tween_transform_extension.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"

@@ -1,6 +1,6 @@
 #include "vending/minigames/cleaning/graffiti_cleaner.h"
 
-#include "core/extensions/ui_helper.h"
+#include "common/core/extensions/ui_helper.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/texture.h"
 

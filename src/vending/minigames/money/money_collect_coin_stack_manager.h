@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/prelude.h"
+#include "common/core/prelude.h"
 #include "vending/core/find_by.h"
 #include "vending/minigames/money/money_type.h"
 

@@ -1,6 +1,6 @@
 #include "vending/minigames/money/money_draggable.h"
 
-#include "core/extensions/tween_transform_extension.h"
+#include "common/core/extensions/tween_transform_extension.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/body.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/base/object_model.h"
-#include "core/prelude.h"
+#include "common/core/base/object_model.h"
+#include "common/core/prelude.h"
 #include "engine/graphics/sprite.h"
 #include "vending/logistics/draggable.h"
 #include "vending/minigames/money/money_type.h"

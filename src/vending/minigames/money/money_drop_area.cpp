@@ -1,6 +1,6 @@
 #include "vending/minigames/money/money_drop_area.h"
 
-#include "core/extensions/tags_and_layers.h"
+#include "common/core/extensions/tags_and_layers.h"
 #include "engine/physics/collider.h"
 #include "vending/minigames/money/money_draggable.h"
 

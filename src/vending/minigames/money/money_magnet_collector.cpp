@@ -1,6 +1,6 @@
 #include "vending/minigames/money/money_magnet_collector.h"
 
-#include "core/extensions/tween_transform_extension.h"
+#include "common/core/extensions/tween_transform_extension.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "vending/minigames/money/money_draggable.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/base/object_model.h"
-#include "core/prelude.h"
+#include "common/core/base/object_model.h"
+#include "common/core/prelude.h"
 #include "engine/graphics/sprite.h"
 
 namespace game::vending {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/prelude.h"
+#include "common/core/prelude.h"
 #include "vending/minigames/sound_cue.h"
 
 namespace game::vending {

@@ -1,6 +1,6 @@
 #include "vending/minigames/wrench/wrench_bolt_target.h"
 
-#include "core/extensions/tween_transform_extension.h"
+#include "common/core/extensions/tween_transform_extension.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider.h"
 #include "vending/minigames/wrench/wrench_draggable.h"

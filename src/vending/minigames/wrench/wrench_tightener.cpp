@@ -1,7 +1,7 @@
 #include "vending/minigames/wrench/wrench_tightener.h"
 
-#include "core/extensions/extensions.h"
-#include "core/extensions/tween_transform_extension.h"
+#include "common/core/extensions/extensions.h"
+#include "common/core/extensions/tween_transform_extension.h"
 #include "engine/graphics/camera.h"
 #include "engine/input/input.h"
 #include "vending/minigames/wrench/wrench_bolt_target.h"

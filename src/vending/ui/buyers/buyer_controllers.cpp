@@ -1,6 +1,6 @@
 #include "vending/ui/buyers/buyer_controllers.h"
 
-#include "core/extensions/tween_transform_extension.h"
+#include "common/core/extensions/tween_transform_extension.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/text/world_text.h"
 #include "vending/core/districts/area_controller.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/prelude.h"
+#include "common/core/prelude.h"
 #include "vending/ui/buyers/buyer_data.h"
 
 namespace game::vending {

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "core/prelude.h"
+#include "common/core/prelude.h"
 
 namespace game::vending {
 

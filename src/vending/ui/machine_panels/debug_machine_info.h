@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/base/singleton.h"
+#include "common/core/base/singleton.h"
 #include "vending/ui/following_panel.h"
 
 namespace game::vending {

@@ -1,8 +1,8 @@
 #include "vending/ui/machine_panels/machine_unlock_panel.h"
 
+#include "common/frontend/localization/translate.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "frontend/localization/translate.h"
 #include "vending/core/find_by.h"
 #include "vending/ui/machine_panels/rent_info_button_model.h"
 #include "vending/ui/money_color_indicator.h"

@@ -1,9 +1,9 @@
 #include "vending/ui/machine_panels/machine_upgrade_panel.h"
 
+#include "common/frontend/localization/translate.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "frontend/localization/translate.h"
 #include "vending/ui/money_color_indicator.h"
 #include "vending/ui/tooltips/city_tooltips.h"
 

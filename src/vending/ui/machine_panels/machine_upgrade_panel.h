@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/widgets/screen_element.h"
+#include "common/core/widgets/screen_element.h"
 #include "vending/machines/upgrades/upgrade_data.h"
 
 namespace game::vending {

@@ -1,8 +1,8 @@
 #include "vending/ui/machine_panels/rent_info_button_model.h"
 
+#include "common/frontend/localization/translate.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "frontend/localization/translate.h"
 #include "vending/ui/money_color_indicator.h"
 
 namespace game::vending {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/widgets/ui_element.h"
+#include "common/core/widgets/ui_element.h"
 #include "vending/machines/machine_data.h"
 
 namespace game::vending {

@@ -1,7 +1,7 @@
 #include "vending/ui/tooltips/city_tooltips.h"
 
-#include "core/extensions/string_extensions.h"
-#include "frontend/localization/translate.h"
+#include "common/core/extensions/string_extensions.h"
+#include "common/frontend/localization/translate.h"
 #include "vending/core/districts/area_controller.h"
 #include "vending/core/districts/hot_items.h"
 #include "vending/machines/ownership/machine_unlock_controller.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/base/area_type.h"
-#include "core/prelude.h"
-#include "core/tooltips/tooltip_provider.h"
+#include "common/core/base/area_type.h"
+#include "common/core/prelude.h"
+#include "common/core/tooltips/tooltip_provider.h"
 #include "vending/machines/machine_type.h"
 
 namespace game::vending {

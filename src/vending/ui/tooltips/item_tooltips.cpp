@@ -1,6 +1,6 @@
 #include "vending/ui/tooltips/item_tooltips.h"
 
-#include "frontend/localization/translate.h"
+#include "common/frontend/localization/translate.h"
 #include "vending/trade/inventory_controller.h"
 #include "vending/trade/item_controller.h"
 #include "vending/trade/item_model.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/prelude.h"
-#include "core/tooltips/tooltip_provider.h"
+#include "common/core/prelude.h"
+#include "common/core/tooltips/tooltip_provider.h"
 
 namespace game::vending {
 

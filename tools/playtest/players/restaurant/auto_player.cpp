@@ -2,17 +2,17 @@
 
 #include <filesystem>
 
-#include "areas/sushi_area_controller.h"
-#include "core/ledger/event_data_manager.h"
-#include "day/summary/day_summary_tracker.h"
-#include "day/today.h"
+#include "common/core/ledger/event_data_manager.h"
 #include "players/restaurant/evening.h"
 #include "players/restaurant/extras.h"
 #include "players/restaurant/getting_around.h"
 #include "players/restaurant/menus.h"
 #include "players/restaurant/shift.h"
 #include "players/restaurant/tutorial_pupil.h"
-#include "stations/condiments/wasabi_grinding_pop_up.h"
+#include "restaurant/areas/sushi_area_controller.h"
+#include "restaurant/day/summary/day_summary_tracker.h"
+#include "restaurant/day/today.h"
+#include "restaurant/stations/condiments/wasabi_grinding_pop_up.h"
 
 namespace playtest {
 namespace {

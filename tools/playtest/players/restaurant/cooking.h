@@ -1,7 +1,7 @@
 #pragma once
 
 #include "driver/driver.h"
-#include "kitchen/records/plate_tier.h"
+#include "restaurant/kitchen/records/plate_tier.h"
 
 namespace game {
 class AssembledSushi;

@@ -1,16 +1,16 @@
 #include "players/restaurant/extras.h"
 
-#include "customers/customer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "kitchen/records/catalogue.h"
-#include "stations/condiments/main_wasabi_bowl.h"
-#include "stations/condiments/soy_sauce_bowl.h"
-#include "stations/condiments/wasabi_bowl.h"
-#include "stations/condiments/wasabi_grinding_pop_up.h"
-#include "stations/tea/tea_cup.h"
-#include "stations/tea/tea_cup_spawner.h"
-#include "stations/tea/tea_kettle.h"
+#include "restaurant/customers/customer.h"
+#include "restaurant/kitchen/records/catalogue.h"
+#include "restaurant/stations/condiments/main_wasabi_bowl.h"
+#include "restaurant/stations/condiments/soy_sauce_bowl.h"
+#include "restaurant/stations/condiments/wasabi_bowl.h"
+#include "restaurant/stations/condiments/wasabi_grinding_pop_up.h"
+#include "restaurant/stations/tea/tea_cup.h"
+#include "restaurant/stations/tea/tea_cup_spawner.h"
+#include "restaurant/stations/tea/tea_kettle.h"
 
 namespace playtest {
 namespace {

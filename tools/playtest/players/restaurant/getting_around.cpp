@@ -1,14 +1,14 @@
 #include "players/restaurant/getting_around.h"
 
-#include "areas/cameras/camera_drag_controller.h"
-#include "areas/curtain_controller.h"
-#include "areas/sushi_area_controller.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/screen.h"
-#include "kitchen/belt/conveyor_belt.h"
-#include "kitchen/plates/serving_plate.h"
+#include "restaurant/areas/cameras/camera_drag_controller.h"
+#include "restaurant/areas/curtain_controller.h"
+#include "restaurant/areas/sushi_area_controller.h"
+#include "restaurant/kitchen/belt/conveyor_belt.h"
+#include "restaurant/kitchen/plates/serving_plate.h"
+#include "restaurant/stations/tea/tea_cup.h"
 #include "scenes/restaurant/floor_plan.h"
-#include "stations/tea/tea_cup.h"
 
 namespace playtest {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "areas/sushi_area_type.h"
 #include "driver/driver.h"
+#include "restaurant/areas/sushi_area_type.h"
 
 namespace playtest {
 

@@ -1,15 +1,15 @@
 #include "players/restaurant/menus.h"
 
-#include "core/restaurant/pause_manager.h"
-#include "day/status/new_recipe_popup.h"
-#include "day/summary/day_summary_panel.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
-#include "kitchen/book/recipe_book_ui.h"
-#include "persistence/restaurant/sushi_save_manager.h"
 #include "players/restaurant/getting_around.h"
+#include "restaurant/core/pause_manager.h"
+#include "restaurant/day/status/new_recipe_popup.h"
+#include "restaurant/day/summary/day_summary_panel.h"
+#include "restaurant/kitchen/book/recipe_book_ui.h"
+#include "restaurant/persistence/sushi_save_manager.h"
 
 namespace playtest {
 namespace {

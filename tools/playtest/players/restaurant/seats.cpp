@@ -1,10 +1,10 @@
 #include "players/restaurant/seats.h"
 
-#include "day/money/money_drop.h"
-#include "dishwashing/tables/table_cloth.h"
-#include "dishwashing/tables/table_dirt.h"
 #include "players/restaurant/getting_around.h"
-#include "tutorial/highlights/tutorial_targets.h"
+#include "restaurant/day/money/money_drop.h"
+#include "restaurant/dishwashing/tables/table_cloth.h"
+#include "restaurant/dishwashing/tables/table_dirt.h"
+#include "restaurant/tutorial/highlights/tutorial_targets.h"
 
 namespace playtest {
 namespace {

@@ -1,17 +1,17 @@
 #include "players/restaurant/shift.h"
 
-#include "areas/sushi_area_controller.h"
-#include "customers/bell/bell_click_handler.h"
-#include "customers/customer.h"
-#include "customers/customer_manager.h"
-#include "day/day_manager.h"
-#include "kitchen/stock/stock_manager.h"
 #include "players/restaurant/extras.h"
 #include "players/restaurant/getting_around.h"
 #include "players/restaurant/kitchen_plan.h"
 #include "players/restaurant/seats.h"
 #include "players/restaurant/washing.h"
-#include "stations/tea/tea_cup_spawner.h"
+#include "restaurant/areas/sushi_area_controller.h"
+#include "restaurant/customers/bell/bell_click_handler.h"
+#include "restaurant/customers/customer.h"
+#include "restaurant/customers/customer_manager.h"
+#include "restaurant/day/day_manager.h"
+#include "restaurant/kitchen/stock/stock_manager.h"
+#include "restaurant/stations/tea/tea_cup_spawner.h"
 
 namespace playtest {
 namespace {

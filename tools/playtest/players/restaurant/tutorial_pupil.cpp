@@ -1,19 +1,19 @@
 #include "players/restaurant/tutorial_pupil.h"
 
-#include "areas/area_navigation_button_ui.h"
-#include "areas/cameras/camera_drag_controller.h"
-#include "areas/curtain_controller.h"
-#include "customers/customer.h"
-#include "dishwashing/dirty_dish_stack.h"
-#include "kitchen/mat/assembled_sushi.h"
-#include "kitchen/plates/serving_plate.h"
-#include "kitchen/records/catalogue.h"
 #include "players/restaurant/cooking.h"
 #include "players/restaurant/evening.h"
 #include "players/restaurant/extras.h"
 #include "players/restaurant/getting_around.h"
 #include "players/restaurant/seats.h"
-#include "tutorial/tutorial_manager.h"
+#include "restaurant/areas/area_navigation_button_ui.h"
+#include "restaurant/areas/cameras/camera_drag_controller.h"
+#include "restaurant/areas/curtain_controller.h"
+#include "restaurant/customers/customer.h"
+#include "restaurant/dishwashing/dirty_dish_stack.h"
+#include "restaurant/kitchen/mat/assembled_sushi.h"
+#include "restaurant/kitchen/plates/serving_plate.h"
+#include "restaurant/kitchen/records/catalogue.h"
+#include "restaurant/tutorial/tutorial_manager.h"
 
 namespace playtest {
 namespace {

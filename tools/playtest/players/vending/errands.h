@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/base/area_type.h"
+#include "common/core/base/area_type.h"
 #include "driver/driver.h"
 
 namespace game::vending {

@@ -1,0 +1,37 @@
+#include "common/core/extensions/ui_extension.h"
+
+#include "engine/ui/canvas_group.h"
+
+namespace game {
+namespace {
+
+constexpr float FADE_DURATION = 0.15f;
+
+void ShowAtOnce(CanvasGroup& target, bool shown, const Action& onComplete) {
+    target.SetShown(shown);
+    if (onComplete) onComplete();
+}
+
+}  // namespace
+
+void FadeIn(CanvasGroup& target, Action onComplete, bool instant) {
+    KillTweens(target);
+    if (instant) return ShowAtOnce(target, true, onComplete);
+    target.SetAlpha(0);
+    TweenFade(target, 1, FADE_DURATION).OnComplete([group = Ref(target), onComplete] {
+        if (onComplete) onComplete();
+        // The callback may have hidden the group again.
+        if (group && group->Alpha() == 1 && !IsTweening(*group)) group->SetTakesInput(true);
+    });
+}
+
+void FadeOut(CanvasGroup& target, Action onComplete, bool instant) {
+    KillTweens(target);
+    if (instant) return ShowAtOnce(target, false, onComplete);
+    target.SetTakesInput(false);
+    target.SetAlpha(1);
+    const Tween fade = TweenFade(target, 0, FADE_DURATION);
+    if (onComplete) fade.OnComplete(std::move(onComplete));
+}
+
+}  // namespace game

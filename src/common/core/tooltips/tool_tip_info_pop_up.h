@@ -1,0 +1,33 @@
+#pragma once
+
+#include "common/core/base/base_pop_up.h"
+
+namespace game {
+
+/// The world tooltip: a text on a card that fades in and out, and that the pointer passes through.
+class ToolTipInfoPopUp : public BasePopUp {
+public:
+    Ref<RectTransform> backgroundRect;
+    Ref<Label> text;
+    float maxTextWidth = 460;  ///< Pixels; longer lines wrap.
+    float openSpeed = 6;
+    float closeSpeed = 5;
+
+    /// Null in a scene without `GameAssets`.
+    static ToolTipInfoPopUp* Create(GameObject* parent, Vec3 localPos, const std::string& message);
+
+    void UpdateText(const std::string& message);
+    void StartAnim() override;
+    void EndAnim() override;
+
+private:
+    void OnUpdate() override;
+    void Setup(GameObject* parent, Vec3 localPos, const std::string& message);
+    void LetPointerThrough();
+    void TurnAwayFromScreenEdges();
+    void ShowProgress();
+
+    Ref<CanvasGroup> tooltipCanvasGroup;
+};
+
+}  // namespace game

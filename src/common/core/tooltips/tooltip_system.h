@@ -1,0 +1,32 @@
+#pragma once
+
+#include "common/core/base/singletons.h"
+
+namespace game {
+
+class ITooltipInteractable;
+class ToolTipInfoPopUp;
+
+/// Shows the tooltip of the world object under the pointer. A key or button dismisses it until the pointer has moved
+/// on.
+class TooltipSystem : public Component, public OnDemandInstance<TooltipSystem> {
+public:
+    static constexpr const char* OBJECT_NAME = "TooltipSystem_Clone";
+
+    /// While this says so, as during the day summary, no tooltip shows.
+    std::function<bool()> isInputBlocked;
+
+    /// Fades the tooltip out. Its object shows none again until the pointer has left it.
+    void HidePopup();
+    ToolTipInfoPopUp* ActivePopup() const { return activePopup; }
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
+    ITooltipInteractable* FindTarget() const;
+
+    Ref<ToolTipInfoPopUp> activePopup;
+    Ref<ITooltipInteractable> activeTooltipTarget;
+};
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "common/core/tooltips/tooltip_provider.h"
+#include "engine/ui/pointer_handlers.h"
+
+namespace game {
+
+/// Shows the overlay tooltip while the pointer is on an interface element.
+class TooltipTriggerBase : public Component, public IHoverHandler {
+public:
+    virtual const ITooltipProvider* GetProvider() const = 0;
+
+    void OnUiPointerEnter(const PointerEvent& event) override;
+    void OnUiPointerExit(const PointerEvent& event) override;
+};
+
+class TooltipTrigger : public TooltipTriggerBase {
+public:
+    Ref<ITooltipProvider> tooltipProvider;
+
+    const ITooltipProvider* GetProvider() const override { return tooltipProvider; }
+};
+
+/// Both do nothing in a scene without a `TooltipUI`, and the first without a provider.
+void ShowOverlayTooltip(const ITooltipProvider* provider);
+void HideOverlayTooltip();
+
+}  // namespace game

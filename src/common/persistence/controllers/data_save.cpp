@@ -1,0 +1,21 @@
+#include "common/persistence/controllers/data_save.h"
+
+#include "common/persistence/local_prefs/local_prefs.h"
+#include "engine/base/enum.h"
+
+namespace game {
+
+void UserPrefs::Save() {
+    LocalPrefs::Data().Save(LocalPrefs::defaultFileName, false);
+}
+
+void DataSave::SaveText(PrefType key, std::string text) {
+    LocalPrefs::Data().SetString(EnumName(key), std::move(text));
+    UserPrefs::Save();
+}
+
+std::string DataSave::GetText(PrefType key) {
+    return LocalPrefs::Data().GetString(EnumName(key));
+}
+
+}  // namespace game

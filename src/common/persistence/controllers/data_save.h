@@ -1,0 +1,72 @@
+#pragma once
+
+#include <charconv>
+#include <string>
+#include <vector>
+
+#include "common/persistence/controllers/pref_type.h"
+#include "engine/base/format.h"
+#include "engine/storage/json_record.h"
+
+namespace game {
+
+namespace UserPrefs {
+/// Writes the player data as the plain file. A failure is logged, and play goes on with what is in memory.
+void Save();
+}  // namespace UserPrefs
+
+/// Keeps each model as one text in the player data, under the name of its `PrefType`. Every save writes the file.
+/// A model lists its stored members as engine/storage/json_record.h describes.
+class DataSave {
+public:
+    DataSave() = delete;
+
+    template <class Model>
+    static void SaveJson(PrefType key, const Model& model) {
+        SaveText(key, engine::ToJson(model).Compact());
+    }
+
+    /// A new model when nothing is stored, or when the text is not such a model.
+    template <class Model>
+    static Model GetJson(PrefType key) {
+        engine::Result<Model> model = engine::ParseRecord<Model>(GetText(key));
+        return model ? std::move(*model) : Model{};
+    }
+
+    template <class Model>
+    static std::vector<Model> GetJsonList(PrefType key) {
+        return GetJson<std::vector<Model>>(key);
+    }
+
+    /// Numbers or texts, joined with commas.
+    template <engine::JsonScalar Element>
+    static void SaveList(PrefType key, const std::vector<Element>& list) {
+        std::vector<std::string> parts;
+        for (const Element& element : list) parts.push_back(ToText(element));
+        SaveText(key, engine::Join(parts, ","));
+    }
+
+    /// Parts that are empty, or are no number where one is wanted, are skipped.
+    template <engine::JsonScalar Element>
+    static std::vector<Element> GetList(PrefType key) {
+        std::vector<Element> list;
+        for (const std::string& part : engine::Split(GetText(key), ',')) {
+            if (Element element{}; FromText(part, element)) list.push_back(std::move(element));
+        }
+        return list;
+    }
+
+private:
+    static void SaveText(PrefType key, std::string text);
+    static std::string GetText(PrefType key);
+
+    static std::string ToText(const std::string& text) { return text; }
+    static std::string ToText(const auto& number) { return engine::Json(number).Compact(); }
+    static bool FromText(const std::string& part, std::string& text) { return !(text = part).empty(); }
+    static bool FromText(const std::string& part, auto& number) {
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), number);
+        return error == std::errc() && end == part.data() + part.size();
+    }
+};
+
+}  // namespace game

@@ -1,0 +1,45 @@
+#include "common/persistence/files/stored_file.h"
+
+#include "common/persistence/files/mini_game_storage.h"
+#include "engine/storage/files.h"
+
+namespace game {
+
+using engine::Result;
+using engine::Status;
+
+StoredFile::StoredFile(std::string filePath) : path(std::move(filePath)), name(path.substr(path.rfind('/') + 1)) {}
+
+const std::string& StoredFile::Location() const {
+    return MiniGameStorage::UseStorage() ? name : path;
+}
+
+bool StoredFile::Exists() const {
+    return MiniGameStorage::UseStorage() ? MiniGameStorage::HasFile(name) : engine::FileExists(path);
+}
+
+Result<std::string> StoredFile::ReadText() const {
+    return MiniGameStorage::UseStorage() ? MiniGameStorage::ReadText(name) : engine::ReadFile(path);
+}
+
+Result<std::string> StoredFile::ReadBytes() const {
+    return MiniGameStorage::UseStorage() ? MiniGameStorage::ReadBytes(name) : engine::ReadFile(path);
+}
+
+Status StoredFile::WriteText(std::string_view text) const {
+    return MiniGameStorage::UseStorage() ? MiniGameStorage::WriteText(name, text) : engine::WriteFile(path, text);
+}
+
+Status StoredFile::WriteLine(const std::string& text) const {
+    return WriteText(MiniGameStorage::UseStorage() ? text : text + '\n');
+}
+
+Status StoredFile::WriteBytes(std::string_view bytes) const {
+    return MiniGameStorage::UseStorage() ? MiniGameStorage::WriteBytes(name, bytes) : engine::WriteFile(path, bytes);
+}
+
+Status StoredFile::Delete() const {
+    return MiniGameStorage::UseStorage() ? MiniGameStorage::DeleteFile(name) : engine::DeleteFile(path);
+}
+
+}  // namespace game

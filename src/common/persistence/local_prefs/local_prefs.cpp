@@ -1,0 +1,161 @@
+#include "common/persistence/local_prefs/local_prefs.h"
+
+#include <limits>
+
+#include "common/core/extensions/string_extensions.h"
+#include "common/persistence/files/mini_game_storage.h"
+#include "common/persistence/files/stored_file.h"
+#include "common/persistence/local_prefs/rijndael.h"
+#include "engine/storage/files.h"
+
+namespace game {
+namespace {
+
+PerRun<std::optional<LocalPrefs>> store;
+
+/// Saves after every other component's quit hook, any of which may still write the plain variant.
+class SaveOnQuit : public Component {
+public:
+    SaveOnQuit() { SetExecutionOrder(std::numeric_limits<int>::max()); }
+
+private:
+    void OnQuit() override { LocalPrefs::Data().Save(LocalPrefs::Data().CurrentFile()); }
+};
+
+/// The two names under which one store may lie on disk.
+struct Variants {
+    explicit Variants(std::string_view fileName)
+        : stem(ReplaceAll(fileName, LocalPrefs::ENCRYPTION_SYMBOL, "")),
+          plain(PathWith("")),
+          encrypted(PathWith(LocalPrefs::ENCRYPTION_SYMBOL)) {}
+
+    std::string PathWith(std::string_view symbol) const {
+        return (LocalPrefs::FilesPath() + stem).append(symbol).append(LocalPrefs::filesExtension);
+    }
+
+    std::string stem;
+    StoredFile plain;
+    StoredFile encrypted;
+};
+
+Status WriteEncrypted(const StoredFile& file, std::string_view json) {
+    const std::optional<std::string> cipher = Rijndael::FromSettings().Encrypt(json);
+    return cipher ? file.WriteBytes(*cipher) : Failure{"the encryption failed"};
+}
+
+bool Succeeded(const Status& status) {
+    if (!status) Log::Error("[LocalPrefs] {0}", status.Error());
+    return static_cast<bool>(status);
+}
+
+}  // namespace
+
+LocalPrefs& LocalPrefs::Data() {
+    if (!*store) {
+        LocalPrefs& prefs = store->emplace();
+        prefs.Load(defaultFileName, false);
+        if (prefs.content.autoSaveOnQuit) {
+            GameObject& keeper = GameObject::Create("LocalPrefs");
+            keeper.KeepAcrossScenes();
+            keeper.AddComponent<SaveOnQuit>();
+        }
+    }
+    return **store;
+}
+
+std::string LocalPrefs::FilesPath() {
+    return DataFolder() + '/';
+}
+
+void LocalPrefs::Load(std::string_view fileName, bool encrypt) {
+    const Variants files(fileName);
+    const bool hasPlain = files.plain.Exists();
+    const bool hasEncrypted = files.encrypted.Exists();
+    currentFile = files.stem;
+    if (!hasPlain && !hasEncrypted) {
+        ClearAll();
+        Save(files.stem, encrypt);
+        return;
+    }
+
+    const auto reportError = [&] { onLoadError.Raise(files.encrypted.Name(), files.plain.Location()); };
+    const bool plainLoaded = hasPlain && LoadPlainVariant(files.plain, encrypt);
+    if (hasPlain && !plainLoaded) reportError();
+    if (!hasEncrypted) return;
+    if (plainLoaded && !encrypt) {
+        Succeeded(files.encrypted.Delete());
+    } else if (!LoadEncryptedVariant(files.encrypted)) {
+        reportError();
+    }
+}
+
+bool LocalPrefs::LoadPlainVariant(const StoredFile& file, bool encrypt) {
+    content.enableEncryption = false;
+    if (OverwriteFromText(file.ReadText())) {
+        if (encrypt) {
+            content.enableEncryption = true;
+            Save(currentFile, true);
+        }
+        return true;
+    }
+    if (!OverwriteFromCipher(file.ReadBytes())) return false;
+    onLoadFinish.Raise();
+    return true;
+}
+
+bool LocalPrefs::LoadEncryptedVariant(const StoredFile& file) {
+    content.enableEncryption = true;
+    return OverwriteFromCipher(file.ReadBytes()) || OverwriteFromText(file.ReadText());
+}
+
+bool LocalPrefs::OverwriteFromText(const Result<std::string>& text) {
+    if (!text) return false;
+    Result<Content> stored = ParseRecord(*text, content);
+    if (stored) content = std::move(*stored);
+    return static_cast<bool>(stored);
+}
+
+bool LocalPrefs::OverwriteFromCipher(const Result<std::string>& bytes) {
+    return bytes && OverwriteFromText(Rijndael::FromSettings().Decrypt(*bytes));
+}
+
+bool LocalPrefs::Save(std::string_view fileName, bool encrypt) {
+    const Variants files(fileName);
+    const std::string json = ToJson(content).Compact();
+    // The other variant goes only once this one is safely written.
+    const bool saved = Succeeded(encrypt ? WriteEncrypted(files.encrypted, json) : files.plain.WriteText(json)) &&
+                       Succeeded((encrypt ? files.plain : files.encrypted).Delete());
+    if (saved) onSaveFinish.Raise();
+    return saved;
+}
+
+Status LocalPrefs::DeleteFile(std::string_view fileName) {
+    const Variants files(fileName);
+    const Status status = files.plain.Delete();
+    return status && MiniGameStorage::UseStorage() ? files.encrypted.Delete() : status;
+}
+
+std::array<IPrefs*, LocalPrefs::TABLE_COUNT> LocalPrefs::AllTables() {
+    return std::apply([](auto&... table) { return std::array<IPrefs*, TABLE_COUNT>{&table...}; }, content.tables);
+}
+
+bool LocalPrefs::HasKey(std::string_view key) {
+    return std::ranges::any_of(AllTables(), [key](const IPrefs* table) { return table->ContainsKey(key); });
+}
+
+bool LocalPrefs::RemoveKey(std::string_view key) {
+    bool removed = false;
+    for (IPrefs* table : AllTables()) removed |= table->RemoveKey(key);
+    return removed;
+}
+
+std::string LocalPrefs::ChangeKey(const std::string& oldKey, const std::string& newKey) {
+    for (IPrefs* table : AllTables()) table->ChangeKey(oldKey, newKey);
+    return newKey;
+}
+
+void LocalPrefs::ClearAll() {
+    for (IPrefs* table : AllTables()) table->ClearAll();
+}
+
+}  // namespace game

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <array>
+#include <tuple>
+
+#include <glm/vec4.hpp>
+
+#include "common/core/prelude.h"
+#include "common/persistence/local_prefs/prefs.h"
+
+namespace game {
+
+class StoredFile;
+
+using Vec4 = glm::vec4;
+
+/// The player data of the vending simulation: seven typed tables in one file, which lies on disk either as plain JSON
+/// or encrypted under a variant name, never both. Changes stay in memory until `Save`, or until the game quits.
+///
+/// The typed operations take `bool`, `int`, `float`, `Vec2`, `Vec3`, `Vec4` or `std::string`; no other type compiles.
+class LocalPrefs {
+public:
+    static constexpr std::string_view defaultFileName = "PlayerData";
+    static constexpr std::string_view filesExtension = ".xg";
+    static constexpr std::string_view ENCRYPTION_SYMBOL = "䕡";
+
+    /// The run's store, loaded on first use and saved when the game quits.
+    static LocalPrefs& Data();
+    static std::string FilesPath();
+
+    Event<std::string, std::string> onLoadError;  ///< File name, file path.
+    Event<> onLoadFinish;                         ///< Encrypted content was recovered from under the plain name.
+    Event<> onSaveFinish;
+
+    /// File names come without extension. With neither variant on disk, `Load` writes a fresh, empty file.
+    void Load(std::string_view fileName, bool encrypt);
+    /// A failure is logged, and whichever variant was on disk stays there.
+    bool Save(std::string_view fileName, bool encrypt);
+    bool Save(std::string_view fileName) { return Save(fileName, content.enableEncryption); }
+    static Status DeleteFile(std::string_view fileName);
+    const std::string& CurrentFile() const { return currentFile; }
+
+    template <class T>
+    Prefs<T>& Table() {
+        return std::get<Prefs<T>>(content.tables);
+    }
+    /// Reading a missing key stores the default under it.
+    template <class T>
+    T Get(std::string_view key, T defaultValue = {}) {
+        return Table<T>().GetPref(key, std::move(defaultValue));
+    }
+    template <class T>
+    T Set(std::string_view key, T value) {
+        return Table<T>().SetPref(key, std::move(value));
+    }
+    std::string GetString(std::string_view key, std::string fallback = {}) { return Get(key, std::move(fallback)); }
+    std::string SetString(std::string_view key, std::string value) { return Set(key, std::move(value)); }
+
+    /// Renames the first key that holds the value.
+    template <class T>
+    std::optional<std::string> ChangeKeyByValue(const T& value, const std::string& newKey) {
+        const std::optional<std::string> key = Table<T>().KeyByValue(value);
+        return key ? std::optional(Table<T>().ChangeKey(*key, newKey)) : std::nullopt;
+    }
+    template <class T>
+    bool RemoveKeyByValue(const T& value) {
+        const std::optional<std::string> key = Table<T>().KeyByValue(value);
+        return key && Table<T>().RemoveKey(*key);
+    }
+    template <class T>
+    bool RemoveKeysByValue(const T& value) {
+        const std::vector<std::string> keys = Table<T>().KeysByValue(value);
+        Table<T>().RemoveKeys(keys);
+        return !keys.empty();
+    }
+
+    /// These act on every table.
+    bool HasKey(std::string_view key);
+    bool RemoveKey(std::string_view key);
+    std::string ChangeKey(const std::string& oldKey, const std::string& newKey);
+    void ClearAll();
+
+private:
+    static constexpr std::size_t TABLE_COUNT = 7;
+
+    struct Content {
+        bool enableEncryption = true;  ///< Of the save on quit.
+        bool autoSaveOnQuit = true;
+        std::tuple<Prefs<bool>, Prefs<int>, Prefs<float>, Prefs<Vec2>, Prefs<Vec3>, Prefs<Vec4>, Prefs<std::string>>
+            tables;
+
+        static void Describe(auto& self, auto member) {
+            auto& [bools, ints, floats, vector2, vector3, vector4, strings] = self.tables;
+            member("enableEncryption", self.enableEncryption);
+            member("autoSaveOnQuit", self.autoSaveOnQuit);
+            member("bools", bools);
+            member("ints", ints);
+            member("floats", floats);
+            member("vector2", vector2);
+            member("vector3", vector3);
+            member("vector4", vector4);
+            member("strings", strings);
+        }
+    };
+
+    std::array<IPrefs*, TABLE_COUNT> AllTables();
+    bool LoadPlainVariant(const StoredFile& file, bool encrypt);
+    bool LoadEncryptedVariant(const StoredFile& file);
+    bool OverwriteFromText(const Result<std::string>& text);
+    bool OverwriteFromCipher(const Result<std::string>& bytes);
+
+    Content content;
+    std::string currentFile;
+};
+
+}  // namespace game

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/persistence/files/stored_file.h"
+
+namespace game {
+
+/// The player's settings: an ordered list of text pairs in one JSON file. Every set writes the file at once; when that
+/// fails, the value still holds in memory.
+class JsonPlayerPrefs {
+public:
+    struct PlayerPref {
+        std::string key;
+        std::string value;
+
+        static void Describe(auto& self, auto member) {
+            member("key", self.key);
+            member("value", self.value);
+        }
+    };
+
+    /// A missing or damaged file gives an empty store.
+    explicit JsonPlayerPrefs(std::string path);
+
+    bool HasKey(std::string_view key) const { return Find(key) != nullptr; }
+    /// A value that is missing or does not parse reads as the default.
+    std::string GetString(std::string_view key, std::string defaultValue = {}) const;
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0) const;
+
+    engine::Status SetString(std::string_view key, std::string value);
+    engine::Status SetInt(std::string_view key, int value);
+    engine::Status SetFloat(std::string_view key, float value);
+    /// The file keeps the key until the next write.
+    void DeleteKey(std::string_view key);
+    engine::Status DeleteAll();
+    engine::Status Save() const;
+
+    static void Describe(auto& self, auto member) { member("playerPrefs", self.playerPrefs); }
+
+private:
+    /// A file edited by hand may hold a key twice; the first entry counts.
+    const PlayerPref* Find(std::string_view key) const;
+
+    std::vector<PlayerPref> playerPrefs;
+    StoredFile file;
+};
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "common/core/prelude.h"
+#include "restaurant/kitchen/records/plate_tier.h"
+
+namespace game {
+
+struct OrderRequest;
+
+/// What one visit comes to, in yen, and how it is left on the counter.
+class CustomerBill {
+public:
+    PerTier<int> tierPrices{100, 200, 300, 400};
+    Template moneyDropTemplate;  ///< Without one the money goes straight to the ledger.
+    Vec3 moneyDropOffset{0.5f, -0.5f, 0};
+
+    int pendingTip = 0;
+    int pendingRushBonus = 0;
+
+    int GetTierPrice(PlateTier tier) const { return tierPrices[tier]; }
+    void CountPlate(PlateTier tier);
+    bool HasPlates() const { return plateCount > 0; }
+    int PlateTotal() const { return plateTotal; }
+
+    /// The tier that a request is paid at when it is granted without being served: that of the dearest fitting recipe.
+    PlateTier RewardTier(const OrderRequest& request) const;
+    /// Drops the money near the seat and enters it in the day's summary.
+    void Pay(int amount, Vec3 seat) const;
+
+private:
+    void SpawnMoneyDrop(int amount, Vec3 seat) const;
+
+    int plateCount = 0;
+    int plateTotal = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#include "restaurant/day/summary/under_day_summary.h"
+
+#include "engine/ui/canvas.h"
+#include "restaurant/core/pause_manager.h"
+#include "restaurant/day/summary/day_summary_panel.h"
+
+namespace game {
+
+void UnderDaySummary::OnCreate() {
+    canvas = GetComponent<Canvas>();
+    ownSortingOrder = canvas->sortingOrder;
+}
+
+void UnderDaySummary::OnLateUpdate() {
+    const bool isUnder = DaySummaryPanel::IsBlockingInput() && !PauseManager::IsGamePaused();
+    canvas->sortingOrder = isUnder ? sortingOrderUnderSummary : ownSortingOrder;
+}
+
+}  // namespace game

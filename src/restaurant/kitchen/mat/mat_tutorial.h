@@ -1,0 +1,14 @@
+#pragma once
+
+#include "common/core/prelude.h"
+
+/// What the mat tells the tutorial, which leads the player through a first salmon nigiri.
+namespace game::mat_tutorial {
+
+/// After the rice the glow moves to the salmon and its slot; after the salmon, to the assemble button.
+void ReportLaid(bool isSpread, GameObject* toppingSlotMarker);
+
+/// Moves the glow to `sushi`, if one is given, and lets the player reach the plates.
+void ReportAssembled(GameObject* sushi);
+
+}  // namespace game::mat_tutorial

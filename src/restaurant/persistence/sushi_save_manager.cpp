@@ -1,0 +1,175 @@
+#include "restaurant/persistence/sushi_save_manager.h"
+
+#include <iomanip>
+#include <locale>
+#include <sstream>
+
+#include "common/core/prelude.h"
+#include "common/persistence/files/stored_file.h"
+#include "engine/storage/files.h"
+#include "engine/storage/json_record.h"
+#include "restaurant/persistence/game_snapshot.h"
+#include "restaurant/persistence/local_time.h"
+
+namespace game {
+namespace {
+
+struct SlotState {
+    int activeSlot = SushiSaveManager::NO_SLOT;
+    int pendingLoadSlot = SushiSaveManager::NO_SLOT;
+    GameDifficulty currentDifficulty = GameDifficulty::Normal;
+    std::vector<int> pendingTutorialIDs;
+};
+
+PerRun<SlotState> state;
+
+bool IsSlot(int index) {
+    return index >= 0 && index < SushiSaveManager::MAX_SLOTS;
+}
+
+StoredFile SlotFile(int index) {
+    return StoredFile(DataPath(Format("SaveSlot_{0}.json", index)));
+}
+
+/// "05 Mar 2025 14:07".
+std::string ReadableDate(std::int64_t timestamp) {
+    const std::tm local = LocalTime(timestamp);
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text << std::put_time(&local, "%d %b %Y %H:%M");
+    return text.str();
+}
+
+SushiSaveData CollectSaveData(int slotIndex) {
+    SushiSaveData data{.slotIndex = slotIndex,
+                       .saveDate = ReadableDate(Time::Date()),
+                       .saveTimestamp = Time::Date(),
+                       .difficulty = static_cast<int>(state->currentDifficulty)};
+    CollectGameState(data);
+    return data;
+}
+
+std::optional<SushiSaveData> ReadValidSlot(int index) {
+    std::optional<SushiSaveData> data = SushiSaveManager::ReadSlot(index);
+    return data && data->IsValid() ? data : std::nullopt;
+}
+
+}  // namespace
+
+int SushiSaveManager::ActiveSlot() {
+    return state->activeSlot;
+}
+
+void SushiSaveManager::SetActiveSlot(int index) {
+    state->activeSlot = std::clamp(index, 0, MAX_SLOTS - 1);
+}
+
+GameDifficulty SushiSaveManager::CurrentDifficulty() {
+    return state->currentDifficulty;
+}
+
+void SushiSaveManager::SetDifficulty(GameDifficulty difficulty) {
+    state->currentDifficulty = difficulty;
+    Log::Info("[SushiSaveManager] Zorluk modu ayarlandi: {0}", difficulty);
+}
+
+const std::vector<int>& SushiSaveManager::PendingTutorialIDs() {
+    return state->pendingTutorialIDs;
+}
+
+void SushiSaveManager::ClearPendingTutorialIDs() {
+    state->pendingTutorialIDs.clear();
+}
+
+bool SushiSaveManager::SlotExists(int index) {
+    return IsSlot(index) && SlotFile(index).Exists();
+}
+
+bool SushiSaveManager::HasAnySave() {
+    for (int index = 0; index < MAX_SLOTS; ++index) {
+        if (SlotExists(index)) return true;
+    }
+    return false;
+}
+
+std::optional<SushiSaveData> SushiSaveManager::ReadSlot(int index) {
+    if (!SlotExists(index)) return std::nullopt;
+    const Result<std::string> text = SlotFile(index).ReadText();
+    if (text && text->empty()) return std::nullopt;
+    const Result<SushiSaveData> data = text ? ParseRecord<SushiSaveData>(*text) : Failure{text.Error()};
+    if (data) return *data;
+    Log::Error("[SushiSaveManager] Slot {0} okuma hatasi: {1}", index, data.Error());
+    return std::nullopt;
+}
+
+bool SushiSaveManager::SaveCurrentGame() {
+    if (IsSlot(ActiveSlot())) return SaveToSlot(ActiveSlot());
+    Log::Error("[SushiSaveManager] Aktif slot belirlenmemiş! Kayıt yapılamadı.");
+    return false;
+}
+
+bool SushiSaveManager::SaveToSlot(int index) {
+    if (!IsSlot(index)) {
+        Log::Error("[SushiSaveManager] Geçersiz slot index: {0}", index);
+        return false;
+    }
+    const SushiSaveData data = CollectSaveData(index);
+    if (const Status written = SlotFile(index).WriteText(ToJson(data).Indented()); !written) {
+        Log::Error("[SushiSaveManager] Slot {0} kayıt hatası: {1}", index, written.Error());
+        return false;
+    }
+    Log::Info("[SushiSaveManager] Slot {0} kaydedildi — Gün {1}, Para ${2:F0}", index, data.currentDay,
+              data.totalMoney);
+    return true;
+}
+
+bool SushiSaveManager::LoadAndApply(int slotIndex) {
+    const std::optional<SushiSaveData> data = ReadValidSlot(slotIndex);
+    if (!data) {
+        Log::Error("[SushiSaveManager] Slot {0} geçersiz veya boş!", slotIndex);
+        return false;
+    }
+    *state = {.activeSlot = slotIndex,
+              .pendingLoadSlot = slotIndex,
+              .currentDifficulty = data->GetDifficulty(),
+              .pendingTutorialIDs = data->completedTutorialIDs};
+    ApplyGameState(*data);
+    Log::Info("[SushiSaveManager] Slot {0} yüklendi — Gün {1}, Para ${2:F0}, Zorluk: {3}", slotIndex, data->currentDay,
+              data->totalMoney, data->GetDifficulty());
+    return true;
+}
+
+void SushiSaveManager::ApplyPendingLoad() {
+    const int slot = std::exchange(state->pendingLoadSlot, NO_SLOT);
+    if (slot == NO_SLOT) return;
+    const std::optional<SushiSaveData> data = ReadValidSlot(slot);
+    if (!data) {
+        // The game that now begins is not the slot's, and must not be saved over a file that may yet be rescued.
+        if (SlotExists(slot)) state->activeSlot = NO_SLOT;
+        return Log::Error("[SushiSaveManager] ApplyPendingLoad: Slot {0} okunamadi!", slot);
+    }
+    ApplyGameState(*data);
+    ApplyToTutorialManager(*data);
+    ClearPendingTutorialIDs();
+    Log::Info("[SushiSaveManager] Pending load uygulandi — Gün {0}, Para ${1:F0}", data->currentDay, data->totalMoney);
+}
+
+void SushiSaveManager::PrepareNewGame(int slotIndex) {
+    state->activeSlot = slotIndex;
+    DeleteSlot(slotIndex);
+    ResetGameState();
+    ClearPendingTutorialIDs();
+    state->pendingLoadSlot = NO_SLOT;
+    Log::Info("[SushiSaveManager] Yeni oyun hazırlandı — Slot {0}, Zorluk: {1}", slotIndex, CurrentDifficulty());
+}
+
+void SushiSaveManager::DeleteSlot(int index) {
+    if (!SlotExists(index)) return;
+    if (const Status deleted = SlotFile(index).Delete()) {
+        Log::Info("[SushiSaveManager] Slot {0} silindi", index);
+    } else {
+        Log::Error("[SushiSaveManager] Slot {0} silinemedi: {1}", index, deleted.Error());
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "restaurant/persistence/sushi_save_data.h"
+
+namespace game {
+
+/// The restaurant's six save slots: which one is being played, and how a game gets into its file and out again.
+class SushiSaveManager {
+public:
+    static constexpr int MAX_SLOTS = 6;
+    static constexpr int NO_SLOT = -1;
+
+    SushiSaveManager() = delete;
+
+    /// Where saves go; `NO_SLOT` until a game is begun or continued.
+    static int ActiveSlot();
+    static void SetActiveSlot(int index);
+    static GameDifficulty CurrentDifficulty();
+    static void SetDifficulty(GameDifficulty difficulty);
+    /// The completed steps of a continued game, waiting for the tutorial to start; empty when there are none.
+    static const std::vector<int>& PendingTutorialIDs();
+    static void ClearPendingTutorialIDs();
+
+    static bool SlotExists(int index);
+    static bool HasAnySave();
+    /// Nothing for a slot that is missing or cannot be read. The record may still be invalid.
+    static std::optional<SushiSaveData> ReadSlot(int index);
+
+    /// Whether the game is now on disk. A failure is logged, and the slot keeps what it held.
+    static bool SaveCurrentGame();
+    static bool SaveToSlot(int index);
+
+    /// Continue: makes a valid slot the active one, to be applied again when the game scene starts.
+    static bool LoadAndApply(int slotIndex);
+    static void ApplyPendingLoad();
+    /// Makes a slot the active one, empties it and resets whatever is left of an earlier game.
+    static void PrepareNewGame(int slotIndex);
+    static void DeleteSlot(int index);
+};
+
+}  // namespace game

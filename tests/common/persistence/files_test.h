@@ -1,0 +1,38 @@
+#pragma once
+
+#include "common/core/prelude.h"
+#include "engine/storage/files.h"
+#include "support/interface_test.h"
+
+namespace game {
+
+/// A test that looks at the player's files as text.
+class FilesTest : public InterfaceTest {
+protected:
+    static void Put(std::string_view name, std::string_view content) {
+        ASSERT_TRUE(WriteFile(DataPath(name), content));
+    }
+    static bool Exists(std::string_view name) { return FileExists(DataPath(name)); }
+    static std::string Content(std::string_view name) {
+        const Result<std::string> content = ReadFile(DataPath(name));
+        return content ? *content : "(" + content.Error() + ")";
+    }
+
+    /// Empty, cut short, not text, not an object, deeply nested, very long and huge.
+    static std::vector<std::string> DamagedFiles() {
+        std::string longList = R"({"playerPrefs":[)";
+        for (int entry = 0; entry < 100'000; ++entry) longList += "{},";
+        std::string oversized = "{}";
+        oversized.resize(MAX_FILE_BYTES + 1, ' ');
+        return {"",    R"({"playerPrefs":[{"key":"Lang)", "\xff\xfe\x01",    "null",
+                "[1]", std::string(500'000, '['),         longList + "{}]}", oversized};
+    }
+
+    /// Until the next restart, every write fails: the data folder's place is taken by a file.
+    void BreakDisk() {
+        Put("blocked", "");
+        SetDataFolder(DataPath("blocked"));
+    }
+};
+
+}  // namespace game

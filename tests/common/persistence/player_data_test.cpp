@@ -1,0 +1,179 @@
+#include <filesystem>
+
+#include "common/persistence/controllers/master_save_controller.h"
+#include "common/persistence/files/mini_game_storage.h"
+#include "common/persistence/files_test.h"
+#include "common/persistence/harness/test_save_controllers.h"
+#include "common/persistence/local_prefs/local_prefs.h"
+#include "engine/storage/key_value_store.h"
+#include "engine/storage/record_reader.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using PlayerData = FilesTest;
+
+constexpr const char* PLAIN = "PlayerData.xg";
+constexpr const char* ENCRYPTED = "PlayerData䕡.xg";
+const std::string EMPTY_STORE =
+    R"({"enableEncryption":true,"autoSaveOnQuit":true,"bools":{"keys":[],"values":[]},"ints":{"keys":[],"values":[]},)"
+    R"("floats":{"keys":[],"values":[]},"vector2":{"keys":[],"values":[]},"vector3":{"keys":[],"values":[]},)"
+    R"("vector4":{"keys":[],"values":[]},"strings":{"keys":[],"values":[]}})";
+
+std::string Hex(const std::string& bytes) {
+    std::string digits;
+    for (const unsigned char byte : bytes) digits += {"0123456789abcdef"[byte / 16], "0123456789abcdef"[byte % 16]};
+    return digits;
+}
+
+TEST_F(PlayerData, BeginsAsEmptyTablesAndIsLeftInAFormThatOpensslDecrypts) {
+    LocalPrefs::Data();
+    EXPECT_EQ(Content(PLAIN), EMPTY_STORE);
+    Restart();
+    EXPECT_FALSE(Exists(PLAIN));
+
+    std::string command =
+        Format("openssl enc -d -aes-256-cbc -in '{0}' -out '{1}'", DataPath(ENCRYPTED), DataPath("out"));
+    ReadRecord("data/save_encryption.json", [&](RecordReader& in) {
+        command += " -K " + Hex(in.Get<std::string>("password")) + " -iv " + Hex(in.Get<std::string>("vector"));
+    });
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(Content("out"), EMPTY_STORE);
+}
+
+TEST_F(PlayerData, EveryTableOutlastsTheRunWithFilesAndWithTheShim) {
+    for (const bool useStorage : {true, false}) {
+        MiniGameStorage::SetUseStorage(useStorage);
+        LocalPrefs::Data().Set("k", true);
+        LocalPrefs::Data().Set("k", 0.1f);
+        LocalPrefs::Data().Set("k", Vec4(1, 2, 3, 4));
+        LocalPrefs::Data().SetString("k", "寿司 \"x\"");
+        Restart();
+        EXPECT_EQ(Exists(ENCRYPTED), !useStorage);
+
+        MiniGameStorage::SetUseStorage(useStorage);
+        EXPECT_TRUE(LocalPrefs::Data().Get<bool>("k"));
+        EXPECT_EQ(LocalPrefs::Data().Get<float>("k"), 0.1f);
+        EXPECT_EQ(LocalPrefs::Data().Get<Vec4>("k"), Vec4(1, 2, 3, 4));
+        EXPECT_EQ(LocalPrefs::Data().GetString("k"), "寿司 \"x\"");
+        if (useStorage) Restart();
+    }
+    EXPECT_TRUE(KeyValueStore::HasKey("MINIGAME_STORAGE::UGxheWVyRGF0YeSVoS54Zw=="));
+    UserPrefs::Save();
+    EXPECT_FALSE(Exists(ENCRYPTED));
+    EXPECT_THAT(Content(PLAIN), HasSubstr(R"("vector4":{"keys":["k"],"values":[{"x":1.0,"y":2.0,"z":3.0,"w":4.0}]})"));
+}
+
+TEST_F(PlayerData, OfTwoVariantsThePlainOneWinsOnlyIfItLoads) {
+    LocalPrefs::Data().Set("coins", 1);
+    Restart();
+
+    for (const std::string& content : DamagedFiles()) {
+        Put(PLAIN, content);
+        LocalPrefs prefs;
+        int errors = 0;
+        prefs.onLoadError.Subscribe([&] { ++errors; });
+        prefs.Load("PlayerData䕡", false);
+        EXPECT_EQ(errors, 1);
+        EXPECT_EQ(prefs.Get<int>("coins"), 1);
+        EXPECT_EQ(prefs.CurrentFile(), "PlayerData");
+        ASSERT_TRUE(Exists(ENCRYPTED));
+    }
+
+    Put(PLAIN, R"({"ints":{"keys":["coins","coins","unpaired"],"values":[5,2]}})");
+    EXPECT_EQ(LocalPrefs::Data().Get<int>("coins"), 2);
+    EXPECT_FALSE(LocalPrefs::Data().HasKey("unpaired"));
+    EXPECT_FALSE(Exists(ENCRYPTED));
+}
+
+TEST_F(PlayerData, ContentUnderTheWrongVariantsNameIsRecovered) {
+    LocalPrefs::Data().Set("coins", 1);
+    Restart();
+    std::filesystem::rename(DataPath(ENCRYPTED), DataPath(PLAIN));
+    EXPECT_EQ(LocalPrefs::Data().Get<int>("coins"), 1);
+
+    Restart();
+    Put(ENCRYPTED, R"({"ints":{"keys":["coins"],"values":[2]}})");
+    EXPECT_EQ(LocalPrefs::Data().Get<int>("coins"), 2);
+}
+
+TEST_F(PlayerData, AFailedWriteKeepsTheOtherVariant) {
+    LocalPrefs::Data();
+    std::filesystem::create_directory(DataPath(ENCRYPTED));
+    EXPECT_FALSE(LocalPrefs::Data().Save("PlayerData", true));
+    EXPECT_EQ(Content(PLAIN), EMPTY_STORE);
+}
+
+TEST_F(PlayerData, KeysAreFoundRenamedAndRemovedByValueInTheOrderAdded) {
+    LocalPrefs prefs;
+    for (const char* key : {"b", "a", "c"}) prefs.Set(key, 7);
+    EXPECT_EQ(prefs.Get("read", 8), 8);
+    EXPECT_EQ(prefs.ChangeKeyByValue(7, "z"), "z");
+    EXPECT_TRUE(prefs.RemoveKeyByValue(7));
+    EXPECT_THAT(prefs.Table<int>().AllKeys(), ElementsAre("c", "read", "z"));
+    EXPECT_TRUE(prefs.RemoveKeysByValue(7));
+    EXPECT_THAT(prefs.Table<int>().AllValues(), ElementsAre(8));
+}
+
+class SaveControllers : public FilesTest {
+protected:
+    SaveControllers() { Begin(); }
+
+    static void Begin() {
+        Compose([] {
+            Spawn<Test_SaveController_02>();
+            Spawn<Test_SaveController_04>();
+            Spawn<Test_SaveController_05>();
+        });
+    }
+    static std::string Stored(std::string_view key) { return LocalPrefs::Data().GetString(key); }
+};
+
+TEST_F(SaveControllers, WriteTheirModelThroughAndLoadItInTheNextRun) {
+    Test_SaveController_02::Instance()->SetData({3, 0.5f});
+    EXPECT_THAT(Content(PLAIN), HasSubstr(R"("values":["{\"IntegerValue\":3,\"FloatValue\":0.5}")"));
+
+    auto& setter = Spawn<Test_SaveController_Setter>();
+    setter.AddRandomTypeFourData();
+    setter.AddRandomTypeFiveData();
+    Test_SaveController_05::Instance()->Add({.Name = "kept"});
+    const std::string nested = Stored("TypeFour");
+    Restart();
+    Begin();
+
+    EXPECT_EQ(Test_SaveController_04::Instance()->Data.DataList.size(), 3u);
+    EXPECT_EQ(ToJson(Test_SaveController_04::Instance()->Data).Compact(), nested);
+    auto& list = *Test_SaveController_05::Instance();
+    list.Remove(list.Data.at(0).Name);
+    EXPECT_EQ(Stored("MosselVisual"),
+              R"([{"HasChanged":false,"HatID":0,"FaceID":0,"Color":"","Name":"kept","HasNameChanged":false}])");
+}
+
+TEST_F(SaveControllers, ADamagedModelLoadsAsANewOneAndAResetLeavesLiveModelsAlone) {
+    auto& controller = *Test_SaveController_02::Instance();
+    LocalPrefs::Data().SetString("TypeTwo", R"({"IntegerValue":3,"FloatValue":"x"})");
+    controller.Load();
+    EXPECT_EQ(controller.Data.IntegerValue, 0);
+
+    controller.SetData({4, 1});
+    Spawn<MasterSaveController>().OnResetGameData();
+    EXPECT_EQ(Content(PLAIN), EMPTY_STORE);
+    EXPECT_EQ(controller.Data.IntegerValue, 4);
+    controller.DeleteData();
+    EXPECT_EQ(Stored("TypeTwo"), R"({"IntegerValue":0,"FloatValue":0.0})");
+}
+
+TEST_F(SaveControllers, ListsSkipPartsThatAreEmptyOrNoNumber) {
+    DataSave::SaveList<std::string>(PrefType::TypeOne, {"1", "", "x", "2"});
+    EXPECT_THAT(DataSave::GetList<int>(PrefType::TypeOne), ElementsAre(1, 2));
+    EXPECT_THAT(DataSave::GetList<std::string>(PrefType::TypeOne), ElementsAre("1", "x", "2"));
+    DataSave::SaveList<float>(PrefType::TypeOne, {0.1f, 2});
+    EXPECT_THAT(DataSave::GetList<float>(PrefType::TypeOne), ElementsAre(0.1f, 2));
+}
+
+}  // namespace
+
+}  // namespace game

@@ -1,0 +1,105 @@
+#include "common/persistence/files/mini_game_storage.h"
+#include "common/persistence/files_test.h"
+#include "common/persistence/preferences/save.h"
+#include "engine/storage/key_value_store.h"
+
+namespace game {
+namespace {
+
+using Preferences = FilesTest;
+
+constexpr const char* FILE_NAME = "Preferences.json";
+const std::string FIRST_RUN =
+    R"({"playerPrefs":[{"key":"firstTime","value":"0"},{"key":"TutorialToggle","value":"1"},{"key":"Language","value":"4"}]})";
+
+TEST_F(Preferences, AFirstRunSeedsTheFileAndSoDoesADamagedOne) {
+    Spawn<Save>();
+    EXPECT_EQ(Content(FILE_NAME), FIRST_RUN + '\n');
+
+    std::vector<std::string> damaged = DamagedFiles();
+    damaged.emplace_back(R"({"playerPrefs":[{"key":"Language","value":0}]})");
+    for (const std::string& content : damaged) {
+        Restart();
+        Put(FILE_NAME, content);
+        Spawn<Save>();
+        EXPECT_EQ(Content(FILE_NAME).substr(0, 200), FIRST_RUN + '\n') << content.substr(0, 40);
+    }
+}
+
+TEST_F(Preferences, KeysKeepTheirPlaceAndTheFirstOfTwoCounts) {
+    Put(FILE_NAME, R"({"playerPrefs":[{"key":"a","value":"1"},{"key":"b","value":"2"},{"key":"a","value":"3"}]})");
+    JsonPlayerPrefs prefs(DataPath(FILE_NAME));
+    EXPECT_EQ(prefs.GetInt("a"), 1);
+
+    ASSERT_TRUE(prefs.SetFloat("a", 1.f / 3));
+    const std::string changed = Content(FILE_NAME);
+    EXPECT_THAT(changed, testing::StartsWith(R"({"playerPrefs":[{"key":"a","value":"0.3333333"},{"key":"b")"));
+
+    prefs.DeleteKey("a");
+    EXPECT_EQ(Content(FILE_NAME), changed);
+    ASSERT_TRUE(prefs.SetFloat("B", 1));
+    EXPECT_EQ(Content(FILE_NAME), R"({"playerPrefs":[{"key":"b","value":"2"},{"key":"B","value":"1"}]})"
+                                  "\n");
+}
+
+TEST_F(Preferences, NumbersAreReadAsEnUsWritesThem) {
+    constexpr int NONE = 99;
+    const std::tuple<const char*, int, float> cases[] = {{" 7 ", 7, 7},
+                                                         {"-3", -3, -3},
+                                                         {"1.5", NONE, 1.5f},
+                                                         {"1,000", NONE, 1000},
+                                                         {"0,5", NONE, 5},
+                                                         {"(2)", NONE, -2},
+                                                         {"2-", NONE, -2},
+                                                         {"$1.25", NONE, 1.25f},
+                                                         {"1E-05", NONE, 0.00001f},
+                                                         {"1.0,5", NONE, NONE},
+                                                         {"nan", NONE, NONE},
+                                                         {"", NONE, NONE},
+                                                         {"4294967296", NONE, 4294967296.f}};
+    JsonPlayerPrefs prefs(DataPath(FILE_NAME));
+    for (const auto& [text, whole, real] : cases) {
+        ASSERT_TRUE(prefs.SetString("n", text));
+        EXPECT_EQ(prefs.GetInt("n", NONE), whole) << text;
+        EXPECT_EQ(prefs.GetFloat("n", NONE), real) << text;
+    }
+}
+
+TEST_F(Preferences, AFailedWriteIsLoggedAndTheValueHolds) {
+    BreakDisk();
+    const LogCapture errors(LogLevel::Error);
+    EXPECT_FALSE(Spawn<Save>().PlayerPrefs().SetInt("VSync", 0));
+    EXPECT_TRUE(errors.Has("Not written"));
+    EXPECT_EQ(Save::ReadInt("VSync", 1), 0);
+}
+
+TEST_F(Preferences, TheDevelopmentRecordIsChangedOnlyOnceAFileHasSuppliedIt) {
+    Spawn<Save>().SetTestData(1, 1, AreaType::House);
+    EXPECT_FALSE(Save::Instance()->Game().GetTestData());
+
+    Put("Game.json", R"({"testData":{}})");
+    Save::Instance()->CurrentGameReset();
+    Save::Instance()->SetTestData(3, 50, AreaType::SalarymanCentral);
+    Save::Instance()->SaveAll();
+    EXPECT_EQ(Content("Game.json"), R"({"testData":{"CurrentDayIndex":3,"CurrentMoney":50.0,"Type":2}})"
+                                    "\n");
+
+    const LogCapture log;
+    Save::Instance()->CheckData();
+    EXPECT_TRUE(log.Has("3 - 50 - Salaryman Central"));
+}
+
+TEST_F(Preferences, OnMiniGamePlatformsFilesAreStorageEntries) {
+    MiniGameStorage::SetUseStorage(true);
+    Spawn<Save>();
+    EXPECT_FALSE(Exists(FILE_NAME));
+    EXPECT_EQ(KeyValueStore::GetString("MINIGAME_STORAGE::UHJlZmVyZW5jZXMuanNvbg=="), FIRST_RUN);
+
+    const LogCapture errors(LogLevel::Error);
+    EXPECT_EQ(MiniGameStorage::ReadBytes(FILE_NAME), "");
+    EXPECT_TRUE(errors.Has("[ZediMiniGameStorage] Failed to decode bytes for Preferences.json: "));
+}
+
+}  // namespace
+
+}  // namespace game

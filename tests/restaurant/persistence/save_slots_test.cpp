@@ -1,0 +1,185 @@
+#include "common/core/ledger/event_data_manager.h"
+#include "common/persistence/files_test.h"
+#include "engine/storage/json.h"
+#include "restaurant/kitchen/stock/stock_manager.h"
+#include "restaurant/persistence/save_slot_button.h"
+#include "restaurant/persistence/save_slots_panel.h"
+#include "restaurant/persistence/sushi_save_manager.h"
+#include "scenes/restaurant/shell/slots_panel.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Pair;
+
+constexpr std::int64_t MARCH_5_2025_1407_UTC = 1'741'183'620;
+
+class SaveSlots : public FilesTest {
+protected:
+    SaveSlots() {
+        setenv("TZ", "UTC", 1);
+        tzset();
+        options.date = MARCH_5_2025_1407_UTC;
+        BeginAnew();
+    }
+
+    void BeginAnew() {
+        Restart();
+        Compose([] {
+            Spawn<EventDataManager>();
+            Spawn<StockManager>();
+        });
+    }
+    static EventDataManager& Ledger() { return *EventDataManager::Instance(); }
+    static StockManager& Stock() { return *StockManager::Instance(); }
+    /// A valid slot 0 with these members besides.
+    static void PutSlot(const std::string& members) {
+        Put("SaveSlot_0.json",
+            Format(R"({{"saveTimestamp":{0},"currentDay":12,{1}}})", MARCH_5_2025_1407_UTC, members));
+    }
+};
+
+TEST_F(SaveSlots, TheFileHasItsMembersInOrderAndBringsTheGameBack) {
+    SushiSaveManager::SetDifficulty(GameDifficulty::Mayhem);
+    SushiSaveManager::PrepareNewGame(2);
+    Ledger().SetDay(12);
+    Ledger().SetMoney(1234.56f);
+    Stock().LoadStockData({{9, 4}, {2, -1}});
+    Stock().LoadHerbStockData({{"matcha", 3}});
+    const LogCapture log;
+    ASSERT_TRUE(SushiSaveManager::SaveCurrentGame());
+
+    EXPECT_TRUE(log.Has("[SushiSaveManager] Slot 2 kaydedildi — Gün 12, Para $1235"));
+    const std::string file = Content("SaveSlot_2.json");
+    EXPECT_THAT(file, testing::StartsWith("{\n    \"slotIndex\": 2,\n    \"saveDate\": \"05 Mar 2025 14:07\",\n"));
+    EXPECT_THAT(file, testing::EndsWith("\n}"));
+    EXPECT_EQ(
+        Json::Parse(file)->Compact(),
+        R"({"slotIndex":2,"saveDate":"05 Mar 2025 14:07","saveTimestamp":1741183620,"difficulty":3,"currentDay":12,)"
+        R"("totalMoney":1234.56,"unlockedRecipeIDs":[],"unlockedIngredientIDs":[],"unlockedDrinkIDs":[],)"
+        R"("unlockedToolIDs":[],"unlockedSideDishIDs":[],"stockKeys":[9,2],"stockValues":[4,-1],)"
+        R"("herbStockKeys":["matcha"],"herbStockValues":[3],"plateStockTiers":[0,1,2,3],)"
+        R"("plateStockAmounts":[10,8,6,4],"cupStock":5,"completedTutorialIDs":[],"maxStockKeys":[],)"
+        R"("maxStockValues":[],"herbMaxStockKeys":[],"herbMaxStockAmounts":[]})");
+
+    Restart();
+    ASSERT_TRUE(SushiSaveManager::LoadAndApply(2));
+    Compose([] {
+        Spawn<EventDataManager>();
+        Spawn<StockManager>();
+    });
+    SushiSaveManager::ApplyPendingLoad();
+    ASSERT_TRUE(SushiSaveManager::SaveCurrentGame());
+    EXPECT_EQ(Content("SaveSlot_2.json"), file);
+}
+
+TEST_F(SaveSlots, DishesThatAreOutAreSavedAsStockButOnlyOnce) {
+    for (int use = 0; use < 3; ++use) ASSERT_TRUE(Stock().UsePlateStock(PlateTier::Gold) && Stock().UseCupStock());
+    Stock().AddPlateStock(PlateTier::Gold, 1);
+    Stock().AddCupStock(1);
+
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(SushiSaveManager::SaveToSlot(0) && SushiSaveManager::LoadAndApply(0));
+        EXPECT_EQ(Stock().GetPlateStock(PlateTier::Gold), 4);
+        EXPECT_EQ(Stock().CupStock(), 5);
+    }
+}
+
+TEST_F(SaveSlots, ATableIsSkippedWhenMissingOrUnpairedAndEmptiedWhenEmpty) {
+    Stock().LoadStockData({{1, 1}});
+    Stock().LoadHerbStockData({{"matcha", 1}});
+    Stock().LoadMaxStockOverrides({{1, 50}});
+    PutSlot(R"("stockKeys":[5,6],"stockValues":[7],"herbStockKeys":[],"herbStockValues":[],)"
+            R"("plateStockTiers":[0,77,1,0],"plateStockAmounts":[1,1,2147483647,2],"totalMoney":-5,"difficulty":99)");
+    ASSERT_TRUE(SushiSaveManager::LoadAndApply(0));
+
+    EXPECT_THAT(Stock().GetAllStockData().Keys(), ElementsAre(1));
+    EXPECT_THAT(Stock().GetAllHerbStockData().Keys(), IsEmpty());
+    EXPECT_THAT(Stock().GetMaxStockOverrides().Values(), ElementsAre(50));
+    EXPECT_THAT(Stock().GetPlateStockData().Values(), ElementsAre(2, 8, 6, 4));
+    EXPECT_EQ(Stock().CupStock(), 0);
+    EXPECT_EQ(Ledger().GetTotalMoney(), 0);
+}
+
+TEST_F(SaveSlots, ASlotThatCannotBeReadIsNeitherLoadedNorSavedOver) {
+    std::vector<std::string> damaged = DamagedFiles();
+    damaged.insert(damaged.end(), {R"({"saveTimestamp":1,"currentDay":"2"})", R"({"saveTimestamp":1,"currentDay":0})",
+                                   R"({"saveTimestamp":1,"currentDay":4294967297})"});
+    for (const std::string& content : damaged) {
+        Put("SaveSlot_0.json", content);
+        EXPECT_FALSE(SushiSaveManager::LoadAndApply(0)) << content.substr(0, 40);
+    }
+    EXPECT_FALSE(SushiSaveManager::SaveCurrentGame());
+
+    PutSlot(R"("completedTutorialIDs":[3,4])");
+    ASSERT_TRUE(SushiSaveManager::LoadAndApply(0));
+    EXPECT_THAT(SushiSaveManager::PendingTutorialIDs(), ElementsAre(3, 4));
+    Put("SaveSlot_0.json", "{damaged meanwhile");
+    SushiSaveManager::ApplyPendingLoad();
+    EXPECT_FALSE(SushiSaveManager::SaveCurrentGame());
+    EXPECT_EQ(Content("SaveSlot_0.json"), "{damaged meanwhile");
+}
+
+TEST_F(SaveSlots, ANewGameEmptiesItsSlotAndAFailedSaveSaysSo) {
+    PutSlot(R"("totalMoney":5)");
+    ASSERT_TRUE(SushiSaveManager::LoadAndApply(0));
+    SushiSaveManager::PrepareNewGame(0);
+    SushiSaveManager::ApplyPendingLoad();
+    EXPECT_FALSE(SushiSaveManager::HasAnySave());
+    EXPECT_EQ(Ledger().GetCurrentDay(), 1);
+    EXPECT_EQ(Ledger().GetTotalMoney(), 1000);
+
+    EXPECT_FALSE(SushiSaveManager::SaveToSlot(-1) || SushiSaveManager::SaveToSlot(6));
+    BreakDisk();
+    EXPECT_FALSE(SushiSaveManager::SaveCurrentGame());
+}
+
+class SlotsPanel : public SaveSlots {
+protected:
+    SlotsPanel() {
+        PutSlot(R"("totalMoney":1234.4)");
+        Compose([this] { panel = AddSaveSlotsPanel(kit::AddCanvas("Menu", 0)); });
+        panel->OnSlotConfirmed.Subscribe([this](int slot, bool isNewGame) { chosen.emplace_back(slot, isNewGame); });
+    }
+
+    void Open(SlotPanelMode mode) {
+        panel->Open(mode);
+        Step();
+    }
+    void ClickSlot(int index) { Click(*panel->slotButtons[index]); }
+
+    Ref<SaveSlotsPanel> panel;
+    std::vector<std::pair<int, bool>> chosen;
+};
+
+TEST_F(SlotsPanel, ContinueOffersOnlyTheFilledSlots) {
+    Open(SlotPanelMode::Continue);
+    EXPECT_EQ(panel->slotButtons[0]->buttonLabel->GetText(), "Day 12  -  $1234\n2025  3月/05日  14:07");
+    EXPECT_EQ(panel->slotButtons[5]->slotNameText->GetText(), "Slot 6");
+    EXPECT_EQ(panel->slotButtons[5]->buttonLabel->GetText(), "Empty Slot");
+
+    Open(SlotPanelMode::Continue);
+    ClickSlot(5);
+    ClickSlot(0);
+    EXPECT_THAT(chosen, ElementsAre(Pair(0, false)));
+}
+
+TEST_F(SlotsPanel, ANewGameOnAFilledSlotWaitsForYesAndShieldsTheOthers) {
+    Open(SlotPanelMode::NewGame);
+    ClickSlot(0);
+    ClickSlot(1);
+    Click(*panel->confirmNoButton);
+    panel->OnConfirmYes();
+    EXPECT_THAT(chosen, IsEmpty());
+
+    ClickSlot(1);
+    ClickSlot(0);
+    Click(*panel->confirmYesButton);
+    EXPECT_THAT(chosen, ElementsAre(Pair(1, true), Pair(0, true)));
+}
+
+}  // namespace
+
+}  // namespace game
