@@ -8,6 +8,7 @@
 
 #include "engine/application.h"
 #include "engine/audio/audio.h"
+#include "engine/base/log.h"
 #include "engine/base/per_run.h"
 #include "engine/base/random.h"
 #include "engine/graphics/screen.h"
@@ -67,6 +68,8 @@ Engine::Engine(const EngineOptions& options) : modules(std::make_unique<Modules>
     KeepLargeBlocksOffTheHeap();
     Random::Seed(options.seed);
     if (!options.dataFolder.empty()) SetDataFolder(options.dataFolder);
+    if (const int removed = RemoveStaleTemporaryFiles(DataFolder()))
+        Log::Info("[Storage] Removed {0} temporary files of interrupted saves", removed);
 }
 
 Engine::~Engine() {

@@ -1,5 +1,6 @@
 #include <csignal>
 #include <filesystem>
+#include <span>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -60,6 +61,39 @@ TEST_F(Storage, AWriteThatRunsOutOfRoomKeepsTheOldContentAndLeavesNoLitter) {
     EXPECT_THAT(written.Error(), HasSubstr("slot.json"));
     EXPECT_EQ(*ReadFile(path), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(DataPath("new/folder")), {}), 1);
+}
+
+TEST_F(Storage, ADamagedFileIsMovedAsideUnderANameThatSaysWhenAndWhy) {
+    const std::string path = DataPath("slot.json");
+    std::vector<std::string> moved;
+    for (const char* content : {"torn", "torn again"}) {
+        ASSERT_TRUE(WriteFile(path, content));
+        const Result<std::string> aside = MoveDamagedFileAside(path);
+        ASSERT_TRUE(aside) << aside.Error();
+        EXPECT_EQ(*ReadFile(*aside), content);
+        moved.push_back(*aside);
+    }
+
+    EXPECT_FALSE(FileExists(path));
+    EXPECT_NE(moved[0], moved[1]);
+    for (const std::string& aside : moved)
+        EXPECT_THAT(aside, testing::MatchesRegex(".*/slot\\.json\\.damaged-20[0-9]{6}-[0-9]{6}(-2)?"));
+    EXPECT_THAT(MoveDamagedFileAside(path).Error(), HasSubstr("slot.json"));
+}
+
+TEST_F(Storage, TheNextStartDeletesTemporaryFilesOfDeadWritersOnly) {
+    const pid_t dead = fork();
+    if (dead == 0) _exit(0);
+    waitpid(dead, nullptr, 0);
+    const std::string kept[] = {"slot.json", "slot.json.1.tmp", "notes.tmp", "slot.json.x1.tmp"};
+    const std::string stale[] = {Format("slot.json.{0}.tmp", dead), Format("KeyValues.json.{0}.tmp", getpid())};
+    for (const auto& names : {std::span<const std::string>(kept), std::span<const std::string>(stale)})
+        for (const std::string& name : names) ASSERT_TRUE(WriteFile(DataPath(name), "x"));
+
+    Restart();
+
+    for (const std::string& name : kept) EXPECT_TRUE(FileExists(DataPath(name))) << name;
+    for (const std::string& name : stale) EXPECT_FALSE(FileExists(DataPath(name))) << name;
 }
 
 TEST_F(Storage, ReadsOnlyRegularFilesWithinTheLimit) {

@@ -2,8 +2,11 @@
 
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include <fcntl.h>
@@ -15,6 +18,8 @@ namespace {
 
 constexpr std::string_view DEFAULT_APPLICATION = "sushi-bar";
 constexpr mode_t FILE_MODE = 0644;
+constexpr std::string_view TEMPORARY_SUFFIX = ".tmp";
+constexpr std::string_view DAMAGED_MARK = ".damaged-";
 
 class OpenFile {
 public:
@@ -52,6 +57,37 @@ Status WriteToDisk(const std::string& path, std::string_view content) {
 void FlushFolder(const std::string& path) {
     const OpenFile folder(path, O_RDONLY | O_DIRECTORY);
     if (folder.IsOpen()) fsync(folder.Descriptor());
+}
+
+std::string TemporaryPath(const std::string& path, pid_t writer) {
+    return path + '.' + std::to_string(writer) + std::string(TEMPORARY_SUFFIX);
+}
+
+/// The process that wrote a temporary file, from its name `<file>.<process id>.tmp`.
+std::optional<pid_t> TemporaryFileWriter(std::string_view name) {
+    if (!name.ends_with(TEMPORARY_SUFFIX)) return std::nullopt;
+    name.remove_suffix(TEMPORARY_SUFFIX.size());
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0 || dot + 1 == name.size()) return std::nullopt;
+    pid_t writer = 0;
+    for (const char digit : name.substr(dot + 1)) {
+        if (digit < '0' || digit > '9' || writer > 100'000'000) return std::nullopt;
+        writer = writer * 10 + (digit - '0');
+    }
+    return writer;
+}
+
+bool IsRunning(pid_t process) {
+    return process > 0 && (kill(process, 0) == 0 || errno == EPERM);
+}
+
+std::string LocalTimeStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::array<char, 32> stamp{};
+    std::strftime(stamp.data(), stamp.size(), "%Y%m%d-%H%M%S", &local);
+    return stamp.data();
 }
 
 std::string& CurrentDataFolder() {
@@ -110,7 +146,7 @@ Status WriteFile(const std::string& path, std::string_view content) {
     if (error) return Failure{folder + ": " + error.message()};
 
     // The process id keeps two running games out of each other's half-written file.
-    const std::string temporary = path + '.' + std::to_string(getpid()) + ".tmp";
+    const std::string temporary = TemporaryPath(path, getpid());
     Status status = WriteToDisk(temporary, content);
     if (status && rename(temporary.c_str(), path.c_str()) != 0) status = LastSystemError(path);
     if (status) {
@@ -124,6 +160,27 @@ Status WriteFile(const std::string& path, std::string_view content) {
 Status DeleteFile(const std::string& path) {
     if (unlink(path.c_str()) != 0 && errno != ENOENT) return LastSystemError(path);
     return {};
+}
+
+Result<std::string> MoveDamagedFileAside(const std::string& path) {
+    const std::string stem = path + std::string(DAMAGED_MARK) + LocalTimeStamp();
+    std::string aside = stem;
+    for (int copy = 2; FileExists(aside); ++copy) aside = stem + '-' + std::to_string(copy);
+    if (rename(path.c_str(), aside.c_str()) != 0) return LastSystemError(path);
+    FlushFolder(std::filesystem::path(aside).parent_path());
+    return aside;
+}
+
+int RemoveStaleTemporaryFiles(const std::string& folder) {
+    std::error_code error;
+    std::filesystem::directory_iterator entry(folder, error);
+    int removed = 0;
+    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        const std::optional<pid_t> writer = TemporaryFileWriter(entry->path().filename().native());
+        if (!writer || (*writer != getpid() && IsRunning(*writer))) continue;
+        if (entry->is_regular_file(error) && unlink(entry->path().c_str()) == 0) ++removed;
+    }
+    return removed;
 }
 
 }  // namespace engine

@@ -28,4 +28,12 @@ Status WriteFile(const std::string& path, std::string_view content);
 /// Deleting a file that does not exist succeeds.
 Status DeleteFile(const std::string& path);
 
+/// Moves a file that could not be loaded out of the way of the next save, so that the player's data survives for a
+/// second look. It stays in its folder as `<name>.damaged-<yyyymmdd-hhmmss>` in local time, with `-2`, `-3`... after
+/// the time when that name is taken. Yields the new path.
+Result<std::string> MoveDamagedFileAside(const std::string& path);
+/// Deletes the temporary files that `WriteFile` left in a folder when a process died in mid-write: those of processes
+/// no longer running, and this one's, so it must run before this process writes there. Yields how many went.
+int RemoveStaleTemporaryFiles(const std::string& folder);
+
 }  // namespace engine
