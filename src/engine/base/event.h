@@ -39,7 +39,6 @@ public:
         entries = std::make_shared<const List>(std::move(kept));
     }
     void Clear() { entries.reset(); }
-    bool HasListeners() const { return !Living().empty(); }
 
     void Raise(Arguments... arguments) const {
         const std::shared_ptr<const List> snapshot = entries;

@@ -217,9 +217,9 @@ void GameObject::RefreshPose() const {
     if (parent) {
         const WorldPose& outer = parent->Pose();
         pose = {outer.matrix * local, outer.depth + localPosition.z * outer.scale.z,
-                outer.rotation + localRotation * parent->Handedness(), outer.scale * localScale, pose.version + 1};
+                outer.rotation + localRotation * parent->Handedness(), outer.scale * localScale};
     } else {
-        pose = {local, localPosition.z, localRotation, localScale, pose.version + 1};
+        pose = {local, localPosition.z, localRotation, localScale};
     }
     poseIsStale = false;
 }

@@ -95,8 +95,6 @@ public:
     const Affine& LocalToWorld() const { return Pose().matrix; }
     Vec3 ToWorld(Vec3 localPoint) const;
     Vec3 ToLocal(Vec3 worldPoint) const;
-    /// Differs from its last reading whenever the world pose may have changed.
-    std::uint32_t PoseVersion() const { return Pose().version; }
 
     /// On an active object the create and enable hooks run at once, except while a scene is being composed.
     template <class T, class... Arguments>
@@ -156,7 +154,6 @@ private:
         float depth = 0;
         float rotation = 0;
         Vec3 scale{1};
-        std::uint32_t version = 0;
     };
 
     GameObject(std::string name, bool isActive);

@@ -15,9 +15,7 @@ class EventSystem : public Service<EventSystem> {
 public:
     /// Whether the pointer was on a graphic that takes hits when this frame began. The world gets no press then.
     static bool IsPointerOverUI() { return Get().isOverGraphic; }
-    /// Also true on a collider that a `PhysicsRaycaster` sees.
-    static bool IsPointerOverObject() { return HoveredObject() != nullptr; }
-    /// The topmost of those.
+    /// The topmost graphic or collider that a raycaster sees under the pointer.
     static GameObject* HoveredObject() { return Get().pointer.Hovered(); }
     /// Everything that any raycaster finds at a point of the screen, topmost first.
     static std::vector<PointerHit> RaycastAll(Vec2 screenPoint);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/core/base/hoverable.h"
-#include "common/core/base/singleton.h"
+#include "common/core/base/singletons.h"
 #include "common/core/prelude.h"
 #include "vending/logistics/draggable.h"
 

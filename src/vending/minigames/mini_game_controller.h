@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "common/core/base/singleton.h"
+#include "common/core/base/singletons.h"
 #include "common/core/widgets/screen_element.h"
 #include "vending/minigames/mini_game_base.h"
 

@@ -1,7 +1,7 @@
 #include "common/core/base/area_type.h"
 #include "common/core/base/base_anim_object.h"
 #include "common/core/base/initialize_handler.h"
-#include "common/core/base/singleton.h"
+#include "common/core/base/singletons.h"
 #include "common/core/boot/level_manager.h"
 #include "common/core/boot/scene_load_runtime_logger.h"
 #include "common/core/extensions/string_extensions.h"

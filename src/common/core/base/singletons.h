@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/core/prelude.h"
+#include "common/core/base/object_model.h"
 
 /// The ways in which a manager is the only one of its kind. Each is a second base of the component, and each
 /// `Instance()` is null while there is none:
@@ -65,5 +65,9 @@ public:
         return StaticInstance<T>::instance;
     }
 };
+
+/// The one `T` of its scene. `Instance()` looks it up on first use and never creates it.
+template <class T>
+class Singleton : public ObjectModel, public SceneInstance<T> {};
 
 }  // namespace game

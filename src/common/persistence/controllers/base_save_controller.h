@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/core/base/singleton.h"
+#include "common/core/base/singletons.h"
 #include "common/persistence/controllers/data_save.h"
 
 namespace game {

@@ -16,11 +16,9 @@ public:
     const std::vector<const Record*>& Pending() const { return pending; }
     int Total() const { return static_cast<int>(all.size()); }
     int Remaining() const { return static_cast<int>(pending.size()); }
-    int Delivered() const { return Total() - Remaining(); }
     bool IsDone() const { return pending.empty(); }
 
     bool IsPending(const Record* record) const { return std::ranges::count(pending, record) > 0; }
-    const Record* FirstPending() const { return IsDone() ? nullptr : pending.front(); }
 
     /// Ticks off the first pending entry that passes the test. False when there is none.
     template <class Test>

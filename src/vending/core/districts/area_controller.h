@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/core/base/singleton.h"
+#include "common/core/base/singletons.h"
 #include "common/persistence/controllers/base_save_controller.h"
 #include "vending/core/districts/area_data.h"
 #include "vending/core/districts/area_model.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/core/base/area_type.h"
-#include "common/core/base/singleton.h"
+#include "common/core/base/singletons.h"
 #include "common/core/prelude.h"
 
 namespace game::vending {
