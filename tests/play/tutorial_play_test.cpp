@@ -98,6 +98,14 @@ TEST_F(TutorialPlay, ItsTextHidesNoArrowAndNoPlaceThatItNames) {
     for (const auto& [lesson, hidden] : seen->hiddenAtLastLook) EXPECT_THAT(hidden, testing::IsEmpty()) << lesson;
 }
 
+TEST_F(TutorialPlay, TheBellGlowsAsItsLessonSetsIt) {
+    const LogCapture warnings(LogLevel::Warning);
+    Begin();
+    ASSERT_TRUE(Follow([] { return ActiveID() == 90051 && Tutorial().IsWaitingForAction(); }));
+    EXPECT_THAT(Tutorial().GlowingTargets(), testing::Contains(GameObject::Find("Counter/Bell")));
+    EXPECT_FALSE(warnings.Has("GlowOverride"));
+}
+
 /// Only the player turns the kitchen's view: the lesson after looking around finds it at the edge where it was left.
 TEST_F(TutorialPlay, TheKitchenLessonLeavesTheViewWhereLookingAroundLeftIt) {
     Begin();

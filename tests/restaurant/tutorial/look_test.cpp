@@ -34,6 +34,7 @@ TEST_F(Marker, ItsOutlineFollowsAFlippedOrStretchedPicture) {
     const auto glowAround = [this](const SpriteRenderer& picture) {
         auto& highlight = picture.Object().AddChild("Marker").AddComponent<TutorialHighlight>();
         Step();
+        EXPECT_EQ(highlight.glowRenderer->Object().Parent(), &picture.Object()) << "not an outline";
         return highlight.glowRenderer->Bounds();
     };
     GameObject& shelf = GameObject::Create("Shelf");
@@ -43,9 +44,15 @@ TEST_F(Marker, ItsOutlineFollowsAFlippedOrStretchedPicture) {
     flipped.flipX = flipped.flipY = true;
     EXPECT_THAT(glowAround(flipped).Center(), IsNear(flipped.Bounds().Center()));
 
-    SpriteRenderer& stretched = AddSprite(shelf, "Stretched", Slab(100, 100));
-    stretched.size = Vec2(8, 1);
-    EXPECT_THAT(glowAround(stretched).Size(), IsNear(Vec2(8.6f, 1.6f)));
+    // The outline's margin is 14 pixels of 100 a unit, whatever the stretch, and its corners stay with the picture's.
+    for (const bool flip : {false, true}) {
+        SpriteRenderer& stretched = AddSprite(shelf, "Stretched", footed, {3, 2});
+        stretched.size = Vec2(8, 1);
+        stretched.flipX = flip;
+        const Rect glow = glowAround(stretched);
+        EXPECT_THAT(glow.min, IsNear(stretched.Bounds().min - 0.14f));
+        EXPECT_THAT(glow.max, IsNear(stretched.Bounds().max + 0.14f));
+    }
 }
 
 class Panel : public PlayTest {

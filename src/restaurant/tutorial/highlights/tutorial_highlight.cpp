@@ -50,20 +50,42 @@ std::vector<T*> TutorialHighlight::PartsOfTarget() const {
 bool TutorialHighlight::TryOutline() {
     const auto pictures =
         Filter(PartsOfTarget<SpriteRenderer>(), [](const SpriteRenderer* part) { return part->sprite != nullptr; });
-    // A stretched picture has lost its sprite's shape.
-    if (pictures.empty() || pictures.front()->size) return false;
+    if (pictures.empty()) return false;
     const SpriteRenderer& picture = *pictures.front();
-    glowRenderer->sprite = CreateOutlineGlowFromSprite(*picture.sprite, lowResGlow);
-    if (!glowRenderer->sprite) return false;
+    SpritePtr outline = CreateOutlineGlowFromSprite(*picture.sprite, lowResGlow);
+    if (!outline) return false;
 
     GameObject& glow = glowRenderer->Object();
     glow.SetParent(&picture.Object(), Space::Local);
     glow.SetLocalPosition({});
+    if (picture.size) FitToStretched(picture, outline);
+    glowRenderer->sprite = std::move(outline);
     glowRenderer->flipX = picture.flipX;
     glowRenderer->flipY = picture.flipY;
     glowRenderer->sortingLayer = picture.sortingLayer;
     glowRenderer->sortingOrder = picture.sortingOrder + 1;
     return true;
+}
+
+/// A stretched picture keeps its corners and stretches its middle, and so does its outline: the margin stays one
+/// width all round, and only the part over the picture's own middle is drawn longer.
+void TutorialHighlight::FitToStretched(const SpriteRenderer& picture, SpritePtr& outline) {
+    const Sprite& source = *picture.sprite;
+    const float scale = outline->pixelsPerUnit / source.pixelsPerUnit;
+    const float margin = (outline->PixelSize().x - source.PixelSize().x * scale) / 2;
+    const SpriteBorder& corners = source.border;
+    auto sliced = std::make_shared<Sprite>(*outline);
+    sliced->border = {corners.left * scale + margin, corners.bottom * scale + margin, corners.right * scale + margin,
+                      corners.top * scale + margin};
+
+    const float marginUnits = margin / sliced->pixelsPerUnit;
+    const Vec2 size = *picture.size + 2 * marginUnits;
+    const Vec2 wantedFrom = -source.pivot * *picture.size - marginUnits;
+    const Vec2 drawnFrom = -sliced->pivot * size;
+    const Vec2 mirror(picture.flipX ? -1 : 1, picture.flipY ? -1 : 1);
+    glowRenderer->size = size;
+    glowRenderer->Object().SetLocalPosition({(wantedFrom - drawnFrom) * mirror, 0});
+    outline = std::move(sliced);
 }
 
 void TutorialHighlight::FrameTarget() {

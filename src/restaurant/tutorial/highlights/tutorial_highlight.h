@@ -29,6 +29,7 @@ private:
     template <class T>
     std::vector<T*> PartsOfTarget() const;
     bool TryOutline();
+    void FitToStretched(const SpriteRenderer& picture, SpritePtr& outline);
     void FrameTarget();
     bool IsPointerOnTarget() const;
 
