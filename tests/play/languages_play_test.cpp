@@ -42,6 +42,8 @@
 #include "vending/machines/conditions/machine_graffiti.h"
 #include "vending/machines/machine_model.h"
 #include "vending/minigames/debug_mini_game_initializer.h"
+#include "vending/trade/checkout_controller.h"
+#include "vending/trade/stat_panel.h"
 
 namespace game {
 namespace {
@@ -117,9 +119,13 @@ private:
     }
 
     /// The city's tooltips title machines, upgrades and districts by their own names, in every language; only
-    /// goods are translated there.
+    /// goods are translated there. The day's sales name each district, and the cart each kind of goods, as written.
     static bool IsNamedAsWritten(const playtest::VisibleText& shown) {
-        return vending::AreaController::Instance() && shown.object->Name() == "Title";
+        if (!vending::AreaController::Instance()) return false;
+        const GameObject* holder = shown.object->Parent();
+        const bool isOwnName = holder && (holder->GetComponent<vending::StatViewElement>() ||
+                                          holder->GetComponent<vending::CheckoutItemModel>());
+        return shown.object->Name() == "Title" || (shown.object->Name() == "Name" && isOwnName);
     }
 
     /// An entry of the table, shown as it is although this language has its own words for it.

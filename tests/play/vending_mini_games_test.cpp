@@ -7,6 +7,8 @@
 #include "engine/ui/image.h"
 #include "players/vending/errands.h"
 #include "players/vending/mini_games.h"
+#include "vending/core/districts/area_controller.h"
+#include "vending/core/districts/area_model.h"
 #include "vending/machines/conditions/machine_cleanliness.h"
 #include "vending/machines/conditions/machine_durability.h"
 #include "vending/machines/conditions/machine_graffiti.h"
@@ -129,6 +131,18 @@ TEST_F(MiniGames, AnAbandonedInstallationBeginsAfresh) {
     EXPECT_TRUE(Machine().NeedsInstallation());
     Install();
     EXPECT_FALSE(Machine().NeedsInstallation());
+}
+
+TEST_F(MiniGames, ACrateStandsOnEverySpotWhoseMachineIsStillBoxed) {
+    const auto hasCrate = [](const VendingMachineModel& machine) {
+        return machine.OwnershipModel().boxSpriteRenderer->Object().IsActive();
+    };
+    const VendingMachineModel& forSale = *AreaController::Instance()->FindArea(STREET)->allMachines.at(1);
+    EXPECT_TRUE(hasCrate(forSale));
+    EXPECT_TRUE(hasCrate(Machine()));
+    Install();
+    EXPECT_FALSE(hasCrate(Machine()));
+    EXPECT_TRUE(hasCrate(forSale));
 }
 
 TEST_F(MiniGames, AGameBegunWhileTheViewIsSteppingStaysInTheMiddle) {

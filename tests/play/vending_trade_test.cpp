@@ -1,6 +1,9 @@
+#include "common/frontend/localization/translate.h"
 #include "driver/screen_survey.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/physics/collider.h"
+#include "engine/ui/label.h"
 #include "engine/ui/text_field.h"
 #include "players/vending/errands.h"
 #include "scenes/vending/trade/inventory_list.h"
@@ -292,6 +295,41 @@ TEST_F(VendingTrade, TheTruckKeepsItsLoadWhenDrivenAndCalled) {
     EXPECT_EQ(AreaController::Instance()->GetCurrentAreaModel()->CamTarget().LocalPosition().x, 0);
 }
 
+TEST_F(VendingTrade, TheTruckDrivesWithinTheStreetAndOnlyBackTowardsItFromBeyond) {
+    DriveToStreet(1);
+    GameObject& truck = Truck().Object();
+    const Vec2 range = AreaController::Instance()->GetCurrentAreaModel()->areaCamTargetSize;
+    const float speed = truck.GetComponent<WarehouseTruckMovement>()->moveSpeed;
+    play->Hold(Key::X, 20);
+    EXPECT_NEAR(truck.LocalPosition().x, range.y + 5, 0.01f);
+    play->Hold(Key::Z, 20);
+    EXPECT_NEAR(truck.LocalPosition().x, range.x - 5, 0.01f);
+
+    // Called back into a view that lies past the end of the street, the truck is not pulled to the limit at once.
+    const float beyond = range.x - 9;
+    truck.SetLocalPosition(WithX(truck.LocalPosition(), beyond));
+    play->Hold(Key::Z, 0.5f);
+    EXPECT_NEAR(truck.LocalPosition().x, beyond, 0.01f);
+    play->Hold(Key::X, 0.5f);
+    EXPECT_GT(truck.LocalPosition().x, beyond + speed * 0.4f);
+    EXPECT_LT(truck.LocalPosition().x, range.x - 5);
+}
+
+TEST_F(VendingTrade, TheTruckHidesOutsideAnyDistrictAndShowsWhereItCannotBeParked) {
+    const auto shown = [] { return Truck().visualModel->IsActive() && Truck().col2D->IsEnabled(); };
+    AreaController::Instance()->OnEnteredArea.Raise();
+    EXPECT_FALSE(shown());
+    Travel(*play, STREET);
+    EXPECT_FALSE(shown()) << "a district that parks the truck leaves it as it was";
+
+    const Vec3 parked = Truck().Position();
+    Travel(*play, AreaType::House);
+    EXPECT_TRUE(shown());
+    EXPECT_THAT(Truck().Position(), IsNear(parked));
+    Travel(*play, STREET);
+    EXPECT_TRUE(shown());
+}
+
 TEST_F(VendingTrade, AMirroredTruckKeepsItsLoadAndItsLabelsReadable) {
     for (AreaDataSO& data : AreaController::Instance()->areaLibrary.areas) {
         data.flipHorizontally = data.areaType != AreaType::Market;
@@ -349,6 +387,23 @@ TEST_F(VendingTrade, TheDayEndTableSumsEachDistrictsSales) {
     EXPECT_TRUE(play->Shows("Total Profit: $2.50"));
     EXPECT_TRUE(play->Shows("Total Profit: -$1.20"));
     EXPECT_FALSE(play->Shows("Nothing was sold today."));
+}
+
+TEST_F(VendingTrade, DistrictsAndCartLinesKeepTheirOwnNamesInEveryLanguage) {
+    Launch({}, "zh_s");
+    SalesTrackerController::Instance()->RegisterSale(AreaType::HarborMarket, Goods().id, 3, 2);
+    Travel(*play, AreaType::Market);
+    DayActions::Invoke_OnDayEnded();
+    play->WaitFor("HarborMarket");
+    EXPECT_FALSE(play->Shows(T("HarborMarket")));
+
+    Launch({}, "zh_s");
+    Travel(*play, AreaType::Market);
+    Choose(*play, "OpenMarket");
+    CheckoutController::Instance()->AddItemToCart(Goods(), 2);
+    play->Wait(0.5f);
+    ASSERT_EQ(Goods().name, "Item_Water");
+    EXPECT_EQ(FindFirst<CheckoutItemModel>()->itemName->GetText(), "Water");
 }
 
 TEST_F(VendingTrade, TheInventoryListHandsOutUnitsUntilNoneAreLeft) {

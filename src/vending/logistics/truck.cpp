@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "vending/core/districts/area_controller.h"
+#include "vending/core/districts/area_model.h"
 #include "vending/core/notices.h"
 #include "vending/logistics/box_save_controller.h"
 #include "vending/logistics/layers.h"
@@ -92,10 +93,12 @@ void WarehouseTruckArea::OnTriggerExit(Collider& other) {
 
 void WarehouseTruckArea::ApplyTruckSettings() {
     const AreaController& areas = *AreaController::Instance();
+    const AreaModel* district = areas.GetCurrentAreaModel();
     const AreaDataSO* data = areas.GetDataByType(areas.CurrentArea());
-    if (!data || !data->allowTruck) return;
+    if (!district || !data) return SetShown(false);
+    if (!data->allowTruck) return SetShown(true);
     KillTweens(Object());
-    Object().SetParent(&areas.GetCurrentAreaModel()->Object());
+    Object().SetParent(&district->Object());
     Object().SetLocalPosition(data->truckPosition);
     FaceLeft(Object(), data->flipHorizontally);
     for (WarehouseBoxDraggable* box : storedBoxes) {
@@ -103,6 +106,11 @@ void WarehouseTruckArea::ApplyTruckSettings() {
         Unmirror(*box);
     }
     PlayCitySound("vending/truck_arrive");
+}
+
+void WarehouseTruckArea::SetShown(bool shown) {
+    SetActive(visualModel, shown);
+    if (col2D) col2D->SetEnabled(shown);
 }
 
 void WarehouseTruckArea::PackIntoNewBox(const ItemModel& item) {

@@ -12,6 +12,8 @@ class ItemModel;
 class WarehouseTruckArea : public Singleton<WarehouseTruckArea> {
 public:
     Ref<GameObject> boxParent;
+    Ref<GameObject> visualModel;
+    Ref<Collider> col2D;  ///< The loading area.
 
     /// The truck, if something let go at that point falls into it.
     static WarehouseTruckArea* At(Vec3 point);
@@ -28,6 +30,7 @@ private:
     void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
     void ApplyTruckSettings();
+    void SetShown(bool shown);
     void PackIntoNewBox(const ItemModel& item);
     void Unmirror(const WarehouseBoxDraggable& box) const;
 

@@ -31,7 +31,7 @@ void CheckoutItemModel::SetData(const ItemDataSO& item, float price) {
     pricePerItem = price;
     quantity = 1;
     icon->SetSprite(item.icon);
-    itemName->SetText(T(TrimBeforeUnderscore(item.name)));
+    itemName->SetText(TrimBeforeUnderscore(item.name));
     prevNextElement->Initialize(quantity, std::bind_front(&CheckoutItemModel::OnQuantityChanged, this), 0,
                                 MAX_QUANTITY);
     UpdatePriceUI();

@@ -21,7 +21,7 @@ void StatElement::Setup(const ItemDataSO& itemData, float soldCount, float total
 }
 
 void StatViewElement::Setup(AreaType areaType, const SalesStats& entries) {
-    areaNameText->SetText(T(EnumName(areaType)));
+    areaNameText->SetText(std::string(EnumName(areaType)));
     contentParent->DestroyChildren();
     float totalProfit = 0;
     for (const SalesStatEntry& entry : entries) {

@@ -35,6 +35,7 @@ constexpr float TOP_ROW_Y = 2.9f;
 constexpr float ROW_PITCH = 2;
 
 constexpr Vec2 SIGN_TEXT{0, 0.35f};
+constexpr int CRATE_ORDER = plan::MACHINE_ORDER - 3;
 constexpr Vec2 SIGN_TEXT_BOX{4.2f, 1.7f};
 constexpr Vec2 FIRST_STICKER{-2.3f, -4.75f};
 constexpr float STICKER_PITCH = 1.15f;
@@ -63,10 +64,11 @@ MachineSlotContainerData AddLayout(GameObject& machine, const Window& window) {
     return {window.type, layout};
 }
 
-SpriteRenderer& AddSigned(GameObject& machine, std::string name, std::string_view art, std::string_view sign) {
-    SpriteRenderer& picture = AddSprite(machine, std::move(name), Art(art), {}, plan::MACHINE_ORDER);
-    WorldText& text =
-        AddWorldText(picture.Object(), "Sign", std::string(sign), SIGN_TEXT, 40, palette::PLUM, plan::SLOT_ORDER);
+SpriteRenderer& AddSigned(GameObject& machine, std::string name, std::string_view art, std::string_view sign,
+                          int order = plan::MACHINE_ORDER) {
+    SpriteRenderer& picture = AddSprite(machine, std::move(name), Art(art), {}, order);
+    WorldText& text = AddWorldText(picture.Object(), "Sign", std::string(sign), SIGN_TEXT, 40, palette::PLUM,
+                                   order + plan::SLOT_ORDER - plan::MACHINE_ORDER);
     text.pixelsPerUnit = plan::PIXELS_PER_UNIT;
     text.boxSize = SIGN_TEXT_BOX;
     text.ShrinkToFit(22);
@@ -78,7 +80,9 @@ MachineOwnershipModel& AddOwnership(GameObject& machine) {
     auto& ownership = machine.AddComponent<MachineOwnershipModel>();
     ownership.spriteRenderer = AddSprite(machine, "Body", nullptr, {}, plan::MACHINE_ORDER);
     ownership.lockedVisual = AddSigned(machine, "ForSale", "vending/machines/vacant", "For Rent");
-    ownership.boxSpriteRenderer = AddSigned(machine, "Crate", "vending/machines/crate", "Click to install");
+    // A spot for rent shows its machine's crate behind the post, which covers the crate's own sign.
+    ownership.boxSpriteRenderer =
+        AddSigned(machine, "Crate", "vending/machines/crate", "Click to install", CRATE_ORDER);
     for (const Window& window : WINDOWS) ownership.slotContainerData.push_back(AddLayout(machine, window));
     return ownership;
 }

@@ -27,8 +27,8 @@ void AddSolid(GameObject& truck, const std::string& name, Vec2 center, Vec2 size
 WarehouseTruckArea& AddTruck(GameObject& district) {
     GameObject& root = district.AddChild("Truck", PARKING_PLACE);
     root.SetLayer(layers::Truck());
-    AddSprite(root, "Picture", Art("vending/stores/truck"), {}, TRUCK_ORDER);
-    AddTrigger(root, HOLD.Size(), HOLD.Center());
+    const SpriteRenderer& picture = AddSprite(root, "Picture", Art("vending/stores/truck"), {}, TRUCK_ORDER);
+    Collider& hold = AddTrigger(root, HOLD.Size(), HOLD.Center());
     AddSolid(root, "Bed", {0, HOLD.min.y - WALL_THICKNESS / 2}, {HOLD.Width() + 2 * WALL_THICKNESS, WALL_THICKNESS});
     for (const float x : {HOLD.min.x - WALL_THICKNESS / 2, HOLD.max.x + WALL_THICKNESS / 2}) {
         AddSolid(root, "Wall", {x, HOLD.min.y + WALL_HEIGHT / 2}, {WALL_THICKNESS, WALL_HEIGHT});
@@ -36,6 +36,8 @@ WarehouseTruckArea& AddTruck(GameObject& district) {
     root.AddComponent<WarehouseTruckMovement>();
     auto& truck = root.AddComponent<WarehouseTruckArea>();
     truck.boxParent = root.AddChild("Load");
+    truck.visualModel = picture.Object();
+    truck.col2D = hold;
     return truck;
 }
 

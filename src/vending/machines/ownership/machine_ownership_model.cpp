@@ -76,7 +76,7 @@ void MachineOwnershipModel::OnMinigameCompleted(const MiniGameResultContext& /*c
 void MachineOwnershipModel::UpdateLockVisuals() {
     const bool isInstalled = machine->SetupState() == MachineSetupState::SetupCompleted;
     SetActive(lockedVisual, !IsUnlocked());
-    SetActive(boxSpriteRenderer, machine->NeedsInstallation());
+    SetActive(boxSpriteRenderer, machine->SetupState() == MachineSetupState::Boxed);
     SetActive(spriteRenderer, isInstalled);
     if (const MachineTypeDataSO* data = machine->Data()) {
         spriteRenderer->sprite = data->previewSprite;
