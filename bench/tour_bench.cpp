@@ -1,0 +1,218 @@
+#include "common/core/ledger/event_data_manager.h"
+#include "common/frontend/localization/stored_language.h"
+#include "engine/base/temporary_folder.h"
+#include "engine/graphics/draw_list.h"
+#include "engine/graphics/opengl/context.h"
+#include "engine/graphics/opengl/gl.h"
+#include "engine/graphics/opengl/rasterizer.h"
+#include "engine/graphics/scene_drawing.h"
+#include "engine/scene/scenes.h"
+#include "frame_cost.h"
+#include "players/restaurant/getting_around.h"
+#include "players/restaurant/menus.h"
+#include "players/vending/errands.h"
+#include "players/vending/vendor.h"
+#include "restaurant/day/day_manager.h"
+#include "restaurant/day/progression/progression_manager.h"
+#include "restaurant/day/seasons/season.h"
+#include "restaurant/kitchen/book/recipe_book_ui.h"
+#include "scenes/restaurant/restaurant.h"
+#include "scenes/vending/vending.h"
+#include "vending/core/districts/area_controller.h"
+#include "vending/core/districts/area_model.h"
+#include "vending/machines/machine_model.h"
+
+namespace bench {
+namespace {
+
+using namespace game;
+using Clock = std::chrono::steady_clock;
+
+/// Draws every frame of a game into a window-sized picture, with a graphics context of its own that starts empty, as
+/// a newly started game's does. Counts the frames that a player would feel, simulation and drawing together.
+class TourWatch {
+public:
+    static constexpr double FELT_MILLISECONDS = 33;
+
+    TourWatch(playtest::Driver& driver, glm::ivec2 size) : size(size) {
+        GLuint storage = 0;
+        glGenRenderbuffers(1, &storage);
+        glBindRenderbuffer(GL_RENDERBUFFER, storage);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGB8, size.x, size.y);
+        GLuint framebuffer = 0;
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage);
+        driver.OnFrameStart.Subscribe([this] { start = Clock::now(); });
+        driver.OnFrame.Subscribe([this] { EndFrame(); });
+    }
+
+    /// Names what the frames from now on show, for the report.
+    void At(std::string place) { stop = std::move(place); }
+
+    void Report(benchmark::State& state) const {
+        state.counters["frames"] = static_cast<double>(frames);
+        state.counters["worst_ms"] = worst;
+        state.counters["frames_over_33ms"] = static_cast<double>(felt.size());
+        std::string label = Format("worst at {0}", worstStop);
+        for (const auto& [place, count] : feltAt) label += Format("; {0} over 33 ms at {1}", count, place);
+        state.SetLabel(label);
+    }
+
+private:
+    void EndFrame() {
+        context.MakeCurrent();
+        DrawScene(list);
+        rasterizer.Draw(list, size.x, size.y);
+        glFinish();
+        const double milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        ++frames;
+        if (milliseconds > worst) {
+            worst = milliseconds;
+            worstStop = Format("{0} ({1:F0} ms)", stop, milliseconds);
+        }
+        if (milliseconds <= FELT_MILLISECONDS) return;
+        felt.push_back(milliseconds);
+        auto found = std::ranges::find(feltAt, stop, &std::pair<std::string, int>::first);
+        if (found == feltAt.end()) found = feltAt.insert(feltAt.end(), {stop, 0});
+        ++found->second;
+    }
+
+    engine::opengl::Context context{engine::opengl::Context::Kind::Offscreen, "Tour"};
+    engine::opengl::Rasterizer rasterizer;
+    glm::ivec2 size;
+    engine::DrawList list;
+    Clock::time_point start;
+    std::string stop = "the start";
+    int frames = 0;
+    double worst = 0;
+    std::string worstStop;
+    std::vector<double> felt;
+    std::vector<std::pair<std::string, int>> feltAt;
+};
+
+void Visit(playtest::Driver& driver, std::initializer_list<const char*> controls, float seconds = 0.6f) {
+    for (const char* control : controls) {
+        driver.Click(control);
+        driver.Wait(seconds);
+    }
+}
+
+/// The menus, every room of a late day, the recipe book, the pause menu, and the evening's boards, map and shops.
+void TourRestaurant(playtest::Driver& driver, TourWatch& watch) {
+    StartRestaurant({.tutorialEnabled = false});
+    watch.At("the main menu");
+    while (Scenes::ActiveName() != "MainMenu") driver.Step();
+    driver.Wait(1);
+    watch.At("the menu's pages");
+    Visit(driver, {"Credits", "Back", "Settings", "Sound", "Controls", "Moving", "General", "Language"});
+    driver.Tap(engine::Key::Escape);
+    driver.Wait(0.6f);
+    Visit(driver, {"Back"});
+
+    watch.At("the way into the game");
+    playtest::StartNewGame(driver);
+    driver.Wait(1);
+    DayManager::Instance()->SetDay(40);
+    ProgressionManager::Instance()->ForceUnlockUpToDay(40);
+    EventDataManager::Instance()->SetMoney(12345);
+    driver.Wait(1);
+    for (const SushiAreaType area : {SushiAreaType::Dish, SushiAreaType::Kitchen, SushiAreaType::Order}) {
+        watch.At(Format("the {0}", area));
+        playtest::GoTo(driver, area);
+        driver.Wait(1);
+    }
+    playtest::GoTo(driver, SushiAreaType::Kitchen);
+    watch.At("the kitchen's length");
+    for (const engine::Key key : {engine::Key::A, engine::Key::D}) driver.Hold(key, 3);
+
+    watch.At("the recipe book");
+    RecipeBookUI& book = *RecipeBookUI::Instance();
+    book.Open();
+    for (const Season season : ALL_SEASONS) {
+        book.SetSeasonFilter(season);
+        for (int page = 0; page < book.TotalPages(); ++page) {
+            driver.Wait(0.4f);
+            book.NextPage();
+        }
+    }
+    book.Close();
+    driver.Wait(1);
+
+    watch.At("the pause menu");
+    driver.Tap(engine::Key::Escape);
+    driver.Wait(0.6f);
+    Visit(driver, {"Settings"});
+    playtest::CloseOverlay(driver);
+    playtest::CloseOverlay(driver);
+    driver.Wait(0.6f);
+
+    watch.At("the day's end");
+    DayManager::Instance()->SetDayTimerMultiplier(1000);
+    driver.Wait(4);
+    for (const char* control :
+         {"OK", "OpenMapButton", "DailyTasks", "SushiBar", "Paper/Close", "Grocery", "OpenMapButton"}) {
+        watch.At(Format("the evening's {0}", control));
+        Visit(driver, {control}, 1.5f);
+    }
+    driver.Drag(playtest::Target::Pixel(1500, 950), playtest::Target::Pixel(800, 950));
+    driver.Wait(1);
+    watch.At("the evening's ToolShop");
+    Visit(driver, {"ToolShop"}, 1.5f);
+}
+
+/// A day of business, then the warehouse, a machine's panels, and a district still to be bought.
+void TourVending(playtest::Driver& driver, TourWatch& watch) {
+    using namespace playtest::vending;
+    vending::StartVending({});
+    watch.At("the city");
+    driver.Wait(1);
+    watch.At("a day's business");
+    PlayDay(driver);
+    watch.At("the warehouse");
+    Travel(driver, AreaType::Warehouse);
+    watch.At("a street");
+    Travel(driver, AreaType::SalarymanCentral);
+    const vending::VendingMachineModel& machine =
+        *vending::AreaController::Instance()->FindArea(AreaType::SalarymanCentral)->allMachines.front();
+    watch.At("a machine's panels");
+    ClickMachine(driver, machine);
+    Choose(driver, "Main/Upgrade");
+    PutAway(driver);
+    watch.At("a district to buy");
+    Travel(driver, AreaType::Metro);
+    Choose(driver, "AreaUnlockPanel/Sheet/Close");
+    Choose(driver, "ToSalarymanCentral");
+    watch.At("the day's end");
+    EndDay(driver);
+}
+
+void Tour(benchmark::State& state, void (*tour)(playtest::Driver&, TourWatch&)) {
+    for (auto _ : state) {
+        const engine::TemporaryFolder folder;
+        engine::Engine engine({.dataFolder = folder.Path(), .seed = 1});
+        playtest::Driver driver(engine);
+        StoreLanguage("en");
+        TourWatch watch(driver, {state.range(0), state.range(1)});
+        try {
+            tour(driver, watch);
+        } catch (const std::exception& error) {
+            return state.SkipWithError(error.what());
+        }
+        watch.Report(state);
+    }
+}
+
+/// Every screen of each game from a cold start, drawn at every frame, full screen and in a small window.
+void RestaurantTour(benchmark::State& state) {
+    Tour(state, TourRestaurant);
+}
+BENCHMARK(RestaurantTour)->Args({1920, 1080})->Args({1088, 612})->Iterations(1)->Unit(benchmark::kSecond);
+
+void VendingTour(benchmark::State& state) {
+    Tour(state, TourVending);
+}
+BENCHMARK(VendingTour)->Args({1920, 1080})->Args({1088, 612})->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace bench
