@@ -159,6 +159,7 @@ protected:
 
 TEST_F(SlotsPanel, ContinueOffersOnlyTheFilledSlots) {
     Open(SlotPanelMode::Continue);
+    EXPECT_EQ(panel->headerText->GetText(), "Continue");
     EXPECT_EQ(panel->slotButtons[0]->buttonLabel->GetText(), "Day 12  -  $1234\n2025  3月/05日  14:07");
     EXPECT_EQ(panel->slotButtons[5]->slotNameText->GetText(), "Slot 6");
     EXPECT_EQ(panel->slotButtons[5]->buttonLabel->GetText(), "Empty Slot");
