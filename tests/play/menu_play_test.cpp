@@ -84,6 +84,25 @@ TEST_F(MenuPlay, AFailedSaveKeepsThePlayerInTheGameAndCancelCannotBreakALoad) {
     EXPECT_EQ(Scenes::ActiveName(), "MainMenu");
 }
 
+TEST_F(MenuPlay, AMorningThatCannotBeSavedStopsOnTheSameNotice) {
+    Launch(PointerDevice::Mouse, FROM_THE_MENU);
+    StartNewGame();
+    std::filesystem::create_directories(DataPath("SaveSlot_0.json/in the way"));
+    DayManager::Instance()->StartNewDay();
+    play->Wait(1);
+    play->Expect("could not be saved");
+    EXPECT_TRUE(PauseManager::IsGamePaused());
+    errors.Clear();
+
+    play->Click("Resume");
+    EXPECT_FALSE(PauseManager::IsGamePaused() || play->Shows("could not be saved"));
+    std::filesystem::remove_all(DataPath("SaveSlot_0.json"));
+    DayManager::Instance()->StartNewDay();
+    play->Wait(1);
+    EXPECT_FALSE(PauseManager::IsGamePaused());
+    EXPECT_EQ(SushiSaveManager::ReadSlot(0)->currentDay, 3);
+}
+
 TEST_F(MenuPlay, EveryShownSettingActsAtOnceAndSurvivesARestart) {
     Launch(PointerDevice::Mouse, FROM_THE_MENU);
     EXPECT_TRUE(Screen::IsFullScreen());

@@ -45,40 +45,42 @@ float Balance() {
 /// All that a Save and Quit has to keep.
 auto Possessions() {
     const ProgressionManager& unlocks = *ProgressionManager::Instance();
+    const StockManager& stock = *StockManager::Instance();
     return std::tuple(Today(), Balance(), CountPlates(), CountCups(), unlocks.GetUnlockedRecipeIDs(),
                       unlocks.GetUnlockedIngredientIDs(), unlocks.GetUnlockedDrinkIDs(), unlocks.GetUnlockedToolIDs(),
-                      unlocks.GetUnlockedSideDishIDs());
+                      unlocks.GetUnlockedSideDishIDs(), stock.GetAllStockData().Keys(),
+                      stock.GetAllStockData().Values(), stock.GetAllHerbStockData().Keys(),
+                      stock.GetAllHerbStockData().Values(), TutorialManager::Instance()->GetCompletedStepIDs());
 }
 
 class YearPlay : public RestaurantPlay {
 protected:
     /// A new game with its tutorial, audited from then on.
-    void Begin(PointerDevice device = PointerDevice::Mouse) {
+    void Begin(PointerDevice pointer = PointerDevice::Mouse) {
+        device = pointer;
         Launch(device, {});
         StartNewGame();
-        books = Balance();
-        EventDataManager::Instance()->OnMoneyValueChanged.Subscribe([this](float change) { books += change; });
-        play->OnFrame.Subscribe([this, plates = CountPlates(), cups = CountCups()] {
-            if (HasFailure() || !playtest::IsInGame() || Time::Frame() % AUDIT_INTERVAL != 0) return;
-            EXPECT_EQ(std::tuple(Balance(), CountPlates(), CountCups()), std::tuple(books, plates, cups))
-                << "on day " << Today();
-        });
+        plates = CountPlates();
+        cups = CountCups();
+        Audit();
     }
 
-    /// Some days are broken off at a random moment, and begun again from the slot.
+    /// Some days are broken off at a random moment: saved and quit, and begun again from the slot by a program that
+    /// starts afresh, with nothing left in memory.
     DayReport PlayDay(bool withBreak) {
-        AutoPlayer player(*play);
         if (withBreak) {
             const float morning = Balance();
-            player.PlayFor(chance.Range(5.f, 200.f));
+            AutoPlayer(*play).PlayFor(chance.Range(5.f, 200.f));
             play->Click("Cancel");
             const auto before = Possessions();
             SaveAndQuit();
+            Launch(device, {});
             ContinueGame();
+            Audit();
             EXPECT_EQ(Possessions(), before);
             brokenOffGains += Balance() - morning;
         }
-        const DayReport report = player.PlayDay();
+        const DayReport report = AutoPlayer(*play).PlayDay();
         EXPECT_EQ(report.replays, 0) << "the bill of day " << report.day << " was not met";
         EXPECT_GT(report.served, report.lost) << "on day " << report.day;
         return report;
@@ -87,12 +89,28 @@ protected:
     /// The balance without what the days that were begun again brought in before their break.
     float SavingsOfAPlayerWhoPlaysEachDayOnce() const { return Balance() - brokenOffGains; }
 
+    static constexpr float BREAK_CHANCE = 0.1f;
+    RandomStream chance{1};
+
 private:
     static constexpr int AUDIT_INTERVAL = 10;  ///< Frames.
 
+    /// Money moves only by bookings, and no plate or cup is made or lost.
+    void Audit() {
+        books = Balance();
+        EventDataManager::Instance()->OnMoneyValueChanged.Subscribe([this](float change) { books += change; });
+        play->OnFrame.Subscribe([this] {
+            if (HasFailure() || !playtest::IsInGame() || Time::Frame() % AUDIT_INTERVAL != 0) return;
+            EXPECT_EQ(std::tuple(Balance(), CountPlates(), CountCups()), std::tuple(books, plates, cups))
+                << "on day " << Today();
+        });
+    }
+
+    PointerDevice device = PointerDevice::Mouse;
+    int plates = 0;
+    int cups = 0;
     float books = 0;
     float brokenOffGains = 0;
-    RandomStream chance{1};
 };
 
 TEST_F(YearPlay, ASteadyPlayerMeetsEveryBillAndStillFeelsThemInWinter) {
@@ -104,7 +122,7 @@ TEST_F(YearPlay, ASteadyPlayerMeetsEveryBillAndStillFeelsThemInWinter) {
     int winterTakings = 0;
     for (int day = 1; day <= DAYS_TO_PLAY && !HasFailure(); ++day) {
         if (day == FIRST_WINTER_DAY) savedForWinter = SavingsOfAPlayerWhoPlaysEachDayOnce();
-        const DayReport report = PlayDay(day % 12 == 2);
+        const DayReport report = PlayDay(chance.Value() < BREAK_CHANCE);
         if (day < FIRST_WINTER_DAY || day > LAST_WINTER_DAY) continue;
         winterTakings += report.earned;
         leftAfterWinter = SavingsOfAPlayerWhoPlaysEachDayOnce();

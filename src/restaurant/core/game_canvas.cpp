@@ -76,6 +76,11 @@ void GameCanvas::OpenCreditsOnGameWinPanel() {
     StartRoutine(OpenMenuPanel(Menu::CREDITS));
 }
 
+void GameCanvas::OpenSaveFailedNotice() {
+    OpenPauseMenu();
+    if (auto* menu = Menu::Instance()) menu->ShowSaveFailedNotice();
+}
+
 Routine GameCanvas::OpenMenuPanel(int panelId) {
     SetActive(MenuCanvas, true);
     // The menu opens its main panel when it starts.

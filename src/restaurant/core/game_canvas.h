@@ -22,6 +22,8 @@ public:
     void OnSpeedZero() { Time::SetScale(1); }
     void OpenLeaderboardOnGameOverPanel();
     void OpenCreditsOnGameWinPanel();
+    /// Pauses on the pause menu, with the notice that the game could not be saved.
+    void OpenSaveFailedNotice();
 
 private:
     void OnCreate() override;

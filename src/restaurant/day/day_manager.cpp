@@ -2,6 +2,7 @@
 
 #include "common/core/ledger/event_data_manager.h"
 #include "restaurant/areas/map/sushi_bar_map_panel.h"
+#include "restaurant/core/game_canvas.h"
 #include "restaurant/core/game_manager.h"
 #include "restaurant/customers/customer_manager.h"
 #include "restaurant/day/cleanup.h"
@@ -45,6 +46,12 @@ void RefreshAll() {
     ForEach<Station>([](Station& station) { station.RefreshState(); }, Include::Inactive);
 }
 
+/// A day played after a failed save would be lost with the next one.
+void SaveTheMorning() {
+    if (SushiSaveManager::SaveCurrentGame() || SushiSaveManager::ActiveSlot() == SushiSaveManager::NO_SLOT) return;
+    if (auto* canvas = GameCanvas::Instance()) canvas->OpenSaveFailedNotice();
+}
+
 void EnterDayEndState() {
     if (auto* game = GameManager::Instance()) game->ShowDayEndScreen();
 }
@@ -72,7 +79,7 @@ void DayManager::StartNewDay() {
     UnlockDayRecipe();
     RefreshAllKitchenStations();
     OnDayStarted.Raise();
-    SushiSaveManager::SaveCurrentGame();
+    SaveTheMorning();
 }
 
 void DayManager::SetDay(int day) {

@@ -225,6 +225,17 @@ void Menu::SaveAndQuit() {
     SushiSaveManager::SaveCurrentGame() ? MainMenu() : SetActive(saveFailedNotice, true);
 }
 
+void Menu::ShowSaveFailedNotice() {
+    StartRoutine(ShowSaveFailedAfterBoot());
+}
+
+Routine Menu::ShowSaveFailedAfterBoot() {
+    // The boot choice, which runs when the menu starts, would hide it.
+    co_await NextFrame();
+    OpenPanel(PAUSE);
+    SetActive(saveFailedNotice, true);
+}
+
 void Menu::MainMenu() {
     ContinueGame();
     LeaveFor("MainMenu");

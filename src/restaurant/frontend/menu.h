@@ -53,6 +53,8 @@ public:
 
     /// Stays in the game, and says so, when the save fails.
     void SaveAndQuit();
+    /// On the pause page, once the menu has started.
+    void ShowSaveFailedNotice();
     /// Leaves without saving.
     void MainMenu();
     void GaveUpReturnToMainMenu();
@@ -81,6 +83,7 @@ private:
     void OnModeSelectBack() { OpenSlots(true); }
     void LeaveFor(std::string sceneName);
     Routine LoadScene(std::string sceneName);
+    Routine ShowSaveFailedAfterBoot();
 
     PlayerControls playerInputs;
     std::optional<int> activePanel;

@@ -1,5 +1,6 @@
 #include "restaurant/persistence/save_slot_button.h"
 
+#include "common/core/ledger/event_data_manager.h"
 #include "common/frontend/localization/translate.h"
 #include "engine/ui/button.h"
 #include "restaurant/persistence/local_time.h"
@@ -13,7 +14,8 @@ std::string Summary(const SushiSaveData& data) {
     const std::tm saved = LocalTime(data.saveTimestamp);
     const std::string date = Format("{0}  {1}月/{2:D2}日  {3:D2}:{4:D2}", saved.tm_year + std::int64_t{1900},
                                     saved.tm_mon + 1, saved.tm_mday, saved.tm_hour, saved.tm_min);
-    return Format("{0} {1}  -  ${2:F0}\n{3}", T("Day"), data.currentDay, data.totalMoney, date);
+    return Format("{0} {1}  -  ${2:F0}\n{3}", T("Day"), EventDataManager::BoundedDay(data.currentDay),
+                  EventDataManager::BoundedMoney(data.totalMoney), date);
 }
 
 }  // namespace

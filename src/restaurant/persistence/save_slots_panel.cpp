@@ -1,5 +1,6 @@
 #include "restaurant/persistence/save_slots_panel.h"
 
+#include "common/core/extensions/string_extensions.h"
 #include "common/frontend/localization/translate.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -27,7 +28,8 @@ void SaveSlotsPanel::Open(SlotPanelMode mode) {
     pendingOverwriteSlot = nullptr;
     Object().SetActive(true);
     ShowConfirmation(false);
-    SetDynamicText(headerText, mode == SlotPanelMode::Continue ? T("CONTINUE") : T("New Game"));
+    // Lettered as the other boards' signs are, whichever case the text comes in.
+    SetDynamicText(headerText, ToTitleCase(mode == SlotPanelMode::Continue ? T("CONTINUE") : T("New Game")));
     Log::Info("[SaveSlotsPanel] Open — Mode: {0}, slotButtons.Length: {1}", mode, slotButtons.size());
     Log::Info("[SaveSlotsPanel] confirmPanel null? {0}", !confirmPanel);
     Log::Info("[SaveSlotsPanel] confirmYesButton null? {0}", !confirmYesButton);

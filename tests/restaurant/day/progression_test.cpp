@@ -71,7 +71,7 @@ TEST_F(ProgressionTest, OffersFollowUnlocksAndSeasonsAndGuaranteesOnlyTheExactDa
     EXPECT_TRUE(progression->CanStartDay(12));
 }
 
-TEST_F(ProgressionTest, ALoadRestoresExactlyTheSavedUnlocksInSilence) {
+TEST_F(ProgressionTest, ALoadRestoresTheSavedUnlocksInSilenceAndKeepsTheDefaults) {
     Open();
     ProgressionManager& p = *progression;
     p.ForceUnlockUpToDay(17);
@@ -89,11 +89,15 @@ TEST_F(ProgressionTest, ALoadRestoresExactlyTheSavedUnlocksInSilence) {
     p.OnIngredientUnlocked.Subscribe([] { ADD_FAILURE() << "announced an ingredient"; });
     p.ResetAllProgress();
     EXPECT_THAT(p.UnlockedRecipes(), IsEmpty());
+    const auto defaults = everything();
     std::apply(std::bind_front(&ProgressionManager::LoadUnlockedContent, &p), saved);
     EXPECT_EQ(everything(), before);
 
+    // No shop sells what every game starts with, so a file that lacks it must not take it away.
     p.LoadUnlockedContent({}, {}, {}, {}, {});
-    EXPECT_FALSE(p.IsIngredientUnlocked(Ingredient("Salmon")));
+    EXPECT_EQ(everything(), defaults);
+    EXPECT_TRUE(p.IsIngredientUnlocked(Ingredient("Rice")) && p.IsIngredientUnlocked(Ingredient("Salmon")));
+    EXPECT_FALSE(p.IsIngredientUnlocked(Ingredient("Sea Bream")));
 }
 
 }  // namespace

@@ -141,7 +141,10 @@ protected:
     SlotsPanel() {
         PutSlot(R"("totalMoney":1234.4)");
         Compose([this] { panel = AddSaveSlotsPanel(kit::AddCanvas("Menu", 0)); });
-        panel->OnSlotConfirmed.Subscribe([this](int slot, bool isNewGame) { chosen.emplace_back(slot, isNewGame); });
+        panel->OnSlotConfirmed.Subscribe([this](int slot, bool isNewGame) {
+            chosen.emplace_back(slot, isNewGame);
+            if (!isNewGame) SushiSaveManager::LoadAndApply(slot);
+        });
     }
 
     void Open(SlotPanelMode mode) {
@@ -156,6 +159,7 @@ protected:
 
 TEST_F(SlotsPanel, ContinueOffersOnlyTheFilledSlots) {
     Open(SlotPanelMode::Continue);
+    EXPECT_EQ(panel->headerText->GetText(), "Continue");
     EXPECT_EQ(panel->slotButtons[0]->buttonLabel->GetText(), "Day 12  -  $1234\n2025  3月/05日  14:07");
     EXPECT_EQ(panel->slotButtons[5]->slotNameText->GetText(), "Slot 6");
     EXPECT_EQ(panel->slotButtons[5]->buttonLabel->GetText(), "Empty Slot");
@@ -164,6 +168,23 @@ TEST_F(SlotsPanel, ContinueOffersOnlyTheFilledSlots) {
     ClickSlot(5);
     ClickSlot(0);
     EXPECT_THAT(chosen, ElementsAre(Pair(0, false)));
+}
+
+TEST_F(SlotsPanel, ASlotShowsItsDayAndMoneyAsALoadWouldLeaveThem) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"("currentDay":2147483647,"totalMoney":1e30)", "Day 1000000  -  $1000000000"},
+        {R"("currentDay":-5,"totalMoney":-1e9)", "Empty Slot"},
+        {R"("currentDay":3,"totalMoney":-1e9)", "Day 3  -  $0"},
+    };
+    for (const auto& [members, shown] : cases) {
+        Put("SaveSlot_0.json", Format(R"({{"saveTimestamp":{0},{1}}})", MARCH_5_2025_1407_UTC, members));
+        Open(SlotPanelMode::Continue);
+        const std::string label = panel->slotButtons[0]->buttonLabel->GetText();
+        EXPECT_EQ(label.substr(0, label.find('\n')), shown) << members;
+        if (std::string(shown) == "Empty Slot") continue;
+        ClickSlot(0);
+        EXPECT_EQ(Format("Day {0}  -  ${1:F0}", Ledger().GetCurrentDay(), Ledger().GetTotalMoney()), shown);
+    }
 }
 
 TEST_F(SlotsPanel, ANewGameOnAFilledSlotWaitsForYesAndShieldsTheOthers) {

@@ -20,10 +20,18 @@ void EventDataManager::IncrementDay() {
 }
 
 void EventDataManager::SetDay(int day) {
-    // The ceiling only keeps the arithmetic on a hand-edited day from overflowing.
-    constexpr int LAST_DAY = 1'000'000;
-    currentDay = std::clamp(day, 1, LAST_DAY);
+    currentDay = BoundedDay(day);
     OnDayChanged.Raise(currentDay);
+}
+
+int EventDataManager::BoundedDay(int day) {
+    constexpr int LAST_DAY = 1'000'000;
+    return std::clamp(day, 1, LAST_DAY);
+}
+
+float EventDataManager::BoundedMoney(float amount) {
+    constexpr float LARGEST_BALANCE = 1e9f;
+    return std::clamp(amount, 0.f, LARGEST_BALANCE);
 }
 
 void EventDataManager::AddMoney(float amount) {
@@ -41,7 +49,7 @@ bool EventDataManager::TrySpendMoney(float amount) {
 }
 
 void EventDataManager::SetMoney(float amount) {
-    totalMoney = std::max(amount, 0.f);
+    totalMoney = BoundedMoney(amount);
     OnMoneyValueChanged.Raise(0);
 }
 

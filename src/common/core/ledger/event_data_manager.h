@@ -20,8 +20,11 @@ public:
 
     int GetCurrentDay() const { return currentDay; }
     void IncrementDay();
-    /// At least 1.
+    /// From 1 to a ceiling that only keeps the arithmetic on a hand-edited day from overflowing.
     void SetDay(int day);
+    /// What `SetDay` and `SetMoney` make of a stored value, for whatever shows one before it is loaded.
+    static int BoundedDay(int day);
+    static float BoundedMoney(float amount);
 
     float GetTotalMoney() const { return totalMoney; }
     int GetTotalMoneyInt() const { return FloorToInt(totalMoney); }
@@ -33,7 +36,7 @@ public:
     void AddMoney(float amount);
     void SpendMoney(float amount);
     bool TrySpendMoney(float amount);
-    /// At least 0.
+    /// At least 0, and far below where a balance would stop counting in whole yen.
     void SetMoney(float amount);
 
     void ResetForNewGame();

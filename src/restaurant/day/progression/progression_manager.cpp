@@ -34,6 +34,11 @@ List<Record> UnlockedByDefault(const List<Record>& catalogue) {
 }
 
 template <class Record>
+void KeepDefaults(List<Record>& unlocked, const List<Record>& catalogue) {
+    for (const Record* record : UnlockedByDefault(catalogue)) AddUnique(unlocked, record);
+}
+
+template <class Record>
 List<Record> DueBy(int day, const List<Record>& catalogue) {
     return Filter(catalogue, [day](const Record* record) { return record->requiredDay <= day; });
 }
@@ -430,6 +435,11 @@ void ProgressionManager::LoadUnlockedContent(const std::vector<int>& recipeIDs, 
     unlockedDrinks = WithIDs(drinkIDs, allDrinks, &TeaHerbData::herbID);
     unlockedTools = WithIDs(toolIDs, allTools, &ToolData::toolID);
     unlockedSideDishes = WithIDs(sideDishIDs, allSideDishes, &SideDishData::sideDishID);
+    // What every game starts with is sold nowhere: a file that lacks it would leave a day that can never start.
+    KeepDefaults(unlockedIngredients, allIngredients);
+    KeepDefaults(unlockedDrinks, allDrinks);
+    KeepDefaults(unlockedTools, allTools);
+    KeepDefaults(unlockedSideDishes, allSideDishes);
 }
 
 }  // namespace game

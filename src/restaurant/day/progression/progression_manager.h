@@ -132,7 +132,7 @@ public:
     std::vector<std::string> GetUnlockedDrinkIDs() const;
     std::vector<std::string> GetUnlockedToolIDs() const;
     std::vector<int> GetUnlockedSideDishIDs() const;
-    /// Leaves exactly what a save holds. Unknown ids are skipped.
+    /// Leaves what a save holds, and what every game starts with. Unknown ids are skipped.
     void LoadUnlockedContent(const std::vector<int>& recipeIDs, const std::vector<int>& ingredientIDs,
                              const std::vector<std::string>& drinkIDs, const std::vector<std::string>& toolIDs,
                              const std::vector<int>& sideDishIDs);

@@ -3,6 +3,7 @@
 #include "restaurant/persistence/save_slot_button.h"
 #include "restaurant/persistence/save_slots_panel.h"
 #include "restaurant/persistence/sushi_save_manager.h"
+#include "scenes/restaurant/menus/menu_pages.h"
 
 namespace game {
 namespace {
@@ -58,7 +59,7 @@ SaveSlotsPanel& AddSaveSlotsPanel(kit::Node parent) {
     const GridLayout& grid = kit::AddGrid(board, "Slots", kit::Inset(40, 40, 122, 170), SLOT_SIZE, SLOT_SPACING, 2);
     for (int index = 0; index < SushiSaveManager::MAX_SLOTS; ++index)
         panel.slotButtons.emplace_back(AddSlot(grid, index));
-    panel.backButton = kit::AddButton(board, "Back", "Back", kit::Bottom({300, 84}, {0, 68}));
+    panel.backButton = AddMenuButton(board, "Back", "arrow_left", kit::Bottom({300, 84}, {0, 68}));
     AddConfirmation(panel);
     return panel;
 }
