@@ -84,6 +84,28 @@ TEST_F(MenuPlay, AFailedSaveKeepsThePlayerInTheGameAndCancelCannotBreakALoad) {
     EXPECT_EQ(Scenes::ActiveName(), "MainMenu");
 }
 
+TEST_F(MenuPlay, ADamagedSlotIsShownAsSuchAndKeptAsideWhenANewGameTakesItsPlace) {
+    ASSERT_TRUE(WriteFile(DataPath("SaveSlot_0.json"), R"({"saveTimestamp":17)"));
+    Launch(PointerDevice::Mouse, FROM_THE_MENU);
+    play->Click("Continue");
+    play->Expect("Damaged: cannot be read");
+    play->Click("Slot1");
+    EXPECT_EQ(Scenes::ActiveName(), "MainMenu");
+
+    for (const char* button : {"Back", "New Game", "Slot1"}) play->Click(button);
+    play->Expect("The game saved here will be lost.");
+    for (const char* button : {"Yes", "Normal"}) play->Click(button);
+    play->Wait(1);
+    EXPECT_EQ(Scenes::ActiveName(), "Game");
+    std::vector<std::string> aside;
+    for (const auto& entry : std::filesystem::directory_iterator(DataPath(""))) {
+        if (entry.path().filename().string().starts_with("SaveSlot_0.json.damaged")) aside.push_back(entry.path());
+    }
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(*ReadFile(aside[0]), R"({"saveTimestamp":17)");
+    errors.Clear();
+}
+
 TEST_F(MenuPlay, AMorningThatCannotBeSavedStopsOnTheSameNotice) {
     Launch(PointerDevice::Mouse, FROM_THE_MENU);
     StartNewGame();

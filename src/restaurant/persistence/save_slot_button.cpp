@@ -36,16 +36,23 @@ void SaveSlotButton::Initialize(int index, SaveSlotsPanel& panel) {
 void SaveSlotButton::RefreshDisplay() {
     SetDynamicText(slotNameText, Format("{0} {1}", T("Slot"), slotIndex + 1));
     const std::optional<SushiSaveData> data = SushiSaveManager::ReadSlot(slotIndex);
-    isEmpty = !data || !data->IsValid();
+    const bool filled = data && data->IsValid();
     Log::Info("[SaveSlotButton] RefreshDisplay — Slot {0}, data null? {1}, valid? {2}", slotIndex, !data,
               data ? Format("{0}", data->IsValid()) : "");
+    isDamaged = !filled && SushiSaveManager::SlotExists(slotIndex);
+    isEmpty = !filled && !isDamaged;
 
-    SetActive(filledMark, !isEmpty);
-    SetDynamicText(buttonLabel, isEmpty ? T("Empty Slot") : Summary(*data));
-    if (isEmpty) {
-        Log::Info("[SaveSlotButton] Slot {0} — BOS, isEmpty = {1}", slotIndex, isEmpty);
-    } else {
+    SetActive(filledMark, filled);
+    SetActive(damagedMark, isDamaged);
+    if (filled) {
+        SetDynamicText(buttonLabel, Summary(*data));
         Log::Info("[SaveSlotButton] Slot {0} — DOLU, Day {1}, isEmpty = {2}", slotIndex, data->currentDay, isEmpty);
+    } else if (isDamaged) {
+        SetDynamicText(buttonLabel, T("Damaged: cannot be read"));
+        Log::Warning("[SaveSlotButton] Slot {0} is damaged", slotIndex);
+    } else {
+        SetDynamicText(buttonLabel, T("Empty Slot"));
+        Log::Info("[SaveSlotButton] Slot {0} — BOS, isEmpty = {1}", slotIndex, isEmpty);
     }
 }
 

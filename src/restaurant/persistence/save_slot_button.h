@@ -12,11 +12,14 @@ public:
     Ref<Text> slotNameText;
     Ref<Button> button;
     Ref<Text> buttonLabel;
-    Ref<GameObject> filledMark;  ///< Shown while the slot holds a game.
+    Ref<GameObject> filledMark;   ///< Shown while the slot holds a game.
+    Ref<GameObject> damagedMark;  ///< Shown while its file cannot be read.
 
     int SlotIndex() const { return slotIndex; }
-    /// Also true for a slot that cannot be read.
+    /// No file: nothing to lose.
     bool IsEmpty() const { return isEmpty; }
+    /// A file that holds no game that can be read. It cannot be continued, and a new game asks before it is replaced.
+    bool IsDamaged() const { return isDamaged; }
 
     void Initialize(int index, SaveSlotsPanel& panel);
     void RefreshDisplay();
@@ -26,6 +29,7 @@ public:
 private:
     int slotIndex = 0;
     bool isEmpty = true;
+    bool isDamaged = false;
     Ref<SaveSlotsPanel> parentPanel;
 };
 

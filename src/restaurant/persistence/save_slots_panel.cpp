@@ -10,6 +10,10 @@
 namespace game {
 namespace {
 
+bool HoldsGame(const SaveSlotButton& slot) {
+    return !slot.IsEmpty() && !slot.IsDamaged();
+}
+
 /// For the keys and the pad.
 void MoveSelectionTo(Button* button) {
     if (button && button->CanInteract()) button->Select();
@@ -43,7 +47,7 @@ void SaveSlotsPanel::RefreshSlots() {
         SaveSlotButton* slot = slotButtons[index];
         if (!slot) continue;
         slot->Initialize(index, *this);
-        slot->SetInteractable(currentMode == SlotPanelMode::NewGame || !slot->IsEmpty());
+        slot->SetInteractable(currentMode == SlotPanelMode::NewGame || HoldsGame(*slot));
         Log::Info("[SaveSlotsPanel] Slot {0} — IsEmpty: {1}", index, slot->IsEmpty());
     }
 }
@@ -59,7 +63,7 @@ void SaveSlotsPanel::OnSlotClicked(SaveSlotButton& slotButton) {
     Log::Info("[SaveSlotsPanel] OnSlotClicked — Slot: {0}, IsEmpty: {1}, Mode: {2}", slot, slotButton.IsEmpty(),
               currentMode);
     if (currentMode == SlotPanelMode::Continue) {
-        if (slotButton.IsEmpty()) return;
+        if (!HoldsGame(slotButton)) return;
         Log::Info("[SaveSlotsPanel] Continue — Slot {0} yukleniyor", slot);
         OnSlotConfirmed.Raise(slot, false);
     } else if (slotButton.IsEmpty()) {

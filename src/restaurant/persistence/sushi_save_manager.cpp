@@ -54,6 +54,15 @@ std::optional<SushiSaveData> ReadValidSlot(int index) {
     return data && data->IsValid() ? data : std::nullopt;
 }
 
+/// What cannot be read today may yet be mended by hand.
+void MoveSlotAside(int index) {
+    if (const Result<std::string> aside = SlotFile(index).MoveAside()) {
+        Log::Warning("[SushiSaveManager] Slot {0} could not be read and was kept as {1}", index, *aside);
+    } else {
+        Log::Error("[SushiSaveManager] Slot {0} could not be read, nor moved aside: {1}", index, aside.Error());
+    }
+}
+
 }  // namespace
 
 int SushiSaveManager::ActiveSlot() {
@@ -83,6 +92,10 @@ void SushiSaveManager::ClearPendingTutorialIDs() {
 
 bool SushiSaveManager::SlotExists(int index) {
     return IsSlot(index) && SlotFile(index).Exists();
+}
+
+bool SushiSaveManager::IsSlotDamaged(int index) {
+    return SlotExists(index) && !ReadValidSlot(index);
 }
 
 bool SushiSaveManager::HasAnySave() {
@@ -156,7 +169,7 @@ void SushiSaveManager::ApplyPendingLoad() {
 
 void SushiSaveManager::PrepareNewGame(int slotIndex) {
     state->activeSlot = slotIndex;
-    DeleteSlot(slotIndex);
+    IsSlotDamaged(slotIndex) ? MoveSlotAside(slotIndex) : DeleteSlot(slotIndex);
     ResetGameState();
     ClearPendingTutorialIDs();
     state->pendingLoadSlot = NO_SLOT;

@@ -25,6 +25,8 @@ public:
     static void ClearPendingTutorialIDs();
 
     static bool SlotExists(int index);
+    /// It has a file, but no game can be read from it.
+    static bool IsSlotDamaged(int index);
     static bool HasAnySave();
     /// Nothing for a slot that is missing or cannot be read. The record may still be invalid.
     static std::optional<SushiSaveData> ReadSlot(int index);
@@ -36,7 +38,8 @@ public:
     /// Continue: makes a valid slot the active one, to be applied again when the game scene starts.
     static bool LoadAndApply(int slotIndex);
     static void ApplyPendingLoad();
-    /// Makes a slot the active one, empties it and resets whatever is left of an earlier game.
+    /// Makes a slot the active one, empties it and resets whatever is left of an earlier game. A damaged file is moved
+    /// aside, not deleted.
     static void PrepareNewGame(int slotIndex);
     static void DeleteSlot(int index);
 };

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "common/core/ledger/event_data_manager.h"
 #include "common/persistence/files_test.h"
 #include "engine/storage/json.h"
@@ -122,6 +124,32 @@ TEST_F(SaveSlots, ASlotThatCannotBeReadIsNeitherLoadedNorSavedOver) {
     EXPECT_EQ(Content("SaveSlot_0.json"), "{damaged meanwhile");
 }
 
+/// The files in the data folder whose names begin so.
+std::vector<std::string> FilesNamed(const std::string& start) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(DataPath(""))) {
+        if (const std::string name = entry.path().filename().string(); name.starts_with(start)) names.push_back(name);
+    }
+    return names;
+}
+
+TEST_F(SaveSlots, ANewGameMovesADamagedSlotAsideInsteadOfDeletingIt) {
+    for (const std::string content : {"{damaged", R"({"saveTimestamp":1,"currentDay":0})"}) {
+        Put("SaveSlot_4.json", content);
+        EXPECT_TRUE(SushiSaveManager::IsSlotDamaged(4));
+        SushiSaveManager::PrepareNewGame(4);
+        EXPECT_FALSE(SushiSaveManager::SlotExists(4));
+    }
+    const std::vector<std::string> aside = FilesNamed("SaveSlot_4.json.damaged-");
+    ASSERT_EQ(aside.size(), 2);
+    EXPECT_THAT((std::vector{Content(aside[0]), Content(aside[1])}),
+                testing::UnorderedElementsAre("{damaged", R"({"saveTimestamp":1,"currentDay":0})"));
+
+    EXPECT_FALSE(SushiSaveManager::IsSlotDamaged(4));
+    PutSlot(R"("totalMoney":5)");
+    EXPECT_FALSE(SushiSaveManager::IsSlotDamaged(0));
+}
+
 TEST_F(SaveSlots, ANewGameEmptiesItsSlotAndAFailedSaveSaysSo) {
     PutSlot(R"("totalMoney":5)");
     ASSERT_TRUE(SushiSaveManager::LoadAndApply(0));
@@ -173,7 +201,7 @@ TEST_F(SlotsPanel, ContinueOffersOnlyTheFilledSlots) {
 TEST_F(SlotsPanel, ASlotShowsItsDayAndMoneyAsALoadWouldLeaveThem) {
     const std::pair<const char*, const char*> cases[] = {
         {R"("currentDay":2147483647,"totalMoney":1e30)", "Day 1000000  -  $1000000000"},
-        {R"("currentDay":-5,"totalMoney":-1e9)", "Empty Slot"},
+        {R"("currentDay":-5,"totalMoney":-1e9)", "Damaged: cannot be read"},
         {R"("currentDay":3,"totalMoney":-1e9)", "Day 3  -  $0"},
     };
     for (const auto& [members, shown] : cases) {
@@ -181,10 +209,27 @@ TEST_F(SlotsPanel, ASlotShowsItsDayAndMoneyAsALoadWouldLeaveThem) {
         Open(SlotPanelMode::Continue);
         const std::string label = panel->slotButtons[0]->buttonLabel->GetText();
         EXPECT_EQ(label.substr(0, label.find('\n')), shown) << members;
-        if (std::string(shown) == "Empty Slot") continue;
+        if (!panel->slotButtons[0]->button->IsInteractable()) continue;
         ClickSlot(0);
         EXPECT_EQ(Format("Day {0}  -  ${1:F0}", Ledger().GetCurrentDay(), Ledger().GetTotalMoney()), shown);
     }
+}
+
+TEST_F(SlotsPanel, ADamagedSlotSaysSoCannotBeContinuedAndAsksBeforeANewGame) {
+    Put("SaveSlot_2.json", "{\"saveTimestamp\":");
+    Open(SlotPanelMode::Continue);
+    const SaveSlotButton& damaged = *panel->slotButtons[2];
+    EXPECT_EQ(damaged.buttonLabel->GetText(), "Damaged: cannot be read");
+    EXPECT_TRUE(damaged.IsDamaged() && !damaged.IsEmpty());
+    EXPECT_FALSE(damaged.button->IsInteractable());
+    panel->OnSlotClicked(*panel->slotButtons[2]);
+    EXPECT_THAT(chosen, IsEmpty());
+
+    Open(SlotPanelMode::NewGame);
+    ClickSlot(2);
+    EXPECT_THAT(chosen, IsEmpty());
+    Click(*panel->confirmYesButton);
+    EXPECT_THAT(chosen, ElementsAre(Pair(2, true)));
 }
 
 TEST_F(SlotsPanel, ANewGameOnAFilledSlotWaitsForYesAndShieldsTheOthers) {

@@ -42,4 +42,14 @@ Status StoredFile::Delete() const {
     return MiniGameStorage::UseStorage() ? MiniGameStorage::DeleteFile(name) : engine::DeleteFile(path);
 }
 
+Result<std::string> StoredFile::MoveAside() const {
+    if (!MiniGameStorage::UseStorage()) return engine::MoveDamagedFileAside(path);
+    const std::string aside = name + ".damaged";
+    const Result<std::string> bytes = MiniGameStorage::ReadBytes(name);
+    if (!bytes) return engine::Failure{bytes.Error()};
+    if (const Status kept = MiniGameStorage::WriteBytes(aside, *bytes); !kept) return engine::Failure{kept.Error()};
+    if (const Status deleted = Delete(); !deleted) return engine::Failure{deleted.Error()};
+    return aside;
+}
+
 }  // namespace game

@@ -24,6 +24,9 @@ public:
     engine::Status WriteLine(const std::string& text) const;
     engine::Status WriteBytes(std::string_view bytes) const;
     engine::Status Delete() const;
+    /// Keeps a file that could not be loaded out of the way of the next write, under a name that says so. Yields
+    /// where it went.
+    engine::Result<std::string> MoveAside() const;
 
 private:
     std::string path;

@@ -22,6 +22,7 @@ SaveSlotButton& AddSlot(const GridLayout& grid, int index) {
     const CanvasGroup& face = *slot.button->face;
     const Image& plate = kit::AddIcon(face, "Plate", Art("shell/slot_plate"), kit::Left({140, 112}, {14, 8}));
     slot.filledMark = kit::AddIcon(plate, "Sushi", Art("shell/slot_sushi"), kit::Stretch()).Object();
+    slot.damagedMark = kit::AddIcon(plate, "Damaged", kit::Icon("warning"), kit::Center({72, 72})).Object();
     slot.slotNameText =
         kit::AddValue(face, "Name", "", kit::Inset(PLATE_ROOM, 8, 10, 92), {.size = 34, .align = TextAlign::Left});
     slot.buttonLabel = kit::AddValue(face, "Summary", "", kit::Inset(PLATE_ROOM, 8, 62, 6),
