@@ -18,9 +18,9 @@ void PrintTo(const Holdings& holdings, std::ostream* out) {
                    holdings.loose);
 }
 
-void VendingPlay::Launch(const VendingOptions& options) {
+void VendingPlay::Launch(const VendingOptions& options, std::string_view language) {
     Restart();
-    StoreLanguage("en");
+    StoreLanguage(language);
     StartVending(options);
     play->Wait(0.5f);
 }

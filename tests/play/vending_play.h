@@ -31,7 +31,7 @@ protected:
 
     void SetUp() override { Launch(); }
     /// Quits, if it is running, and starts the program again.
-    void Launch(const VendingOptions& options = {});
+    void Launch(const VendingOptions& options = {}, std::string_view language = "en");
 
     static Holdings CountHoldings();
     static float Money();
