@@ -38,6 +38,11 @@ Status StoredFile::WriteBytes(std::string_view bytes) const {
     return MiniGameStorage::UseStorage() ? MiniGameStorage::WriteBytes(name, bytes) : engine::WriteFile(path, bytes);
 }
 
+Result<std::string> StoredFile::MoveAside() const {
+    if (MiniGameStorage::UseStorage()) return engine::Failure{name + ": a storage entry is not moved"};
+    return engine::MoveDamagedFileAside(path);
+}
+
 Status StoredFile::Delete() const {
     return MiniGameStorage::UseStorage() ? MiniGameStorage::DeleteFile(name) : engine::DeleteFile(path);
 }

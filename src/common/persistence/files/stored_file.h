@@ -24,6 +24,9 @@ public:
     engine::Status WriteLine(const std::string& text) const;
     engine::Status WriteBytes(std::string_view bytes) const;
     engine::Status Delete() const;
+    /// Moves a file that could not be read out of the way of the next write (see `engine::MoveDamagedFileAside`).
+    /// A storage entry stays where it is. Yields the new path.
+    engine::Result<std::string> MoveAside() const;
 
 private:
     std::string path;
