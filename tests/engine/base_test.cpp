@@ -1,4 +1,5 @@
 #include "engine/base/color.h"
+#include "engine/base/log.h"
 #include "engine/base/per_run.h"
 #include "engine/base/random.h"
 #include "support/engine_test.h"
@@ -33,6 +34,20 @@ TEST(Parsing, TakesWholeNumbersAndNothingElse) {
     for (const char* text : {"", "#", "#12345", "#gg0000", "mauve"}) EXPECT_FALSE(Color::Parse(text)) << text;
     EXPECT_EQ(ParseEnum<Fish>("Eel"), Fish::Eel);
     EXPECT_THAT(EnumValues<Fish>(), ElementsAre(Fish::Tuna, Fish::Eel));
+}
+
+TEST(Log, CutsRunawayLinesBetweenCharacters) {
+    const LogCapture log;
+    std::string huge = "é";
+    huge.append(1 << 20, 'x');
+    std::string accented(4095, 'x');
+    accented.append("é");
+    Log::Error("line {0}", huge);
+    Log::Error("{0}", accented);
+
+    ASSERT_EQ(log.Lines().size(), 2u);
+    EXPECT_EQ(log.Lines()[0].text, Format("line {0}... (1044487 more bytes)", huge.substr(0, 4091)));
+    EXPECT_EQ(log.Lines()[1].text, Format("{0}... (2 more bytes)", accented.substr(0, 4095)));
 }
 
 TEST(Rounding, GoesHalfToEvenAndSaturates) {

@@ -115,6 +115,24 @@ TEST_F(Storage, KeyValuesOutlastTheRun) {
     EXPECT_EQ(KeyValueStore::GetString("gone", "default"), "default");
 }
 
+TEST_F(Storage, DamagedKeyValuesAreLoggedAndKeptAsideWhileTheStoreStartsAfresh) {
+    const std::string path = DataPath("KeyValues.json");
+    ASSERT_TRUE(WriteFile(path, R"({"track":"-3)"));
+    const LogCapture log(LogLevel::Error);
+
+    EXPECT_EQ(KeyValueStore::GetInt("track", 7), 7);
+    ASSERT_TRUE(KeyValueStore::SetInt("track", 1));
+    EXPECT_EQ(KeyValueStore::GetInt("track"), 1);
+
+    EXPECT_TRUE(log.Has("KeyValues.json could not be read"));
+    std::vector<std::string> aside;
+    for (const auto& entry : std::filesystem::directory_iterator(DataFolder())) {
+        if (entry.path().filename().native().starts_with("KeyValues.json.damaged-")) aside.push_back(entry.path());
+    }
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(*ReadFile(aside[0]), R"({"track":"-3)");
+}
+
 /// Sets an environment variable, or unsets it for null, until the end of the scope.
 class ScopedVariable {
 public:

@@ -11,6 +11,19 @@ namespace {
 
 std::vector<LogCapture*> captures;
 
+/// Longer lines are cut, so that a runaway value cannot flood the log.
+constexpr std::size_t MAX_LINE_BYTES = 4096;
+
+void CutToLength(std::string& text) {
+    if (text.size() <= MAX_LINE_BYTES) return;
+    std::size_t end = MAX_LINE_BYTES;
+    // Never in the middle of a UTF-8 character.
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    const std::size_t cut = text.size() - end;
+    text.resize(end);
+    text += Format("... ({0} more bytes)", cut);
+}
+
 spdlog::logger& Console() {
     static const std::shared_ptr<spdlog::logger> console = [] {
         auto logger = spdlog::stderr_color_st("game");
@@ -33,7 +46,8 @@ void Log::Write(LogLevel level, std::string_view pattern, std::initializer_list<
     const auto wantsLine = [level](const LogCapture* capture) { return level >= capture->lowest; };
     if (!Console().should_log(ConsoleLevel(level)) && std::ranges::none_of(captures, wantsLine)) return;
 
-    const std::string text = arguments.size() == 0 ? std::string(pattern) : FormatList(pattern, arguments);
+    std::string text = arguments.size() == 0 ? std::string(pattern) : FormatList(pattern, arguments);
+    CutToLength(text);
     Console().log(ConsoleLevel(level), text);
     for (LogCapture* capture : captures) {
         if (wantsLine(capture)) capture->lines.push_back({level, text});

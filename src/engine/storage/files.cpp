@@ -38,7 +38,7 @@ private:
 };
 
 Failure LastSystemError(const std::string& path) {
-    return {path + ": " + std::generic_category().message(errno)};
+    return {path + ": " + std::generic_category().message(errno), errno};
 }
 
 Status WriteToDisk(const std::string& path, std::string_view content) {
@@ -162,10 +162,15 @@ Status DeleteFile(const std::string& path) {
     return {};
 }
 
-Result<std::string> MoveDamagedFileAside(const std::string& path) {
+std::string DamagedFilePath(const std::string& path) {
     const std::string stem = path + std::string(DAMAGED_MARK) + LocalTimeStamp();
     std::string aside = stem;
     for (int copy = 2; FileExists(aside); ++copy) aside = stem + '-' + std::to_string(copy);
+    return aside;
+}
+
+Result<std::string> MoveDamagedFileAside(const std::string& path) {
+    const std::string aside = DamagedFilePath(path);
     if (rename(path.c_str(), aside.c_str()) != 0) return LastSystemError(path);
     FlushFolder(std::filesystem::path(aside).parent_path());
     return aside;

@@ -32,6 +32,8 @@ Status DeleteFile(const std::string& path);
 /// second look. It stays in its folder as `<name>.damaged-<yyyymmdd-hhmmss>` in local time, with `-2`, `-3`... after
 /// the time when that name is taken. Yields the new path.
 Result<std::string> MoveDamagedFileAside(const std::string& path);
+/// The name that `MoveDamagedFileAside` would give the file now, for keeping a copy of it.
+std::string DamagedFilePath(const std::string& path);
 /// Deletes the temporary files that `WriteFile` left in a folder when a process died in mid-write: those of processes
 /// no longer running, and this one's, so it must run before this process writes there. Yields how many went.
 int RemoveStaleTemporaryFiles(const std::string& folder);

@@ -1,6 +1,7 @@
 #include "engine/storage/key_value_store.h"
 
 #include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "engine/storage/files.h"
 #include "engine/storage/json_record.h"
 
@@ -11,12 +12,17 @@ using Entries = OrderedMap<std::string, std::string>;
 
 constexpr std::string_view FILE_NAME = "KeyValues.json";
 
-/// A missing or damaged file holds no entries.
+/// A missing or damaged file holds no entries. A damaged one is moved aside, for the next write not to replace it.
 Entries Load() {
-    const Result<std::string> text = ReadFile(DataPath(FILE_NAME));
-    if (!text) return {};
-    const Result<Entries> entries = ParseRecord<Entries>(*text);
-    return entries ? *entries : Entries();
+    const std::string path = DataPath(FILE_NAME);
+    if (!FileExists(path)) return {};
+    const Result<std::string> text = ReadFile(path);
+    const Result<Entries> entries = text ? ParseRecord<Entries>(*text) : Failure{text.Error()};
+    if (entries) return *entries;
+    const Result<std::string> aside = MoveDamagedFileAside(path);
+    Log::Error("[KeyValueStore] {0} could not be read, so it starts afresh: {1}. {2}", path, entries.Error(),
+               aside ? "It was kept as " + *aside : aside.Error());
+    return {};
 }
 
 Status Store(const Entries& entries) {

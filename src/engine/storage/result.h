@@ -9,6 +9,7 @@ namespace engine {
 /// Why an operation failed, in words fit for the log. Converts to any `Status` or `Result`.
 struct Failure {
     std::string message;
+    int systemError = 0;  ///< The `errno` value behind it, or 0.
 };
 
 /// The outcome of an operation that yields nothing. True when it succeeded.
@@ -19,6 +20,7 @@ public:
 
     explicit operator bool() const { return !failure; }
     std::string Error() const { return failure ? failure->message : std::string(); }
+    int SystemError() const { return failure ? failure->systemError : 0; }
 
 private:
     std::optional<Failure> failure;

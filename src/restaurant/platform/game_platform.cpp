@@ -6,6 +6,8 @@ namespace game {
 namespace {
 
 constexpr int FIRST = static_cast<int>(GamePlatform::Hw);
+/// Hosts number their platforms from 100; a number below 0 or beyond four digits names none.
+constexpr int LARGEST_NUMBER = 9999;
 const std::vector<std::string_view> NAMES = {"Hw",       "HwOverseas", "Oppo", "Zedi",   "Google", "Toutiao", "Xm",
                                              "Mz",       "Harmony",    "HwQg", "OppoQg", "ZediQg", "Qq",      "Wx",
                                              "Bilibili", "Zfb",        "BdQg", "TtoQg",  "W4399"};
@@ -21,7 +23,8 @@ std::string PlatformName(GamePlatform platform) {
 std::optional<GamePlatform> ParsePlatform(std::string_view text) {
     const int index = IndexOf(NAMES, Trim(text));
     const std::optional<int> number = index >= 0 ? FIRST + index : ParseInt(text);
-    return number ? std::optional(static_cast<GamePlatform>(*number)) : std::nullopt;
+    if (!number || *number < 0 || *number > LARGEST_NUMBER) return std::nullopt;
+    return static_cast<GamePlatform>(*number);
 }
 
 }  // namespace game

@@ -36,7 +36,7 @@ enum class Ori { Landscape, Portrait };
 
 /// Its name, or its number when it has none.
 std::string PlatformName(GamePlatform platform);
-/// A name in its exact case, or any number.
+/// A name in its exact case, or a number from 0 to 9999.
 std::optional<GamePlatform> ParsePlatform(std::string_view text);
 
 }  // namespace game

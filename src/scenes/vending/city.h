@@ -16,6 +16,7 @@ inline constexpr int MAP = 20;
 inline constexpr int DIALOGUES = 30;
 inline constexpr int DAY_END = 40;
 inline constexpr int STATUS = 50;
+inline constexpr int SAVE_NOTICE = 60;
 }  // namespace canvas_order
 
 /// Execution orders, where start-up depends on them.

@@ -16,6 +16,7 @@
 #include "scenes/vending/city/controls.h"
 #include "scenes/vending/city/day_screens.h"
 #include "scenes/vending/city/districts.h"
+#include "scenes/vending/city/save_notice_screen.h"
 #include "scenes/vending/city_plan.h"
 #include "scenes/vending/machines/machine_screens.h"
 #include "scenes/vending/minigames/mini_games.h"
@@ -110,6 +111,7 @@ void BuildScene(const VendingOptions& options) {
     BuildMarketScreen(city);
     BuildDayScreens(city);
     BuildPricingScreens(city);
+    BuildSaveNotice(city);
     BuildInitialiser(city);
 }
 

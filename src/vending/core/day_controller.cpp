@@ -5,12 +5,12 @@
 namespace game::vending {
 
 void DayController::OnStart() {
-    currentDay = DaySaveController::Instance()->Data.currentDay;
+    currentDay = std::clamp(DaySaveController::Instance()->Data.currentDay, 1, LAST_DAY);
     DayActions::Invoke_OnDayChanged(currentDay);
 }
 
 void DayController::EndDayInto(int day) {
-    currentDay = day;
+    currentDay = std::clamp(day, 1, LAST_DAY);
     DayActions::Invoke_OnDayChanged(currentDay);
     DayActions::Invoke_OnDayEnded();
     DaySaveController::Instance()->SetCurrentDay(currentDay);

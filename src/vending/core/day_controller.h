@@ -21,6 +21,9 @@ public:
 /// The business's calendar. A day lasts until the player ends it.
 class DayController : public Singleton<DayController> {
 public:
+    /// Far beyond any real play; it only keeps the arithmetic on a hand-edited day from overflowing.
+    static constexpr int LAST_DAY = 1'000'000;
+
     int startDay = 1;
 
     /// 0 until the start step has read the saved day.

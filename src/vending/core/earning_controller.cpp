@@ -1,5 +1,7 @@
 #include "vending/core/earning_controller.h"
 
+#include <cmath>
+
 #include "engine/input/input.h"
 #include "vending/core/actions.h"
 
@@ -32,7 +34,9 @@ void EarningController::OnEnable() {
 }
 
 void EarningController::OnStart() {
-    currentMoney = EarningSaveController::Instance()->Data.currentMoney;
+    // No operation takes the balance below 0, so a saved one there was edited or damaged.
+    const float saved = EarningSaveController::Instance()->Data.currentMoney;
+    currentMoney = std::isfinite(saved) ? std::max(saved, 0.f) : 0;
     EarningActions::Invoke_OnMoneyChanged(currentMoney);
 }
 

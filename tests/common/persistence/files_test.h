@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "common/core/prelude.h"
 #include "engine/storage/files.h"
 #include "support/interface_test.h"
@@ -16,6 +18,17 @@ protected:
     static std::string Content(std::string_view name) {
         const Result<std::string> content = ReadFile(DataPath(name));
         return content ? *content : "(" + content.Error() + ")";
+    }
+
+    /// Moves away, and yields, what the files that were set aside under that name hold.
+    static std::vector<std::string> TakeDamaged(std::string_view name) {
+        std::vector<std::string> contents;
+        for (const auto& entry : std::filesystem::directory_iterator(DataFolder())) {
+            if (!entry.path().filename().native().starts_with(std::string(name) + ".damaged-")) continue;
+            contents.push_back(Content(entry.path().filename().native()));
+            std::filesystem::remove(entry.path());
+        }
+        return contents;
     }
 
     /// Empty, cut short, not text, not an object, deeply nested, very long and huge.

@@ -107,6 +107,35 @@ TEST_F(PlayerData, AFailedWriteKeepsTheOtherVariant) {
     EXPECT_EQ(Content(PLAIN), EMPTY_STORE);
 }
 
+TEST_F(PlayerData, AFileThatCannotBeReadIsKeptAsideAndNoSaveReplacesIt) {
+    // A plain file cut short, and an encrypted one with a single bit flipped.
+    for (const bool encrypted : {false, true}) {
+        const char* name = encrypted ? ENCRYPTED : PLAIN;
+        LocalPrefs::Data().Set("coins", 5);
+        encrypted ? Restart() : UserPrefs::Save();
+        std::string damaged = Content(name);
+        if (encrypted) {
+            damaged[3] = static_cast<char>(damaged[3] ^ 0x10);
+        } else {
+            damaged.resize(damaged.size() / 2);
+        }
+        Put(name, damaged);
+
+        const LogCapture log(LogLevel::Error);
+        LocalPrefs prefs;
+        prefs.Load("PlayerData", false);
+        EXPECT_EQ(prefs.Get<int>("coins"), 0) << name;
+        ASSERT_TRUE(prefs.Save("PlayerData", encrypted));
+        ASSERT_EQ(prefs.FilesKeptAside().size(), 1u) << name;
+        const std::string aside = prefs.FilesKeptAside()[0];
+        EXPECT_THAT(aside, testing::StartsWith(DataPath(name) + ".damaged-"));
+        EXPECT_EQ(Content(aside.substr(DataFolder().size() + 1)), damaged);
+        EXPECT_TRUE(log.Has(aside));
+        std::filesystem::remove(aside);
+        Restart();
+    }
+}
+
 TEST_F(PlayerData, KeysAreFoundRenamedAndRemovedByValueInTheOrderAdded) {
     LocalPrefs prefs;
     for (const char* key : {"b", "a", "c"}) prefs.Set(key, 7);
@@ -155,8 +184,16 @@ TEST_F(SaveControllers, WriteTheirModelThroughAndLoadItInTheNextRun) {
 TEST_F(SaveControllers, ADamagedModelLoadsAsANewOneAndAResetLeavesLiveModelsAlone) {
     auto& controller = *Test_SaveController_02::Instance();
     LocalPrefs::Data().SetString("TypeTwo", R"({"IntegerValue":3,"FloatValue":"x"})");
+    const LogCapture log(LogLevel::Error);
     controller.Load();
     EXPECT_EQ(controller.Data.IntegerValue, 0);
+    EXPECT_THAT(LocalPrefs::Data().DamagedEntries(), ElementsAre("TypeTwo"));
+    EXPECT_TRUE(log.Has("The saved TypeTwo could not be read"));
+    std::string copy;
+    for (const auto& entry : std::filesystem::directory_iterator(DataFolder())) {
+        if (entry.path().filename().native().starts_with("PlayerData.xg.damaged-")) copy = entry.path().filename();
+    }
+    EXPECT_THAT(Content(copy), HasSubstr(R"(\"FloatValue\":\"x\")"));
 
     controller.SetData({4, 1});
     Spawn<MasterSaveController>().OnResetGameData();

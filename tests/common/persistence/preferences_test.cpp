@@ -21,8 +21,16 @@ TEST_F(Preferences, AFirstRunSeedsTheFileAndSoDoesADamagedOne) {
     for (const std::string& content : damaged) {
         Restart();
         Put(FILE_NAME, content);
+        const LogCapture log(LogLevel::Error);
         Spawn<Save>();
         EXPECT_EQ(Content(FILE_NAME).substr(0, 200), FIRST_RUN + '\n') << content.substr(0, 40);
+        EXPECT_TRUE(log.Has("could not be read")) << content.substr(0, 40);
+        const std::vector<std::string> aside = TakeDamaged(FILE_NAME);
+        ASSERT_EQ(aside.size(), 1u) << content.substr(0, 40);
+        // One is too large to read back through `Content`.
+        if (content.size() <= MAX_FILE_BYTES) {
+            EXPECT_EQ(aside[0], content);
+        }
     }
 }
 

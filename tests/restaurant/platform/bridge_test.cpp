@@ -74,9 +74,19 @@ TEST_F(Bridge, TheLaunchSceneHandsOverAndEveryCommandActs) {
 
 TEST_F(Bridge, ABadLineIsLoggedChangesNothingAndTheNextStillRuns) {
     Launch();
-    const std::string lines[] = {"Bogus",    "SetPlatform oppo",           "SetPlatform  Oppo",
-                                 "Reward 1", "SetOrientation 99999999999", " ",
-                                 "{0}",      std::string("\0\xff\xfe", 3), std::string(2000, 'x')};
+    const std::string lines[] = {"Bogus",
+                                 "SetPlatform oppo",
+                                 "SetPlatform  Oppo",
+                                 "SetPlatform -2147483648",
+                                 "SetPlatform 10000",
+                                 "Reward 1",
+                                 "SetOrientation 99999999999",
+                                 "SetOrientation 2147483647",
+                                 "SetOrientation -1",
+                                 " ",
+                                 "{0}",
+                                 std::string("\0\xff\xfe", 3),
+                                 std::string(2000, 'x')};
     int number = 200;
     for (const std::string& line : lines) {
         Send(Format("{0}\nSetPlatform {1}", line, ++number));

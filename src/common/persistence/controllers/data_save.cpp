@@ -18,4 +18,8 @@ std::string DataSave::GetText(PrefType key) {
     return LocalPrefs::Data().GetString(EnumName(key));
 }
 
+void DataSave::ReportDamaged(PrefType key, const std::string& reason) {
+    LocalPrefs::Data().ReportDamagedEntry(EnumName(key), reason);
+}
+
 }  // namespace game

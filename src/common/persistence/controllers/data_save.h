@@ -26,11 +26,15 @@ public:
         SaveText(key, engine::ToJson(model).Compact());
     }
 
-    /// A new model when nothing is stored, or when the text is not such a model.
+    /// A new model when nothing is stored, or when the text is not such a model; the latter is reported.
     template <class Model>
     static Model GetJson(PrefType key) {
-        engine::Result<Model> model = engine::ParseRecord<Model>(GetText(key));
-        return model ? std::move(*model) : Model{};
+        const std::string text = GetText(key);
+        if (text.empty()) return Model{};
+        engine::Result<Model> model = engine::ParseRecord<Model>(text);
+        if (model) return std::move(*model);
+        ReportDamaged(key, model.Error());
+        return Model{};
     }
 
     template <class Model>
@@ -59,6 +63,7 @@ public:
 private:
     static void SaveText(PrefType key, std::string text);
     static std::string GetText(PrefType key);
+    static void ReportDamaged(PrefType key, const std::string& reason);
 
     static std::string ToText(const std::string& text) { return text; }
     static std::string ToText(const auto& number) { return engine::Json(number).Compact(); }

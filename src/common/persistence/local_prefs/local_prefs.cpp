@@ -78,14 +78,44 @@ void LocalPrefs::Load(std::string_view fileName, bool encrypt) {
         return;
     }
 
-    const auto reportError = [&] { onLoadError.Raise(files.encrypted.Name(), files.plain.Location()); };
+    const auto reportError = [&](const StoredFile& damaged) {
+        SetAside(damaged);
+        onLoadError.Raise(files.encrypted.Name(), files.plain.Location());
+    };
     const bool plainLoaded = hasPlain && LoadPlainVariant(files.plain, encrypt);
-    if (hasPlain && !plainLoaded) reportError();
+    if (hasPlain && !plainLoaded) reportError(files.plain);
     if (!hasEncrypted) return;
     if (plainLoaded && !encrypt) {
         Succeeded(files.encrypted.Delete());
     } else if (!LoadEncryptedVariant(files.encrypted)) {
-        reportError();
+        reportError(files.encrypted);
+    }
+}
+
+void LocalPrefs::SetAside(const StoredFile& file) {
+    const Result<std::string> aside = file.MoveAside();
+    if (MiniGameStorage::UseStorage()) {
+        Log::Error("[LocalPrefs] {0} could not be read", file.Name());
+    } else if (aside) {
+        Log::Error("[LocalPrefs] {0} could not be read and was kept as {1}", file.Location(), *aside);
+        keptAside.push_back(*aside);
+    } else {
+        Log::Error("[LocalPrefs] {0} could not be read, nor moved aside: {1}", file.Location(), aside.Error());
+        unsafeToSave = Failure{Format("{0} could not be read, and a save would replace it", file.Location())};
+    }
+}
+
+void LocalPrefs::ReportDamagedEntry(std::string_view key, std::string_view reason) {
+    Log::Error("[LocalPrefs] The saved {0} could not be read and starts afresh: {1}", key, reason);
+    const bool first = damagedEntries.empty();
+    AddUnique(damagedEntries, std::string(key));
+    if (!first || MiniGameStorage::UseStorage()) return;
+    const std::string path = Variants(currentFile).plain.Location();
+    const std::string copy = engine::DamagedFilePath(path);
+    if (const Status kept = engine::WriteFile(copy, ToJson(content).Compact()); !kept) {
+        Log::Error("[LocalPrefs] {0}", kept.Error());
+    } else {
+        Log::Error("[LocalPrefs] A copy of {0} as it was read is kept as {1}", path, copy);
     }
 }
 
@@ -122,11 +152,16 @@ bool LocalPrefs::OverwriteFromCipher(const Result<std::string>& bytes) {
 bool LocalPrefs::Save(std::string_view fileName, bool encrypt) {
     const Variants files(fileName);
     const std::string json = ToJson(content).Compact();
+    const bool wasSaving = static_cast<bool>(lastSave);
     // The other variant goes only once this one is safely written.
-    const bool saved = Succeeded(encrypt ? WriteEncrypted(files.encrypted, json) : files.plain.WriteText(json)) &&
-                       Succeeded((encrypt ? files.plain : files.encrypted).Delete());
-    if (saved) onSaveFinish.Raise();
-    return saved;
+    lastSave = unsafeToSave ? Status(*unsafeToSave)
+                            : (encrypt ? WriteEncrypted(files.encrypted, json) : files.plain.WriteText(json));
+    if (lastSave) lastSave = (encrypt ? files.plain : files.encrypted).Delete();
+    // Every change saves, so a lasting fault is logged when it begins and when it ends.
+    if (!lastSave && wasSaving) Log::Error("[LocalPrefs] Saving fails: {0}", lastSave.Error());
+    if (lastSave && !wasSaving) Log::Info("[LocalPrefs] Saving works again");
+    if (lastSave) onSaveFinish.Raise();
+    return static_cast<bool>(lastSave);
 }
 
 Status LocalPrefs::DeleteFile(std::string_view fileName) {

@@ -32,7 +32,8 @@ public:
     Event<> onLoadFinish;                         ///< Encrypted content was recovered from under the plain name.
     Event<> onSaveFinish;
 
-    /// File names come without extension. With neither variant on disk, `Load` writes a fresh, empty file.
+    /// File names come without extension. With neither variant on disk, `Load` writes a fresh, empty file. A variant
+    /// that cannot be read is moved aside (see `MoveDamagedFileAside`), so that no save replaces it.
     void Load(std::string_view fileName, bool encrypt);
     /// A failure is logged, and whichever variant was on disk stays there.
     bool Save(std::string_view fileName, bool encrypt);
@@ -40,6 +41,15 @@ public:
     static Status DeleteFile(std::string_view fileName);
     const std::string& CurrentFile() const { return currentFile; }
 
+    /// Where the files that could not be read at all this run were put.
+    const std::vector<std::string>& FilesKeptAside() const { return keptAside; }
+    /// Keys whose stored model could not be read, in the order they were asked for.
+    const std::vector<std::string>& DamagedEntries() const { return damagedEntries; }
+    /// Logs that the text under a key is no model, and keeps a copy of the store beside it the first time, before a
+    /// save replaces the text.
+    void ReportDamagedEntry(std::string_view key, std::string_view reason);
+    /// Why the latest save failed; true when it succeeded.
+    const Status& LastSave() const { return lastSave; }
     template <class T>
     Prefs<T>& Table() {
         return std::get<Prefs<T>>(content.tables);
@@ -108,9 +118,14 @@ private:
     bool LoadEncryptedVariant(const StoredFile& file);
     bool OverwriteFromText(const Result<std::string>& text);
     bool OverwriteFromCipher(const Result<std::string>& bytes);
+    void SetAside(const StoredFile& file);
 
     Content content;
     std::string currentFile;
+    std::vector<std::string> keptAside;
+    std::vector<std::string> damagedEntries;
+    std::optional<Failure> unsafeToSave;  ///< A damaged file stays where a save would replace it.
+    Status lastSave;
 };
 
 }  // namespace game

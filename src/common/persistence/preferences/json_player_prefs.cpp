@@ -4,7 +4,9 @@
 
 #include <fmt/core.h>
 
+#include "common/persistence/files/mini_game_storage.h"
 #include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "engine/storage/json_record.h"
 
 namespace game {
@@ -30,9 +32,18 @@ std::optional<float> ParseEnUsNumber(std::string_view stored) {
 }  // namespace
 
 JsonPlayerPrefs::JsonPlayerPrefs(std::string path) : file(std::move(path)) {
+    if (!file.Exists()) return;
     const auto text = file.ReadText();
-    if (!text) return;
-    if (const auto stored = engine::ParseRecord(*text, *this)) playerPrefs = stored->playerPrefs;
+    // An empty storage entry stands for no file.
+    if (text && text->empty() && MiniGameStorage::UseStorage()) return;
+    const auto stored = text ? engine::ParseRecord(*text, *this) : engine::Failure{text.Error()};
+    if (stored) {
+        playerPrefs = stored->playerPrefs;
+        return;
+    }
+    const engine::Result<std::string> aside = file.MoveAside();
+    engine::Log::Error("[Preferences] {0} could not be read, so the settings start afresh: {1}. {2}", file.Location(),
+                       stored.Error(), aside ? "It was kept as " + *aside : aside.Error());
 }
 
 std::string JsonPlayerPrefs::GetString(std::string_view key, std::string defaultValue) const {

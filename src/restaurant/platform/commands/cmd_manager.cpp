@@ -66,7 +66,10 @@ class EyePanel : public Setting {
 class SetOrientation : public Setting {
     void Show() const override { Log::Info("{0}", static_cast<int>(Require<AutoAdSettings>().orientation)); }
     void Set(const std::string& text) override {
-        Require<AutoAdSettings>().orientation = static_cast<Ori>(Require(ParseInt(text)));
+        const int number = Require(ParseInt(text));
+        if (number != static_cast<int>(Ori::Landscape) && number != static_cast<int>(Ori::Portrait))
+            throw CmdException("there is no such orientation");
+        Require<AutoAdSettings>().orientation = static_cast<Ori>(number);
     }
 };
 

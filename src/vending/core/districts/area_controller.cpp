@@ -84,7 +84,17 @@ void AreaController::OnStart() {
         if (AreaModel* model = FindArea(type)) AddUnlockArea(*model);
     }
     RestoreSavedAreas();
+    KeepDistrictsOfMachinesOpen();
     MapController::Instance()->OnShow();
+}
+
+void AreaController::KeepDistrictsOfMachinesOpen() {
+    // The machines are kept apart from the districts, which may have started afresh.
+    for (AreaModel* area : areas) {
+        if (area->unlockedMachines.empty() || GetAreaModelByType(area->areaType)) continue;
+        Log::Warning("[AreaController] {0} holds machines of the player, so it stays unlocked", area->areaType);
+        AddUnlockArea(*area);
+    }
 }
 
 void AreaController::RestoreSavedAreas() {

@@ -68,6 +68,7 @@ public:
 private:
     void OnStart() override;
     void RestoreSavedAreas();
+    void KeepDistrictsOfMachinesOpen();
     void PointAtFreeAreas() const;
 
     std::vector<Ref<AreaModel>> unlockedAreaModels;

@@ -1,0 +1,55 @@
+#include "vending/core/save_notice.h"
+
+#include <cerrno>
+
+#include "common/frontend/localization/translate.h"
+#include "common/persistence/local_prefs/local_prefs.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/label.h"
+
+namespace game::vending {
+
+std::string SaveFailureText(const Status& failure) {
+    switch (failure.SystemError()) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return T("The game cannot save, because the disk is full. It keeps trying.");
+        case EROFS:
+        case EACCES:
+        case EPERM: return T("The game cannot save, because the save folder is read-only. It keeps trying.");
+        default: return T("The game cannot save, because the save folder cannot be written. It keeps trying.");
+    }
+}
+
+void SaveNotice::Dismiss() {
+    shown = false;
+    if (group) group->SetShown(false);
+}
+
+void SaveNotice::OnUpdate() {
+    const LocalPrefs& prefs = LocalPrefs::Data();
+    for (; toldFiles < prefs.FilesKeptAside().size(); ++toldFiles) {
+        const std::string& path = prefs.FilesKeptAside()[toldFiles];
+        Tell(Format(T("Your saved business could not be read, so a new one has begun. The old file was kept as {0}."),
+                    path.substr(path.rfind('/') + 1)));
+    }
+    // Some models are read a few frames after the start.
+    if (!toldOfDamage && !prefs.DamagedEntries().empty()) {
+        toldOfDamage = true;
+        Tell(T("Part of your saved business could not be read and has started afresh."));
+    }
+    if (prefs.LastSave()) {
+        toldOfFailure = false;
+    } else if (!toldOfFailure) {
+        toldOfFailure = true;
+        Tell(SaveFailureText(prefs.LastSave()));
+    }
+}
+
+void SaveNotice::Tell(const std::string& text) {
+    if (message) message->SetText(shown ? message->GetText() + "\n" + text : text);
+    shown = true;
+    if (group) group->SetShown(true);
+}
+
+}  // namespace game::vending

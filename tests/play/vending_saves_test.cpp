@@ -1,0 +1,168 @@
+#include <csignal>
+#include <filesystem>
+
+#include <sys/resource.h>
+
+#include "common/persistence/local_prefs/local_prefs.h"
+#include "engine/storage/files.h"
+#include "vending/core/day_controller.h"
+#include "vending/core/districts/area_controller.h"
+#include "vending/core/earning_controller.h"
+#include "vending/core/save_notice.h"
+#include "vending/machines/machine_model.h"
+#include "vending/machines/ownership/machine_ownership_model.h"
+#include "vending_play.h"
+
+namespace game::vending {
+namespace {
+
+const std::string PLAIN = "PlayerData.xg";
+const std::string ENCRYPTED = "PlayerData䕡.xg";
+
+/// Until the end of the scope, no file of the process may grow beyond a few bytes, as on a full disk.
+class FullDisk {
+public:
+    FullDisk() : handler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit tight{16, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tight);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &usual);
+        std::signal(SIGXFSZ, handler);
+    }
+
+private:
+    rlimit usual{};
+    void (*handler)(int);
+};
+
+class SavesTest : public VendingPlay {
+protected:
+    void Click(const Target& target) {
+        play->Click(target);
+        play->Wait(0.6f);
+    }
+
+    static std::string Content(const std::string& name) {
+        const Result<std::string> content = ReadFile(DataPath(name));
+        return content ? *content : "(" + content.Error() + ")";
+    }
+    static std::vector<std::string> FilesStartingWith(const std::string& prefix) {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(DataFolder())) {
+            if (entry.path().filename().native().starts_with(prefix)) names.push_back(entry.path().filename());
+        }
+        return names;
+    }
+    static bool NoticeShown() { return FindFirst<SaveNotice>()->IsShown(); }
+};
+
+TEST_F(SavesTest, AnUnreadableBusinessIsKeptAsideAndThePlayerToldInTheirLanguage) {
+    Click("ToSalarymanCentral");
+    Click("Unlock");
+    EarningController::Instance()->IncreaseMoney(250);
+    Restart();  // The game quits, and leaves the file encrypted.
+    std::string damaged = Content(ENCRYPTED);
+    damaged[5] = static_cast<char>(damaged[5] ^ 0x01);
+    ASSERT_TRUE(WriteFile(DataPath(ENCRYPTED), damaged));
+
+    const LogCapture log(LogLevel::Error);
+    Launch({}, "de");
+    play->Wait(0.2f);
+    EXPECT_EQ(Money(), 1000);
+    EXPECT_EQ(AreaController::Instance()->GetAreaModelByType(STREET), nullptr);
+    EXPECT_TRUE(play->Shows("Dein gespeichertes Geschäft ließ sich nicht lesen"));
+    EXPECT_TRUE(log.Has("could not be read"));
+    const std::vector<std::string> aside = FilesStartingWith(ENCRYPTED + ".damaged-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(Content(aside[0]), damaged);
+    EXPECT_TRUE(play->Shows(aside[0]));
+
+    Click("SaveNotice/Sheet/Ok");
+    EXPECT_FALSE(NoticeShown());
+    Launch();
+    EXPECT_EQ(Content(aside[0]), damaged);
+    EXPECT_FALSE(NoticeShown());
+}
+
+TEST_F(SavesTest, ADistrictWithThePlayersMachinesStaysOpenWhenItsRecordIsDamaged) {
+    Click("ToSalarymanCentral");
+    Click("Unlock");
+    Click("SalarymanCentral_1");
+    Click("Makes/Blue");
+    Click("Offer1");
+    Click("MachineUnlockPanel/Sheet/Confirm");
+    Machine().OwnershipModel().OnMinigameCompleted({});
+    ASSERT_TRUE(Machine().IsUnlocked());
+    LocalPrefs::Data().SetString("AreaSaveData", R"({"unlockedAreas":[4,)");
+
+    Launch();
+    play->Wait(0.2f);
+    EXPECT_TRUE(Machine().IsUnlocked());
+    EXPECT_NE(AreaController::Instance()->GetAreaModelByType(STREET), nullptr);
+    EXPECT_TRUE(play->Shows("Part of your saved business could not be read"));
+    EXPECT_FALSE(FilesStartingWith(PLAIN + ".damaged-").empty());
+}
+
+TEST_F(SavesTest, SavedDaysAndBalancesOutOfRangeAreBounded) {
+    struct Case {
+        std::string day;
+        std::string money;
+        int expectedDay;
+        float expectedMoney;
+    };
+    const Case cases[] = {
+        {"2147483647", "1e9", DayController::LAST_DAY, 1e9f},
+        {"-2147483648", "-1e9", 1, 0},
+        {"0", "-0.01", 1, 0},
+    };
+    for (const Case& saved : cases) {
+        LocalPrefs::Data().SetString("DaySaveData", Format(R"({{"currentDay":{0}}})", saved.day));
+        LocalPrefs::Data().SetString("EarningSaveData", Format(R"({{"currentMoney":{0}}})", saved.money));
+        Launch();
+        EXPECT_EQ(DayController::Instance()->CurrentDay(), saved.expectedDay) << saved.day;
+        EXPECT_EQ(Money(), saved.expectedMoney) << saved.money;
+        DayController::Instance()->AdvanceDay();
+        EXPECT_EQ(DayController::Instance()->CurrentDay(), std::min(saved.expectedDay + 1, DayController::LAST_DAY));
+    }
+}
+
+TEST_F(SavesTest, AFailingSaveIsToldOnceAndAgainOnlyAfterItWorkedInBetween) {
+    Click("ToSalarymanCentral");
+    Click("Unlock");
+    const float money = Money();
+    const std::string saved = Content(PLAIN);
+    {
+        const FullDisk full;
+        EarningController::Instance()->IncreaseMoney(5);
+        play->Wait(0.1f);
+        EXPECT_TRUE(play->Shows("because the disk is full"));
+        Click("SaveNotice/Sheet/Ok");
+        EarningController::Instance()->IncreaseMoney(5);
+        play->Wait(0.1f);
+        EXPECT_FALSE(NoticeShown());
+        EXPECT_EQ(Content(PLAIN), saved);
+    }
+    EarningController::Instance()->IncreaseMoney(5);
+    play->Wait(0.1f);
+    EXPECT_FALSE(NoticeShown());
+
+    // The folder turns into something that cannot hold files.
+    const std::string folder = DataFolder();
+    std::filesystem::rename(folder, folder + ".away");
+    ASSERT_TRUE(WriteFile(folder, ""));
+    EarningController::Instance()->IncreaseMoney(5);
+    play->Wait(0.1f);
+    EXPECT_TRUE(play->Shows("because the save folder cannot be written"));
+    std::filesystem::remove(folder);
+    std::filesystem::rename(folder + ".away", folder);
+
+    Launch();
+    EXPECT_EQ(Money(), money + 20);
+}
+
+}  // namespace
+}  // namespace game::vending
