@@ -289,6 +289,7 @@ TEST_P(DayCycleOnEachDevice, BillAndToolShopLeadToADayThatPresentsItsRecipeAndIs
 
     PanEast();
     Visit("Tool Shop");
+    play->Expect("¥1200");
     play->Move("Frying Pan Shelf");
     play->Wait(0.5f);
     play->Click("Frying Pan Shelf");
