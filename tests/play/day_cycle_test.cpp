@@ -206,12 +206,13 @@ TEST_F(DayCycle, TheStatusDisplayOffersTheBookInTheKitchenAndDoesNotRepeatANotic
     EXPECT_EQ(countNotices(), 1);
 }
 
-TEST_F(DayCycle, TheBooksSeasonTabsStayClearOfTheButtonsAboveIt) {
+TEST_F(DayCycle, TheBooksSeasonTabsStayClearOfTheBarAboveIt) {
     Begin(35, 1000);
     GoTo(SushiAreaType::Kitchen);
     play->Click("RecipeBookButton");
     play->Wait(1);
-    for (const char* above : {"CancelCanvas/Cancel", "RecipeBookButton"}) {
+    for (const char* above : {"InGameStatsCanvas/Date", "InGameStatsCanvas/Timer", "GameCanvas/OverBusiness",
+                              "CancelCanvas/Cancel", "RecipeBookButton", "InGameStatsCanvas/Balance"}) {
         const Rect button = RectTransform::Of(*GameObject::Find(above)).ScreenRect();
         for (const Ref<Button>& tab : RecipeBookUI::Instance()->seasonTabs.values) {
             EXPECT_FALSE(RectTransform::Of(*tab).ScreenRect().Overlaps(button)) << above << " " << tab->Object().Name();
@@ -289,6 +290,7 @@ TEST_P(DayCycleOnEachDevice, BillAndToolShopLeadToADayThatPresentsItsRecipeAndIs
 
     PanEast();
     Visit("Tool Shop");
+    play->Expect("¥1200");
     play->Move("Frying Pan Shelf");
     play->Wait(0.5f);
     play->Click("Frying Pan Shelf");

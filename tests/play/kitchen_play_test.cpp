@@ -1,9 +1,11 @@
 #include <set>
 
 #include "common/core/ledger/event_data_manager.h"
+#include "driver/screen_survey.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "play/restaurant_play.h"
 #include "players/restaurant/cooking.h"
@@ -194,6 +196,17 @@ TEST_F(KitchenPlay, AnIngredientDraggedToTheBinIsLostAndOneDroppedElsewhereIsNot
     EXPECT_EQ(Mat().FilledSlotCount(), 2);
     dragTo(Bin());
     EXPECT_EQ(Mat().FilledSlotCount(), 1);
+}
+
+TEST_F(KitchenPlay, TheCountBesideTheIngredientInHandIsLargeEnoughToRead) {
+    EnterKitchen();
+    play->Press("Salmon Station");
+    play->Move(Target::Pixel(900, 500));
+    const GameObject* count = GameObject::Find("StockBadge/StockText");
+    ASSERT_TRUE(count);
+    EXPECT_EQ(count->GetComponent<Label>()->GetText(), "30");
+    EXPECT_GE(playtest::GlyphHeight(*count->GetComponent<Label>()), 22);
+    play->Release();
 }
 
 TEST_F(KitchenPlay, RiniGivesHisTipOnceFromDayTwoAndAHintReplacesIt) {

@@ -1,5 +1,9 @@
 #include "driver/monkey.h"
 #include "driver/screen_survey.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "play/restaurant_play.h"
 #include "players/restaurant/auto_player.h"
 #include "players/restaurant/menus.h"
@@ -13,6 +17,7 @@
 #include "restaurant/day/day_manager.h"
 #include "restaurant/day/progression/progression_manager.h"
 #include "restaurant/day/today.h"
+#include "restaurant/kitchen/book/recipe_book_ui.h"
 #include "restaurant/tutorial/tutorial_manager.h"
 #include "restaurant/tutorial/tutorial_panel.h"
 #include "support/test_length.h"
@@ -217,6 +222,37 @@ TEST_F(TutorialPlay, BlocksTheWorldTravelAndASecondCustomerUntilItIsSkipped) {
     GoTo(SushiAreaType::Kitchen);
 }
 
+/// The first towel on the line above the washing area, as the backdrop draws it: pixels from its top left corner.
+Rect FirstTowelOnScreen() {
+    const SpriteRenderer& backdrop = *GameObject::Find("Dish Area/Backdrop")->GetComponent<SpriteRenderer>();
+    const Rect picture = backdrop.Bounds();
+    const float unitsPerPixel = picture.Width() / backdrop.sprite->PixelSize().x;
+    const Vec2 topLeft(picture.min.x, picture.max.y);
+    const Rect towel{topLeft + Vec2(630, -127) * unitsPerPixel, topLeft + Vec2(710, -59) * unitsPerPixel};
+    return Camera::Main()->WorldToScreenTransform().Apply(towel);
+}
+
+TEST_F(TutorialPlay, TheRereadButtonLiesOnNeitherTheBooksTabsNorTheWashingLine) {
+    Begin();
+    ASSERT_TRUE(Follow([] { return ActiveID() == 90090 && Tutorial().IsWaitingForAction(); }));
+    play->Wait(1);
+    const auto reread = [] { return playtest::FindOnScreen(*GameObject::Find("Reread")); };
+    ASSERT_TRUE(reread());
+    RecipeBookUI::Instance()->Open();
+    play->Wait(0.5f);
+    for (const Ref<Button>& tab : RecipeBookUI::Instance()->seasonTabs.values) {
+        EXPECT_FALSE(RectTransform::Of(*tab).ScreenRect().Overlaps(*reread())) << tab->Object().Name();
+    }
+    RecipeBookUI::Instance()->Close();
+
+    ASSERT_TRUE(Follow([] {
+        return SushiAreaController::Instance()->CurrentArea() == SushiAreaType::Dish && Tutorial().IsWaitingForAction();
+    }));
+    play->Wait(1);
+    ASSERT_TRUE(reread());
+    EXPECT_FALSE(FirstTowelOnScreen().Overlaps(*reread()));
+}
+
 TEST_F(TutorialPlay, AStepFinishedDuringASecondReadingStillLeadsOn) {
     Begin();
     ASSERT_TRUE(Follow([] { return ActiveID() == 90090 && Tutorial().IsWaitingForAction(); }));
@@ -231,7 +267,9 @@ TEST_F(TutorialPlay, AStepFinishedDuringASecondReadingStillLeadsOn) {
 
 TEST_F(TutorialPlay, AMarkedDishThatWasPutBackCanBeTakenAgainAfterASecondReading) {
     Begin();
-    ASSERT_TRUE(Follow([] { return ActiveID() == 90110 && Tutorial().IsWaitingForAction(); }));
+    ASSERT_TRUE(Follow([] {
+        return SushiAreaController::Instance()->CurrentArea() == SushiAreaType::Dish && Tutorial().IsWaitingForAction();
+    }));
     for (GameObject* dish : Tutorial().GlowingTargets()) play->Click(*dish);
     play->Wait(1);
     EXPECT_TRUE(Tutorial().GlowingTargets().empty());

@@ -3,6 +3,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider.h"
+#include "engine/text/world_text.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_field.h"
 #include "players/vending/errands.h"
@@ -118,6 +119,14 @@ TEST_F(VendingTrade, StoresTopUpOverflowAndSendLeftoversToTheWarehouse) {
     Launch();
     EXPECT_EQ(BoxCounts(AreaType::Warehouse).size(), 47u);
     EXPECT_EQ(CountHoldings().inBoxes, 232);
+}
+
+TEST_F(VendingTrade, ABoxsCountIsLargeEnoughToRead) {
+    Stock().AddItem(Goods().id, 3, 1);
+    Travel(*play, AreaType::Market);
+    const WarehouseBoxDraggable& box = *BoxFactory::Instance()->GetAllBoxes().at(0);
+    EXPECT_EQ(box.countText->GetText(), "3/5");
+    EXPECT_GE(playtest::GlyphHeight(*box.countText), 22);
 }
 
 TEST_F(VendingTrade, InOneBoxModeAKindsBoxGrowsWithoutLimit) {

@@ -6,6 +6,7 @@
 #include "common/core/boot/scene_load_runtime_logger.h"
 #include "common/core/extensions/string_extensions.h"
 #include "common/core/ledger/event_data_manager.h"
+#include "common/core/ledger/yen.h"
 #include "common/persistence/preferences/save.h"
 #include "engine/graphics/camera.h"
 #include "engine/physics/body.h"
@@ -20,6 +21,13 @@ namespace {
 using testing::ElementsAre;
 
 using Framework = InterfaceTest;
+
+TEST(Yen, AreWrittenWholeWithTheSignInFrontAndNoSeparators) {
+    for (const auto& [amount, text] :
+         {std::pair(0, "¥0"), std::pair(1200, "¥1200"), std::pair(1234567, "¥1234567"), std::pair(-40, "-¥40")}) {
+        EXPECT_EQ(FormatYen(amount), text);
+    }
+}
 
 TEST_F(Framework, TheLedgerAnnouncesEveryRealChangeAndOverdrawsOnlyWhenToldTo) {
     auto& ledger = Spawn<EventDataManager>();

@@ -8,7 +8,9 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/world_pointer.h"
 #include "engine/scene/search.h"
+#include "engine/text/font.h"
 #include "engine/text/text.h"
+#include "engine/text/utf8.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
@@ -81,6 +83,18 @@ std::vector<VisibleText> ListTexts() {
         }
     });
     return found;
+}
+
+float GlyphHeight(const Text& text) {
+    const std::optional<Rect> place = text.ScreenRect();
+    if (!place) return 0;
+    const float lineHeight = place->Height() / static_cast<float>(std::max(1, text.Layout().LineCount()));
+    const int pixelsPerEm = RoundToInt(lineHeight / TextLayout::LINE_HEIGHT);
+    int tallest = 0;
+    for (const ShapedGlyph& glyph : ShapeText(DecodeUtf8(text.PlainText()))) {
+        if (glyph.font) tallest = std::max(tallest, glyph.font->Rasterize(glyph.index, pixelsPerEm).height);
+    }
+    return static_cast<float>(tallest);
 }
 
 }  // namespace playtest

@@ -6,6 +6,10 @@
 
 #include "engine/scene/game_object.h"
 
+namespace engine {
+class Text;
+}  // namespace engine
+
 /// What a player would see on the screen just now. Points are in the 1920 x 1080 frame, y up.
 
 namespace playtest {
@@ -35,5 +39,7 @@ GameObject* FindPressTarget(Vec2 point);
 /// The controls and colliders whose middle is on the screen and not covered.
 std::vector<Pressable> ListPressables();
 std::vector<VisibleText> ListTexts();
+/// How tall its tallest letter or digit stands on the screen, in pixels of the frame. 0 while it is not shown.
+float GlyphHeight(const engine::Text& text);
 
 }  // namespace playtest

@@ -42,7 +42,7 @@ void AddFigures(DaySummaryPanel& summary, GameObject& board) {
     summary.ordersCompletedText = AddFigure(orders, "Completed", SummaryArt("happy"));
     summary.totalOrdersText = AddFigure(orders, "Total", SummaryArt("orders"));
     summary.ordersFailedText = AddFigure(orders, "Failed", SummaryArt("sad"));
-    summary.moneyEarnedText = AddFigure(orders, "Earned", kit::Icon("coin"));
+    summary.moneyEarnedText = AddFigure(orders, "Earned", kit::Icon("coins"));
     summary.moneyEarnedText->SetColor(palette::GOOD);
 
     RectTransform& tiers = AddCard(board, "Tiers", 308, 144, FIGURE_SIZE);

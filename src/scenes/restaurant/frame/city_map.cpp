@@ -127,7 +127,7 @@ Label& AddReadout(Canvas& screen, std::string name, const char* icon, const kit:
 
 /// The status display stays up over the map, and gives the date.
 void AddReadouts(SushiBarMapPanel& map, Canvas& screen) {
-    map.moneyText = AddReadout(screen, "Money", "coin", kit::TopRight({300, 76}, {-24, -14}), 34);
+    map.moneyText = AddReadout(screen, "Money", "coins", kit::TopRight({300, 76}, {-24, -14}), 34);
     map.dailyEarningsText = AddReadout(screen, "Earnings", "star", kit::TopRight({360, 76}, {-530, -14}), 28);
 }
 

@@ -12,13 +12,13 @@
 namespace game {
 namespace {
 
-const Vec2 SPREAD_SIZE{1600, 920};
-const Vec2 SPREAD{0, -20};
+/// The tabs stand on its top edge, below the status bar, whose buttons stay over the book.
+const Vec2 SPREAD_SIZE{1600, 868};
+const Vec2 SPREAD{0, -46};
 const Vec2 ENTRY_SIZE{650, 370};
 const std::array ENTRIES{Vec2(-384, 210), Vec2(-384, -196), Vec2(384, 210), Vec2(384, -196)};
 const Vec2 TAB_SIZE{250, 96};
-/// The tabs keep left of the pause button, which stays over the book.
-const Vec2 FIRST_TAB{-519, 440};
+const Vec2 FIRST_TAB{-519, 388};
 constexpr float TAB_SPACING = 266;
 constexpr float CELL_SPACING = 69;
 constexpr float SEASON_ICON_SIZE = 40;

@@ -30,11 +30,11 @@ void AddCursorManager(Stage& stage, Image& hand) {
     badge.badgeSingleAlert = Art("cursor/badge_single_alert");
     badge.badgeDoubleNormal = Art("cursor/badge_double_normal");
     badge.badgeDoubleAlert = Art("cursor/badge_double_alert");
-    badge.badgeSingleSize = {40, 40};
-    badge.badgeDoubleSize = {56, 40};
-    badge.stockBadgeOffset = {32, -24};
+    badge.badgeSingleSize = {52, 52};
+    badge.badgeDoubleSize = {74, 52};
+    badge.stockBadgeOffset = {36, -28};
     badge.stockTextColor = palette::PLUM;
-    badge.stockTextFontSize = 22;
+    badge.stockTextFontSize = 30;
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "common/core/ledger/yen.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/text/world_text.h"
 #include "restaurant/day/shops/tool_shop_item.h"
@@ -24,7 +25,7 @@ void AddTool(GameObject& room, std::string_view toolID, const char* art, float x
 
     // The price hangs on the lock, and goes with it.
     item.lockIconRenderer = AddSprite(room, "Lock", Art("shops/lock"), shop::At(x - 72, 496), shop::SIGN_ORDER);
-    AddWorldText(item.lockIconRenderer->Object(), "Price", Format("¥{0:N0}", tool.unlockCost), {1.5f, -0.1f}, 36,
+    AddWorldText(item.lockIconRenderer->Object(), "Price", FormatYen(tool.unlockCost), {1.5f, -0.1f}, 36,
                  palette::PAPER, shop::SIGN_ORDER)
         .outline.color = palette::PLUM;
 }

@@ -18,8 +18,9 @@ namespace {
 /// Over the belt at the counter, which leaves both the customer and the stations in view.
 const Vec2 PANEL_MIDDLE{1000, 430};
 const Vec2 PANEL_SIZE{1180, 250};
-/// On the screen, clear of the button beside the clock that closes the bar.
-const Vec2 REREAD_MIDDLE{676, 1029};
+/// In the screen's bottom left corner, under the arrow to the next room: clear of the status bar, the recipe book's
+/// tabs and the washing line.
+const Vec2 REREAD_MIDDLE{64, 54};
 /// Where the text of a step would otherwise cover what it speaks of.
 const std::map<int, Vec2> PANEL_MIDDLE_OF_STEP{
     // Above the arrows over the bell and the tea, soy sauce and wasabi stations, and right of the guest.

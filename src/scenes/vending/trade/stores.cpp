@@ -38,7 +38,7 @@ GameObject& MakeBox() {
     box.boxBGSpriteRenderer = AddSprite(*box.visual, "Cardboard", Art("vending/stores/box"));
     box.itemIconSpriteRenderer = AddSprite(*box.visual, "Goods", nullptr);
     box.warningIcon = AddSprite(*box.visual, "Warning", nullptr);
-    box.countText = AddWorldText(*box.visual, "Count", "", {}, 25, palette::PAPER);
+    box.countText = AddWorldText(*box.visual, "Count", "", {}, 32, palette::PAPER);
     box.countText->outline = {palette::PLUM, 0.16f};
     return root;
 }
