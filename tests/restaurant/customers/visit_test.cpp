@@ -251,6 +251,24 @@ TEST_F(Visit, AnItemListIsPaidWhenItsLastEntryIsServed) {
     EXPECT_EQ(MoneyLeftBy(customer), 2 * red->basePrice + matcha->basePrice + TIP);
 }
 
+TEST_F(Visit, TheOrderQueueCountsAReadyTeaOnAPlateAgainstAPendingDrink) {
+    const auto customer = Seat(0, {});
+    customer->Initialize(guest, 0, customer->TargetPosition(), {}, {.drinks{matcha}});
+    RunFor(1);
+    const auto plateWithCup = [](const TeaHerbData* herb, bool brewed) -> ServingPlate& {
+        TeaCup& cup = *Instantiate(MakeTeaCup, {0, -5, 0}).GetComponent<TeaCup>();
+        if (herb) cup.AddHerb(herb);
+        if (brewed) cup.AddWater();
+        ServingPlate& plate = Plate(Green);
+        plate.PlaceProduct(cup.Object());
+        return plate;
+    };
+    const TeaHerbData* hibiscus = Catalogue::Shipped().FindHerb("hibiscus");
+    EXPECT_TRUE(OrderQueueManager::CanDeliverFullPlate(plateWithCup(matcha, true), *customer));
+    EXPECT_FALSE(OrderQueueManager::CanDeliverFullPlate(plateWithCup(hibiscus, true), *customer));
+    EXPECT_FALSE(OrderQueueManager::CanDeliverFullPlate(plateWithCup(matcha, false), *customer)) << "not brewed yet";
+}
+
 TEST_F(Visit, TheOrderQueueHandsARidingSideDishToOneCustomerOnly) {
     belt->deliveryRadius = 0;
     Spawn<OrderQueueManager>().deliveryDistance = 20;
