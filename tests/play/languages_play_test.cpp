@@ -152,6 +152,7 @@ TEST_P(InLanguage, TheMenus) {
     Begin({.tutorialEnabled = false});
     Visit({"Credits", "Back", "Settings", "Sound", "Controls", "Moving", "General", "Language"});
     play->Tap(Key::Escape);
+    Visit({"Settings"});
     for (const char* pad : {"Xbox", "PlayStation", "Steam Deck"}) Visit({"Controls", "InputDevice", pad, "Moving"});
     Visit({"Back", "New Game", "Slot1", "Normal", "Cancel"});
     std::filesystem::create_directories(DataPath("SaveSlot_0.json/in the way"));

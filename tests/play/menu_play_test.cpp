@@ -130,6 +130,18 @@ TEST_F(MenuPlay, EveryShownSettingActsAtOnceAndSurvivesARestart) {
     EXPECT_EQ(Save::ReadInt("inputMode", 0), 1);
 }
 
+TEST_F(MenuPlay, EscapeWithAListOpenInThePauseMenuStillResumes) {
+    Launch(PointerDevice::Mouse, FROM_THE_MENU);
+    StartNewGame();
+    play->Tap(Key::Escape);
+    for (const char* control : {"Settings", "General", "Language"}) play->Click(control);
+    ASSERT_TRUE(FindFirstWhere<Dropdown>(&Dropdown::IsOpen));
+    play->Tap(Key::Escape);
+    play->Wait(0.1f);
+    EXPECT_FALSE(PauseManager::IsGamePaused());
+    EXPECT_FALSE(FindFirstWhere<Dropdown>(&Dropdown::IsOpen));
+}
+
 /// Listens to the game through a buffer.
 class Listening : public MenuPlay {
 protected:
