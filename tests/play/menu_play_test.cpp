@@ -15,6 +15,7 @@
 #include "engine/ui/slider.h"
 #include "play/restaurant_play.h"
 #include "restaurant/areas/map/sushi_bar_map_panel.h"
+#include "restaurant/areas/strategy/rts_camera_target_controller.h"
 #include "restaurant/core/pause_manager.h"
 #include "restaurant/day/bills/bill_manager.h"
 #include "restaurant/day/day_manager.h"
@@ -140,6 +141,20 @@ TEST_F(MenuPlay, EscapeWithAListOpenInThePauseMenuStillResumes) {
     play->Wait(0.1f);
     EXPECT_FALSE(PauseManager::IsGamePaused());
     EXPECT_FALSE(FindFirstWhere<Dropdown>(&Dropdown::IsOpen));
+}
+
+TEST_F(MenuPlay, TheCameraSettingsReachTheStrategyCamera) {
+    Launch();
+    play->Wait(0.1f);
+    Settings& settings = *FindFirst<Settings>(Include::Inactive);
+    const RTSCameraTargetController& camera = *FindFirst<RTSCameraTargetController>();
+    const float designed = camera.speeds.cameraKeysSpeed;
+    settings.Settings_GamePlay_ChangeCameraSensitivity(1);
+    EXPECT_FLOAT_EQ(camera.speeds.cameraKeysSpeed, 1.5f * designed);
+    for (const int mode : {1, 0}) {
+        settings.Settings_GamePlay_ChangeCameraMode(mode);
+        EXPECT_EQ(camera.FreeformCamera, mode == 1);
+    }
 }
 
 /// Listens to the game through a buffer.
