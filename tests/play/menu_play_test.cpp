@@ -119,7 +119,13 @@ TEST_F(MenuPlay, EveryShownSettingActsAtOnceAndSurvivesARestart) {
     play->Click("Xbox");
     EXPECT_NE(picture.GetSprite(), keyboard);
 
-    for (const char* control : {"General", "Language", "简体中文"}) play->Click(control);
+    play->Click("General");
+    play->Click("ResolutionDropdown");
+    play->Click("1280 × 720");
+    EXPECT_EQ(Screen::WindowSize(), Vec2(1280, 720));
+    EXPECT_EQ(Save::ReadInt("ScreenResolutionIndex", -1), 5);
+
+    for (const char* control : {"Language", "简体中文"}) play->Click(control);
     EXPECT_TRUE(play->Shows("设置"));
 
     Restart();
