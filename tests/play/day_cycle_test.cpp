@@ -12,6 +12,7 @@
 #include "restaurant/day/bills/bill_panel.h"
 #include "restaurant/day/day_manager.h"
 #include "restaurant/day/panels/end_day_button_handler.h"
+#include "restaurant/day/panels/sliding_notice.h"
 #include "restaurant/day/progression/progression_manager.h"
 #include "restaurant/day/seasons/autumn_mechanic.h"
 #include "restaurant/day/seasons/summer_mechanic.h"
@@ -265,6 +266,19 @@ TEST_F(DayCycle, APlacesHintGoesWithTheClickThatOpensItsWindow) {
     play->Move("Grocery");
     play->Wait(0.5f);
     EXPECT_TRUE(play->Shows("Buy ingredients and tea herbs."));
+}
+
+TEST_F(DayCycle, TheUnpaidBillWarningLeavesByItselfAfterTwoAndAHalfSecondsInPlace) {
+    Begin(4, 2000);
+    CloseTheDay();
+    play->Click("Sushi Bar");
+    const Ref<SlidingNotice> warning = BillPanel::Instance()->warningBox;
+    ASSERT_TRUE(RunUntil([&] { return warning->IsShowing(); }, 2));
+    // 0.2 s before it moves, 0.5 s to rise, 2.5 s in place and 0.35 s to sink.
+    play->Wait(3.45f);
+    EXPECT_TRUE(warning->IsShowing());
+    play->Wait(0.2f);
+    EXPECT_FALSE(warning->IsShowing());
 }
 
 class DayCycleOnEachDevice : public DayCycle, public testing::WithParamInterface<PointerDevice> {};

@@ -49,14 +49,16 @@ TEST_F(FrontEndPlay, TheKeysStartOnResumeInEveryPauseAndOnContinueOnceThereIsASa
     EXPECT_EQ(SelectedName(), "Continue");
 }
 
-TEST_F(FrontEndPlay, CancelFromAnyDeviceClosesAnOpenListAndNothingElse) {
+TEST_F(FrontEndPlay, CancelFromAnyDeviceWithAListOpenClosesItAndGoesBack) {
     for (const PointerDevice device : {PointerDevice::Mouse, PointerDevice::Gamepad}) {
         Launch(device, {.tutorialEnabled = false});
         for (const char* control : {"Settings", "Language"}) play->Click(control);
-        const Dropdown& languages = *Settings::Instance()->Language;
-        ASSERT_TRUE(languages.IsOpen());
+        const Ref<Dropdown> languages = Settings::Instance()->Language;
+        ASSERT_TRUE(languages->IsOpen());
         play->Tap(Key::Escape);
-        EXPECT_TRUE(!languages.IsOpen() && languages.IsActiveAndEnabled());
+        EXPECT_FALSE(languages->IsOpen());
+        EXPECT_FALSE(languages->IsActiveAndEnabled()) << "the settings page is closed";
+        EXPECT_TRUE(Target("New Game").Find());
     }
 }
 

@@ -150,8 +150,11 @@ INSTANTIATE_TEST_SUITE_P(, InLanguage, testing::ValuesIn(language::LangIntToCode
 
 TEST_P(InLanguage, TheMenus) {
     Begin({.tutorialEnabled = false});
-    Visit({"Credits", "Back", "Settings", "Sound", "Controls", "Moving", "General", "Language"});
+    Visit({"Credits", "Back", "Settings", "Sound", "Controls", "Moving", "General", "ResolutionDropdown"});
     play->Tap(Key::Escape);
+    Visit({"Settings", "General", "Language"});
+    play->Tap(Key::Escape);
+    Visit({"Settings"});
     for (const char* pad : {"Xbox", "PlayStation", "Steam Deck"}) Visit({"Controls", "InputDevice", pad, "Moving"});
     Visit({"Back", "New Game", "Slot1", "Normal", "Cancel"});
     std::filesystem::create_directories(DataPath("SaveSlot_0.json/in the way"));

@@ -15,6 +15,7 @@
 #include "engine/ui/slider.h"
 #include "play/restaurant_play.h"
 #include "restaurant/areas/map/sushi_bar_map_panel.h"
+#include "restaurant/areas/strategy/rts_camera_target_controller.h"
 #include "restaurant/core/pause_manager.h"
 #include "restaurant/day/bills/bill_manager.h"
 #include "restaurant/day/day_manager.h"
@@ -140,7 +141,13 @@ TEST_F(MenuPlay, EveryShownSettingActsAtOnceAndSurvivesARestart) {
     play->Click("Xbox");
     EXPECT_NE(picture.GetSprite(), keyboard);
 
-    for (const char* control : {"General", "Language", "简体中文"}) play->Click(control);
+    play->Click("General");
+    play->Click("ResolutionDropdown");
+    play->Click("1280 × 720");
+    EXPECT_EQ(Screen::WindowSize(), Vec2(1280, 720));
+    EXPECT_EQ(Save::ReadInt("ScreenResolutionIndex", -1), 5);
+
+    for (const char* control : {"Language", "简体中文"}) play->Click(control);
     EXPECT_TRUE(play->Shows("设置"));
 
     Restart();
@@ -150,6 +157,32 @@ TEST_F(MenuPlay, EveryShownSettingActsAtOnceAndSurvivesARestart) {
     EXPECT_FALSE(Screen::IsFullScreen() || Screen::HasVSync());
     EXPECT_EQ(Music::Instance()->source->volume, 1);
     EXPECT_EQ(Save::ReadInt("inputMode", 0), 1);
+}
+
+TEST_F(MenuPlay, EscapeWithAListOpenInThePauseMenuStillResumes) {
+    Launch(PointerDevice::Mouse, FROM_THE_MENU);
+    StartNewGame();
+    play->Tap(Key::Escape);
+    for (const char* control : {"Settings", "General", "Language"}) play->Click(control);
+    ASSERT_TRUE(FindFirstWhere<Dropdown>(&Dropdown::IsOpen));
+    play->Tap(Key::Escape);
+    play->Wait(0.1f);
+    EXPECT_FALSE(PauseManager::IsGamePaused());
+    EXPECT_FALSE(FindFirstWhere<Dropdown>(&Dropdown::IsOpen));
+}
+
+TEST_F(MenuPlay, TheCameraSettingsReachTheStrategyCamera) {
+    Launch();
+    play->Wait(0.1f);
+    Settings& settings = *FindFirst<Settings>(Include::Inactive);
+    const RTSCameraTargetController& camera = *FindFirst<RTSCameraTargetController>();
+    const float designed = camera.speeds.cameraKeysSpeed;
+    settings.Settings_GamePlay_ChangeCameraSensitivity(1);
+    EXPECT_FLOAT_EQ(camera.speeds.cameraKeysSpeed, 1.5f * designed);
+    for (const int mode : {1, 0}) {
+        settings.Settings_GamePlay_ChangeCameraMode(mode);
+        EXPECT_EQ(camera.FreeformCamera, mode == 1);
+    }
 }
 
 /// Listens to the game through a buffer.

@@ -27,6 +27,14 @@ Vec2 Screen::WindowSize() {
     return Get().window ? Get().window->Size() : Get().headlessSize;
 }
 
+void Screen::SetWindowSize(Vec2 size) {
+    if (Get().window) {
+        Get().window->SetSize(size);
+    } else {
+        Get().headlessSize = size;
+    }
+}
+
 Vec2 Screen::WindowToFrame(Vec2 windowPoint) {
     const Vec2 size = WindowSize();
     const Rect picture = Letterbox(size);

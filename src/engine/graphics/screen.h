@@ -32,6 +32,8 @@ public:
 
     /// In the units of the system's pointer events.
     static Vec2 WindowSize();
+    /// A full-screen window keeps covering the display, and takes this size when it leaves full screen.
+    static void SetWindowSize(Vec2 size);
     /// Window points are counted from the top left, y down. Those on the black bars fall outside the frame.
     static Vec2 WindowToFrame(Vec2 windowPoint);
     static Vec2 FrameToWindow(Vec2 screenPoint);

@@ -10,6 +10,11 @@ Vec2 Window::Size() const {
     return Vec2(size);
 }
 
+void Window::SetSize(Vec2 size) {
+    const glm::ivec2 pixels(glm::round(size));
+    SDL_SetWindowSize(context.SdlWindow(), pixels.x, pixels.y);
+}
+
 void Window::SetFullScreen(bool fullScreen) {
     SDL_SetWindowFullscreen(context.SdlWindow(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }

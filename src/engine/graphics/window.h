@@ -15,6 +15,7 @@ public:
 
     SDL_Window* SdlWindow() const { return context.SdlWindow(); }
     Vec2 Size() const;
+    void SetSize(Vec2 size);
     void SetFullScreen(bool fullScreen);
     void SetVSync(bool vSync);
     void ShowScene();

@@ -5,6 +5,7 @@
 #include "restaurant/kitchen/belt/conveyor_belt.h"
 #include "restaurant/kitchen/mat/assembled_sushi.h"
 #include "restaurant/kitchen/plates/serving_plate.h"
+#include "restaurant/stations/tea/tea_cup.h"
 
 namespace game {
 namespace {
@@ -58,8 +59,12 @@ bool OrderQueueManager::CanDeliverFullPlate(const ServingPlate& plate, const Cus
     const CustomerOrder& order = customer.Order();
     if (!plate.HasProducts() || !CanOverlookCondiments(order)) return false;
     Checklist<SushiRecipeData> recipes = order.Items();
+    Checklist<TeaHerbData> drinks = order.Drinks();
     const SushiRecipeData* recipe = plate.Sushi() ? plate.Sushi()->RecipeData() : nullptr;
-    return (!recipe || recipes.Deliver(recipe)) && recipes.IsDone() && order.Drinks().IsDone();
+    if (recipe && !recipes.Deliver(recipe)) return false;
+    const auto* cup = plate.Product()->GetComponent<TeaCup>();
+    if (cup && cup->IsReady() && cup->CurrentHerb() && !drinks.Deliver(cup->CurrentHerb())) return false;
+    return recipes.IsDone() && drinks.IsDone();
 }
 
 void OrderQueueManager::CheckForDeliveries() {

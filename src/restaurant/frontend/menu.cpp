@@ -9,7 +9,6 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/key_value_store.h"
 #include "engine/ui/button.h"
-#include "engine/ui/dropdown.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/raycasters.h"
 #include "restaurant/core/pause_manager.h"
@@ -145,7 +144,6 @@ void Menu::OpenPanel(int panelId) {
 void Menu::OnCancelKey() {
     // Hiding the menu during a load would kill the routine that runs it.
     if (isLoadingScene) return;
-    if (auto* list = FindFirstWhere<Dropdown>(&Dropdown::IsOpen)) return list->Close();
     if (const auto* book = RecipeBookUI::Instance(); book && book->IsOpen()) return;
 
     if (isPauseMenu) ReturnToGame();

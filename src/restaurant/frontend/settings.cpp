@@ -249,7 +249,11 @@ void Settings::Settings_Graphics_ChangePostProcessing(int index) {
 }
 
 void Settings::Settings_Graphics_ChangeResolution(int index) {
-    Save::WriteInt(SCREEN_RESOLUTION_INDEX, HasIndex(SupportedResolutions, index) ? index : 0);
+    const int chosen = HasIndex(SupportedResolutions, index) ? index : 0;
+    Save::WriteInt(SCREEN_RESOLUTION_INDEX, chosen);
+    if (!HasIndex(SupportedResolutions, chosen)) return;
+    const auto [width, height] = SupportedResolutions[chosen];
+    Screen::SetWindowSize(Vec2(width, height));
 }
 
 }  // namespace game

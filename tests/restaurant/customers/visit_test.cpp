@@ -200,6 +200,33 @@ TEST_F(Visit, BubbleAndTicketOpenOnHoverAndShowThePatienceLeft) {
     EXPECT_FALSE(TicketOf(customer)->IsOpen());
 }
 
+TEST_F(Visit, AnExcludedDishIsTintedAndOnlyAnExcludedPlateIsCrossedOut) {
+    const auto icon = [](const Customer* customer, const std::string& path) {
+        const GameObject* found = customer->Bubble()->Object().FindChild("Items/Icons/" + path);
+        return found ? found->GetComponent<SpriteRenderer>() : nullptr;
+    };
+    const auto dishes = Seat(0, OrderRequest::CreateNegative({green, red}, {}, {Red}));
+    for (const std::string name : {"exclude_0", "exclude_1"}) {
+        ASSERT_TRUE(icon(dishes, name)) << name;
+        EXPECT_EQ(icon(dishes, name)->GetColor(), Color(1, 0.4f, 0.4f, 1)) << name;
+        EXPECT_FALSE(icon(dishes, name + "/" + name + "_x")) << name;
+    }
+    EXPECT_FALSE(icon(dishes, "exclude_2"));
+
+    const auto plate = Seat(1, OrderRequest::CreateNegative({}, {}, {Red}));
+    const SpriteRenderer* tier = icon(plate, "exclude_0");
+    const SpriteRenderer* cross = icon(plate, "exclude_0/exclude_0_x");
+    ASSERT_TRUE(tier && cross);
+    EXPECT_EQ(tier->GetColor(), colors::WHITE);
+    EXPECT_EQ(cross->GetColor(), colors::RED);
+    EXPECT_THAT(Vec2(cross->Position()), IsNear(Vec2(tier->Position())));
+    const auto longer = [](const SpriteRenderer* icon) {
+        return std::max(icon->Bounds().Width(), icon->Bounds().Height());
+    };
+    EXPECT_NEAR(longer(cross), longer(tier), 1e-3f);
+    EXPECT_GT(cross->sortingOrder, tier->sortingOrder);
+}
+
 TEST_F(Visit, AnOrderThatAwaitsAcceptanceIsDecidedByTheBubblesButtons) {
     for (const bool accept : {true, false}) {
         const auto customer = Seat(accept, OrderRequest::CreateSpecific(red));
@@ -222,6 +249,24 @@ TEST_F(Visit, AnItemListIsPaidWhenItsLastEntryIsServed) {
     EXPECT_FALSE(counter->TryDeliverToCustomer(red));
     EXPECT_TRUE(counter->TryDeliverDrinkToCustomer(matcha));
     EXPECT_EQ(MoneyLeftBy(customer), 2 * red->basePrice + matcha->basePrice + TIP);
+}
+
+TEST_F(Visit, TheOrderQueueCountsAReadyTeaOnAPlateAgainstAPendingDrink) {
+    const auto customer = Seat(0, {});
+    customer->Initialize(guest, 0, customer->TargetPosition(), {}, {.drinks{matcha}});
+    RunFor(1);
+    const auto plateWithCup = [](const TeaHerbData* herb, bool brewed) -> ServingPlate& {
+        TeaCup& cup = *Instantiate(MakeTeaCup, {0, -5, 0}).GetComponent<TeaCup>();
+        if (herb) cup.AddHerb(herb);
+        if (brewed) cup.AddWater();
+        ServingPlate& plate = Plate(Green);
+        plate.PlaceProduct(cup.Object());
+        return plate;
+    };
+    const TeaHerbData* hibiscus = Catalogue::Shipped().FindHerb("hibiscus");
+    EXPECT_TRUE(OrderQueueManager::CanDeliverFullPlate(plateWithCup(matcha, true), *customer));
+    EXPECT_FALSE(OrderQueueManager::CanDeliverFullPlate(plateWithCup(hibiscus, true), *customer));
+    EXPECT_FALSE(OrderQueueManager::CanDeliverFullPlate(plateWithCup(matcha, false), *customer)) << "not brewed yet";
 }
 
 TEST_F(Visit, TheOrderQueueHandsARidingSideDishToOneCustomerOnly) {

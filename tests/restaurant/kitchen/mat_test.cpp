@@ -116,6 +116,21 @@ TEST_F(MatTest, CopiesSideBySideMakeSeveralSushiWhichAClearThrowsAway) {
     EXPECT_EQ(StockOf("Rice"), 37);
 }
 
+TEST_F(MatTest, AClearTakesEverySushiUnderTheMatAlsoOnesItDoesNotCount) {
+    const SushiRecipeData& nigiri = Learn("Salmon Nigiri");
+    const std::pair<const char*, std::function<void()>> clears[] = {{"backspace", [this] { Tap(Key::Backspace); }},
+                                                                    {"right-click action", [] { Mat().ClearPlate(); }}};
+    for (const auto& [name, clear] : clears) {
+        SCOPED_TRACE(name);
+        LayNigiri();
+        ASSERT_THAT(Assemble(), SizeIs(1));
+        AssembledSushi::Create(nigiri, {1, 0, 0}, &Mat().Object()).Initialize(&nigiri);
+        clear();
+        RunFor(1);
+        EXPECT_THAT(FindAll<AssembledSushi>(), SizeIs(0));
+    }
+}
+
 TEST_F(MatTest, InAutumnSwappedFillingsAreFlagged) {
     const SushiRecipeData& roll = Learn("California Roll");
     IngredientGrid swapped = roll.slots;

@@ -1,3 +1,6 @@
+#include "common/frontend/localization/language.h"
+#include "common/frontend/localization/translate.h"
+#include "common/persistence/preferences/save.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "restaurant/kitchen/bin/trash_bin.h"
@@ -12,6 +15,7 @@
 #include "restaurant/stations/rice/rice_sack.h"
 #include "restaurant/stations/station_test.h"
 #include "restaurant/stations/tea/tea_kettle.h"
+#include "scenes/common/services.h"
 #include "scenes/restaurant/kitchen/bin.h"
 
 namespace game {
@@ -91,6 +95,18 @@ TEST(FryingZones, EachBeginsOnItsBound) {
     EXPECT_EQ(ZoneAt(0.39f, 0.4f, 0.7f), FryingZone::Yellow);
     EXPECT_EQ(ZoneAt(0.4f, 0.4f, 0.7f), FryingZone::Green);
     EXPECT_EQ(ZoneAt(0.7f, 0.4f, 0.7f), FryingZone::Red);
+}
+
+TEST_F(Appliances, AReadyPanNamesItsFoodAsTheRecordsWriteIt) {
+    Compose(AddPreferencesAndTranslator);
+    Save::WriteInt(pref_keys::LANGUAGE, language::SIMPLIFIED_CHINESE);
+    FryingPan& pan = The<FryingPan>();
+    ASSERT_TRUE(pan.TryPlaceFood(gyoza));
+    RunFor(0.5f * gyoza->fryTime);
+    Use(pan);
+    ASSERT_EQ(pan.State(), FryingState::Ready);
+    ASSERT_NE(T("Drag to serve!"), "Drag to serve!");
+    EXPECT_EQ(pan.GetTooltipText(), gyoza->friedVersion->ingredientName + "\n" + T("Drag to serve!"));
 }
 
 TEST_F(Appliances, TheMomentOfTheClickDecidesHowTheFoodTurnsOut) {

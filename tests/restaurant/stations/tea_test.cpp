@@ -37,6 +37,8 @@ TEST_F(Tea, ABoilFillsThreeCupsAndACancelledPourCostsNothing) {
     Cup().AddHerb(matcha);
     Carry(Kettle(), Cup());
     EXPECT_TRUE(Cup().IsFilling()) << "letting go does not end a pour";
+    const auto steams = [] { return Kettle().steamRenderer->Object().IsActive(); };
+    EXPECT_TRUE(steams()) << "the water is still hot while it pours";
     Tap(Key::Escape);
     EXPECT_TRUE(Cup().HasHerb());
     EXPECT_FALSE(Cup().IsFilling());
@@ -45,6 +47,7 @@ TEST_F(Tea, ABoilFillsThreeCupsAndACancelledPourCostsNothing) {
         EXPECT_EQ(Kettle().CurrentUses(), left);
         Cup().AddHerb(matcha);
         Carry(Kettle(), Cup());
+        EXPECT_TRUE(steams());
         RunFor(2.1f);
         EXPECT_TRUE(Cup().IsReady());
         EXPECT_THAT(Kettle().Position(), IsNear(home));
@@ -52,6 +55,7 @@ TEST_F(Tea, ABoilFillsThreeCupsAndACancelledPourCostsNothing) {
         EXPECT_TRUE(Cup().IsEmpty());
     }
     EXPECT_EQ(Kettle().State(), TeaKettle::KettleState::Empty);
+    EXPECT_FALSE(steams());
 }
 
 TEST_F(Tea, AHerbInACupThatWasPouredAwayDoesNotLookLikeTea) {

@@ -20,9 +20,7 @@ constexpr int ICON_SORTING_ORDER = 51;
 constexpr int POPUP_SORTING_ORDER = 200;
 constexpr int MOST_EXCLUSIONS_SHOWN = 2;
 constexpr Color WASABI_TINT{0.5f, 0.8f, 0.3f, 1};
-/// As shares of the icon that is crossed out, which has to stay recognisable.
-constexpr float CROSS_SIZE = 0.5f;
-const Vec2 CROSS_OFFSET{0.25f, -0.22f};
+constexpr Color EXCLUDED_TINT{1, 0.4f, 0.4f, 1};
 
 SpritePtr FirstOf(std::initializer_list<SpritePtr> sprites) {
     const auto first = std::ranges::find_if(sprites, [](const SpritePtr& sprite) { return sprite != nullptr; });
@@ -84,24 +82,31 @@ void OrderBubble::DrawRequest(const OrderRequest& request) {
 }
 
 void OrderBubble::DrawExclusions(const OrderRequest& request) {
-    std::vector<OrderIcon> excluded;
+    // A tinted dish or ingredient already reads as "not this"; a plate in its own colours needs the cross.
+    struct Exclusion {
+        OrderIcon icon;
+        bool crossed = false;
+    };
+    std::vector<Exclusion> excluded;
     for (const SushiRecipeData* recipe : request.excludedRecipes) {
-        if (recipe) excluded.push_back({recipe->recipeSprite, exclusionSize, excludedTint});
+        if (recipe) excluded.push_back({{recipe->recipeSprite, exclusionSize, EXCLUDED_TINT}});
     }
     for (const IngredientData* ingredient : request.excludedIngredients) {
-        if (ingredient) excluded.push_back({ingredient->TicketSprite(), exclusionSize, excludedTint});
+        if (ingredient) excluded.push_back({{ingredient->TicketSprite(), exclusionSize, EXCLUDED_TINT}});
     }
     for (const PlateTier tier : request.excludedTiers) {
-        excluded.push_back(TierIcon(tier, tierSprites, WhiteSprite(), exclusionSize));
+        excluded.push_back({TierIcon(tier, tierSprites, WhiteSprite(), exclusionSize), true});
     }
 
     const int shown = std::min(Count(excluded), MOST_EXCLUSIONS_SHOWN);
     for (int i = 0; i < shown; ++i) {
         const Vec2 position = shown == 1 ? sushiSinglePos : i == 0 ? sushiLeftPos : sushiRightPos;
         const std::string name = Format("exclude_{0}", i);
-        AddIcon(*icons, name, excluded[i], position, ICON_SORTING_ORDER);
-        AddIcon(*icons, name + "_x", {excludeXSprite, CROSS_SIZE * exclusionSize, colors::RED},
-                position + CROSS_OFFSET * exclusionSize, ICON_SORTING_ORDER + 1);
+        SpriteRenderer& icon = AddIcon(*icons, name, excluded[i].icon, position, ICON_SORTING_ORDER);
+        if (excluded[i].crossed && excludeXSprite) {
+            AddIcon(icon.Object(), name + "_x", {excludeXSprite, exclusionSize, colors::RED}, {},
+                    ICON_SORTING_ORDER + 1);
+        }
     }
 }
 

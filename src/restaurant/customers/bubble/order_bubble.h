@@ -22,7 +22,6 @@ public:
     RushMark rushMark;
     Color premiumBubbleColor{1, 0.85f, 0.3f, 1};
     Color normalBubbleColor;
-    Color excludedTint{1, 0.4f, 0.4f, 1};
 
     Vec2 sushiSinglePos{0, 0.5f};
     Vec2 sushiLeftPos{-0.6f, 0.5f};

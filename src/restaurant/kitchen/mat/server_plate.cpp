@@ -232,16 +232,25 @@ void ServerPlate::ClearSlots() {
     guide.Refresh();
 }
 
-void ServerPlate::ClearAssembledSushi() {
+std::vector<AssembledSushi*> ServerPlate::SushiOnMat() const {
+    std::vector<AssembledSushi*> found;
     for (AssembledSushi* sushi : activeSushisOnMat) {
-        if (sushi) sushi->Object().Destroy();
+        if (sushi) found.push_back(sushi);
     }
+    // Also those that lie under the mat without being counted.
+    for (const GameObject* child : Object().Children()) {
+        if (auto* sushi = child->GetComponent<AssembledSushi>()) AddUnique(found, sushi);
+    }
+    return found;
+}
+
+void ServerPlate::ClearAssembledSushi() {
+    for (const AssembledSushi* sushi : SushiOnMat()) sushi->Object().Destroy();
     SetHasAssembledSushi(false);
 }
 
 void ServerPlate::ClearAssembledSushiAnimated() {
-    for (AssembledSushi* sushi : std::exchange(activeSushisOnMat, {})) {
-        if (!sushi) continue;
+    for (AssembledSushi* sushi : SushiOnMat()) {
         sushi->Object().SetParent(nullptr);
         sushi->TrashSushi();
     }

@@ -111,6 +111,8 @@ private:
     Clip PlaceSoundOf(const IngredientData& ingredient) const;
     void ClearSlots();
     void ClearAssembledSushiAnimated();
+    /// Counted or not.
+    std::vector<AssembledSushi*> SushiOnMat() const;
     void AnnounceClear();
     void CreateAssembledSushi(const SushiRecipeData& recipe);
     void CreateMultiAssembledSushi(const MultiMatchResult& match);

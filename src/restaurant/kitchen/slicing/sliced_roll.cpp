@@ -73,19 +73,36 @@ void SlicedRoll::OpenCut(int lineIndex) {
     OnLineCompleted.Raise();
 }
 
-// The slide goes by increments, so that cuts made in quick succession each open their full gap.
+// Everything right of the cut moves on from where it stands when the cut is made.
 Routine SlicedRoll::SlideAndBouncePieces(int lineIndex) {
-    float done = 0;
-    co_await Animate(slideAnimDuration, Ease::Smooth, [&](float t) {
-        const Vec2 step{(t - std::exchange(done, t)) * sliceSlideDistance, 0};
-        const auto push = [step](RectTransform& rect) { rect.SetAnchoredPosition(rect.AnchoredPosition() + step); };
-        for (int i = lineIndex + 1; i < Count(sushiPieces); ++i) push(*sushiPieces[i]);
-        for (int i = lineIndex + 1; i < Count(sliceLines); ++i) push(RectTransform::Of(*sliceLines[i]));
-    });
-    co_await Animate(bounceDuration, Ease::Linear, [&](float t) {
-        const float scale = Lerp(1, bounceScale, PingPong(2 * t, 1));
-        for (int beside : {lineIndex, lineIndex + 1}) sushiPieces[beside]->Object().SetLocalScale(scale);
-    });
+    std::vector<std::pair<Ref<RectTransform>, Vec2>> moving;
+    const auto take = [&moving](RectTransform* rect) {
+        if (rect) moving.emplace_back(rect, rect->AnchoredPosition());
+    };
+    for (int i = lineIndex + 1; i < Count(sushiPieces); ++i) take(sushiPieces[i].Get());
+    if (moving.empty()) co_return;
+    for (int i = lineIndex + 1; i < Count(sliceLines); ++i) {
+        if (sliceLines[i]) take(&RectTransform::Of(*sliceLines[i]));
+    }
+
+    const auto place = [&moving, this](float share) {
+        for (const auto& [rect, start] : moving) {
+            if (rect) rect->SetAnchoredPosition(start + Vec2(share * sliceSlideDistance, 0));
+        }
+    };
+    co_await Animate(slideAnimDuration, Ease::Smooth, place);
+    for (int beside : {lineIndex, lineIndex + 1}) {
+        if (beside < Count(sushiPieces) && sushiPieces[beside]) StartRoutine(BounceEffect(sushiPieces[beside]));
+    }
+}
+
+Routine SlicedRoll::BounceEffect(Ref<RectTransform> piece) {
+    const Vec3 original = piece->Object().LocalScale();
+    const auto scale = [piece, original, this](float t) {
+        if (piece) piece->Object().SetLocalScale(original * Lerp(1, bounceScale, PingPong(2 * t, 1)));
+    };
+    co_await Animate(bounceDuration, Ease::Linear, scale);
+    if (piece) piece->Object().SetLocalScale(original);
 }
 
 }  // namespace game

@@ -37,6 +37,8 @@ private:
     void AddSliceLine(Vec2 position, float height);
     void OpenCut(int lineIndex);
     Routine SlideAndBouncePieces(int lineIndex);
+    /// Up and back down from the scale the piece has when it starts.
+    Routine BounceEffect(Ref<RectTransform> piece);
 
     std::vector<Ref<RectTransform>> sushiPieces;
     std::vector<Ref<SliceLine>> sliceLines;

@@ -143,7 +143,11 @@ void FryingPan::SetState(FryingState state) {
 std::string FryingPan::GetTooltipText() const {
     switch (currentState) {
         case FryingState::Frying: return T("Frying... Click when GREEN!");
-        case FryingState::Ready: return T(CurrentFriedIngredient()->ingredientName) + '\n' + T("Drag to serve!");
+        case FryingState::Ready: {
+            // The name as the records write it, in every language.
+            const IngredientData* fried = CurrentFriedIngredient();
+            return (fried ? fried->ingredientName : "") + '\n' + T("Drag to serve!");
+        }
         case FryingState::Failed: return T("Failed!") + '\n' + T("Drag to trash");
         case FryingState::Idle: break;
     }

@@ -142,7 +142,6 @@ void TeaKettle::StartPouring(TeaCup& cup) {
     const SpritePtr stream = cup.GetPourPreviewSprite();
     SetPicture(stream, STREAM_ORDER);
     if (stream) SetTint(kettleRenderer, cup.pourPreviewColor);
-    SetActive(steamRenderer, false);
     HideCupPreviews();
 }
 

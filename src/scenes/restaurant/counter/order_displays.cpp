@@ -45,7 +45,6 @@ void SetIcons(OrderBubble& bubble) {
     bubble.tierSpriteScale = 2.7f;
     bubble.ingredientSize = 1.8f;
     bubble.exclusionSize = 1.65f;
-    bubble.excludedTint = {1, 0.85f, 0.85f};  // Any redder, and salmon looks like tuna.
     bubble.extrasSize = bubble.drinkSize = 2.1f;
     bubble.sideDishSize = 2.5f;
 

@@ -51,7 +51,6 @@ void AddBillWarning(BillPanel& bill, const RectTransform& window) {
     bill.warningBox = box.Object().AddComponent<SlidingNotice>();
     bill.warningText = kit::AddValue(box, "Message", "", kit::Sized(460, 0), {.size = 30, .align = TextAlign::Left});
     bill.warningColor = palette::PAPER;
-    bill.warningDisplayDuration = 5;
 }
 
 GameObject& MakeTaskRow() {

@@ -50,6 +50,10 @@ void FillGeneralPage(Settings& settings, GameObject& page) {
     settings.Language->present = nullptr;
     settings.Fullscreen = kit::AddToggle(page, "Fullscreen", AddRow(page, 1, "screen", "Fullscreen", 104));
     settings.VSync = kit::AddToggle(page, "VSync", AddRow(page, 2, "clock", "Vertical Sync", 104));
+    // Its options are filled in when the page is shown, and read alike in every language.
+    settings.ResolutionDropdown =
+        kit::AddDropdown(page, "ResolutionDropdown", AddRow(page, 3, "screen", "Resolution", 480), {});
+    settings.ResolutionDropdown->present = nullptr;
 }
 
 struct ControlLine {
@@ -129,8 +133,9 @@ Settings& AddSettingsPage(Menu& menu, int backPanel) {
     FillControlsPage(settings, *settings.contents[2]);
     // A reset reloads the main menu, which in a pause would cost the day's unsaved work.
     if (!menu.isPauseMenu) {
+        // Below the page, beside the Back button.
         AddMenuButton(*settings.contents[GENERAL_TAB], "Reset Settings", "trash",
-                      kit::BottomRight({480, 72}, {-70, 22}))
+                      kit::BottomRight({380, 84}, {-10, -118}))
             .OnClick.Subscribe(Settings::ResetSaveAndReloadMainMenu);
     }
     AddMenuButton(board, "Back", "arrow_left", kit::Bottom({300, 84}, {0, 64}))

@@ -1,5 +1,6 @@
 #include "scenes/restaurant/menus/pause_menu.h"
 
+#include "restaurant/areas/strategy/rts_camera_target_controller.h"
 #include "restaurant/core/game_canvas.h"
 #include "restaurant/core/initilize.h"
 #include "restaurant/core/pause_manager.h"
@@ -42,7 +43,9 @@ void BuildPauseMenu(Stage& stage) {
     menu.isPauseMenu = true;
     menu.GameCanvas = stage.gameCanvas->Object();
     AddPausePage(menu);
-    stage.functional.AddComponent<Initilize>().settings = AddSettingsPage(menu, Menu::PAUSE);
+    Settings& settings = AddSettingsPage(menu, Menu::PAUSE);
+    settings.Controller = FindFirst<RTSCameraTargetController>();
+    stage.functional.AddComponent<Initilize>().settings = settings;
     AddLoadingPage(menu);
 
     FindFirst<PauseManager>()->menu = canvas;
