@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
-# usage: real_window.sh BIN-FOLDER sushi-bar|vending close|INT|TERM WIDTH HEIGHT      (under an X server, such as xvfb-run's)
-# Starts a game in a real window, clicks into it with a real mouse, ends it, and expects a clean exit.
+# usage: real_window.sh BIN-FOLDER sushi-bar|vending close|INT|TERM WIDTH HEIGHT|first   (under an X server, such as
+# xvfb-run's, with no window manager)
+# Starts a game in a real window, clicks into it with a real mouse, ends it, and expects a clean exit. With "first" it
+# is a first start: the game asks for a full screen, which nothing grants, and must draw into the window it has.
 set -euo pipefail
-bin=$1 program=$2 ending=$3 width=$4 height=$5
+bin=$1 program=$2 ending=$3 width=$4 height=${5:-}
 here=$(dirname "$0")
 data=$(mktemp -d)
 trap 'kill "$game" 2>/dev/null && wait "$game" || true; rm -rf "$data"' EXIT
 
-# Windowed, since nothing here manages a full screen.
-echo '{"playerPrefs": [{"key": "Fullscreen", "value": "0"}, {"key": "Language", "value": "0"}]}' >"$data/Preferences.json"
+if [[ $width == first ]]; then
+    echo '{"playerPrefs": [{"key": "Language", "value": "0"}]}' >"$data/Preferences.json"
+else
+    echo '{"playerPrefs": [{"key": "Fullscreen", "value": "0"}, {"key": "Language", "value": "0"}]}' >"$data/Preferences.json"
+fi
 
 # Job control keeps SIGINT from being ignored in the background.
 set -m
@@ -41,8 +46,19 @@ click() {
 
 await find_window
 await logged "Dictionary built"
-xdotool windowsize "$window" "$width" "$height"
-sleep 2
+if [[ $width == first ]]; then
+    sleep 2
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    width=$WIDTH height=$HEIGHT
+    read -r screen_width screen_height < <(xdotool getdisplaygeometry)
+    if ((width >= screen_width && height >= screen_height)); then
+        echo "The window fills the screen ($width x $height), so it cannot show that the game follows its size" >&2
+        exit 1
+    fi
+else
+    xdotool windowsize "$window" "$width" "$height"
+    sleep 2
+fi
 if [[ $ending == close && $program == sushi-bar ]]; then
     for button in "New Game" Slot1 Normal; do click restaurant "$button"; done
     await logged "sceneLoaded name=Game"

@@ -1,22 +1,52 @@
 #include "engine/graphics/window.h"
 
 #include "engine/graphics/scene_drawing.h"
+#include "engine/graphics/x11_window.h"
 
 namespace engine {
 
-Vec2 Window::Size() const {
-    glm::ivec2 size;
-    SDL_GetWindowSize(context.SdlWindow(), &size.x, &size.y);
-    return Vec2(size);
+Window::Window(const std::string& title)
+    : context(opengl::Context::Kind::OnDisplay, title), isOnX11(x11::IsOnX11(context.SdlWindow())) {
+    // On X11 the server's own reports are the ones to trust; SDL passes them on as system events.
+    if (isOnX11) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    SDL_AddEventWatch(&Window::Follow, this);
+    Measure();
+}
+
+Window::~Window() {
+    SDL_DelEventWatch(&Window::Follow, this);
+}
+
+int Window::Follow(void* window, SDL_Event* event) {
+    auto& self = *static_cast<Window*>(window);
+    if (self.isOnX11) {
+        if (const auto reported = x11::ReportedSize(self.SdlWindow(), *event)) self.size = self.pixels = *reported;
+    } else if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        self.Measure();
+    }
+    return 0;
+}
+
+void Window::Measure() {
+    if (const auto real = isOnX11 ? x11::WindowSize(SdlWindow()) : std::nullopt) {
+        size = pixels = *real;
+        return;
+    }
+    glm::ivec2 points;
+    SDL_GetWindowSize(SdlWindow(), &points.x, &points.y);
+    SDL_GL_GetDrawableSize(SdlWindow(), &pixels.x, &pixels.y);
+    size = Vec2(points);
 }
 
 void Window::SetSize(Vec2 size) {
     const glm::ivec2 pixels(glm::round(size));
     SDL_SetWindowSize(context.SdlWindow(), pixels.x, pixels.y);
+    Measure();
 }
 
 void Window::SetFullScreen(bool fullScreen) {
     SDL_SetWindowFullscreen(context.SdlWindow(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    Measure();
 }
 
 void Window::SetVSync(bool vSync) {
@@ -27,11 +57,8 @@ void Window::SetVSync(bool vSync) {
 void Window::ShowScene() {
     if (SDL_GetWindowFlags(context.SdlWindow()) & SDL_WINDOW_MINIMIZED) return;
     DrawScene(list);
-
-    glm::ivec2 pixels;
     context.MakeCurrent();
-    SDL_GL_GetDrawableSize(context.SdlWindow(), &pixels.x, &pixels.y);
-    rasterizer.Draw(list, pixels.x, pixels.y);
+    rasterizer.Draw(list, glm::max(pixels.x, 1), glm::max(pixels.y, 1));
     SDL_GL_SwapWindow(context.SdlWindow());
 }
 

@@ -9,21 +9,34 @@
 namespace engine {
 
 /// The resizable window on the player's desktop. The game reaches it through `Screen`.
+///
+/// It follows the size the window really has, whatever was asked for: a window manager may refuse a full screen or
+/// a size, and none may be running at all.
 class Window {
 public:
-    explicit Window(const std::string& title) : context(opengl::Context::Kind::OnDisplay, title) {}
+    explicit Window(const std::string& title);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
 
     SDL_Window* SdlWindow() const { return context.SdlWindow(); }
-    Vec2 Size() const;
+    /// In the units of pointer events.
+    Vec2 Size() const { return size; }
     void SetSize(Vec2 size);
     void SetFullScreen(bool fullScreen);
     void SetVSync(bool vSync);
     void ShowScene();
 
 private:
+    static int Follow(void* window, SDL_Event* event);
+    void Measure();
+
     opengl::Context context;
     opengl::Rasterizer rasterizer;
     DrawList list;
+    bool isOnX11 = false;
+    Vec2 size;
+    glm::ivec2 pixels{1};
 };
 
 }  // namespace engine

@@ -121,6 +121,38 @@ TEST_F(Areas, AWorldCursorShowsOnlyInsideThePicture) {
     EXPECT_THAT(AspectRatioHandler::FitViewport(1.6f, 16.f / 9).min, IsNear(Vec2(0, 0.05f)));
 }
 
+using AspectRatio = PlayTest;
+
+TEST_F(AspectRatio, ThePlayableAreaFollowsTheWindowWhileThePictureKeepsItsShape) {
+    const struct {
+        Vec2 window;
+        Rect safeArea;
+    } windows[] = {
+        {{1920, 1200}, {{0, 0.05f}, {1, 0.95f}}},
+        {{2520, 1080}, {{300.f / 2520, 0}, {2220.f / 2520, 1}}},
+        {{2560, 1080}, {{0.125f, 0}, {0.875f, 1}}},
+        {{1280, 720}, {{0, 0}, {1, 1}}},
+    };
+    for (const auto& [window, safeArea] : windows) {
+        options.windowWidth = static_cast<int>(window.x);
+        options.windowHeight = static_cast<int>(window.y);
+        Restart();
+        Spawn<Camera>("Camera");
+        auto& handler = Spawn<AspectRatioHandler>();
+        handler.cursorSprite = GameObject::Create("Cursor");
+        Step();
+        EXPECT_THAT(handler.SafeArea().min, IsNear(safeArea.min)) << window.x << 'x' << window.y;
+        EXPECT_THAT(handler.SafeArea().max, IsNear(safeArea.max)) << window.x << 'x' << window.y;
+        EXPECT_THAT(Camera::Main()->viewport.Size(), IsNear(Vec2(1))) << "the frame is already letterboxed";
+    }
+
+    // 60 pixels of the 1280 x 720 window are 90 of the frame.
+    for (const auto& [height, shows] : {std::pair(85.f, false), {95.f, true}}) {
+        play->Move(Target::OnScreen({960, height}));
+        EXPECT_EQ(FindFirst<AspectRatioHandler>()->cursorSprite->IsActive(), shows) << height;
+    }
+}
+
 TEST(TutorialLock, AllowsOnlyMovesThatEndCloser) {
     EXPECT_TRUE(SushiAreaController::IsCloserToTarget(Kitchen, Order, Dish));
     EXPECT_FALSE(SushiAreaController::IsCloserToTarget(Kitchen, Kitchen, Dish));

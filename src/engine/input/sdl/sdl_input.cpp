@@ -91,8 +91,10 @@ void SdlInput::TranslateFinger(const SDL_Event& event) {
     const Phase phase = event.type == SDL_FINGERDOWN ? Phase::Down
                         : event.type == SDL_FINGERUP ? Phase::Up
                                                      : Phase::Moved;
-    Push(device::FingerChanged{touch.fingerId, phase,
-                               Screen::WindowToFrame(Vec2{touch.x, touch.y} * Screen::WindowSize())});
+    // SDL spreads a touch over the size it believes the window has, which is not always the size it has.
+    glm::ivec2 believed;
+    SDL_GetWindowSize(Screen::Get().SdlWindow(), &believed.x, &believed.y);
+    Push(device::FingerChanged{touch.fingerId, phase, Screen::WindowToFrame(Vec2{touch.x, touch.y} * Vec2(believed))});
 }
 
 void SdlInput::TranslatePad(const SDL_Event& event) {

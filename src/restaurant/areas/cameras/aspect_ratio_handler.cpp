@@ -17,20 +17,26 @@ void AspectRatioHandler::OnLateUpdate() {
 }
 
 void AspectRatioHandler::AdjustCamera() {
-    safeArea = FitViewport(Screen::WIDTH / Screen::HEIGHT, targetAspect);
+    // The frame keeps its shape in the window, so a picture of the target's shape within the frame has it there too.
+    const Rect picture = FitViewport(Screen::WIDTH / Screen::HEIGHT, targetAspect);
+    const Vec2 window = Screen::WindowSize();
+    const Rect frame = Letterbox(window);
+    safeArea = {(frame.min + picture.min * frame.Size()) / window, (frame.min + picture.max * frame.Size()) / window};
     if (Camera* camera = Camera::Main()) {
-        camera->viewport = safeArea;
+        camera->viewport = picture;
         camera->background = colors::BLACK;
     }
 }
 
 void AspectRatioHandler::RestrictCursorToPlayableArea() {
-    constexpr float BOTTOM_MARGIN = 60;
+    constexpr float BOTTOM_MARGIN = 60;  ///< Window pixels.
     if (!cursorSprite) return;
 
     cursorSprite->SetPosition({Input::PointerWorld(), 0});
-    const Vec2 pointer = Input::PointerPosition() / Screen::SIZE;
-    const Vec2 lowest = safeArea.min + Vec2(0, BOTTOM_MARGIN / Screen::HEIGHT);
+    const Vec2 window = Screen::WindowSize();
+    const Rect frame = Letterbox(window);
+    const Vec2 pointer = (frame.min + Input::PointerPosition() / Screen::SIZE * frame.Size()) / window;
+    const Vec2 lowest = safeArea.min + Vec2(0, BOTTOM_MARGIN / window.y);
     cursorSprite->SetActive(pointer.x >= lowest.x && pointer.y >= lowest.y && pointer.x < safeArea.max.x &&
                             pointer.y < safeArea.max.y);
 }
