@@ -34,7 +34,7 @@ void AddCursorManager(Stage& stage, Image& hand) {
     badge.badgeDoubleSize = {56, 40};
     badge.stockBadgeOffset = {32, -24};
     badge.stockTextColor = palette::PLUM;
-    badge.stockTextFontSize = 22;
+    badge.stockTextFontSize = 22;  // No text in the game is smaller.
 }
 
 }  // namespace
