@@ -16,8 +16,8 @@ public:
     /// The settings that the player's sensitivity scales.
     struct Speeds {
         float CameraMovementLimit = 25;  ///< Radius around the origin.
-        float cameraMouseSpeed =
-            2;  ///< Hundredths of a world unit a second for each pixel of pull, at the closest zoom.
+        /// Hundredths of a world unit a second for each pixel of pull, at the closest zoom.
+        float cameraMouseSpeed = 2;
         float cameraRotateSpeed = 4;       ///< Degrees for each unit of the pointer's movement.
         float cameraKeysSpeed = 6;         ///< World units a second at the closest zoom.
         float cameraZoomSpeed = 4;         ///< World units a wheel notch.
