@@ -29,7 +29,7 @@ namespace {
 
 volatile std::sig_atomic_t wasToldToEnd = 0;
 
-/// Left alone, the C library learns to put even whole pictures on its heap, where the holes they leave are never
+/// Left alone, the C library learns to put even whole bitmaps on its heap, where the holes they leave are never
 /// returned.
 void KeepLargeBlocksOffTheHeap() {
     mallopt(M_MMAP_THRESHOLD, 512 << 10);

@@ -11,7 +11,7 @@ struct EngineOptions {
     std::string dataFolder;  ///< Where saves and preferences live. Empty: the user's XDG data folder.
     std::uint64_t seed = 0;
     std::int64_t date = 1'800'000'000;  ///< The calendar's time at the start, in seconds since 1970.
-    bool headless = true;               ///< No window, no devices and no sound; pictures are drawn only when asked for.
+    bool headless = true;               ///< No window, no devices and no sound; frames are drawn only when asked for.
     int windowWidth = 1920;
     int windowHeight = 1080;
 };

@@ -12,8 +12,8 @@ inline constexpr float OPEN_CUTOFF = 22000;
 struct VoiceSettings {
     float volume = 1;  ///< 0 to 1.
     float pitch = 1;
-    float pan = 0;  ///< -1 is left, 1 is right.
-    float cutoff = OPEN_CUTOFF;
+    float pan = 0;               ///< -1 is left, 1 is right.
+    float cutoff = OPEN_CUTOFF;  ///< Hertz.
     bool loop = false;
     bool paused = false;
 

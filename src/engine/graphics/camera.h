@@ -12,7 +12,7 @@ namespace engine {
 class Renderer;
 
 /// An upright orthographic view of the world, centred on its object.
-/// Screen points lie in the 1920 x 1080 frame, y up; viewport points run from 0 to 1 across the camera's own picture.
+/// Screen points lie in the 1920 x 1080 frame, y up; viewport points run from 0 to 1 across the camera's own view.
 class Camera : public Component {
 public:
     float orthographicSize = 5;                ///< Half the height of what it sees, in world units.

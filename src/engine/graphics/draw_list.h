@@ -47,7 +47,7 @@ struct Fill {
     float amount = 1;
 };
 
-/// One frame's picture as textured quads, back to front. Filling it needs no screen; a rasterizer turns it into pixels.
+/// One frame as textured quads, back to front. Filling it needs no screen; a rasterizer turns it into pixels.
 /// Shapes are given in the space of the current transform and stored in that of the frame.
 class DrawList {
 public:

@@ -22,7 +22,7 @@ class FrameAnimator : public Component {
 public:
     std::map<std::string, FrameClip, std::less<>> states;
     std::string defaultState;  ///< Played at start, unless another already is.
-    float speed = 1;
+    float speed = 1;           ///< Times the normal pace.
     Clock clock = Clock::Game;
     Event<const SpritePtr&> OnFrameChanged;  ///< Lets something other than a sprite renderer show the frames.
 

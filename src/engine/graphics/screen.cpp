@@ -37,14 +37,14 @@ void Screen::SetWindowSize(Vec2 size) {
 
 Vec2 Screen::WindowToFrame(Vec2 windowPoint) {
     const Vec2 size = WindowSize();
-    const Rect picture = Letterbox(size);
-    return (Vec2(windowPoint.x, size.y - windowPoint.y) - picture.min) * (SIZE / picture.Size());
+    const Rect frame = Letterbox(size);
+    return (Vec2(windowPoint.x, size.y - windowPoint.y) - frame.min) * (SIZE / frame.Size());
 }
 
 Vec2 Screen::FrameToWindow(Vec2 screenPoint) {
     const Vec2 size = WindowSize();
-    const Rect picture = Letterbox(size);
-    const Vec2 point = picture.min + screenPoint * (picture.Size() / SIZE);
+    const Rect frame = Letterbox(size);
+    const Vec2 point = frame.min + screenPoint * (frame.Size() / SIZE);
     return {point.x, size.y - point.y};
 }
 

@@ -12,7 +12,7 @@ namespace engine {
 struct EngineOptions;
 class Window;
 
-/// Where the picture goes. It is always a frame of 1920 x 1080, letterboxed into the window and drawn at the window's
+/// Where the frame goes. It is always 1920 x 1080, letterboxed into the window and drawn at the window's
 /// resolution. Screen points lie in that frame, y up. A headless run has no window, and only remembers the settings.
 class Screen : public Service<Screen> {
 public:

@@ -51,7 +51,7 @@ Pixel Sprite::PixelAt(Vec2 point) const {
 
 SpritePtr Art(std::string_view name) {
     const auto found = AllArt().find(name);
-    if (found == AllArt().end()) throw StartupError("assets/art/" + std::string(name) + ".svg: no such picture");
+    if (found == AllArt().end()) throw StartupError("assets/art/" + std::string(name) + ".svg: no such art");
     return found->second;
 }
 

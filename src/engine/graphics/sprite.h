@@ -43,8 +43,8 @@ public:
 
 using SpritePtr = std::shared_ptr<const Sprite>;
 
-/// The picture baked from assets/art/<name>.svg; the same pointer every time.
-/// Throws `StartupError` when there is no such picture.
+/// The sprite of the art baked from assets/art/<name>.svg; the same pointer every time.
+/// Throws `StartupError` when there is no such art.
 SpritePtr Art(std::string_view name);
 bool HasArt(std::string_view name);
 

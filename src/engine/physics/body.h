@@ -15,8 +15,8 @@ class Body final : public Component {
 public:
     BodyType type;
     float gravityScale = 1;
-    float linearDamping = 0;
-    float angularDamping = 0.05f;
+    float linearDamping = 0;       ///< Per second.
+    float angularDamping = 0.05f;  ///< Per second.
     bool freezeRotation = false;
     Vec2 velocity;
     float angularVelocity = 0;  ///< Degrees a second.

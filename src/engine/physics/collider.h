@@ -20,7 +20,7 @@ public:
     bool Contains(Vec2 worldPoint) const { return IsActiveAndEnabled() && WorldShape().Contains(worldPoint); }
 
 protected:
-    /// The picture on the same object, in the object's space; a unit square if there is none.
+    /// The sprite on the same object, in the object's space; a unit square if there is none.
     Rect SpriteBounds() const;
 
 private:

@@ -9,7 +9,7 @@
 namespace engine {
 
 inline SpritePtr AsArt(const Json& name) {
-    if (!HasArt(name.AsString())) throw JsonError("there is no picture " + name.Compact());
+    if (!HasArt(name.AsString())) throw JsonError("there is no art " + name.Compact());
     return Art(name.AsString());
 }
 

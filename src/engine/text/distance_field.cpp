@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-/// Measures from any cell of a two-tone picture to the nearest cell of the other tone, up to a limit.
+/// Measures from any cell of a two-tone bitmap to the nearest cell of the other tone, up to a limit.
 class EdgeFinder {
 public:
     EdgeFinder(const GlyphCoverage& coverage, int cornerMargin, int columns, int rows)

@@ -10,7 +10,7 @@ namespace engine {
 class Canvas : public Component, public Renderer {
 public:
     enum class Mode {
-        Overlay,  ///< Over every camera's picture; its world positions are screen points.
+        Overlay,  ///< Over every camera's view; its world positions are screen points.
         Camera,   ///< Fills its camera's view, and sorts among the sprites.
         World,    ///< Stays where it is put, and sorts among the sprites.
     };

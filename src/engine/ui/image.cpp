@@ -22,19 +22,19 @@ void Image::DrawIn(DrawList& list, const Rect& rect, float opacity) const {
     shown.a *= opacity;
     if (shown.a <= 0 || fillAmount <= 0 || rect.Width() <= 0 || rect.Height() <= 0) return;
 
-    const Sprite& picture = ShownSprite();
+    const Sprite& drawn = ShownSprite();
     const Fill fill{fillMethod, fillAmount};
-    if (picture.HasBorder() && !preserveAspect) {
-        list.AddSliced(picture, rect, shown, borderScale, fill);
+    if (drawn.HasBorder() && !preserveAspect) {
+        list.AddSliced(drawn, rect, shown, borderScale, fill);
     } else {
-        list.AddFilled(picture, PictureRect(rect), shown, fill);
+        list.AddFilled(drawn, SpriteRect(rect), shown, fill);
     }
 }
 
 bool Image::IsSolidAt(Vec2 point, const Rect& rect) const {
     if (alphaHitThreshold <= 0 || !sprite) return true;
-    const Rect picture = PictureRect(rect);
-    return sprite->PixelAt((point - picture.min) / picture.Size()).a >= ToByte(alphaHitThreshold);
+    const Rect spriteRect = SpriteRect(rect);
+    return sprite->PixelAt((point - spriteRect.min) / spriteRect.Size()).a >= ToByte(alphaHitThreshold);
 }
 
 SizeHint Image::Measure(Axis axis) const {
@@ -49,7 +49,7 @@ const Sprite& Image::ShownSprite() const {
     return sprite ? *sprite : *WhiteSprite();
 }
 
-Rect Image::PictureRect(const Rect& rect) const {
+Rect Image::SpriteRect(const Rect& rect) const {
     if (!preserveAspect) return rect;
     const Vec2 pixels = ShownSprite().PixelSize();
     const Vec2 room = rect.Size() / pixels;

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-/// A picture in the interface. A sprite with a border is nine-sliced; without a sprite it is a plain rectangle.
+/// A sprite on a canvas. One with a border is nine-sliced; without a sprite it is a plain rectangle.
 class Image : public Tinted, public Graphic, public IMeasurable {
 public:
     using FillMethod = Fill::Method;
@@ -37,7 +37,7 @@ private:
     void OnDisable() override { SetDrawn(*this, false); }
 
     const Sprite& ShownSprite() const;
-    Rect PictureRect(const Rect& rect) const;
+    Rect SpriteRect(const Rect& rect) const;
 
     SpritePtr sprite;
     SpritePtr stateSprite;

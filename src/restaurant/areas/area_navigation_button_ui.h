@@ -21,7 +21,7 @@ public:
     Color hoverColor{1, 1, 0.8f, 1};
     float normalScale = 1;
     float hoverScale = 1.15f;
-    float scaleSpeed = 10;
+    float scaleSpeed = 10;  ///< Rate of approach, per second.
     Clip navigateSound = nullptr;
     float pulseScale = 1.3f;
     float pulseDuration = 0.4f;   ///< Up and down.

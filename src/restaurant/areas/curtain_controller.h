@@ -9,8 +9,8 @@ class CurtainController : public Component, public StaticInstance<CurtainControl
 public:
     Ref<Canvas> curtainCanvas;  ///< Found or made when not set, like the image.
     Ref<Image> curtainImage;
-    float shortDuration = 0.25f;  ///< Of each half of a transition.
-    float longDuration = 0.6f;
+    float shortDuration = 0.25f;  ///< Seconds of real time, for each half of a transition.
+    float longDuration = 0.6f;    ///< Seconds of real time.
     Color curtainColor = colors::BLACK;
     int canvasSortingOrder = 9999;
 

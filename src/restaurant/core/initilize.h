@@ -7,6 +7,7 @@ namespace game {
 class Settings;
 
 /// Boots a scene: applies the stored settings and sets the frame rate. It can also show the frames per second.
+/// The name, short for "initialize", keeps its old spelling.
 class Initilize : public Component {
 public:
     Ref<Settings> settings;

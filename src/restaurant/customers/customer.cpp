@@ -213,8 +213,8 @@ bool Customer::TryTakeSushi(ServingPlate& plate) {
         willContinue = false;
     }
     if (!willContinue) {
-        bill.pendingTip = RollTip();
-        bill.pendingRushBonus = ClaimRushBonus();
+        const int tip = RollTip();
+        bill.SetExtras(tip, ClaimRushBonus());
     }
     Eat(&plate, willContinue ? AfterEating::NextRequest : AfterEating::Leave);
     return true;
@@ -405,10 +405,10 @@ void Customer::GetUp(CustomerState state) {
 void Customer::SettleBill(std::string_view kind) {
     if (hasPaid || !currentOrder.UseNewSystem()) return;
     const int plates = bill.PlateTotal() + meal.UncountedPrice();
-    const int total = plates + bill.pendingTip + bill.pendingRushBonus;
+    const int total = plates + bill.PendingTip() + bill.PendingRushBonus();
     Pay(total);
-    Log::Info("[Customer] {0} | Plates: {1} | Tip: {2} | Rush: {3} | TOTAL: {4}", kind, plates, bill.pendingTip,
-              bill.pendingRushBonus, total);
+    Log::Info("[Customer] {0} | Plates: {1} | Tip: {2} | Rush: {3} | TOTAL: {4}", kind, plates, bill.PendingTip(),
+              bill.PendingRushBonus(), total);
 }
 
 void Customer::Pay(int amount) {

@@ -51,7 +51,9 @@ public:
     static bool IsTutorialCustomerMode();
 
     void RingBell();
+    /// The same, at the lowest free and clean seat.
     void SpawnCustomer();
+    /// Seats a new customer here with an order in the request form, drawn from today's offer.
     void SpawnCustomerNewSystem(int seatIndex);
     /// None when nothing is on offer.
     std::optional<OrderRequest> GenerateContinueRequest(const Customer& customer) const;

@@ -30,11 +30,11 @@ struct SeasonAmbientConfig {
 class AmbientSoundManager : public Component, public StaticInstance<AmbientSoundManager> {
 public:
     std::vector<AreaLoopConfig> areaLoops;
-    float areaFadeDuration = 1;
+    float areaFadeDuration = 1;  ///< Seconds of real time.
     float areaLoopVolume = 0.5f;
     std::vector<Clip> mapLoopClips;
     float mapVolume = 0.4f;
-    float mapFadeDuration = 0.8f;
+    float mapFadeDuration = 0.8f;  ///< Seconds of real time.
     std::vector<SeasonAmbientConfig> seasonConfigs;
     /// Where the season is heard, besides the map.
     std::vector<SushiAreaType> ambientAllowedAreas{SushiAreaType::Grocery, SushiAreaType::ProteinShop};
@@ -42,8 +42,8 @@ public:
     float minPitch = 0.95f;
     float maxPitch = 1.05f;
     bool randomizePan = true;
-    float minPan = -0.3f;
-    float maxPan = 0.3f;
+    float minPan = -0.3f;  ///< -1 is left, 1 is right.
+    float maxPan = 0.3f;   ///< -1 is left, 1 is right.
 
 private:
     /// A loop that has faded out plays on in silence.

@@ -18,7 +18,7 @@ public:
     std::vector<const SushiRecipeData*> allRecipes;
     Ref<ServerPlate> currentPlate;  ///< The mat, which enters itself here when it starts.
 
-    float warningFontSize = 5;
+    float warningFontSize = 5;  ///< Tenths of a world unit.
     Color warningTextColor{0.9f, 0.2f, 0.2f, 1};
     float warningFloatY = 1.5f;
     float warningDuration = 1.5f;

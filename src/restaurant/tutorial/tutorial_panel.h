@@ -14,13 +14,13 @@ public:
     Ref<Image> characterImage;
     Ref<Text> descriptionText;
     Ref<Button> dismissButton;
-    Ref<Button> rereadButton;  ///< A child, which must show while the panel itself is down and transparent.
-    float animDuration = 0.4f;
+    Ref<Button> rereadButton;   ///< A child, which must show while the panel itself is down and transparent.
+    float animDuration = 0.4f;  ///< Seconds of real time.
     float hiddenYOffset = -300;
     bool useTypewriter = true;
-    float typewriterSpeed = 0.03f;  ///< Seconds a letter.
+    float typewriterSpeed = 0.03f;  ///< Seconds of real time a letter.
     bool allowSkipTypewriter = true;
-    float rereadFadeDuration = 0.3f;
+    float rereadFadeDuration = 0.3f;  ///< Seconds of real time.
     Ref<SFXHelper> sfxHelper;
     Clip dismissSound = nullptr;
     Clip rereadSound = nullptr;

@@ -45,7 +45,7 @@ Label& AddTip(const RectTransform& pointer, std::string name, float direction) {
     auto& panel = card.Object().AddComponent<TextPanelViewController>();
     panel.text = text;
     panel.image = card;
-    panel.padding = 44;
+    panel.padding = 44;  // The card picture's border and a margin.
     panel.SetExecutionOrder(PointerViewController::EXECUTION_ORDER + 1);
     card.Object().SetActive(false);
     return text;
@@ -69,7 +69,7 @@ TooltipUI& AddOverlayTooltip() {
     tooltip.elementTransform = RectTransform::Of(column);
     tooltip.titleText = kit::AddValue(column, "Title", "", {}, kit::BODY);
     tooltip.bodyText = kit::AddValue(column, "Body", "", {}, {.size = 24, .color = palette::MUTED});
-    tooltip.horizontalPadding = 44;
+    tooltip.horizontalPadding = 44;  // As the text panel's, so that both cards read alike.
     tooltip.Hide();
     return tooltip;
 }

@@ -9,8 +9,8 @@ namespace game::vending {
 class AimingObject : public TransformObject {
 public:
     Ref<GameObject> targetToLookAt;
-    float rotationSpeed = 10;
-    float zRotateOffset = 0;  ///< Degrees counter-clockwise from its up side to the side that faces the target.
+    float rotationSpeed = 10;  ///< Rate of approach, per second.
+    float zRotateOffset = 0;   ///< Degrees counter-clockwise from its up side to the side that faces the target.
 
     /// Whether it is turning toward the target.
     bool CanUpdate() const { return canUpdate; }

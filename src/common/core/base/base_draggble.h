@@ -4,7 +4,7 @@
 
 namespace game {
 
-/// A physical object that the pointer can pick up and let fall.
+/// A physical object that the pointer can pick up and let fall. The name, "draggable", keeps its old spelling.
 class BaseDraggble : public BaseObject {
 public:
     bool isMovable = true;

@@ -10,6 +10,7 @@ public:
     virtual void Initialize() {}
 
     void SetActive(bool isActive = true) { Object().SetActive(isActive); }
+    /// Switches its object off: `SetActive(false)` under its older name.
     void SetDeactive() { SetActive(false); }
     /// Switches another object or component, if it is there. The member above would hide the engine's function.
     static void SetActive(const auto& target, bool isActive) { engine::SetActive(target, isActive); }

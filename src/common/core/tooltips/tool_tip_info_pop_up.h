@@ -10,8 +10,8 @@ public:
     Ref<RectTransform> backgroundRect;
     Ref<Label> text;
     float maxTextWidth = 460;  ///< Pixels; longer lines wrap.
-    float openSpeed = 6;
-    float closeSpeed = 5;
+    float openSpeed = 6;       ///< Whole openings a second.
+    float closeSpeed = 5;      ///< Likewise.
 
     /// Null in a scene without `GameAssets`.
     static ToolTipInfoPopUp* Create(GameObject* parent, Vec3 localPos, const std::string& message);

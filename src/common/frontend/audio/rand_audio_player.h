@@ -8,7 +8,7 @@ namespace game {
 class RandAudioPlayer : public Component {
 public:
     float minTime = 0;  ///< Seconds of game time from the start of one clip to the next.
-    float maxTime = 0;
+    float maxTime = 0;  ///< Likewise.
     std::vector<Clip> clips;
 
 private:

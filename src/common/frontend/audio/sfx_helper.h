@@ -17,8 +17,8 @@ public:
     float minPitch = DEFAULT_MIN_PITCH;
     float maxPitch = DEFAULT_MAX_PITCH;
     bool randomizeStereoPan = false;
-    float minPan = -0.55f;
-    float maxPan = 0.55f;
+    float minPan = -0.55f;  ///< -1 is left, 1 is right.
+    float maxPan = 0.55f;   ///< -1 is left, 1 is right.
 
     /// A one-shot on the next source; plays overlap.
     void Play(Clip clip, float volume = 1);

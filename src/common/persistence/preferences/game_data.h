@@ -25,7 +25,7 @@ class GameData {
 public:
     explicit GameData(std::string path);
 
-    /// Reads the file; one that is missing or damaged changes nothing.
+    /// Reads the file; one that is missing or damaged changes nothing. ("Initialize", in its old spelling.)
     void Initilize();
     engine::Status Save() const;
     /// Deletes the file.

@@ -13,12 +13,12 @@ public:
     float kitchenMaxX = -30;
     float kitchenDragSpeed = 1;       ///< World units for 100 pixels.
     float kitchenKeyboardSpeed = 15;  ///< World units a second.
-    float kitchenSmoothing = 10;
+    float kitchenSmoothing = 10;      ///< Rate of approach, per second.
     float mapMinX = -20;
     float mapMaxX = 20;
-    float mapDragSpeed = 1;
+    float mapDragSpeed = 1;  ///< World units for 100 pixels.
     float mapKeyboardSpeed = 15;
-    float mapSmoothing = 10;
+    float mapSmoothing = 10;      ///< Rate of approach, per second.
     float leftDragThreshold = 5;  ///< Pixels beyond which a press on the map is a drag, not a click.
     Ref<Camera> uiCamera;
 

@@ -33,7 +33,7 @@ public:
     float minWidth = 200;
     float spacingBetweenTexts = 12;
     Vec2 offset{30, 30};
-    float showDuration = 0.15f;
+    float showDuration = 0.15f;  ///< Seconds of real time.
 
     void Show(const std::string& title, const std::string& message);
 

@@ -74,7 +74,7 @@ public:
     bool loopHoverAnimation = false;
     Ref<SFXHelper> sfxHelper;
     Clip hoverSound = nullptr;
-    float hoverFadeOutDuration = 0.15f;
+    float hoverFadeOutDuration = 0.15f;  ///< Seconds of real time.
 
     SkeletalMapButtonHover() : SeasonalFigure("SkeletalMapButtonHover") { springSkin = summerSkin; }
 

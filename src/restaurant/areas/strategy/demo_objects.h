@@ -12,8 +12,8 @@ class RTSCameraTargetController;
 class MoveToRandomPosition : public Component {
 public:
     float moveRange = 10;
-    float smoothTranslate = 1;
-    float timerTime = 3;  ///< Seconds between two goals.
+    float smoothTranslate = 1;  ///< Rate of approach, per second.
+    float timerTime = 3;        ///< Seconds between two goals.
 
 private:
     void OnStart() override { PickGoal(); }

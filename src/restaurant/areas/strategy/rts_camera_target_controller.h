@@ -16,11 +16,12 @@ public:
     /// The settings that the player's sensitivity scales.
     struct Speeds {
         float CameraMovementLimit = 25;  ///< Radius around the origin.
+        /// Hundredths of a world unit a second for each pixel of pull, at the closest zoom.
         float cameraMouseSpeed = 2;
-        float cameraRotateSpeed = 4;
-        float cameraKeysSpeed = 6;
-        float cameraZoomSpeed = 4;
-        float verticalHeightSpeed = 1.5f;
+        float cameraRotateSpeed = 4;       ///< Degrees for each unit of the pointer's movement.
+        float cameraKeysSpeed = 6;         ///< World units a second at the closest zoom.
+        float cameraZoomSpeed = 4;         ///< World units a wheel notch.
+        float verticalHeightSpeed = 1.5f;  ///< Rate of approach, per second.
     };
     /// An analogue control. One that is not set rests at 0.
     using AxisReader = std::function<float()>;
@@ -42,11 +43,11 @@ public:
     Speeds speeds;
     Vec2 cameraTiltMinMax{15, 75};
     Vec2 cameraZoomMinMax{5, 100};
-    float cameraMoveDeadZone = 5;    ///< Pixels.
-    float screenSidesZoneSize = 60;  ///< Pixels.
-    float targetLockSpeed = 1.5f;
-    float cameraTargetGroundHeightCheckSmoothTime = 4;
-    float cameraZoomSmoothTime = 7;  ///< Hundredths of a second.
+    float cameraMoveDeadZone = 5;                       ///< Pixels.
+    float screenSidesZoneSize = 60;                     ///< Pixels.
+    float targetLockSpeed = 1.5f;                       ///< Rate of approach, per second.
+    float cameraTargetGroundHeightCheckSmoothTime = 4;  ///< Rate of approach, per second.
+    float cameraZoomSmoothTime = 7;                     ///< Hundredths of a second.
 
     Ref<GameObject> cameraZoomSlider, compasUiImageObject, PointerObject;
     Ref<GameObject> mouseDragCanvasObject, mouseDragStartPoint, mouseDragEndPoint, rotateCameraCanvasObject;

@@ -17,7 +17,7 @@ public:
     int idlePulseCount = 3;
     float idlePulseDuration = 0.35f;
     float idlePulseInterval = 0.15f;
-    float idlePulseRepeat = 6;
+    float idlePulseRepeat = 6;  ///< From one round of pulses to the next.
     float idlePulseScale = 1.25f;
 
     static bool HasNoCustomers();

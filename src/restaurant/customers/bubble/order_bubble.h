@@ -29,7 +29,7 @@ public:
     Vec2 captionedOffset{0, 0};  ///< Moves the icons out of the caption's way.
     float sushiSize = 1.8f;
     float ingredientSize = 1.8f;
-    float exclusionSize = 1.8f;
+    float exclusionSize = 1.65f;
     float extrasSize = 1;
     float drinkSize = 1.2f;
     float sideDishSize = 1;

@@ -28,6 +28,7 @@ struct DeliveryResult {
 ///
 /// In the request form the extras are served one step at a time, and then one sushi request after another.
 /// In the item-list form everything is named at the outset and may be served in any order.
+/// "New system" in a member's name means the request form.
 class CustomerOrder {
 public:
     enum class OrderPhase { WaitingForDelivery, Continuing, Completed, TimedOut };
@@ -38,6 +39,7 @@ public:
     explicit CustomerOrder(OrderRequest firstRequest, OrderModifiers orderModifiers = {},
                            const OrderExtras& extras = {});
 
+    /// True for the request form, false for the item-list form.
     bool UseNewSystem() const { return currentRequest.has_value(); }
 
     const Checklist<SushiRecipeData>& Items() const { return orderedItems; }
@@ -88,7 +90,7 @@ public:
     int CalculateNewSystemTip(int baseTip) const { return modifiers.CalculateFinalTip(baseTip); }
 
     bool CanAcceptPlate(const SushiRecipeData* recipe, PlateTier plateTier) const;
-    /// Counts a plate that the customer has decided to take. A wrong tier ends the order.
+    /// Counts a plate that the customer has decided to take, in the request form. A wrong tier ends the order.
     DeliveryResult DeliverPlateNewSystem(PlateTier plateTier, int tierPrice);
     void SetNextRequest(OrderRequest nextRequest);
     void TimeOut() { currentPhase = OrderPhase::TimedOut; }

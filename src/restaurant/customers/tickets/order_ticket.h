@@ -14,7 +14,7 @@ class OrderTicket : public Component {
 public:
     Ref<SpriteRenderer> spriteRenderer;
     Ref<SpriteRenderer> portrait;  ///< Shows whose ticket it is.
-    float portraitSize = 1;
+    float portraitSize = 1.05f;
     Color normalColor;
     Color hoverColor{1, 1, 0.8f, 1};
 

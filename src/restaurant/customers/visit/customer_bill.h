@@ -14,13 +14,17 @@ public:
     Template moneyDropTemplate;  ///< Without one the money goes straight to the ledger.
     Vec3 moneyDropOffset{0.5f, -0.5f, 0};
 
-    int pendingTip = 0;
-    int pendingRushBonus = 0;
-
     int GetTierPrice(PlateTier tier) const { return tierPrices[tier]; }
     void CountPlate(PlateTier tier);
     bool HasPlates() const { return plateCount > 0; }
     int PlateTotal() const { return plateTotal; }
+    /// Fixed when the last request is served, and paid with the plates.
+    void SetExtras(int tip, int rushBonus) {
+        pendingTip = tip;
+        pendingRushBonus = rushBonus;
+    }
+    int PendingTip() const { return pendingTip; }
+    int PendingRushBonus() const { return pendingRushBonus; }
 
     /// The tier that a request is paid at when it is granted without being served: that of the dearest fitting recipe.
     PlateTier RewardTier(const OrderRequest& request) const;
@@ -30,6 +34,8 @@ public:
 private:
     void SpawnMoneyDrop(int amount, Vec3 seat) const;
 
+    int pendingTip = 0;
+    int pendingRushBonus = 0;
     int plateCount = 0;
     int plateTotal = 0;
 };

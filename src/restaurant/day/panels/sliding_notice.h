@@ -11,8 +11,8 @@ namespace game {
 class SlidingNotice : public Component {
 public:
     float slideDistance = 80;
-    float animDuration = 0.5f;
-    float delay = 0.2f;
+    float animDuration = 0.5f;  ///< Seconds of real time.
+    float delay = 0.2f;         ///< Seconds of real time.
 
     /// From the start of sliding in to the end of sliding out.
     bool IsShowing() const { return Object().IsActiveSelf(); }

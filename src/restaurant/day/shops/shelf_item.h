@@ -13,7 +13,7 @@ class ShelfItem : public Component, public ITooltipInteractable {
 public:
     SpritePtr outlineSprite;  ///< Shown while hovered, when there is one.
     float hoverScale = 1.1f;
-    float scaleSpeed = 10;
+    float scaleSpeed = 10;  ///< Rate of approach, per second.
     Ref<SpriteRenderer> lockIconRenderer;
     Color lockedTint{0.6f, 0.6f, 0.6f};
     Color unlockedTint;

@@ -9,7 +9,7 @@ class SFXHelper;
 /// A small panel of the status display that springs open and shrinks away, in real time. Its object starts inactive.
 class HoverPopup : public Component {
 public:
-    float popupAnimDuration = 0.25f;
+    float popupAnimDuration = 0.25f;  ///< Seconds of real time.
     float popupBounceScale = 1.08f;
     Ref<SFXHelper> sfxHelper;
     Clip popupOpenSound = nullptr;

@@ -38,7 +38,7 @@ public:
     Color dishNotifStationFullColor{1, 0.4f, 0.4f};
     Color dishNotifNoSpaceColor{1, 0.72f, 0.15f};
     float dishNotifFloatY = 80;
-    float dishNotifDuration = 1.5f;
+    float dishNotifDuration = 1.5f;  ///< Seconds of real time.
     float dishNotifCooldown = 1.2f;  ///< Seconds of game time before the same message shows again.
 
     /// `message` is English, and is shown translated.

@@ -12,7 +12,7 @@ public:
     std::vector<SushiAreaType> recipeBookVisibleAreas{SushiAreaType::Kitchen};
     float recipeBookHoverScale = 1.1f;
     Color recipeBookHoverColor{1, 1, 0.85f};
-    float recipeBookScaleSpeed = 10;
+    float recipeBookScaleSpeed = 10;  ///< Rate of approach, per second.
 
     void UpdateVisibility(bool isMapOpen);
 

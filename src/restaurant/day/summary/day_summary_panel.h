@@ -27,12 +27,12 @@ public:
     Ref<Button> okButton;
     Ref<ClosingNotice> closingNotice;
 
-    float panelFadeDuration = 0.45f;  ///< Seconds of real time, like the times below.
-    float headerSlideDuration = 0.6f;
-    float rowSlideDuration = 0.5f;
+    float panelFadeDuration = 0.45f;   ///< Seconds of real time.
+    float headerSlideDuration = 0.6f;  ///< Seconds of real time.
+    float rowSlideDuration = 0.5f;     ///< Seconds of real time.
     float rowSlideOffset = 40;
-    float rowStagger = 0.18f;
-    float panelFadeOutDuration = 0.5f;
+    float rowStagger = 0.18f;           ///< Seconds of real time.
+    float panelFadeOutDuration = 0.5f;  ///< Seconds of real time.
 
     Ref<SFXHelper> sfxHelper;
     Clip openSound = nullptr;

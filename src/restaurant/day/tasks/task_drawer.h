@@ -15,11 +15,11 @@ public:
     float taskSpacing = 5;
     float expandExtraPadding = 60;
     bool startExpanded = false;
-    float expandDuration = 0.25f;
+    float expandDuration = 0.25f;  ///< Seconds of real time.
     Ease expandEase = Ease::OutCubic;
     Ease collapseEase = Ease::InCubic;
-    float taskFadeInDuration = 0.2f;
-    float taskFadeOutDuration = 0.15f;
+    float taskFadeInDuration = 0.2f;    ///< Seconds of real time.
+    float taskFadeOutDuration = 0.15f;  ///< Seconds of real time.
 
     bool IsExpanded() const { return isExpanded; }
     /// Takes that state at once, sized for the rows there are now.

@@ -33,13 +33,13 @@ public:
     Ref<SFXHelper> sfxHelper;
     Clip wipeSound = nullptr;
     Clip completeSound = nullptr;
-    float wipeSoundFadeOutDuration = 0.3f;
+    float wipeSoundFadeOutDuration = 0.3f;  ///< Seconds of real time.
     float wipeStopDelay = 0.15f;
     float pieTimerSize = 0.8f;
     Vec3 pieTimerOffset{1.5f, 1.5f, 0};
     Color pieTimerBgColor = colors::WHITE;
     Color pieTimerFillColor{0.3f, 0.7f, 1, 1};
-    float pieTimerLerpSpeed = 5;
+    float pieTimerLerpSpeed = 5;  ///< Rate of approach, per second.
 
     /// Ignored unless the view is closed.
     void Open(IDishwashable* dish);

@@ -9,8 +9,8 @@ class DishWashingUI;
 /// A smear on the dish in the sponge panel.
 class DirtSpot : public Component {
 public:
-    Ref<Image> dirtImage;  ///< Its own unless set.
-    float fadeOutDuration = 0.15f;
+    Ref<Image> dirtImage;           ///< Its own unless set.
+    float fadeOutDuration = 0.15f;  ///< Seconds of real time.
     bool randomRotation = true;
     bool randomScale = true;
     float minScale = 0.7f;

@@ -25,11 +25,11 @@ public:
     float spongeSize = 80;
     float cleanRadius = 40;
     Vec2 spongeRestPosition{200, -150};
-    float spongeReturnSpeed = 15;
+    float spongeReturnSpeed = 15;  ///< Rate of approach, per second of real time.
     Color overlayColor{0, 0, 0, 0.7f};
-    float fadeInDuration = 0.3f;
-    float fadeOutDuration = 0.2f;
-    SpritePtr dirtyPlateSprite;  ///< Without these two, the dish is shown as it is.
+    float fadeInDuration = 0.3f;   ///< Seconds of real time.
+    float fadeOutDuration = 0.2f;  ///< Seconds of real time.
+    SpritePtr dirtyPlateSprite;    ///< Without these two, the dish is shown as it is.
     SpritePtr dirtyCupSprite;
     SpritePtr defaultDirtSprite;
     Ref<AudioSource> audioSource;  ///< Its own unless set.

@@ -12,7 +12,7 @@ class SoapController : public Component,
                        public ITooltipInteractable,
                        public StaticInstance<SoapController> {
 public:
-    float maxSoapCapacity = 100;
+    float maxSoapCapacity = 100;  ///< A full bottle; the amounts below are in the same measure.
     float currentSoapCapacity = 100;
     float soapUsedPerDrop = 10;
     int refillPrice = 15;

@@ -14,7 +14,7 @@ public:
     SpritePtr normalSprite;              ///< The one it starts with unless set.
     SpritePtr outlineSprite;             ///< Shown under the pointer.
     float hoverScale = 1.1f;
-    float scaleSpeed = 10;
+    float scaleSpeed = 10;  ///< Rate of approach, per second.
     Color normalTint = colors::WHITE;
     Color fullTint{0.7f, 0.7f, 0.7f, 1};
     Ref<SFXHelper> sfxHelper;

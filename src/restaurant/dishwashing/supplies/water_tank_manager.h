@@ -8,7 +8,7 @@ namespace game {
 /// do the buttons on the tanks. In a scene without them the basins need no water.
 class WaterTankManager : public Component, public StaticInstance<WaterTankManager> {
 public:
-    float coldWaterCapacity = 100;
+    float coldWaterCapacity = 100;  ///< A full tank; the amounts below are in the same measure.
     float currentColdWater = 100;
     float coldWaterPerRefill = 10;  ///< For one batch.
     float hotWaterCapacity = 100;

@@ -22,7 +22,7 @@ public:
     Color outOfStockColor{0.65f, 0.6f, 0.55f, 0.75f};
     Color lowStockColor{0.85f, 0.78f, 0.65f, 1};
     int lowStockThreshold = 5;
-    float colorLerpSpeed = 4;
+    float colorLerpSpeed = 4;  ///< Rate of approach, per second.
     Ref<SFXHelper> sfxHelper;
     Clip lockedSound = nullptr;  ///< Also stands in for the next two.
     Clip outOfStockSound = nullptr;

@@ -18,7 +18,7 @@ public:
     float snapDistance = 6;   ///< To a plate, counting the depth at which the sushi is carried.
     float trashDistance = 3;  ///< To the bin, on screen.
     float plateHintPulseAmount = 0.03f;
-    float plateHintPulseSpeed = 0.6f;
+    float plateHintPulseSpeed = 0.6f;  ///< Pulses a second.
     float dragZPosition = CARRY_DEPTH;
     int dragSortingOrder = 50;
 

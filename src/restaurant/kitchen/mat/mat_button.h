@@ -10,7 +10,7 @@ public:
     Color activeColor = colors::WHITE;
     Color inactiveColor{0.3f, 0.3f, 0.3f, 0.4f};
     SpritePtr pressedSprite;  ///< Without one a press takes no time.
-    float pressDuration = 0.3f;
+    float pressDuration = 0.12f;
     bool hidesColliderWhenDark = false;
 
     bool IsLit() const { return lit; }

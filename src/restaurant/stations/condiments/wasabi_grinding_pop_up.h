@@ -22,7 +22,7 @@ public:
     Vec2 graterAreaSize{150, 200};
     Vec2 wasabiRootCheckOffset{0, 50};  ///< From the middle of the root to the tip that rubs.
     Vec2 popupSize{650, 450};
-    float requiredProgress = 100;
+    float requiredProgress = 100;  ///< Points; each move of the root earns those below.
     float normalProgressPerMove = 0.5f;
     float circularProgressPerMove = 1.5f;
     float grindingSoundTimeout = 0.15f;  ///< Real seconds without a move.

@@ -13,7 +13,7 @@ struct SideDishData;
 class FriedItem : public Component, public ITooltipInteractable {
 public:
     float hoverScale = 1.1f;
-    float hoverSpeed = 10;
+    float hoverSpeed = 10;  ///< Rate of approach, per second.
     Color hoverTint{1.1f, 1.1f, 1.1f, 1};
     Color failedTint{0.5f, 0.5f, 0.5f, 1};
     float trashDropRadius = 1;

@@ -19,7 +19,7 @@ public:
     int usesPerCook = 1;  ///< Placements on the mat that one piece is good for.
     Ref<SpriteRenderer> grillRenderer;
     float meatScale = 1;
-    float hoverAnimationSpeed = 8;
+    float hoverAnimationSpeed = 8;  ///< Rate of approach, per second.
     float pieTimerSize = 0.8f;
     Vec3 pieTimerOffset{0, 1.2f, 0};
     Color idleColor;

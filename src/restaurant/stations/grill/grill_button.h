@@ -16,7 +16,7 @@ public:
     Color pressedColor{1, 0.8f, 0.7f, 1};
     Color disabledColor{0.5f, 0.5f, 0.5f, 1};
     float pressScale = 0.9f;
-    float pressAnimationSpeed = 10;
+    float pressAnimationSpeed = 10;  ///< Rate of approach, per second.
     Ref<AudioSource> audioSource;
     Clip hoverSound = nullptr;
     Clip clickSound = nullptr;

@@ -11,7 +11,7 @@ class Grill;
 class GrilledMeat : public Component, public ITooltipInteractable {
 public:
     float hoverScale = 1.1f;
-    float hoverSpeed = 10;
+    float hoverSpeed = 10;  ///< Rate of approach, per second.
     Color hoverTint{1.1f, 1.1f, 1.1f, 1};
 
     void Initialize(Grill& grill, int index);

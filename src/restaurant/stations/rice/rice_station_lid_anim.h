@@ -12,7 +12,7 @@ public:
     Ref<GameObject> lidObject;
     Vec3 openPositionOffset{0.5f, 0.6f, 0};
     float openRotation = -30;
-    float animationSpeed = 8;
+    float animationSpeed = 8;  ///< Rate of approach, per second.
     Ref<SFXHelper> sfxHelper;
     Clip lidOpenSound = nullptr;
     Clip lidCloseSound = nullptr;

@@ -42,7 +42,7 @@ public:
     Vec3 steamOffset{0, 0.5f, 0};
     Color steamColor{1, 1, 1, 0.6f};
     float steamSize = 0.5f;
-    float steamRiseSpeed = 0.5f;
+    float steamRiseSpeed = 0.5f;  ///< World units over a puff's life.
     int steamParticleCount = 3;
     Color emptyColor;
     float contentFillStartY = 0.16f;

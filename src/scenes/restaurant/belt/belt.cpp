@@ -45,11 +45,10 @@ void BuildBelt() {
     belt.startOffset = {START, 0, 0};
     belt.endOffset = {END, 0, 0};
     belt.motor.beltSpeed = belt.stripes.lineSpeed = SPEED;
-    belt.motor.beltAccelDuration = 1;
     belt.stripes.lineSpacing = SLAT_SPACING;
-    belt.deliveryRadius = 4.1f;
+    belt.deliveryRadius = 4.1f;  // Across the counter to the seats, 3.75 above the belt line, and not to the next seat.
     belt.cleanReturnZone = root.AddChild("Clean Return Zone", {PLATES_LEAVE, 0, 0});
-    belt.cleanReturnRadius = 0.5f;
+    belt.cleanReturnRadius = 0.5f;  // A point under the hood, so that clean plates ride into it before they go.
     belt.cupReturnZone = root.AddChild("Cup Return Zone", {CUPS_LEAVE, 0, 0});
     belt.earlyTransferPoint = root.AddChild("Early Transfer Point", {DIRTY_DISHES_LEAVE, 0, 0});
 

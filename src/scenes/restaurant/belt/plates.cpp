@@ -33,12 +33,12 @@ GameObject& MakePlate(PlateTier tier) {
     auto& plate = root.AddComponent<ServingPlate>();
     plate.plateTier = tier;
     plate.sushiPosition = plate.sideDishPosition = {0, 0.42f, -0.1f};
-    plate.sushiScale = plate.sideDishScale = 0.92f;
+    plate.sushiScale = plate.sideDishScale = 0.92f;  // Our food is drawn to fill a plate at this scale.
     plate.overlayStyle.dirtOverlaySprite = Art("plates/dirt");
     plate.overlayStyle.foamSprites = {Art("plates/foam_1"), Art("plates/foam_2")};
     plate.overlayStyle.warningIconSprite = Art("plates/wrong_plate");
     plate.overlayStyle.warningIconOffset = {-1, 0.85f, -0.2f};
-    plate.overlayStyle.warningIconScale = 0.7f;
+    plate.overlayStyle.warningIconScale = 0.7f;  // Readable at the plate's rim.
     plate.sfxHelper = root.AddComponent<SFXHelper>();
     plate.placeProductSound = Sound("common/put_down");
     plate.pickupSound = Sound("common/pick_up");

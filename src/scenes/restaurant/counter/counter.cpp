@@ -46,7 +46,6 @@ void AddBell(GameObject& room) {
     AddTrigger(bell);
     bell.AddComponent<CursorHoverable>();
     auto& handler = bell.AddComponent<BellClickHandler>();
-    handler.idlePulseScale = 1.15f;
     handler.bellSound = Sound("counter/bell");
     handler.sfxHelper = bell.AddComponent<SFXHelper>();
     handler.sfxHelper->randomizePitch = false;
@@ -60,7 +59,7 @@ void AddSeats(GameObject& room) {
     manager.orderBubbleTemplate = MakeOrderBubble;
     manager.customerArriveSound = Sound("counter/arrive");
     manager.chances.maxNegativeFilters = 2;  // As many as a bubble shows.
-    manager.seatCleanCheckRadius = 3;
+    manager.seatCleanCheckRadius = 3;        // The seats stand 8 apart: the default would reach the neighbours' tables.
     manager.extrasConfig = {
         .wasabi{{2.05f, -2.05f, 0}, 0.7f}, .soySauce{{1.9f, -1.3f, 0}, 0.7f}, .drink{{-1.95f, -1.35f, 0}, 0.8f}};
     for (const Vec2& position : SEATS) {
@@ -109,13 +108,14 @@ GameObject& MakeCustomer() {
     customer.spriteRenderer = AddSprite(root, "Body", Art("customers/cat"));
     customer.spriteRenderer->Object().AddComponent<CustomerBody>();
     customer.bubbleAnchor = root.AddChild("Bubble Anchor", BUBBLE_ANCHOR);
+    // A guest rises from fully behind the counter, and takes a little longer to cover that height.
     customer.slideDistance = 4.9f;
     customer.slideAnimationDuration = 0.5f;
     customer.deliveryZoneOffset = {0, 0.3f};
     customer.deliveryZoneSize = {5, 6};
     customer.pieTimerOffset = {2.3f, 2.3f, 0};
     customer.pieTimerStyle = {.size = 1.1f, .background = palette::PAPER, .fill = palette::GREEN};
-    customer.dirtyStackYOffset = 0.18f;
+    customer.dirtyStackYOffset = 0.18f;  // The rim height of our plate picture.
     customer.bill.moneyDropTemplate = MakeMoneyDrop;
     customer.bill.moneyDropOffset = {2.3f, -1.6f, -0.5f};
     AddVoice(customer);

@@ -37,6 +37,7 @@ WorldText& AddNote(GameObject& parent, Vec2 position, Vec2 box, int order) {
 }
 
 void SetIcons(OrderBubble& bubble) {
+    // Laid out on our bubble, which is larger than the defaults expect, so that each icon reads from across the bar.
     bubble.sushiSinglePos = {0, 0.35f};
     bubble.sushiLeftPos = {-0.85f, 0.35f};
     bubble.sushiRightPos = {0.85f, 0.35f};
@@ -81,7 +82,7 @@ GameObject& MakeOrderBubble() {
 
     bubble.popupBackgroundSprite = Art("orders/popup");
     bubble.popupOffset = {0, -3.4f};
-    bubble.popupPadding = 0.3f;
+    bubble.popupPadding = 0.3f;  // The popup picture's own border.
     bubble.popupGrid = PopupGrid();
     return root;
 }
@@ -96,10 +97,9 @@ GameObject& MakeOrderTicket() {
 
     auto& ticket = root.AddComponent<OrderTicket>();
     ticket.portrait = AddSprite(root, "Portrait", nullptr, {0, -0.06f}, card.sortingOrder + 1);
-    ticket.portraitSize = 1.05f;
     ticket.grid = PopupGrid();
     ticket.tierSprites = PlateArt();
-    ticket.tierSpriteScale = 2.7f;
+    ticket.tierSpriteScale = 2.7f;  // As large as in the bubble, so the two read alike.
     ticket.wasabiSprite = Art("orders/wasabi");
     ticket.soySauceSprite = Art("orders/soy_sauce");
     ticket.defaultDrinkSprite = Art("orders/tea");

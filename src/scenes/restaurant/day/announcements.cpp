@@ -40,7 +40,6 @@ void AddRecipePopup(Canvas& canvas) {
     auto& popup = canvas.Object().AddComponent<NewRecipePopup>();
     popup.recipeUnlockPanel = panel;
     popup.recipePopupBG = kit::AddImage(panel, "Rays", Art("day/sunburst"), kit::Center({760, 760}));
-    popup.recipePopupBGSpins = 0.4f;
     kit::AddImage(panel, "Dish", Art("day/recipe_dish"), kit::Center({320, 320}));
 
     const RectTransform& magnifier = kit::AddRect(panel, "Magnifier", kit::Center({}, {0, 8}));

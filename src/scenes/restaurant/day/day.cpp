@@ -55,7 +55,7 @@ void BuildDayManagers(Stage& stage, GameObject& gameManager) {
     stage.functional.AddChild("DaySummaryTracker").AddComponent<DaySummaryTracker>();
 
     auto& spending = stage.functional.AddChild("Spending").AddComponent<SpendMoneyText>();
-    spending.fontSize = 7;
+    spending.fontSize = 7;  // Large enough to read at the game's zoom in our font.
     spending.outline.color = palette::PAPER;
 
     gameManager.AddComponent<DayManager>().SetExecutionOrder(AFTER_CALENDAR);

@@ -110,7 +110,7 @@ void AddTaskList(Stage& stage) {
     drawer.collapsedHeight = TASK_HEADER_HEIGHT;
     drawer.taskItemHeight = TASK_HEIGHT;
     drawer.taskSpacing = rows.spacing;
-    drawer.expandExtraPadding = 24;
+    drawer.expandExtraPadding = 24;  // Our rows carry their own spacing; this is the drawer's bottom margin.
 }
 
 }  // namespace game

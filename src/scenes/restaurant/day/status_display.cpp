@@ -84,7 +84,7 @@ RecipeBookButton& AddRecipeBookButton(Canvas& canvas) {
 void AddStatusDisplay(Stage& stage) {
     Canvas& canvas = kit::AddCanvas("InGameStatsCanvas", canvas_order::STATUS, &stage.functional);
     auto& stats = canvas.Object().AddComponent<InGameStatsUI>();
-    stats.dishNotifFontSize = 36;
+    stats.dishNotifFontSize = 36;  // Our font runs small, and the notice is read in passing.
     stats.dishNotifOutline.color = palette::PLUM;
 
     const Readout date = AddReadout(canvas, "Date", nullptr, kit::TopLeft({DATE_WIDTH, PILL_HEIGHT}, {MARGIN, TOP}));

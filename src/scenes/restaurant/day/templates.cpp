@@ -26,7 +26,7 @@ GameObject& MakeMoneyDrop() {
 
     auto& drop = root.AddComponent<MoneyDrop>();
     drop.collectSound = Sound("common/coin");
-    drop.floatingTextSize = 0.8f;
+    drop.floatingTextSize = 0.8f;  // About 54 px at the game's zoom; the default meets the 72 px bound.
     drop.floatingTextColor = Color::Hex(0x9BE07F);
     drop.floatingTextOutline.color = palette::PLUM;
     return root;

@@ -32,7 +32,8 @@ void AddDirtZone(GameObject& tables, int seat) {
     auto& zone = tables.AddChild(Format("Dirt Zone {0}", seat), PLACE_MATS[seat]).AddComponent<TableDirtZone>();
     zone.seatIndex = seat;
     zone.dirtTemplate = MakeStain;
-    zone.dirtScale = 1;
+    zone.dirtScale =
+        1;  // Our stains are drawn at the size they are shown, and turned gently to keep their light above.
     zone.randomRotation = true;
     zone.rotationRange = 10;
     zone.spawnAreaSize = STAINED_AREA;
@@ -42,6 +43,7 @@ void AddDirtZone(GameObject& tables, int seat) {
 void AddTableCloth(GameObject& tables) {
     auto& cloth = AddFitting<TableCloth>(tables, "TableCloth", "table_cloth", TABLE_CLOTH, props::HANDHELD);
     cloth.GetComponent<BoxCollider>()->size = {1.8f, 1.3f};
+    // Well in front of the camera, which stands at depth -10, and held close under the pointer.
     cloth.dragZPosition = -5;
     cloth.dragYOffset = 0.2f;
     cloth.idleSprite = Picture("table_cloth");

@@ -39,13 +39,16 @@ SpriteRenderer& AddDimming(GameObject& room) {
 void AddDryingView(GameObject& room) {
     auto& view = room.AddChild("DryingMinigame", FOCUS).AddComponent<DryingMinigame>();
     view.dimOverlay = AddDimming(room);
+    // The look of the close-up: our room shows a little through the dimming, and the dish fills the view.
     view.dimAlpha = 0.7f;
     view.focusScale = 4.25f;
     view.brushRadius = 1;  // As large as the cloth looks.
     view.wetTintColor = {0.3f, 0.65f, 1, 1};
+    // Water must show on a white plate as well as on a gold one.
     view.wetBlendStrength = 0.65f;
     view.wetOverlayAlpha = 0.75f;
     view.wetDarkenFactor = 0.95f;
+    // Sized to the dish once it is zoomed.
     view.sparkleSpread = 3.2f;
     view.sparkleMaxScale = 6;
     view.pieTimerSize = 1.8f;

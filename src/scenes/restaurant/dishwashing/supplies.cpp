@@ -55,6 +55,7 @@ void AddSoap(GameObject& room) {
     bottle.GetComponent<CursorHoverable>()->isActive = false;
     bottle.liquidMaskSprite = Picture("soap_mask");
     bottle.liquidColor = bottle.barFillColor = Color::Hex(0xF28BB0);
+    // The liquid column and the bar fit the bottle's picture.
     bottle.liquidBottomY = -1.37f;
     bottle.liquidHeight = 1.7f;
     bottle.barOffset = {0, -1.75f, -0.1f};

@@ -48,6 +48,7 @@ Stack& AddStack(GameObject& room, std::string name, const std::string& kind, Vec
 void AddStacks(GameObject& room) {
     auto& plates = AddStack<DirtyDishStack>(room, "DirtyDishStack", "plate", PLATE_STACK);
     plates.stackPoint = plates.Object().AddChild("Stack Point", {0, 0.15f, 0});
+    // Piled, the plates keep the size and rim height they have on the belt.
     plates.stackOffset.y = 0.21f;
     plates.dishScale = 1;
     plates.debugDishTemplate = PlateTemplate(PlateTier::Green);
@@ -59,6 +60,7 @@ void AddStacks(GameObject& room) {
     const Vec3 firstCup{-1.42f, -0.3f, 0};
     cups.stackPoint = cups.Object().AddChild("Stack Point", firstCup);
     cups.stackOffset = {0.7f, 0, 0};
+    // Laid out to fill the tray's picture.
     cups.cupsPerRow = 5;
     cups.rowOffset = 0.85f;
     cups.dishScale = 0.6f;
@@ -75,7 +77,7 @@ Station& AddBasin(GameObject& room, const std::string& name, const std::string& 
     basin.dishScaleInStation = DISH_SCALE;
     basin.slot1Offset = {-1.05f, 0.1f, SLOT_DEPTH};
     basin.slot2Offset = {1.05f, -0.2f, SLOT_DEPTH};
-    basin.pieTimerSize = 1.1f;
+    basin.pieTimerSize = 1.1f;  // Sized to the basin's picture.
     basin.pieTimerOffset = {1.95f, -1.4f, 0};
     basin.pieTimerFillColor = palette::INDIGO;
     basin.buttonInactiveColor = {0.8f, 0.8f, 0.8f, 0.55f};

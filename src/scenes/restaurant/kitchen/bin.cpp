@@ -43,12 +43,13 @@ void AddBin(GameObject& room, Vec2 position) {
     auto& bin = object.AddComponent<TrashBin>();
     bin.closedSprite = Art("kitchen/rini_closed");
     bin.openSprite = Art("kitchen/rini_open");
-    bin.pieTimerSize = 1.2f;
+    bin.pieTimerSize = 1.2f;             // Our bin stands taller than the default timer is drawn for.
     bin.pieTimerOffset = {-2, 0.6f, 0};  // Beside him, clear of his tooltip.
     bin.pieTimerFillColor = palette::RED;
     bin.popup = AddBubble(object);
     bin.hearts = object.AddComponent<HeartBurst>();
     bin.hearts->heartSprite = Art("kitchen/heart");
+    // Spread, sized and raised to the width and height of the bin's picture.
     bin.hearts->heartSpread = 1.3f;
     bin.hearts->heartMaxScale = 1.8f;
     bin.hearts->heartRiseAmount = 1.8f;

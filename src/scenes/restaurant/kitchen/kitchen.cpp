@@ -65,13 +65,12 @@ void AddStation(GameObject& rack, const IngredientData& ingredient, Vec2 positio
 
     auto& marker = tub.AddComponent<IngredientDripEffect>();
     marker.topIndicatorSprite = Art("kitchen/pointer");
+    // Placed on the tub's picture: just over its rim, and across its width.
     marker.topIndicatorHeight = 1.15f;
     marker.floatAmount = 0.1f;
-    marker.floatSpeed = 5;
     marker.drippingSprite = Art("kitchen/sparkle");
     marker.dripPosition = IngredientDripEffect::DripPosition::Random;
     marker.dripXRange = 0.9f;
-    marker.drippingInterval = 0.25f;
     marker.sortingOrderOffset = ABOVE_NEIGHBOURS;
 }
 

@@ -27,7 +27,6 @@ MatButton& AddButton(GameObject& room, std::string name, const std::string& art,
     object.AddComponent<CursorHoverable>();
     auto& button = object.AddComponent<MatButton>();
     button.pressedSprite = Art(art + "_pressed");
-    button.pressDuration = 0.12f;
     button.inactiveColor = {0.62f, 0.55f, 0.5f, 0.5f};
     return button;
 }

@@ -27,7 +27,7 @@ void AddAmbience() {
                           {Grocery, loop("dining_room"), 0.3f},
                           {ToolShop, loop("forge")}};
     ambience.mapLoopClips = loop("town");
-    ambience.mapVolume = 0.25f;
+    ambience.mapVolume = 0.25f;  // Well under the map's music.
     ambience.ambientAllowedAreas = {Grocery, ToolShop};
     ambience.seasonConfigs = {{Season::Spring, {{loop("spring"), 0.2f}}},
                               {Season::Summer, {{loop("summer"), 0.12f}}},

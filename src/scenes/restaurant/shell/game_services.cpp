@@ -34,7 +34,7 @@ void AddCursorManager(Stage& stage, Image& hand) {
     badge.badgeDoubleSize = {74, 52};
     badge.stockBadgeOffset = {36, -28};
     badge.stockTextColor = palette::PLUM;
-    badge.stockTextFontSize = 30;
+    badge.stockTextFontSize = 30;  // At least 22 px high at 1080p, as every text in the game.
 }
 
 }  // namespace

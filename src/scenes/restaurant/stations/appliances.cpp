@@ -39,7 +39,7 @@ void AddRiceCooker(GameObject& station, const IngredientData* rawRice) {
     cooker.riceIngredient = Catalogue::Shipped().FindIngredient("Rice");
     cooker.riceSackIngredient = rawRice;
     cooker.lightRenderer = AddScenery(cooker.Object(), "lamp", {0, -0.41f}, STANDING + 1);
-    cooker.pieTimerSize = 1;
+    cooker.pieTimerSize = 1;                   // Timers are sized to their station's picture.
     cooker.pieTimerOffset = {-1.6f, 1.5f, 0};  // Over its left shoulder, clear of its tooltip.
     cooker.lidOpenSound = Sound("stations/lid_open");
     cooker.lidCloseSound = Sound("stations/lid_close");
@@ -102,6 +102,7 @@ void AddPan(GameObject& station) {
     pan.foodPosition = pan.Object().AddChild("FoodPosition", {0, 0.2f, IN_FRONT});
     pan.foodObject = pan.Object().AddChild("FriedItem").AddComponent<FriedItem>();
     pan.foodObject->Object().AddComponent<CursorHoverable>();
+    // Our pieces are drawn to be shown at full size, and the reaches grow with them.
     pan.foodObject->trashDropRadius = 1.6f;
     pan.foodScale = 1.1f;
     pan.dropRadius = 2;
@@ -118,7 +119,7 @@ void AddFryBox(GameObject& station, const IngredientData& raw, Vec2 position) {
         AddUsable<FryableIngredientStation>(station, raw.ingredientName + " Box", "fry_box", position, STANDING);
     AddSprite(box.Object(), "Sample", raw.ingredientSprite, {0, 0.35f}, STANDING + 1).Object().SetLocalScale(0.85f);
     box.ingredientData = &raw;
-    box.spawnedScale = 1;
+    box.spawnedScale = 1;  // The piece's picture is drawn at the size it is shown.
     box.selectSound = Sound("common/pick_up");
     box.lockedSound = Sound("common/refuse");
     box.outOfStockSound = Sound("common/refuse");
@@ -138,6 +139,7 @@ void AddGrill() {
     AddToolPlace(station, "grill", GRILL);
     auto& grill = AddUsable<Grill>(station, "Grill", "grill", GRILL, STANDING);
     grill.slots = {AddGrillSlot(grill.Object(), -1), AddGrillSlot(grill.Object(), 1)};
+    // The meat just fills a slot of the grill's picture, and the timer spans it.
     grill.meatScale = 1.1f;
     grill.pieTimerSize = 1.2f;
     grill.pieTimerOffset = {0, 1.6f, 0};

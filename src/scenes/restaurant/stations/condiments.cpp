@@ -37,7 +37,7 @@ void AddBottle(GameObject& station) {
     bottle.barOffset = {-0.6f, 2.2f, 0};
     bottle.barBgSprite = Picture("bar_back");
     bottle.barFillSprite = Picture("bar_fill");
-    bottle.barScale = 0.014f;
+    bottle.barScale = 0.014f;  // As wide as the bottle's picture.
     bottle.barFillColor = palette::WOOD_DARK;
     bottle.grabSound = Sound("common/pick_up");
     bottle.pourSound = Sound("stations/soy_glug");
@@ -51,7 +51,7 @@ void AddSoyBowl(GameObject& station, Vec2 position) {
     bowl.filledSprite = Picture("soy_bowl_filled");
     bowl.pourPreviewSprite = Picture("soy_pouring");
     bowl.pourPreviewOffset = {-0.3f, 0.7f, 0};
-    bowl.pourPreviewScale = 1;
+    bowl.pourPreviewScale = 1;  // The tilted bottle at its own size.
     bowl.pourPreviewColor = colors::WHITE;
     bowl.fillSound = Sound("common/drip");
     bowl.pickupSound = Sound("common/pick_up");
@@ -138,7 +138,7 @@ GameObject& MakeGrindingPopUp() {
     popUp.graterCenterOffset = {-150, -25};
     popUp.graterAreaSize = {320, 340};
     popUp.wasabiRootCheckOffset = {0, 100};
-    popUp.maxPasteScale = 3.6f;
+    popUp.maxPasteScale = 3.6f;  // The paste picture is small beside our grater; full, it covers the grater's face.
     popUp.normalProgressColor = palette::GOLD;
     popUp.circularProgressColor = palette::GREEN;
 

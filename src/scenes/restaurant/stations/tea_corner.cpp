@@ -25,13 +25,12 @@ constexpr float JAR_SPACING = 1.6f;
 void AddKettle(GameObject& corner) {
     AddScenery(corner, "trivet", KETTLE + Vec2(0, -0.8f), COASTER);
     auto& kettle = AddUsable<TeaKettle>(corner, "Teakettle", "kettle", KETTLE, HANDHELD);
-    kettle.boilingTime = 6;
     kettle.steamRenderer = AddScenery(kettle.Object(), "steam", {1.4f, 0.5f}, HANDHELD);
     kettle.dragSprite = Picture("kettle_carried");
     kettle.timerOffset = {0, 1.85f, 0};
     kettle.barBgSprite = Picture("bar_back");
     kettle.barFillSprite = Picture("bar_fill");
-    kettle.barScale = 0.017f;
+    kettle.barScale = 0.017f;  // As wide as the kettle's picture.
     kettle.timerFillColor = palette::RED;
     kettle.startBoilingSound = Sound("stations/ignite");
     kettle.boilingLoopSound = Sound("common/bubble_loop");
@@ -77,6 +76,7 @@ GameObject& MakeTeaCup() {
     root.AddComponent<CursorHoverable>();
 
     auto& cup = root.AddComponent<TeaCup>();
+    // The tea's lowest and highest place inside the cup's picture.
     cup.contentFillStartY = 0.32f;
     cup.contentFillEndY = 0.47f;
     cup.contentRenderer = AddSprite(root, "Content", Picture("cup_tea"), {0, cup.contentFillStartY}, HANDHELD + 1);
@@ -84,10 +84,11 @@ GameObject& MakeTeaCup() {
     // The ghost is the tilted kettle itself, drawn so that its stream ends in the cup.
     cup.pourPreviewSprite = Picture("kettle_pouring");
     cup.pourPreviewOffset = {-0.4f, 0.9f, 0};
-    cup.pourPreviewScale = 1;
+    cup.pourPreviewScale = 1;  // The kettle at its own size.
     cup.pourPreviewColor = colors::WHITE;
     cup.steamOffset = {0, 0.6f, 0};
     cup.steamColor = colors::WHITE;
+    // Our puff picture is small and faint: more of them, larger, rising above the rim.
     cup.steamSize = 1.3f;
     cup.steamRiseSpeed = 1.2f;
     cup.steamParticleCount = 5;

@@ -39,7 +39,7 @@ GameObject& MakeMarker() {
     GameObject& marker = GameObject::CreateInactive("TutorialMarker");
     auto& highlight = marker.AddComponent<TutorialHighlight>();
     highlight.glowColor = Color::Hex(0xFFFBC8);
-    highlight.pulseSpeed = 5;
+    // Our glow is pale, and must still show on the paper-coloured panels.
     highlight.pulseMinAlpha = 0.55f;
     highlight.pulseMaxAlpha = 1;
 

@@ -62,7 +62,6 @@ AreaArrowIndicator& AddArrow(const MapPanel& map) {
     object.SetActive(false);
     auto& arrow = object.AddComponent<AreaArrowIndicator>();
     arrow.moveDistance = ARROW_BOUNCE;
-    arrow.duration = 0.6f;
     return arrow;
 }
 

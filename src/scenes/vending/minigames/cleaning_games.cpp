@@ -34,8 +34,8 @@ CleaningClothRotation& AddCloth(GameObject& panel, std::string name, std::string
     auto& motion = object.AddComponent<CleaningClothRotation>();
     motion.clothVisual = AddSprite(object, "Picture", MiniGameArt(art), {}, mini_game_order::TOOL).Object();
     motion.targetToLookAt = panel.AddChild("LeanTarget", LEAN_TARGET);
-    motion.scrubRadius = 0.15f;
-    motion.scrubSpeed = 18;
+    motion.scrubRadius =
+        0.15f;  // A circle the size of the close-up's cloth, which is drawn larger than the default expects.
     motion.scrubSound = scrubSound;
     return motion;
 }
@@ -60,7 +60,7 @@ MiniGameBase& AddMudGame(const Workshop& workshop) {
     game.muddyObject = AddMachineCloseUp(panel);
     game.mudParent = panel.AddChild("Blobs");
     game.mudPrefab = MakeMud;
-    game.padding = 1;
+    game.padding = 1;  // Keeps the mud off the close-up's frame and on the machine's front.
     game.randomSize = true;
 
     CleaningClothRotation& motion = AddCloth(panel, "Sponge", "sponge", workshop.Cue("common/wipe", 0.35f));

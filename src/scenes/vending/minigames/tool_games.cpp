@@ -81,7 +81,7 @@ GameObject& AddTurnArrow(GameObject& panel, bool isClockwise) {
 
 ScrewDriveDraggable& AddScrewdriver(const Workshop& workshop, GameObject& panel) {
     auto& tool = AddTool<ScrewDriveDraggable>(workshop, panel, "Screwdriver", SCREWDRIVER_REST, SCREWDRIVER_GRIP);
-    tool.zRotateOffset = 90;
+    tool.zRotateOffset = 90;  // The screwdriver's picture lies on its side.
     GameObject& tip = AddSprite(tool.Object(), "Tip", MiniGameArt("screwdriver"), {}, mini_game_order::TOOL).Object();
     tip.AddComponent<ScrewTipTrigger>();
     tool.triggerParent = tip;

@@ -13,7 +13,7 @@ class CleaningClothRotation : public AimingObject {
 public:
     Ref<GameObject> clothVisual;
     float scrubRadius = 0.05f;
-    float scrubSpeed = 10;
+    float scrubSpeed = 10;  ///< Radians a second.
     SoundCue scrubSound;
 
 private:
