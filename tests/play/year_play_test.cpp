@@ -89,7 +89,8 @@ protected:
     /// The balance without what the days that were begun again brought in before their break.
     float SavingsOfAPlayerWhoPlaysEachDayOnce() const { return Balance() - brokenOffGains; }
 
-    static constexpr float BREAK_CHANCE = 0.1f;
+    /// One day of each run of this many is broken off, which one by chance.
+    static constexpr int BREAK_SPACING = 10;
     RandomStream chance{1};
 
 private:
@@ -120,9 +121,11 @@ TEST_F(YearPlay, ASteadyPlayerMeetsEveryBillAndStillFeelsThemInWinter) {
     float savedForWinter = 0;
     float leftAfterWinter = 0;
     int winterTakings = 0;
+    int breakDay = 0;
     for (int day = 1; day <= DAYS_TO_PLAY && !HasFailure(); ++day) {
         if (day == FIRST_WINTER_DAY) savedForWinter = SavingsOfAPlayerWhoPlaysEachDayOnce();
-        const DayReport report = PlayDay(chance.Value() < BREAK_CHANCE);
+        if ((day - 1) % BREAK_SPACING == 0) breakDay = day + chance.Range(0, BREAK_SPACING);
+        const DayReport report = PlayDay(day == breakDay);
         if (day < FIRST_WINTER_DAY || day > LAST_WINTER_DAY) continue;
         winterTakings += report.earned;
         leftAfterWinter = SavingsOfAPlayerWhoPlaysEachDayOnce();

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "common/core/ledger/event_data_manager.h"
+#include "common/persistence/files/mini_game_storage.h"
 #include "common/persistence/files_test.h"
 #include "engine/storage/json.h"
 #include "restaurant/kitchen/stock/stock_manager.h"
@@ -148,6 +149,15 @@ TEST_F(SaveSlots, ANewGameMovesADamagedSlotAsideInsteadOfDeletingIt) {
     EXPECT_FALSE(SushiSaveManager::IsSlotDamaged(4));
     PutSlot(R"("totalMoney":5)");
     EXPECT_FALSE(SushiSaveManager::IsSlotDamaged(0));
+
+    MiniGameStorage::SetUseStorage(true);
+    for (const char* content : {"{damaged", "{damaged again"}) {
+        ASSERT_TRUE(MiniGameStorage::WriteText("SaveSlot_1.json", content));
+        SushiSaveManager::PrepareNewGame(1);
+        EXPECT_FALSE(SushiSaveManager::SlotExists(1));
+    }
+    EXPECT_EQ(MiniGameStorage::ReadText("SaveSlot_1.json.damaged"), "{damaged");
+    EXPECT_EQ(MiniGameStorage::ReadText("SaveSlot_1.json.damaged-2"), "{damaged again");
 }
 
 TEST_F(SaveSlots, ANewGameEmptiesItsSlotAndAFailedSaveSaysSo) {

@@ -1,6 +1,7 @@
 #include "common/persistence/files/stored_file.h"
 
 #include "common/persistence/files/mini_game_storage.h"
+#include "engine/base/format.h"
 #include "engine/storage/files.h"
 
 namespace game {
@@ -44,10 +45,11 @@ Status StoredFile::Delete() const {
 
 Result<std::string> StoredFile::MoveAside() const {
     if (!MiniGameStorage::UseStorage()) return engine::MoveDamagedFileAside(path);
-    const std::string aside = name + ".damaged";
-    const Result<std::string> bytes = MiniGameStorage::ReadBytes(name);
-    if (!bytes) return engine::Failure{bytes.Error()};
-    if (const Status kept = MiniGameStorage::WriteBytes(aside, *bytes); !kept) return engine::Failure{kept.Error()};
+    std::string aside = name + ".damaged";
+    for (int copy = 2; MiniGameStorage::HasFile(aside); ++copy) aside = engine::Format("{0}.damaged-{1}", name, copy);
+    if (const Status kept = MiniGameStorage::WriteText(aside, MiniGameStorage::ReadText(name)); !kept) {
+        return engine::Failure{kept.Error()};
+    }
     if (const Status deleted = Delete(); !deleted) return engine::Failure{deleted.Error()};
     return aside;
 }
