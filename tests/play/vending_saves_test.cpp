@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 
@@ -162,6 +163,19 @@ TEST_F(SavesTest, AFailingSaveIsToldOnceAndAgainOnlyAfterItWorkedInBetween) {
 
     Launch();
     EXPECT_EQ(Money(), money + 20);
+}
+
+TEST(SaveFailures, SayWhyInWordsThePlayerKnows) {
+    const std::pair<int, const char*> cases[] = {
+        {ENOSPC, "the disk is full"},
+        {EDQUOT, "the disk is full"},
+        {EROFS, "the save folder is read-only"},
+        {EACCES, "the save folder is read-only"},
+        {ENOTDIR, "cannot be written"},
+    };
+    for (const auto& [error, reason] : cases) {
+        EXPECT_THAT(SaveFailureText(Failure{"x", error}), testing::HasSubstr(reason)) << error;
+    }
 }
 
 }  // namespace

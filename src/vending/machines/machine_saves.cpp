@@ -1,5 +1,8 @@
 #include "vending/machines/machine_saves.h"
 
+#include <cmath>
+#include <limits>
+
 #include "vending/machines/conditions/machine_cleanliness.h"
 #include "vending/machines/conditions/machine_durability.h"
 #include "vending/machines/conditions/machine_graffiti.h"
@@ -36,12 +39,19 @@ MachineRuntimeStateRecord CaptureState(const MachineBaseModel& machine) {
     return record;
 }
 
+/// A saved value within the bounds that play keeps it in; one outside them was edited or damaged.
+float Bounded(float saved, float lowest, float highest) {
+    return std::isfinite(saved) ? std::clamp(saved, lowest, highest) : lowest;
+}
+
 void RestoreState(MachineBaseModel& machine, const MachineRuntimeStateRecord& record) {
     machine.StorageModel().ClearStoredMoney();
-    machine.StorageModel().AddMoney(record.storedMoney);
+    machine.StorageModel().AddMoney(Bounded(record.storedMoney, 0, std::numeric_limits<float>::max()));
     const MachineConditionModel& conditions = machine.ConditionModel();
-    if (auto* dirt = conditions.GetCondition<MachineCleanliness>()) dirt->SetCurrentCleanliness(record.cleanliness);
-    if (auto* wear = conditions.GetCondition<MachineDurability>()) wear->SetCurrentDurability(record.durability);
+    if (auto* dirt = conditions.GetCondition<MachineCleanliness>())
+        dirt->SetCurrentCleanliness(Bounded(record.cleanliness, 0, 1));
+    if (auto* wear = conditions.GetCondition<MachineDurability>())
+        wear->SetCurrentDurability(Bounded(record.durability, 0, 1));
     auto* graffiti = conditions.GetCondition<MachineGraffiti>();
     if (graffiti && record.hasGraffity) graffiti->ApplyRandomGraffiti();
 }

@@ -94,9 +94,7 @@ void LocalPrefs::Load(std::string_view fileName, bool encrypt) {
 
 void LocalPrefs::SetAside(const StoredFile& file) {
     const Result<std::string> aside = file.MoveAside();
-    if (MiniGameStorage::UseStorage()) {
-        Log::Error("[LocalPrefs] {0} could not be read", file.Name());
-    } else if (aside) {
+    if (aside) {
         Log::Error("[LocalPrefs] {0} could not be read and was kept as {1}", file.Location(), *aside);
         keptAside.push_back(*aside);
     } else {
