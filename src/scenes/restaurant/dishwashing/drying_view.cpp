@@ -1,6 +1,6 @@
 #include "restaurant/dishwashing/drying/drying_cloth.h"
 #include "restaurant/dishwashing/drying/drying_minigame.h"
-#include "scenes/common/palette.h"
+#include "scenes/common/ui_kit.h"
 #include "scenes/restaurant/dishwashing/fittings.h"
 #include "scenes/restaurant/floor_plan.h"
 
@@ -50,6 +50,7 @@ void AddDryingView(GameObject& room) {
     view.sparkleMaxScale = 6;
     view.pieTimerSize = 1.8f;
     view.pieTimerOffset = {4.6f, 2.9f, 0};
+    kit::ColorPieTimer(view);
     view.sfxHelper = view.Object().AddComponent<SFXHelper>();
     view.wipeSound = Sound("dishwashing/squeak_loop");
     view.completeSound = Sound("common/sparkle");
