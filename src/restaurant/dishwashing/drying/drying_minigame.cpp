@@ -37,6 +37,11 @@ bool DryingMinigame::IsCurrentDishCup() const {
     return IsOpen() && dynamic_cast<TeaCup*>(currentPlate.Get());
 }
 
+bool DryingMinigame::HidesTooltipOf(const ITooltipInteractable& target) {
+    const DryingMinigame* view = Instance();
+    return view && view->state != State::Closed && !dynamic_cast<const DryingCloth*>(&target);
+}
+
 DryingCloth* DryingMinigame::MatchingCloth() const {
     if (IsCurrentDishPlate()) return DryingClothController::Instance();
     return IsCurrentDishCup() ? DryingCupClothController::Instance() : nullptr;
