@@ -7,8 +7,9 @@
 namespace game::dish_room {
 namespace {
 
-// From the middle of the view.
-const Vec3 FOCUS{2, -0.5f, -1};
+// From the middle of the view. The dish is held low enough that its pie, up and to the right of it, comes below the
+// hot tank and its button.
+const Vec3 FOCUS{2, -2.3f, -1};
 const Vec2 PLATE_CLOTH{8.65f, -6.2f};
 const Vec2 CUP_CLOTH{11.25f, -6.2f};
 
