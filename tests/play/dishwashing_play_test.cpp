@@ -1,4 +1,8 @@
 #include "common/core/ledger/event_data_manager.h"
+#include "common/core/tooltips/tool_tip_info_pop_up.h"
+#include "common/core/tooltips/tooltip_system.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/ui/label.h"
 #include "play/restaurant_play.h"
 #include "players/restaurant/seats.h"
 #include "players/restaurant/washing.h"
@@ -8,6 +12,8 @@
 #include "restaurant/dishwashing/dirty_cup_stack.h"
 #include "restaurant/dishwashing/dirty_dish_stack.h"
 #include "restaurant/dishwashing/drying/drying_cloth.h"
+#include "restaurant/dishwashing/drying/drying_minigame.h"
+#include "restaurant/dishwashing/racks/drying_station.h"
 #include "restaurant/dishwashing/supplies/soap_controller.h"
 #include "restaurant/dishwashing/supplies/water_tank_manager.h"
 #include "restaurant/dishwashing/tables/table_dirt.h"
@@ -112,6 +118,34 @@ TEST_F(DishwashingPlay, TheClothsAreDryOnANewDay) {
     DayManager::Instance()->OnDayStarted.Raise();
     EXPECT_EQ(DryingClothController::Instance()->currentUses, 5);
     EXPECT_EQ(DryingCupClothController::Instance()->currentUses, 5);
+}
+
+TEST_F(DishwashingPlay, TheDishInTheDryingViewAndWhatLiesBehindItShowNoTooltipBetweenStrokes) {
+    Launch();
+    GoTo(SushiAreaType::Dish);
+    ServingPlate& plate = DirtyPlate(PlateTier::Red, {});
+    plate.SetSoaked(true);
+    plate.SetScrubbed(true);
+    plate.SetRinsed(true);
+    ASSERT_TRUE(DryingStation::Instance()->TryAddDish(&plate, true));
+    play->Wait(0.5f);
+    play->Click(plate);
+    ASSERT_TRUE(play->WaitUntil([] { return DryingMinigame::Instance()->IsOpen(); }, 2));
+    const Rect dish = plate.GetComponent<SpriteRenderer>()->Bounds();
+    play->Press(*DryingClothController::Instance());
+    play->Move(Target::InWorld(dish.Center() + Vec2(-dish.Width() / 4, 0)), playtest::Driver::CARRY_TIME);
+    play->Release();
+
+    const auto tooltipAfterRestingOn = [this](const Target& target) -> std::string {
+        play->Move(target);
+        play->Wait(1);
+        const ToolTipInfoPopUp* popup = TooltipSystem::Instance()->ActivePopup();
+        return popup ? popup->text->GetText() : "";
+    };
+    ASSERT_TRUE(DryingMinigame::Instance()->IsOpen());
+    EXPECT_EQ(tooltipAfterRestingOn(plate), "");
+    EXPECT_EQ(tooltipAfterRestingOn("SoakingStation"), "");
+    EXPECT_THAT(tooltipAfterRestingOn(*DryingClothController::Instance()), testing::HasSubstr("Drying Cloth"));
 }
 
 TEST_F(DishwashingPlay, AStainedSeatIsOfferedAgainOnceItIsWiped) {

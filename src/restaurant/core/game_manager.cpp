@@ -8,6 +8,7 @@
 #include "restaurant/customers/customer_manager.h"
 #include "restaurant/day/day_manager.h"
 #include "restaurant/day/summary/day_summary_panel.h"
+#include "restaurant/dishwashing/drying/drying_minigame.h"
 
 namespace game {
 namespace {
@@ -21,7 +22,9 @@ void GameManager::OnCreate() {
     if (!ClaimInstance()) return;
     FindManagers();
     Time::SetScale(1);
-    tooltipSystem->isInputBlocked = &DaySummaryPanel::IsBlockingInput;
+    tooltipSystem->isTargetHidden = [](const ITooltipInteractable& target) {
+        return DaySummaryPanel::IsBlockingInput() || DryingMinigame::HidesTooltipOf(target);
+    };
     if (eventDataManager) eventDataManager->OnDayEnded.Subscribe(this, &GameManager::OnDayEndedHandler);
     Log::Info("[GameManager] Create end");
 }

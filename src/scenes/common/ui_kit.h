@@ -117,6 +117,16 @@ enum class PanelStyle {
 };
 enum class ButtonStyle { Primary, Secondary, Danger, Gold };
 
+/// The colours of every pie timer in the world. The timer itself gives it the rim, shade and shine of the art.
+inline constexpr Color PIE_FACE = palette::PAPER;
+inline constexpr Color PIE_WEDGE = palette::GREEN;
+/// Gives a station's pie timer those colours.
+template <class Station>
+void ColorPieTimer(Station& station) {
+    station.pieTimerBgColor = PIE_FACE;
+    station.pieTimerFillColor = PIE_WEDGE;
+}
+
 /// An overlay canvas that takes the pointer.
 Canvas& AddCanvas(std::string name, int sortingOrder, GameObject* parent = nullptr);
 /// A canvas among the sprites that takes the pointer. Its units are pixels as the restaurant's camera shows them.

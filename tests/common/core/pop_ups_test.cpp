@@ -100,10 +100,10 @@ TEST_F(PopUps, ATooltipFollowsItsObjectsTextAndStaysDismissedUntilThePointerLeav
     MoveTo(OnScreen({0, 0}));
     EXPECT_EQ(ShownTooltip(), "Boiling");
 
-    TooltipSystem::Instance()->isInputBlocked = [] { return true; };
+    TooltipSystem::Instance()->isTargetHidden = [](const ITooltipInteractable&) { return true; };
     Step();
     EXPECT_EQ(ShownTooltip(), "");
-    TooltipSystem::Instance()->isInputBlocked = {};
+    TooltipSystem::Instance()->isTargetHidden = {};
     kit::AddBackdrop(kit::AddCanvas("Menu", 0));
     Step(2);
     EXPECT_EQ(ShownTooltip(), "");

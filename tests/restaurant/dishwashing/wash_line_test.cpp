@@ -1,4 +1,6 @@
 #include "common/core/ledger/event_data_manager.h"
+#include "common/core/world/pie_timer.h"
+#include "driver/screen_survey.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider.h"
@@ -291,6 +293,21 @@ TEST_F(WashLine, TheWrongClothDriesNothingAndEscapePutsTheDishBack) {
     EXPECT_EQ(Drying().WetDishCount(), 1);
     EXPECT_EQ(plate->Object().LocalScale().x, Drying().dishScaleInStation);
     EXPECT_EQ(DryingCupClothController::Instance()->currentUses, 5);
+}
+
+TEST_F(WashLine, TheDryingPieStandsClearOfTheTanksButtons) {
+    for (IDishwashable* dish : std::initializer_list<IDishwashable*>{Plate(Washed::Rinsed), Cup(Washed::Rinsed)}) {
+        Drying().TryAddDish(dish, true);
+        play->Click(dish->DishObject());
+        ASSERT_TRUE(RunUntil([] { return DryingMinigame::Instance()->IsOpen(); }, 2));
+        const Rect pie = Camera::Main()->WorldToScreenTransform().Apply(
+            GameObject::Find("DryingPieTimer")->GetComponent<PieTimer>()->Bounds());
+        for (const char* button : {"HotTankRefill", "ColdTankRefill"}) {
+            EXPECT_FALSE(pie.Overlaps(*playtest::FindOnScreen(*GameObject::Find(button)))) << button;
+        }
+        DryingMinigame::Instance()->Close(false);
+        ASSERT_TRUE(RunUntil([] { return !Drying().HasFocusedDish(); }, 2));
+    }
 }
 
 TEST_F(WashLine, AUsedUpClothDriesAfterFiveSeconds) {

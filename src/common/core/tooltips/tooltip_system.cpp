@@ -38,8 +38,9 @@ void TooltipSystem::OnUpdate() {
 }
 
 ITooltipInteractable* TooltipSystem::FindTarget() const {
-    if ((isInputBlocked && isInputBlocked()) || EventSystem::IsPointerOverUI()) return nullptr;
-    return Physics::FindAt<ITooltipInteractable>(Input::PointerWorld());
+    if (EventSystem::IsPointerOverUI()) return nullptr;
+    ITooltipInteractable* target = Physics::FindAt<ITooltipInteractable>(Input::PointerWorld());
+    return target && isTargetHidden && isTargetHidden(*target) ? nullptr : target;
 }
 
 void TooltipSystem::HidePopup() {

@@ -13,8 +13,9 @@ class TooltipSystem : public Component, public OnDemandInstance<TooltipSystem> {
 public:
     static constexpr const char* OBJECT_NAME = "TooltipSystem_Clone";
 
-    /// While this says so, as during the day summary, no tooltip shows.
-    std::function<bool()> isInputBlocked;
+    /// While this says so of the object under the pointer, it shows no tooltip: all of them during the day summary, or
+    /// those behind a close-up.
+    std::function<bool(const ITooltipInteractable& target)> isTargetHidden;
 
     /// Fades the tooltip out. Its object shows none again until the pointer has left it.
     void HidePopup();

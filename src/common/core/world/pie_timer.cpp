@@ -11,8 +11,16 @@ struct Diameters {
     float wedge;
 };
 
+/// The rim of everything that can be taken: one weight of plum, whatever the size.
 constexpr Color OUTLINE_COLOR = Color::Hex(0x54142C);
-constexpr float OUTLINE_WIDTH = 0.05f;
+constexpr float OUTLINE_WIDTH = 0.06f;
+/// The face is lit from the top left: a shade along its lower edge and a shine above the wedge.
+constexpr float SHADE_DEPTH = 0.06f;  ///< As shares of the face.
+constexpr float SHADE_DARKNESS = 0.88f;
+const Vec2 SHINE_PLACE{-0.2f, 0.23f};
+const Vec2 SHINE_SIZE{0.3f, 0.15f};
+constexpr Color SHINE_COLOR{1, 1, 1, 0.65f};
+constexpr float HUB_SIZE = 0.12f;
 
 /// As shares of the style's size.
 constexpr Diameters DiametersOf(PieStyle::Wedge wedge) {
@@ -38,11 +46,18 @@ Rect PieTimer::Bounds() const {
 
 void PieTimer::Draw(DrawList& list) {
     const Sprite& disc = *DiscSprite();
+    const Rect face = Face();
+    const float across = face.Width();
     const Fill wedge = style.wedge == PieStyle::Wedge::Grows ? Fill{Fill::Method::Clockwise, Progress()}
                                                              : Fill{Fill::Method::Anticlockwise, 1 - Progress()};
-    list.AddSprite(disc, Face().Expanded(OUTLINE_WIDTH), OUTLINE_COLOR);
-    list.AddSprite(disc, Face(), style.background);
+    const Color shade = (style.background * SHADE_DARKNESS).WithAlpha(style.background.a);
+    list.AddSprite(disc, face.Expanded(OUTLINE_WIDTH), OUTLINE_COLOR);
+    list.AddSprite(disc, face, shade);
+    list.AddSprite(disc, Rect::Around(Vec2(0, across * SHADE_DEPTH / 2), Vec2(across * (1 - SHADE_DEPTH))),
+                   style.background);
     list.AddFilled(disc, Rect::Around({}, Vec2(style.size * DiametersOf(style.wedge).wedge)), style.fill, wedge);
+    list.AddSprite(disc, Rect::Around(SHINE_PLACE * across, SHINE_SIZE * across), SHINE_COLOR);
+    list.AddSprite(disc, Rect::Around({}, Vec2(across * HUB_SIZE)), OUTLINE_COLOR);
 }
 
 }  // namespace game

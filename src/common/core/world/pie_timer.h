@@ -17,7 +17,8 @@ struct PieStyle {
     int sortingOrder = 15;
 };
 
-/// A disc with a wedge whose edge sweeps clockwise from twelve o'clock.
+/// A disc with a wedge whose edge sweeps clockwise from twelve o'clock. It has a plum rim, a shaded face, a shine and a
+/// hub, like a thing drawn for the game; the style gives its colours.
 class PieTimer : public Gauge {
 public:
     /// A hidden timer on a new child of `parent`.

@@ -2,6 +2,7 @@
 
 #include "common/core/world/pie_timer.h"
 #include "common/frontend/audio/sfx_helper.h"
+#include "engine/graphics/sprite_mask.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/input/input.h"
 #include "restaurant/dishwashing/drying/drying_cloth.h"
@@ -35,6 +36,11 @@ bool DryingMinigame::IsCurrentDishPlate() const {
 
 bool DryingMinigame::IsCurrentDishCup() const {
     return IsOpen() && dynamic_cast<TeaCup*>(currentPlate.Get());
+}
+
+bool DryingMinigame::HidesTooltipOf(const ITooltipInteractable& target) {
+    const DryingMinigame* view = Instance();
+    return view && view->state != State::Closed && !dynamic_cast<const DryingCloth*>(&target);
 }
 
 DryingCloth* DryingMinigame::MatchingCloth() const {
@@ -76,6 +82,9 @@ void DryingMinigame::SetupErasableTexture() {
     createdWetOverlay = !ownOverlay;
     wetOverlay = (ownOverlay ? *ownOverlay : dish.AddChild(OVERLAY_NAME)).GetOrAddComponent<SpriteRenderer>();
     wetOverlay->sprite = film->Picture();
+    // The dish's own picture keeps the water within its rim, with the rim's soft edge.
+    wetOverlay->mask = wetOverlay->Object().GetOrAddComponent<SpriteMask>();
+    wetOverlay->mask->sprite = body->sprite;
     wetOverlay->sortingOrder = OVERLAY_SORTING_ORDER;
     wetOverlay->SetColor(colors::WHITE);
     SetActive(wetOverlay, true);

@@ -9,6 +9,7 @@
 namespace game {
 
 class DryingCloth;
+class ITooltipInteractable;
 class LoopingSound;
 class PieTimer;
 class SFXHelper;
@@ -52,6 +53,8 @@ public:
     void UpdatePieTimer(float progress) { pieTimerTarget = Clamp01(progress); }
 
     bool IsOpen() const { return state == State::Open || state == State::Completing; }
+    /// From the moment it opens until it has closed, only the cloths explain themselves.
+    static bool HidesTooltipOf(const ITooltipInteractable& target);
     bool IsCurrentDishPlate() const;
     bool IsCurrentDishCup() const;
     /// The cloth that dries the open dish, or null.

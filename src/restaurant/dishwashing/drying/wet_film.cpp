@@ -17,16 +17,18 @@ Color Wetted(Color dry, const WetFilmStyle& style) {
 }  // namespace
 
 WetFilm::WetFilm(const Sprite& dish, const WetFilmStyle& style) {
-    const Bitmap& source = dish.texture->Pixels();
-    const glm::ivec2 corner(dish.rect.min);
-    const glm::ivec2 size(dish.PixelSize());
+    // As fine as the baked picture, so that neither the film's edge nor the wiped paths show steps in the close-up.
+    const Bitmap source = dish.texture->FullResolution();
+    const float scale = static_cast<float>(source.Width()) / static_cast<float>(dish.texture->Width());
+    const glm::ivec2 corner(glm::round(dish.rect.min * scale));
+    const glm::ivec2 size(glm::round(dish.PixelSize() * scale));
     erasableTexture = std::make_shared<Texture>(PaintBitmap(size.x, size.y, [&](int x, int y) {
         const Color dry = ToColor(source.At(corner.x + x, corner.y + y));
         if (dry.a <= SOLID_ALPHA) return colors::CLEAR;
         ++totalOpaquePixels;
         return Wetted(dry, style);
     }));
-    picture = MakeSprite(erasableTexture, dish.pixelsPerUnit, dish.pivot);
+    picture = MakeSprite(erasableTexture, dish.pixelsPerUnit * scale, dish.pivot);
 }
 
 float WetFilm::ErasedShare() const {

@@ -33,8 +33,8 @@ void Grill::OnStart() {
 void Grill::SetUpSlot(int slotIndex) {
     GrillSlot& slot = slots[slotIndex];
     const Vec3 anchor = slot.meatPosition ? slot.meatPosition->LocalPosition() : Vec3();
-    slot.pieTimer =
-        PieTimer::Create(Object(), Format("PieTimer_{0}", slotIndex), anchor + pieTimerOffset, {.size = pieTimerSize});
+    const PieStyle pie{.size = pieTimerSize, .background = pieTimerBgColor, .fill = pieTimerFillColor};
+    slot.pieTimer = PieTimer::Create(Object(), Format("PieTimer_{0}", slotIndex), anchor + pieTimerOffset, pie);
     if (slot.button) slot.button->Initialize(*this, slotIndex);
     if (slot.meatObject) {
         slot.meatObject->Initialize(*this, slotIndex);

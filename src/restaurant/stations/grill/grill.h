@@ -22,6 +22,8 @@ public:
     float hoverAnimationSpeed = 8;  ///< Rate of approach, per second.
     float pieTimerSize = 0.8f;
     Vec3 pieTimerOffset{0, 1.2f, 0};
+    Color pieTimerBgColor = colors::WHITE;
+    Color pieTimerFillColor{0.2f, 0.2f, 0.2f, 1};
     Color idleColor;
     Color hasMeatColor{1, 0.95f, 0.9f, 1};
     Color grillingColor{1, 0.85f, 0.7f, 1};

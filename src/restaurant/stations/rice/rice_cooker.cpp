@@ -23,9 +23,9 @@ void RiceCooker::OnCreate() {
 }
 
 void RiceCooker::OnStart() {
-    pieTimer = PieTimer::Create(
-        Object(), "PieTimer", pieTimerOffset,
-        {.wedge = PieStyle::Wedge::Shrinks, .size = pieTimerSize, .fill = colors::BLACK, .sortingOrder = PIE_ORDER});
+    pieTimer =
+        PieTimer::Create(Object(), "PieTimer", pieTimerOffset,
+                         {PieStyle::Wedge::Shrinks, pieTimerSize, pieTimerBgColor, pieTimerFillColor, PIE_ORDER});
     SetTint(lightRenderer, lightOnColor);
     SetState(CookerState::Idle);
 }

@@ -24,6 +24,8 @@ public:
     Ref<SpriteRenderer> lightRenderer;
     float pieTimerSize = 0.8f;
     Vec3 pieTimerOffset{0, 1.2f, 0};
+    Color pieTimerBgColor = colors::WHITE;
+    Color pieTimerFillColor = colors::BLACK;
     Color idleColor;
     Color cookingColor{1, 0.9f, 0.7f, 1};
     Color lightOnColor{1, 0.8f, 0.2f, 1};

@@ -11,7 +11,7 @@
 #include "restaurant/customers/customer_body.h"
 #include "restaurant/customers/customer_manager.h"
 #include "restaurant/day/seasons/seasonal_picture.h"
-#include "scenes/common/palette.h"
+#include "scenes/common/ui_kit.h"
 #include "scenes/restaurant/counter/order_displays.h"
 #include "scenes/restaurant/day/templates.h"
 
@@ -114,7 +114,7 @@ GameObject& MakeCustomer() {
     customer.deliveryZoneOffset = {0, 0.3f};
     customer.deliveryZoneSize = {5, 6};
     customer.pieTimerOffset = {2.3f, 2.3f, 0};
-    customer.pieTimerStyle = {.size = 1.1f, .background = palette::PAPER, .fill = palette::GREEN};
+    customer.pieTimerStyle = {.size = 1.1f, .background = kit::PIE_FACE, .fill = kit::PIE_WEDGE};
     customer.dirtyStackYOffset = 0.18f;  // The rim height of our plate picture.
     customer.bill.moneyDropTemplate = MakeMoneyDrop;
     customer.bill.moneyDropOffset = {2.3f, -1.6f, -0.5f};

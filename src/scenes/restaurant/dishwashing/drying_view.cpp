@@ -1,14 +1,15 @@
 #include "restaurant/dishwashing/drying/drying_cloth.h"
 #include "restaurant/dishwashing/drying/drying_minigame.h"
-#include "scenes/common/palette.h"
+#include "scenes/common/ui_kit.h"
 #include "scenes/restaurant/dishwashing/fittings.h"
 #include "scenes/restaurant/floor_plan.h"
 
 namespace game::dish_room {
 namespace {
 
-// From the middle of the view.
-const Vec3 FOCUS{2, -0.5f, -1};
+// From the middle of the view. The dish is held low enough that its pie, up and to the right of it, comes below the
+// hot tank and its button.
+const Vec3 FOCUS{2, -2.3f, -1};
 const Vec2 PLATE_CLOTH{8.65f, -6.2f};
 const Vec2 CUP_CLOTH{11.25f, -6.2f};
 
@@ -53,6 +54,7 @@ void AddDryingView(GameObject& room) {
     view.sparkleMaxScale = 6;
     view.pieTimerSize = 1.8f;
     view.pieTimerOffset = {4.6f, 2.9f, 0};
+    kit::ColorPieTimer(view);
     view.sfxHelper = view.Object().AddComponent<SFXHelper>();
     view.wipeSound = Sound("dishwashing/squeak_loop");
     view.completeSound = Sound("common/sparkle");

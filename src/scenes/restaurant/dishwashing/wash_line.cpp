@@ -79,7 +79,7 @@ Station& AddBasin(GameObject& room, const std::string& name, const std::string& 
     basin.slot2Offset = {1.05f, -0.2f, SLOT_DEPTH};
     basin.pieTimerSize = 1.1f;  // Sized to the basin's picture.
     basin.pieTimerOffset = {1.95f, -1.4f, 0};
-    basin.pieTimerFillColor = palette::INDIGO;
+    kit::ColorPieTimer(basin);
     basin.buttonInactiveColor = {0.8f, 0.8f, 0.8f, 0.55f};
     basin.placeDishSound = Sound("common/splash");
     basin.actionButton =

@@ -45,7 +45,7 @@ void AddBin(GameObject& room, Vec2 position) {
     bin.openSprite = Art("kitchen/rini_open");
     bin.pieTimerSize = 1.2f;             // Our bin stands taller than the default timer is drawn for.
     bin.pieTimerOffset = {-2, 0.6f, 0};  // Beside him, clear of his tooltip.
-    bin.pieTimerFillColor = palette::RED;
+    kit::ColorPieTimer(bin);
     bin.popup = AddBubble(object);
     bin.hearts = object.AddComponent<HeartBurst>();
     bin.hearts->heartSprite = Art("kitchen/heart");

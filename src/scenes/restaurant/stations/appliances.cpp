@@ -9,6 +9,7 @@
 #include "restaurant/stations/rice/rice_cooker.h"
 #include "restaurant/stations/rice/rice_sack.h"
 #include "restaurant/stations/rice/rice_station_lid_anim.h"
+#include "scenes/common/ui_kit.h"
 #include "scenes/restaurant/stations/props.h"
 #include "scenes/restaurant/stations/stations.h"
 
@@ -41,6 +42,7 @@ void AddRiceCooker(GameObject& station, const IngredientData* rawRice) {
     cooker.lightRenderer = AddScenery(cooker.Object(), "lamp", {0, -0.41f}, STANDING + 1);
     cooker.pieTimerSize = 1;                   // Timers are sized to their station's picture.
     cooker.pieTimerOffset = {-1.6f, 1.5f, 0};  // Over its left shoulder, clear of its tooltip.
+    kit::ColorPieTimer(cooker);
     cooker.lidOpenSound = Sound("stations/lid_open");
     cooker.lidCloseSound = Sound("stations/lid_close");
     cooker.addRiceSound = Sound("stations/rice_pour");
@@ -143,6 +145,7 @@ void AddGrill() {
     grill.meatScale = 1.1f;
     grill.pieTimerSize = 1.2f;
     grill.pieTimerOffset = {0, 1.6f, 0};
+    kit::ColorPieTimer(grill);
     grill.placeMeatSound = Sound("common/squish");
     grill.startGrillingSound = Sound("stations/ignite");
     grill.sizzleLoopSound = Sound("common/sizzle_loop");
