@@ -1,5 +1,8 @@
 #include "common/frontend/localization/stored_language.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/rect_transform.h"
 #include "scenes/common/ui_kit.h"
 #include "vending/core/day_controller.h"
 #include "vending/core/districts/area_controller.h"
@@ -15,6 +18,8 @@
 #include "vending/trade/market_price_save.h"
 #include "vending/ui/buyers/buyer_model.h"
 #include "vending/ui/district_panels.h"
+#include "vending/ui/machine_panels/machine_info_controller.h"
+#include "vending/ui/machine_panels/machine_info_panel.h"
 #include "vending_play.h"
 
 namespace game::vending {
@@ -289,6 +294,17 @@ TEST_F(CityTest, TheDistrictSelectorVisitsOpenDistrictsAndSlidesOutUnderThePoint
     play->Move("EndDay");
     play->Wait(0.6f);
     EXPECT_FALSE(play->Shows("Drawer is out"));
+}
+
+TEST_F(CityTest, AMachinesMenuLeavesTheNextMachineInSight) {
+    Acquire("Offer1");
+    Click("SalarymanCentral_1");
+    const Rect menu = RectTransform::Of(*MachineInfoController::Instance()->machineInfoPanel).ScreenRect();
+    const VendingMachineModel& next =
+        *AreaController::Instance()->FindArea(AreaType::SalarymanCentral)->allMachines.at(1);
+    const Rect spot = next.OwnershipModel().lockedVisual->Bounds();
+    const Camera& camera = *Camera::Main();
+    EXPECT_LT(menu.max.x, camera.WorldToScreen(spot.min).x);
 }
 
 TEST_F(CityTest, ARentedMachineIsBoughtAndUpgradedOnce) {
