@@ -1,6 +1,8 @@
+#include "common/core/tooltips/tooltip_ui.h"
 #include "common/frontend/localization/stored_language.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/rect_transform.h"
 #include "scenes/common/ui_kit.h"
@@ -294,6 +296,17 @@ TEST_F(CityTest, TheDistrictSelectorVisitsOpenDistrictsAndSlidesOutUnderThePoint
     play->Move("EndDay");
     play->Wait(0.6f);
     EXPECT_FALSE(play->Shows("Drawer is out"));
+}
+
+TEST_F(CityTest, AScreenOpenedUnderTheRestingPointerShowsItsTipsOnceThePointerMoves) {
+    Unlock(AreaType::SalarymanCentral);
+    Click("SalarymanCentral_1");
+    ASSERT_TRUE(RectTransform::Of(*GameObject::Find("Makes/Orange")).ScreenRect().Contains(Input::PointerPosition()));
+    const GameObject& tip = TooltipUI::Instance()->elementTransform->Object();
+    EXPECT_FALSE(tip.IsActive());
+    play->Move("Makes/Purple");
+    play->Wait(0.2f);
+    EXPECT_TRUE(tip.IsActive());
 }
 
 TEST_F(CityTest, AMachinesMenuLeavesTheNextMachineInSight) {
