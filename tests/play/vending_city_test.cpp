@@ -1,5 +1,6 @@
 #include "common/core/tooltips/tooltip_ui.h"
 #include "common/frontend/localization/stored_language.h"
+#include "driver/screen_survey.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/input/input.h"
@@ -68,7 +69,15 @@ protected:
 };
 
 TEST_F(CityTest, OneDistrictIsFreeAndTheRestMustBeAfforded) {
+    const auto notes = [] {
+        return std::ranges::count(playtest::ListTexts(), std::string("Pick one for free"),
+                                  &playtest::VisibleText::text);
+    };
+    EXPECT_EQ(notes(), 2) << "each arrow on the first map says what it is for";
     Unlock(AreaType::KomorebiHomes);
+    Click("OpenMap");
+    EXPECT_EQ(notes(), 0);
+    Click("ToKomorebiHomes");
     EXPECT_EQ(AreaController::Instance()->CurrentArea(), AreaType::KomorebiHomes);
     EXPECT_EQ(Money(), 1000);
 
