@@ -1,5 +1,11 @@
+#include "common/core/tooltips/tooltip_ui.h"
 #include "common/frontend/localization/stored_language.h"
+#include "driver/screen_survey.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/rect_transform.h"
 #include "scenes/common/ui_kit.h"
 #include "vending/core/day_controller.h"
 #include "vending/core/districts/area_controller.h"
@@ -15,6 +21,8 @@
 #include "vending/trade/market_price_save.h"
 #include "vending/ui/buyers/buyer_model.h"
 #include "vending/ui/district_panels.h"
+#include "vending/ui/machine_panels/machine_info_controller.h"
+#include "vending/ui/machine_panels/machine_info_panel.h"
 #include "vending_play.h"
 
 namespace game::vending {
@@ -61,7 +69,15 @@ protected:
 };
 
 TEST_F(CityTest, OneDistrictIsFreeAndTheRestMustBeAfforded) {
+    const auto notes = [] {
+        return std::ranges::count(playtest::ListTexts(), std::string("Pick one for free"),
+                                  &playtest::VisibleText::text);
+    };
+    EXPECT_EQ(notes(), 2) << "each arrow on the first map says what it is for";
     Unlock(AreaType::KomorebiHomes);
+    Click("OpenMap");
+    EXPECT_EQ(notes(), 0);
+    Click("ToKomorebiHomes");
     EXPECT_EQ(AreaController::Instance()->CurrentArea(), AreaType::KomorebiHomes);
     EXPECT_EQ(Money(), 1000);
 
@@ -289,6 +305,28 @@ TEST_F(CityTest, TheDistrictSelectorVisitsOpenDistrictsAndSlidesOutUnderThePoint
     play->Move("EndDay");
     play->Wait(0.6f);
     EXPECT_FALSE(play->Shows("Drawer is out"));
+}
+
+TEST_F(CityTest, AScreenOpenedUnderTheRestingPointerShowsItsTipsOnceThePointerMoves) {
+    Unlock(AreaType::SalarymanCentral);
+    Click("SalarymanCentral_1");
+    ASSERT_TRUE(RectTransform::Of(*GameObject::Find("Makes/Orange")).ScreenRect().Contains(Input::PointerPosition()));
+    const GameObject& tip = TooltipUI::Instance()->elementTransform->Object();
+    EXPECT_FALSE(tip.IsActive());
+    play->Move("Makes/Purple");
+    play->Wait(0.2f);
+    EXPECT_TRUE(tip.IsActive());
+}
+
+TEST_F(CityTest, AMachinesMenuLeavesTheNextMachineInSight) {
+    Acquire("Offer1");
+    Click("SalarymanCentral_1");
+    const Rect menu = RectTransform::Of(*MachineInfoController::Instance()->machineInfoPanel).ScreenRect();
+    const VendingMachineModel& next =
+        *AreaController::Instance()->FindArea(AreaType::SalarymanCentral)->allMachines.at(1);
+    const Rect spot = next.OwnershipModel().lockedVisual->Bounds();
+    const Camera& camera = *Camera::Main();
+    EXPECT_LT(menu.max.x, camera.WorldToScreen(spot.min).x);
 }
 
 TEST_F(CityTest, ARentedMachineIsBoughtAndUpgradedOnce) {

@@ -339,6 +339,20 @@ TEST_F(VendingTrade, TheTruckHidesOutsideAnyDistrictAndShowsWhereItCannotBeParke
     EXPECT_TRUE(shown());
 }
 
+TEST_F(VendingTrade, BoxesLetGoInTheMiddleOfTheTruckSpreadAlongItsFloor) {
+    Travel(*play, AreaType::Market);
+    Stock().AddItem(Goods().id, 20, 2);
+    play->Wait(1);
+    for (WarehouseBoxDraggable* box : BoxList(BoxFactory::Instance()->GetAllBoxes())) {
+        play->Drag(*box, Target::InWorld(Truck().Position() + Vec3(0, 3, 0)));
+        play->Wait(1.5f);
+    }
+    ASSERT_EQ(Truck().GetStoredBoxes().size(), 4u);
+    std::vector<float> bottoms;
+    for (const WarehouseBoxDraggable* box : Truck().GetStoredBoxes()) bottoms.push_back(box->col2D->Bounds().min.y);
+    EXPECT_LT(std::ranges::max(bottoms) - std::ranges::min(bottoms), 0.1f);
+}
+
 TEST_F(VendingTrade, AMirroredTruckKeepsItsLoadAndItsLabelsReadable) {
     for (AreaDataSO& data : AreaController::Instance()->areaLibrary.areas) {
         data.flipHorizontally = data.areaType != AreaType::Market;

@@ -6,6 +6,7 @@
 #include "common/core/pointer/text_panel_view_controller.h"
 #include "common/core/tooltips/tooltip_ui.h"
 #include "engine/input/system_cursor.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/raycasters.h"
 #include "scenes/common/ui_kit.h"
 
@@ -27,10 +28,17 @@ Canvas& AddOverlay(std::string name, int sortingOrder) {
 
 GameObject& MakeFloatingText() {
     GameObject& root = GameObject::CreateInactive("FloatingText");
-    kit::SetPlace(root, kit::Center({800, 60}));
-    Label& text = kit::AddValue(root, "Text", "", kit::Stretch(), {.size = 34, .outlined = true});
-    text.outline.color = palette::PAPER;
-    root.AddComponent<FloatingTextModel>().text = text;
+    kit::SetPlace(root, kit::Center({800, 64}));
+    auto& model = root.AddComponent<FloatingTextModel>();
+    model.group = root.AddComponent<CanvasGroup>();
+    // On a card of its own, the dark notice colours read on any street, wall or crate.
+    Image& card = kit::AddPanel(root, "Card", kit::Center({0, 64}), kit::PanelStyle::Tooltip);
+    model.text = kit::AddValue(card, "Text", "", kit::Inset(0, 0, 0, 6), {.size = 34});
+    model.text->SetWrap(false);
+    auto& fit = card.Object().AddComponent<TextPanelViewController>();
+    fit.text = model.text;
+    fit.image = card;
+    fit.padding = 48;
     return root;
 }
 

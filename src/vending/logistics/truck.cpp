@@ -48,7 +48,41 @@ void WarehouseTruckArea::TryAddBox(WarehouseBoxDraggable& box) {
     box.SetInTruck(true);
     box.Object().SetParent(boxParent);
     Unmirror(box);
+    SettleInEmptiestColumn(box);
     BoxSaveController::Instance()->SaveNextFrame();
+}
+
+/// Boxes let go anywhere over the truck would stack where they fell, and a third one would stand above the roof. So
+/// each drops down the column of the hold that holds the fewest, the nearest of those.
+void WarehouseTruckArea::SettleInEmptiestColumn(WarehouseBoxDraggable& box) const {
+    if (!col2D || !box.col2D) return;
+    const Rect hold = col2D->Bounds();
+    const Vec2 size = box.col2D->Bounds().Size();
+    const int columns = std::max(1, static_cast<int>(hold.Width() / size.x));
+    const float pitch = hold.Width() / static_cast<float>(columns);
+    const auto columnOf = [&](float x) {
+        return std::clamp(static_cast<int>((x - hold.min.x) / pitch), 0, columns - 1);
+    };
+
+    std::vector<int> counts(columns, 0);
+    std::vector<float> tops(columns, hold.min.y);
+    for (const WarehouseBoxDraggable* other : storedBoxes) {
+        if (other == &box || other->IsBeingDestroyed()) continue;
+        const Rect bounds = other->col2D->Bounds();
+        const int column = columnOf(bounds.Center().x);
+        ++counts[column];
+        tops[column] = std::max(tops[column], bounds.max.y);
+    }
+    const int dropped = columnOf(box.Position().x);
+    int chosen = dropped;
+    for (int column = 0; column < columns; ++column) {
+        const bool fewer = counts[column] < counts[chosen];
+        const bool nearer = counts[column] == counts[chosen] && std::abs(column - dropped) < std::abs(chosen - dropped);
+        if (fewer || nearer) chosen = column;
+    }
+    const float x = hold.min.x + (static_cast<float>(chosen) + 0.5f) * pitch;
+    const float y = std::max(box.Position().y, tops[chosen] + size.y / 2);
+    box.SetPosition({x, y, box.Position().z});
 }
 
 void WarehouseTruckArea::TryRemoveBox(WarehouseBoxDraggable& box) {

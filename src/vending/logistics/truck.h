@@ -31,6 +31,7 @@ private:
     void OnTriggerExit(Collider& other) override;
     void ApplyTruckSettings();
     void SetShown(bool shown);
+    void SettleInEmptiestColumn(WarehouseBoxDraggable& box) const;
     void PackIntoNewBox(const ItemModel& item);
     void Unmirror(const WarehouseBoxDraggable& box) const;
 

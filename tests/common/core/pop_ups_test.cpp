@@ -13,6 +13,9 @@
 #include "engine/graphics/camera.h"
 #include "engine/physics/collider.h"
 #include "engine/text/world_text.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/label.h"
 #include "restaurant/core/global_action_manager.h"
 #include "scenes/common/overlays.h"
 #include "scenes/common/ui_kit.h"
@@ -226,6 +229,23 @@ TEST_F(PopUps, ASpawnedTextWaitsThenRisesAndGoesEvenIfItsTweenIsKilled) {
     EXPECT_TRUE(!sold && stuck);
     RunFor(0.5f);
     EXPECT_FALSE(stuck);
+}
+
+TEST_F(PopUps, ANoticeOnItsCardFadesAwayWithoutTakingThePointer) {
+    FloatingTextSpawner& spawner = AddFloatingTexts();
+    int presses = 0;
+    Button& under = kit::AddButton(kit::AddCanvas("Canvas", 0), "Under", "Under", kit::Center({600, 200}));
+    under.OnClick.Subscribe([&presses] { ++presses; });
+    MoveTo({960, 540});
+    spawner.SpawnText("Free Unlock!", colors::GREEN, nullptr, true, {}, 0);
+    const FloatingTextModel& notice = *FindFirst<FloatingTextModel>();
+    Step();
+    EXPECT_TRUE(RectTransform::Of(*notice.text).ScreenRect().Contains({960, 540}));
+
+    Click({960, 540});
+    EXPECT_EQ(presses, 1);
+    RunFor(1.5f);
+    EXPECT_LT(notice.group->Alpha(), 0.5f);
 }
 
 }  // namespace

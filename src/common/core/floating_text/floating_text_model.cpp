@@ -1,5 +1,6 @@
 #include "common/core/floating_text/floating_text_model.h"
 
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/label.h"
 
 namespace game {
@@ -24,7 +25,7 @@ void FloatingTextModel::Play(const std::string& message, Color color, Vec2 local
     Sequence(*this)
         .AppendInterval(HOLD_TIME)
         .Append(TweenLocalY(Object(), startY + RISE, duration).SetEase(Ease::OutCubic))
-        .Join(TweenFade(*text, 0, duration))
+        .Join(group ? TweenFade(*group, 0, duration) : TweenFade(*text, 0, duration))
         .OnComplete(this, [this] { Object().Destroy(); });
 }
 

@@ -8,6 +8,7 @@ namespace game {
 class FloatingTextModel : public UIElement {
 public:
     Ref<Label> text;
+    Ref<CanvasGroup> group;  ///< Fades with the text, when it has a backing.
 
     void Play(const std::string& message, Color color, Vec2 localPosition, float offsetY, float duration);
 };

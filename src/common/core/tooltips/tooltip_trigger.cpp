@@ -1,15 +1,24 @@
 #include "common/core/tooltips/tooltip_trigger.h"
 
 #include "common/core/tooltips/tooltip_ui.h"
+#include "engine/input/input.h"
 
 namespace game {
 
 void TooltipTriggerBase::OnUiPointerEnter(const PointerEvent&) {
-    ShowOverlayTooltip(GetProvider());
+    isWaitingForMove = Input::PointerDelta() == Vec2(0);
+    if (!isWaitingForMove) ShowOverlayTooltip(GetProvider());
 }
 
 void TooltipTriggerBase::OnUiPointerExit(const PointerEvent&) {
+    isWaitingForMove = false;
     HideOverlayTooltip();
+}
+
+void TooltipTriggerBase::OnUpdate() {
+    if (!isWaitingForMove || Input::PointerDelta() == Vec2(0)) return;
+    isWaitingForMove = false;
+    ShowOverlayTooltip(GetProvider());
 }
 
 void ShowOverlayTooltip(const ITooltipProvider* provider) {

@@ -5,13 +5,19 @@
 
 namespace game {
 
-/// Shows the overlay tooltip while the pointer is on an interface element.
+/// Shows the overlay tooltip while the pointer is on an interface element. An element that appears under a resting
+/// pointer shows its tip once the pointer moves: a screen that has just opened is read before its tips cover it.
 class TooltipTriggerBase : public Component, public IHoverHandler {
 public:
     virtual const ITooltipProvider* GetProvider() const = 0;
 
     void OnUiPointerEnter(const PointerEvent& event) override;
     void OnUiPointerExit(const PointerEvent& event) override;
+
+private:
+    void OnUpdate() override;
+
+    bool isWaitingForMove = false;
 };
 
 class TooltipTrigger : public TooltipTriggerBase {

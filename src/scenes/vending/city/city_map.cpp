@@ -1,5 +1,6 @@
 #include "scenes/vending/city/city_map.h"
 
+#include "common/core/pointer/text_panel_view_controller.h"
 #include "common/frontend/audio/button_sfx.h"
 #include "scenes/vending/widgets.h"
 #include "vending/core/districts/area_controller.h"
@@ -28,6 +29,9 @@ constexpr Landmark LANDMARKS[] = {
 };
 constexpr Vec2 LANDMARK_SIZE{300, 240};
 constexpr float ARROW_BOUNCE = 26;
+constexpr Vec2 NOTE_SIZE{200, 52};
+constexpr float NOTE_DISTANCE = 40;  ///< From the arrow's middle to the note's left end; the arrow is turned a quarter.
+constexpr float UPRIGHT = 90;
 
 MapAreaButtonModel& AddLandmark(const MapPanel& map, const Landmark& landmark) {
     const AreaType type = landmark.type;
@@ -60,6 +64,17 @@ MapAreaButtonModel& AddLandmark(const MapPanel& map, const Landmark& landmark) {
 AreaArrowIndicator& AddArrow(const MapPanel& map) {
     GameObject& object = kit::AddIcon(map, "Arrow", Art("vending/map/arrow"), kit::Center({96, 96})).Object();
     object.SetActive(false);
+    // Upright beside the arrow, which is turned to point down: what the arrow asks for.
+    // Its left end, the pivot it turns about, lies beside the arrow's middle.
+    const kit::Place place{anchor::CENTER, anchor::CENTER, anchor::LEFT, {0, NOTE_DISTANCE}, NOTE_SIZE};
+    Image& note = kit::AddPanel(object, "Note", place, kit::PanelStyle::Pill);
+    note.raycastTarget = false;
+    note.Object().SetLocalRotation(UPRIGHT);
+    auto& fit = note.Object().AddComponent<TextPanelViewController>();
+    fit.text = kit::AddLabel(note, "Text", "Pick one for free", kit::Inset(0, 0, 4, 10), {.size = 24});
+    fit.text->SetWrap(false);
+    fit.image = note;
+    fit.padding = 40;
     auto& arrow = object.AddComponent<AreaArrowIndicator>();
     arrow.moveDistance = ARROW_BOUNCE;
     return arrow;

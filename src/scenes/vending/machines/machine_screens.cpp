@@ -24,7 +24,8 @@ constexpr float MENU_GAP = 8;
 constexpr float MENU_ROW = MENU_BUTTON.y + MENU_GAP;
 constexpr float MENU_MARGIN = 10;  ///< Above and below the stack, also when the panel has its height without chores.
 constexpr float MENU_WIDTH = 368;
-constexpr Vec3 MENU_OFFSET{6.3f, 4.6f, 0};
+/// Over its own machine: the machines of a street stand too close together for a panel beside one.
+constexpr Vec3 MENU_OFFSET{0, 4.6f, 0};
 
 Image& AddOutline(kit::Node parent, Vec2 tileSize) {
     return kit::AddImage(parent, "Outline", Art("vending/screens/outline"), kit::Center(tileSize + 16.f),
@@ -161,7 +162,6 @@ void BuildMachineMenu(const City& city) {
     panel.buyToUpgradeButton = buy.Object().AddComponent<BuyToUpgradeButton>();
     panel.buyToUpgradeButton->button = buy;
     Image& till = kit::AddPanel(panel, "Till", kit::Top({260, 76}, {0, 74}), kit::PanelStyle::Indigo);
-    till.SetColor(palette::NIGHT);
     panel.collectAmountText = kit::AddValue(till, "Amount", "", kit::Inset(12, 12, 4, 10), {.size = 36});
 
     const ColumnLayout& chores =
