@@ -92,6 +92,8 @@ public:
 
     /// An accepted plate is the customer's from then on. A refusal, here and below, changes nothing.
     bool TryDeliverPlate(ServingPlate& plate);
+    /// Puts a plate on the bill once it is eaten and cleared away.
+    void AddPlateToBill(PlateTier tier) { bill.CountPlate(tier); }
     bool WantsDirectExtra(OrderStepType type) const;
     bool WantsDrink(const TeaHerbData* herb) const;
     bool TryDeliverDirectExtra(OrderStepType expectedType);

@@ -15,14 +15,8 @@ public:
     Vec3 moneyDropOffset{0.5f, -0.5f, 0};
 
     int GetTierPrice(PlateTier tier) const { return tierPrices[tier]; }
-    void CountPlate(PlateTier tier);
     bool HasPlates() const { return plateCount > 0; }
     int PlateTotal() const { return plateTotal; }
-    /// Fixed when the last request is served, and paid with the plates.
-    void SetExtras(int tip, int rushBonus) {
-        pendingTip = tip;
-        pendingRushBonus = rushBonus;
-    }
     int PendingTip() const { return pendingTip; }
     int PendingRushBonus() const { return pendingRushBonus; }
 
@@ -32,6 +26,14 @@ public:
     void Pay(int amount, Vec3 seat) const;
 
 private:
+    friend class Customer;  // Only the customer it belongs to runs up the bill.
+
+    void CountPlate(PlateTier tier);
+    /// Fixed when the last request is served, and paid with the plates.
+    void SetExtras(int tip, int rushBonus) {
+        pendingTip = tip;
+        pendingRushBonus = rushBonus;
+    }
     void SpawnMoneyDrop(int amount, Vec3 seat) const;
 
     int pendingTip = 0;

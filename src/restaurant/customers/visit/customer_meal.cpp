@@ -64,7 +64,7 @@ void CustomerMeal::AddToDirtyStack(ServingPlate& plate) {
     plate.cameFromConveyorBelt = false;
     plate.ResetDraggingState();
     plate.ownerCustomer = customer;
-    customer.bill.CountPlate(plate.plateTier);
+    customer.AddPlateToBill(plate.plateTier);
 
     DirtyDishStack* stack = customer.autoSendToDirtyStack ? DirtyDishStack::Instance() : nullptr;
     if (!stack || !stack->AddDish(&plate)) pile.Add(plate);
