@@ -38,7 +38,7 @@ GameObject& MakeFloatingText() {
     auto& fit = card.Object().AddComponent<TextPanelViewController>();
     fit.text = model.text;
     fit.image = card;
-    fit.padding = 48;
+    fit.padding = 48;  // The card picture's border and a margin either side of the text.
     return root;
 }
 

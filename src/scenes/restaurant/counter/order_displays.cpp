@@ -44,8 +44,6 @@ void SetIcons(OrderBubble& bubble) {
     bubble.captionedOffset = {0, -0.4f};
     bubble.sushiSize = 2.7f;
     bubble.tierSpriteScale = 2.7f;
-    bubble.ingredientSize = 1.8f;
-    bubble.exclusionSize = 1.65f;
     bubble.extrasSize = bubble.drinkSize = 2.1f;
     bubble.sideDishSize = 2.5f;
 

@@ -74,7 +74,7 @@ AreaArrowIndicator& AddArrow(const MapPanel& map) {
     fit.text = kit::AddLabel(note, "Text", "Pick one for free", kit::Inset(0, 0, 4, 10), {.size = 24});
     fit.text->SetWrap(false);
     fit.image = note;
-    fit.padding = 40;
+    fit.padding = 40;  // The pill picture's round ends.
     auto& arrow = object.AddComponent<AreaArrowIndicator>();
     arrow.moveDistance = ARROW_BOUNCE;
     return arrow;
