@@ -8,7 +8,7 @@ namespace game {
 /// do the buttons on the tanks. In a scene without them the basins need no water.
 class WaterTankManager : public Component, public StaticInstance<WaterTankManager> {
 public:
-    float coldWaterCapacity = 100;  ///< A full tank; the amounts below are in the same measure.
+    float coldWaterCapacity = 100;  ///< Litres, like the amounts below.
     float currentColdWater = 100;
     float coldWaterPerRefill = 10;  ///< For one batch.
     float hotWaterCapacity = 100;
@@ -18,7 +18,7 @@ public:
     Ref<Text> hotWaterText;
     Ref<Image> coldWaterFillBar;
     Ref<Image> hotWaterFillBar;
-    float lowWaterWarningPercent = 20;  ///< Half of it is critical.
+    float lowWaterWarningPercent = 20;  ///< Percent of a full tank; half of it is critical.
     Color normalColor = colors::CYAN;
     Color warningColor{1, 0.92156863f, 0.015686275f, 1};
     Color criticalColor = colors::RED;
