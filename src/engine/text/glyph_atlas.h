@@ -10,7 +10,7 @@ class DrawList;
 
 struct GlyphLook {
     Vec2 pen;
-    float emSize = 0;
+    float emSize = 0;  ///< In the units of the frame, like the pen.
     float slant = 0;   ///< Sideways shift for each unit of height.
     float spread = 0;  ///< Ems by which the glyph grows on every side.
     Color color;
