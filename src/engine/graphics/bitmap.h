@@ -23,7 +23,7 @@ struct Pixel {
 Pixel ToPixel(Color color);
 Color ToColor(Pixel pixel);
 
-/// A picture in main memory, bottom row first.
+/// Pixels in main memory, bottom row first.
 class Bitmap {
 public:
     Bitmap() = default;

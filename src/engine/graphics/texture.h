@@ -12,7 +12,7 @@ namespace engine {
 class Texture {
 public:
     explicit Texture(Bitmap bitmap);
-    /// A baked picture, read only once it is drawn or its pixels are asked for. The file may be of any resolution.
+    /// Baked art, read only once it is drawn or its pixels are asked for. The file may be of any resolution.
     Texture(std::string pngPath, int nominalWidth, int nominalHeight);
 
     int Width() const { return width; }

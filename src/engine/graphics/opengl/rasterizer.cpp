@@ -35,7 +35,7 @@ void TakeInTriangle(UvPerPixel& rate, const Vertex& a, const Vertex& b, const Ve
 }
 
 /// Whichever way the graphics card halves a quad.
-UvPerPixel PictureRate(std::span<const Quad> quads, Vec2 pixelsPerUnit) {
+UvPerPixel TextureRate(std::span<const Quad> quads, Vec2 pixelsPerUnit) {
     UvPerPixel rate;
     for (const Quad& quad : quads) {
         TakeInTriangle(rate, quad[0], quad[1], quad[2], pixelsPerUnit);
@@ -77,8 +77,8 @@ void Rasterizer::Draw(const DrawList& list, int width, int height) {
     glEnable(GL_BLEND);
     isBlending = true;
 
-    const Rect picture = Letterbox(Vec2(width, height));
-    SetBox(glViewport, picture);
+    const Rect frame = Letterbox(Vec2(width, height));
+    SetBox(glViewport, frame);
     glBufferData(GL_ARRAY_BUFFER, list.Quads().size_bytes(), list.Quads().data(), GL_STREAM_DRAW);
     drawn.clear();
     for (const DrawBatch& batch : list.Batches()) {
@@ -87,7 +87,7 @@ void Rasterizer::Draw(const DrawList& list, int width, int height) {
     }
     textures.ReadAhead(drawn);
     drawn.clear();
-    for (const DrawBatch& batch : list.Batches()) DrawOne(list, batch, picture);
+    for (const DrawBatch& batch : list.Batches()) DrawOne(list, batch, frame);
     textures.Sweep();
 }
 
@@ -116,32 +116,32 @@ void Rasterizer::SetBlending(bool blending) {
     isBlending = blending;
 }
 
-void Rasterizer::DrawOne(const DrawList& list, const DrawBatch& batch, const Rect& picture) {
+void Rasterizer::DrawOne(const DrawList& list, const DrawBatch& batch, const Rect& frame) {
     const bool isField = batch.field.slope > 0;
     const bool isMasked = batch.mask != nullptr;
     std::optional<Shader>& shader = shaders[isField][isMasked];
     if (!shader) shader.emplace(isField, isMasked);
     shader->Use(batch);
 
-    const Vec2 scale = picture.Size() / Screen::SIZE;
+    const Vec2 scale = frame.Size() / Screen::SIZE;
     const std::span<const Quad> quads = list.Quads().subspan(batch.firstQuad, batch.quadCount);
-    UvPerPixel pictureRate;
-    if (!isField) pictureRate = PictureRate(quads, scale);
+    UvPerPixel textureRate;
+    if (!isField) textureRate = TextureRate(quads, scale);
     if (isMasked) {
         UvPerPixel maskRate = MaskRate(batch.frameToMask, scale);
         if (batch.mask == batch.texture) {  // One copy, with one filter, serves both.
-            maskRate = pictureRate = {glm::max(maskRate.alongX, pictureRate.alongX),
-                                      glm::max(maskRate.alongY, pictureRate.alongY)};
+            maskRate = textureRate = {glm::max(maskRate.alongX, textureRate.alongX),
+                                      glm::max(maskRate.alongY, textureRate.alongY)};
         }
         glActiveTexture(GL_TEXTURE0 + Shader::MASK_UNIT);
         textures.Bind(batch.mask, true, maskRate);
     }
-    glActiveTexture(GL_TEXTURE0 + Shader::PICTURE_UNIT);
-    const bool isOpaque = textures.Bind(batch.texture, !isField, pictureRate);
+    glActiveTexture(GL_TEXTURE0 + Shader::COLOR_UNIT);
+    const bool isOpaque = textures.Bind(batch.texture, !isField, textureRate);
     // What covers all below it needs no blending, and is drawn the same without.
     SetBlending(isField || isMasked || !isOpaque || !HasOpaqueCorners(quads));
 
-    SetBox(glScissor, {picture.min + batch.clip.min * scale, picture.min + batch.clip.max * scale});
+    SetBox(glScissor, {frame.min + batch.clip.min * scale, frame.min + batch.clip.max * scale});
     glDrawArrays(GL_QUADS, batch.firstQuad * 4, batch.quadCount * 4);
 }
 

@@ -20,7 +20,7 @@ public:
     const TextureCache& Textures() const { return textures; }
 
 private:
-    void DrawOne(const DrawList& list, const DrawBatch& batch, const Rect& picture);
+    void DrawOne(const DrawList& list, const DrawBatch& batch, const Rect& frame);
     void SetBlending(bool blending);
 
     TextureCache textures;

@@ -15,30 +15,30 @@ uniform mat3x2 frameToMask;
 in vec2 position;
 in vec2 uv;
 in vec4 color;
-out vec2 pictureUv;
+out vec2 textureUv;
 out vec2 maskUv;
 out vec4 tint;
 
 void main() {
-    pictureUv = uv;
+    textureUv = uv;
     maskUv = frameToMask * vec3(position, 1.0);
     tint = vec4(color.rgb * color.a, color.a);
     gl_Position = vec4(position / frameSize * 2.0 - 1.0, 0.0, 1.0);
 })";
 
 constexpr const char* FRAGMENT_SOURCE = R"(
-uniform sampler2D picture;
+uniform sampler2D colorTexture;
 uniform sampler2D mask;
 uniform vec2 field;  // Edge and slope.
-in vec2 pictureUv;
+in vec2 textureUv;
 in vec2 maskUv;
 in vec4 tint;
 out vec4 result;
 
 void main() {
-    vec4 texel = texture(picture, pictureUv);
+    vec4 texel = texture(colorTexture, textureUv);
 #ifdef DISTANCE_FIELD
-    float changePerPixel = field.y * length(vec4(dFdx(pictureUv), dFdy(pictureUv))) * 0.7071;
+    float changePerPixel = field.y * length(vec4(dFdx(textureUv), dFdy(textureUv))) * 0.7071;
     // Tiny text would otherwise fade in from beyond the field's reach and show its quads.
     texel = vec4(clamp((texel.a - field.x) / min(changePerPixel, 2.0 * field.x) + 0.5, 0.0, 1.0));
 #endif
@@ -82,7 +82,7 @@ Shader::Shader(bool distanceField, bool masked) : program(glCreateProgram()) {
 
     glUseProgram(program);
     glUniform2f(glGetUniformLocation(program, "frameSize"), Screen::WIDTH, Screen::HEIGHT);
-    glUniform1i(glGetUniformLocation(program, "picture"), PICTURE_UNIT);
+    glUniform1i(glGetUniformLocation(program, "colorTexture"), COLOR_UNIT);
     glUniform1i(glGetUniformLocation(program, "mask"), MASK_UNIT);
     fieldLocation = glGetUniformLocation(program, "field");
     frameToMaskLocation = glGetUniformLocation(program, "frameToMask");

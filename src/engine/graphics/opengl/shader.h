@@ -8,7 +8,7 @@ namespace engine::opengl {
 class Shader {
 public:
     enum Attribute { POSITION, UV, COLOR };
-    enum TextureUnit { PICTURE_UNIT, MASK_UNIT };
+    enum TextureUnit { COLOR_UNIT, MASK_UNIT };
 
     Shader(bool distanceField, bool masked);
 

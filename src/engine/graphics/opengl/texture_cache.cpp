@@ -10,12 +10,12 @@
 namespace engine::opengl {
 namespace {
 
-/// Leans to the larger of two mipmap levels, which keeps pictures crisp without letting them shimmer.
+/// Leans to the larger of two mipmap levels, which keeps textures crisp without letting them shimmer.
 constexpr float MIPMAP_BIAS = -0.5f;
 /// The most texels to a pixel at which, with the bias, the smallest level that could be read is still the largest:
 /// 2^0.5, less a margin for the rounding of the graphics card's own estimate.
 constexpr float LARGEST_LEVEL_ONLY = 1.4f;
-/// Without mipmaps. About what a busy day draws, so that few pictures are read twice in a day; beyond it, pictures such
+/// Without mipmaps. About what a busy day draws, so that few textures are read twice in a day; beyond it, textures such
 /// as last season's town are read again when they are next drawn.
 constexpr std::size_t BUDGET_BYTES = 192 << 20;
 
@@ -65,30 +65,30 @@ void TextureCache::ReadAhead(std::span<const TexturePtr> textures) {
     // The largest first, so that the threads end about together.
     std::ranges::sort(toRead, std::greater{},
                       [](const Texture* texture) { return texture->Width() * texture->Height(); });
-    std::vector<ReadPicture> pictures(toRead.size());
+    std::vector<DecodedTexture> decoded(toRead.size());
     std::atomic<std::size_t> next = 0;
     {
         std::vector<std::jthread> readers(
             std::min<std::size_t>(toRead.size(), std::max(1u, std::thread::hardware_concurrency())));
         for (std::jthread& reader : readers) {
             reader = std::jthread([&] {
-                for (std::size_t i; (i = next++) < toRead.size();) pictures[i] = Read(*toRead[i]);
+                for (std::size_t i; (i = next++) < toRead.size();) decoded[i] = Read(*toRead[i]);
             });
         }
     }
-    for (std::size_t i = 0; i < toRead.size(); ++i) readAhead[toRead[i]] = std::move(pictures[i]);
+    for (std::size_t i = 0; i < toRead.size(); ++i) readAhead[toRead[i]] = std::move(decoded[i]);
     sent.readingSeconds += Seconds(Clock::now() - start);
 }
 
-TextureCache::ReadPicture TextureCache::Read(const Texture& texture) {
-    ReadPicture picture;
+TextureCache::DecodedTexture TextureCache::Read(const Texture& texture) {
+    DecodedTexture decoded;
     try {
-        picture.bitmap = texture.FullResolution();
-        picture.isOpaque = Premultiply(picture.bitmap);
+        decoded.bitmap = texture.FullResolution();
+        decoded.isOpaque = Premultiply(decoded.bitmap);
     } catch (...) {
-        picture.error = std::current_exception();
+        decoded.error = std::current_exception();
     }
-    return picture;
+    return decoded;
 }
 
 bool TextureCache::Holds(const TexturePtr& texture) const {
@@ -106,15 +106,15 @@ bool TextureCache::Bind(const TexturePtr& texture, bool mipmapped, const UvPerPi
     if (copy.revision != texture->Revision() || copy.original.expired()) {
         const auto start = Clock::now();
         const auto early = readAhead.find(texture.get());
-        ReadPicture picture = early != readAhead.end() ? std::move(early->second) : Read(*texture);
-        if (picture.error) std::rethrow_exception(picture.error);
+        DecodedTexture decoded = early != readAhead.end() ? std::move(early->second) : Read(*texture);
+        if (decoded.error) std::rethrow_exception(decoded.error);
         const auto read = Clock::now();
-        Upload(picture.bitmap);
-        copy.bytes = picture.bitmap.Data().size_bytes();
-        copy.size = Vec2(picture.bitmap.Width(), picture.bitmap.Height());
+        Upload(decoded.bitmap);
+        copy.bytes = decoded.bitmap.Data().size_bytes();
+        copy.size = Vec2(decoded.bitmap.Width(), decoded.bitmap.Height());
         copy.isMipmapped = mipmapped;
         copy.hasLevels = false;
-        copy.isOpaque = picture.isOpaque;
+        copy.isOpaque = decoded.isOpaque;
         copy.minifyFilter = 0;
         copy.revision = texture->Revision();
         copy.original = texture;

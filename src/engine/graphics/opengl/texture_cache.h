@@ -25,7 +25,7 @@ public:
     struct Uploads {
         std::size_t count = 0;
         std::size_t bytes = 0;      ///< Of the largest levels.
-        double readingSeconds = 0;  ///< Reading the pictures from their files and premultiplying them.
+        double readingSeconds = 0;  ///< Reading the textures from their files and premultiplying them.
         double sendingSeconds = 0;  ///< Sending them and building the mipmaps.
     };
 
@@ -61,17 +61,17 @@ private:
     };
 
     /// Premultiplied.
-    struct ReadPicture {
+    struct DecodedTexture {
         Bitmap bitmap;
         bool isOpaque = false;
         std::exception_ptr error;
     };
 
-    static ReadPicture Read(const Texture& texture);
+    static DecodedTexture Read(const Texture& texture);
     void KeepToBudget();
 
     std::unordered_map<const Texture*, Copy> copies;
-    std::unordered_map<const Texture*, ReadPicture> readAhead;  ///< For this frame.
+    std::unordered_map<const Texture*, DecodedTexture> readAhead;  ///< For this frame.
     std::uint64_t frame = 0;
     Uploads sent;
 };
