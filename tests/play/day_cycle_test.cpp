@@ -385,8 +385,8 @@ TEST_F(DayCycle, EachLaterSeasonIsAnnouncedAndExplainedOnTheDate) {
 }
 
 TEST_F(DayCycle, ANewDaysRecipeStaysClearOfTheSecondMorningsLessonAndOfASeasonsBanner) {
-    constexpr int FIRST_DAYS_LESSONS[] = {9001,  90051, 9005,  90060, 90070, 90080,
-                                          90090, 90100, 90110, 90120, 90130, 9000};
+    constexpr int FIRST_DAYS_LESSONS[] = {9001,  90051, 9005,  90060, 90070, 90080, 90085, 90090,
+                                          90100, 90110, 90115, 90120, 90125, 90130, 9000};
     for (const auto& [lastDay, withIt] : {std::pair{1, "TutorialPanel"}, {10, "SeasonAnnouncement"}}) {
         SCOPED_TRACE(withIt);
         Begin(lastDay, 5000, PointerDevice::Mouse, lastDay == 1);

@@ -1,4 +1,5 @@
 #include "common/core/ledger/event_data_manager.h"
+#include "driver/screen_survey.h"
 #include "play/restaurant_play.h"
 #include "restaurant/customers/customer.h"
 #include "restaurant/customers/customer_manager.h"
@@ -88,6 +89,20 @@ TEST_F(RewardsPlay, EachPlacementReachesTheHostInOrder) {
     SaveAndQuit();
     ContinueGame();
     EXPECT_THAT(TakeHostCalls(), ElementsAre("ShowInterstitialAd2()", "BaoXiang()", "ShowInterstitialAd2()"));
+}
+
+/// It closes the bar for the rest of the day at once, so it says so before it is pressed, apart from the clock.
+TEST_F(RewardsPlay, TheMoonSaysWhatItDoesBesideTheClock) {
+    constexpr float GAP = 20;
+    Launch();
+    const std::optional<Rect> moon = playtest::FindOnScreen(*GameObject::Find("OverBusiness"));
+    const std::optional<Rect> clock = playtest::FindOnScreen(*GameObject::Find("InGameStatsCanvas/Timer"));
+    ASSERT_TRUE(moon && clock);
+    EXPECT_GE(moon->min.x - clock->max.x, GAP);
+    const std::vector<playtest::VisibleText> texts = playtest::ListTexts();
+    const auto caption = std::ranges::find(texts, "Close for today", &playtest::VisibleText::text);
+    ASSERT_NE(caption, texts.end());
+    EXPECT_FALSE(caption->place.Overlaps(*clock));
 }
 
 TEST_F(RewardsPlay, OneStoreHidesTheCredits) {

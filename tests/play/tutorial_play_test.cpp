@@ -15,9 +15,11 @@
 #include "restaurant/customers/customer.h"
 #include "restaurant/customers/customer_manager.h"
 #include "restaurant/day/day_manager.h"
+#include "restaurant/day/money/money_drop.h"
 #include "restaurant/day/progression/progression_manager.h"
 #include "restaurant/day/today.h"
 #include "restaurant/kitchen/book/recipe_book_ui.h"
+#include "restaurant/kitchen/plates/serving_plate.h"
 #include "restaurant/tutorial/tutorial_manager.h"
 #include "restaurant/tutorial/tutorial_panel.h"
 #include "support/test_length.h"
@@ -26,7 +28,8 @@ namespace game {
 namespace {
 
 /// The first day's lessons, in order.
-constexpr int LESSONS[] = {9001, 90051, 9005, 90060, 90070, 90080, 90090, 90100, 90110, 90120, 90130};
+constexpr int LESSONS[] = {9001,  90051, 9005,  90060, 90070, 90080, 90085,
+                           90090, 90100, 90110, 90115, 90120, 90125, 90130};
 constexpr int MIDDLE_LESSON[] = {90100};
 
 class TutorialPlay : public RestaurantPlay {
@@ -89,6 +92,15 @@ TEST_F(TutorialPlay, ItsTextHidesNoArrowAndNoPlaceThatItNames) {
             const GameObject* arrow = target->FindChild("TutorialMarker/Arrow");
             const std::optional<Rect> place = arrow ? playtest::FindOnScreen(*arrow) : std::nullopt;
             if (place && isCovered(*place)) hidden.insert(target->Name());
+        }
+        // The money and the plate that the lesson after the meal names glow only once its text is closed.
+        for (const ServingPlate* plate : FindAll<ServingPlate>()) {
+            const std::optional<Rect> place = playtest::FindOnScreen(plate->Object());
+            if (ActiveID() == 90110 && plate->IsDirtyDish() && place && isCovered(*place)) hidden.insert("plate");
+        }
+        for (const MoneyDrop* money : FindAll<MoneyDrop>()) {
+            const std::optional<Rect> place = playtest::FindOnScreen(money->Object());
+            if (ActiveID() == 90110 && place && isCovered(*place)) hidden.insert("money");
         }
         for (const playtest::VisibleText& label : playtest::ListTexts()) {
             if (ActiveID() == 9000 && (label.text == "Home" || label.text == "Sushi Bar") && isCovered(label.place))
@@ -182,7 +194,7 @@ TEST_P(TutorialContinued, AsksForTheBellAgainAndGoesOnToTheLessonItLeft) {
 TEST_F(TutorialPlay, ASaveFromALaterDayLoadsWithEveryLessonDone) {
     Begin();
     Tutorial().LoadCompletedStepIDs(
-        {9001, 90051, 9005, 90060, 90070, 90080, 90090, 90100, 90110, 90120, 90130, 9000, 90200});
+        {9001, 90051, 9005, 90060, 90070, 90080, 90085, 90090, 90100, 90110, 90115, 90120, 90125, 90130, 9000, 90200});
     EXPECT_TRUE(Tutorial().AreAllStepsCompleted());
     EXPECT_FALSE(Tutorial().IsTutorialCustomerMode());
 }

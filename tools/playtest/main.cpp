@@ -12,6 +12,7 @@
 #include "engine/base/format.h"
 #include "engine/base/temporary_folder.h"
 #include "players/restaurant/auto_player.h"
+#include "players/restaurant/tutorial_pupil.h"
 #include "players/vending/vendor.h"
 #include "restaurant/platform/host/desktop_host.h"
 #include "scenes/restaurant/restaurant.h"
@@ -93,6 +94,7 @@ void Play(Settings settings) {
         script.Define("autoplay",
                       [&](Arguments& line) { AutoplayRestaurant(driver, engine::RoundToInt(line.Number())); });
         script.Define("playfor", [&](Arguments& line) { AutoPlayer(driver).PlayFor(line.Number()); });
+        script.Define("lesson", [&](Arguments& line) { FollowTutorialTo(driver, engine::RoundToInt(line.Number())); });
         if (settings.restaurant.withHost)
             script.Define("host", [](Arguments& line) { game::DesktopHost::SendCommands(line.Rest()); });
     } else {

@@ -156,6 +156,8 @@ void TutorialManager::ShowStep(const TutorialStepData& step) {
     ShowText();
     spotlight.BlockAllWorldInteractions();
     ResolveAndShowHighlights();
+    // What the text asks for can be done at once, before its OK.
+    if (AsksForAnAction()) BlockExceptTutorialTargets();
     OnStepStarted.Raise(step);
     Log::Info("[Tutorial] Step gosterildi: {0} — {1}", step.stepID, step.trigger);
 }
@@ -203,23 +205,27 @@ std::optional<TutorialCompletion> TutorialManager::ActiveCompletionType() const 
 void TutorialManager::SetupCurrentPhase() {
     const TutorialPhase* phase = lesson.step->Phase(lesson.phaseIndex);
     const TutorialCompletion action = *ActiveCompletionType();
-    lesson.dynamicAdditionalAllowed.clear();
+    // A player who began before the OK has moved the glow on from the step's first targets.
+    const bool keepsGlow = std::exchange(lesson.begunBeforeOk, false);
+    if (!keepsGlow) lesson.dynamicAdditionalAllowed.clear();
     lesson.actionsLeft = phase ? phase->requiredCount : 1;
 
     if (phase) {
         if (phase->autoDetectCount && !phase->autoDetectTag.empty()) CountDishes(phase->autoDetectTag);
         if (phase->autoCompleteCondition == TutorialAutoComplete::NoDirtRemaining) StartRoutine(HighlightStains());
-        ResolveAndShowHighlights();
-    } else {
+        if (!keepsGlow) ResolveAndShowHighlights();
+    } else if (!keepsGlow) {
         spotlight.ClearHighlight();
         SpawnHighlights(lesson.step->highlightTargetName);
+    }
+    if (!phase) {
         if (action == TutorialCompletion::StartDishwashing)
             lesson.actionsLeft = std::max(1, Count(tutorial_targets::SoakableDishes()));
         if (action == TutorialCompletion::PlaceDirtyOnConveyor) CountDishes("DirtyItems");
     }
     BlockExceptTutorialTargets();
 
-    if (action == TutorialCompletion::AssembleSushi) {
+    if (action == TutorialCompletion::AssembleSushi && !keepsGlow) {
         for (GameObject* ticket : tutorial_targets::OrderTickets()) AddHighlight(ticket);
     }
     Log::Info("[Tutorial] Phase {0} setup: completion={1} count={2}", lesson.phaseIndex, action, lesson.actionsLeft);
@@ -258,6 +264,11 @@ Routine TutorialManager::HighlightStains() {
 }
 
 void TutorialManager::NotifyCompletion(TutorialCompletion completionType) {
+    if (isPanelShowing && !lesson.isWaiting && AsksForAnAction() &&
+        completionType == lesson.step->GetActiveCompletion(0)) {
+        // Done as the text said, while it was still up: that was its OK.
+        tutorialPanel ? tutorialPanel->Close() : OnPanelDismissed();
+    }
     if (!lesson.isWaiting) return;
     if (completionType != ActiveCompletionType()) {
         return Log::Info("[Tutorial] NotifyCompletion({0}) ignored: step {1} phase {2} expects {3}", completionType,
@@ -388,8 +399,23 @@ void TutorialManager::ResetAllProgress() {
     deferredAreaTriggers.clear();
 }
 
+void TutorialManager::RemoveHighlight(GameObject& marker) {
+    if (!spotlight.IsLive(marker)) return;
+    const Ref<GameObject> target = marker.Parent();
+    spotlight.RemoveHighlight(marker);
+    if (!isPanelShowing || lesson.isWaiting || !AsksForAnAction()) return;
+    tutorialPanel ? tutorialPanel->Close() : OnPanelDismissed();
+    // The set-up has marked it again, but it is already in hand.
+    if (target) spotlight.Unmark(*target);
+}
+
+void TutorialManager::NoteStationGlow() {
+    if (isPanelShowing && !lesson.isWaiting) lesson.begunBeforeOk = true;
+}
+
 void TutorialManager::HighlightObject(GameObject* target, const std::string& extraAllowed) {
     if (!lesson.step || !target || !highlightTemplate) return;
+    NoteStationGlow();
     lesson.dynamicAdditionalAllowed = extraAllowed;
     spotlight.ClearHighlight();
     AddHighlight(target);
@@ -403,6 +429,7 @@ void TutorialManager::AddHighlight(GameObject* target) {
 
 void TutorialManager::SetTutorialHighlights(const std::string& targets, const std::string& extraAllowed) {
     if (!lesson.step) return;
+    NoteStationGlow();
     lesson.dynamicAdditionalAllowed = extraAllowed;
     spotlight.ClearHighlight();
     SpawnHighlights(targets);

@@ -71,7 +71,8 @@ public:
     void AdvanceToSecondaryHighlights();
     /// Without a target it moves on to the next phase, if there is one.
     void AdvancePhase(GameObject* dynamicTarget, const std::string& extraAllowed = {});
-    void RemoveHighlight(GameObject& marker) { spotlight.RemoveHighlight(marker); }
+    /// Its target was pressed. While the text of a step that asks for an action is up, that press is also its OK.
+    void RemoveHighlight(GameObject& marker);
     std::vector<GameObject*> GlowingTargets() const { return spotlight.GlowingTargets(); }
 
     std::vector<int> GetCompletedStepIDs() const { return progress.CompletedIDs(); }
@@ -86,6 +87,7 @@ private:
         int phaseIndex = 0;
         int actionsLeft = 0;
         bool secondaryHighlightsShown = false;
+        bool begunBeforeOk = false;  ///< A station moved the glow on while the text was first up.
         std::string dynamicAdditionalAllowed;
     };
     struct DeferredTrigger {
@@ -99,6 +101,10 @@ private:
 
     bool IsIdle() const { return !isPanelShowing && !lesson.step; }
     bool IsUnfinished() const { return tutorialEnabled && !progress.AreAllCompleted(); }
+    /// The active step, shown for the first time, waits for something other than its OK.
+    bool AsksForAnAction() const {
+        return lesson.step && lesson.step->GetActiveCompletion(0) != TutorialCompletion::Acknowledge;
+    }
 
     void ShowStep(const TutorialStepData& step);
     void ShowText();
@@ -120,6 +126,7 @@ private:
     Routine HighlightDishes(bool atSeats);
     Routine HighlightStains();
 
+    void NoteStationGlow();
     const TutorialPhaseBinding* CurrentBinding() const;
     void Mark(GameObject& target);
     void SpawnHighlights(const std::string& targetNames);

@@ -77,7 +77,11 @@ void TutorialPanel::Hide() {
 void TutorialPanel::OnDismissClicked() {
     if (!isShown) return;
     if (typewriterHandle.IsRunning() && allowSkipTypewriter) return CompleteTypewriter();
+    Close();
+}
 
+void TutorialPanel::Close() {
+    if (!isShown) return;
     PlaySfx(sfxHelper, dismissSound);
     Hide();
     showRereadAfterHide = true;

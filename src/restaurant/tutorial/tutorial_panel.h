@@ -33,6 +33,8 @@ public:
 
     /// While the text is being typed, this only completes it.
     void OnDismissClicked();
+    /// The OK, even while the text is being typed.
+    void Close();
     void OnRereadClicked();
     void CompleteTypewriter();
 

@@ -319,6 +319,21 @@ TEST_F(WashLine, AUsedUpClothDriesAfterFiveSeconds) {
     EXPECT_EQ(cloth.currentUses, 5);
 }
 
+TEST_F(WashLine, ARoundButtonLooksPushedInWhileItIsHeldAndStartsItsBasin) {
+    Plate();  // Still to come, so the basin waits for its button.
+    Load(Soaking(), 1, Washed::Not);
+    ASSERT_FALSE(Soaking().IsSoaking());
+    const SpriteRenderer& face = *Soaking().actionButton->GetComponent<SpriteRenderer>();
+    const SpritePtr resting = face.sprite;
+
+    play->Press(*Soaking().actionButton);
+    EXPECT_TRUE(Soaking().IsSoaking());
+    EXPECT_EQ(face.sprite, Art("dishwashing/soak_button_pressed"));
+    play->Release();
+    RunFor(0.3f);
+    EXPECT_EQ(face.sprite, resting);
+}
+
 TEST_F(WashLine, AStainWithoutPicturesTakesFourWipes) {
     auto& zone = Spawn<TableDirtZone>();
     zone.maxDirtCount = 1;

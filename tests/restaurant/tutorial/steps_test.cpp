@@ -85,24 +85,36 @@ TEST_F(TutorialSteps, AHigherIdWaitsItsTurnAndALowerOneTakesOver) {
     EXPECT_THAT(tutorial->GetCompletedStepIDs(), ElementsAre(2, 99, 77));
 }
 
-TEST_F(TutorialSteps, APhaseCountsOnlyItsOwnActionAndOnlyAfterOk) {
-    Add({.stepID = 1,
+/// What the text asks for may be done while it is still up, and that closes it; nothing else in the world can be used.
+TEST_F(TutorialSteps, APhaseCountsOnlyItsOwnActionEvenBeforeOk) {
+    AddProp("Bell");
+    AddProp("Door");
+    Add({.stepID = 1, .trigger = DayStart});
+    Add({.stepID = 2,
          .trigger = DayStart,
-         .phases = {{.completionType = RingBell, .requiredCount = 2},
+         .phases = {{.completionType = RingBell, .requiredCount = 2, .highlightTargetNames = "Bell"},
                     {.completionType = TakeOrder},
                     {.completionType = MapAction}}});
     tutorial->FireTrigger(DayStart);
+    EXPECT_THAT(Usable(), IsEmpty());
     ReportToTutorial(RingBell);
+    EXPECT_TRUE(tutorial->IsBlocking());
     tutorial->OnPanelDismissed();
-    for (const TutorialCompletion action : {MapAction, RingBell}) ReportToTutorial(action);
+
+    tutorial->FireTrigger(DayStart);
+    EXPECT_THAT(Usable(), ElementsAre("Bell"));
+    ReportToTutorial(MapAction);
+    EXPECT_TRUE(tutorial->IsBlocking());
+    ReportToTutorial(RingBell);
+    EXPECT_FALSE(tutorial->IsBlocking());
     EXPECT_TRUE(tutorial->IsWaitingFor(RingBell));
-    for (const TutorialCompletion action : {RingBell, RingBell}) ReportToTutorial(action);
+    for (const TutorialCompletion action : {MapAction, RingBell}) ReportToTutorial(action);
     EXPECT_TRUE(tutorial->IsWaitingFor(TakeOrder));
 
     for (int i = 0; i < 2; ++i) tutorial->AdvancePhase(nullptr);
     EXPECT_TRUE(tutorial->IsWaitingFor(MapAction));
     ReportToTutorial(MapAction);
-    EXPECT_TRUE(tutorial->IsStepCompleted(1));
+    EXPECT_TRUE(tutorial->IsStepCompleted(2));
 }
 
 TEST_F(TutorialSteps, OnlyTargetsAndTheirChildrenStayUsableAndTheGamesOwnSwitchesAreKept) {
@@ -120,11 +132,12 @@ TEST_F(TutorialSteps, OnlyTargetsAndTheirChildrenStayUsableAndTheGamesOwnSwitche
 
     const LogCapture log;
     tutorial->FireTrigger(DayStart);
-    EXPECT_THAT(Usable(), IsEmpty());
     EXPECT_EQ(tutorial->GlowingTargets().size(), 2);
     EXPECT_TRUE(log.Has("[Tutorial] Highlight hedefi BULUNAMADI: 'Ghost'"));
-    tutorial->OnPanelDismissed();
-    EXPECT_THAT(Usable(), ElementsAre("Pot", "Lid", "Pot", "Ladle"));
+    for (int look = 0; look < 2; ++look) {
+        EXPECT_THAT(Usable(), ElementsAre("Pot", "Lid", "Pot", "Ladle"));
+        tutorial->OnPanelDismissed();
+    }
 
     SetColliderEnabled(soldOut, false);
     ReportToTutorial(RingBell);

@@ -1,6 +1,7 @@
 #include "restaurant/dishwashing/tables/table_dirt.h"
 
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/time/tween.h"
 #include "restaurant/dishwashing/tables/table_dirt_zone.h"
 
 namespace game {
@@ -27,9 +28,19 @@ void TableDirt::SetParentZone(TableDirtZone* zone) {
 void TableDirt::Wipe() {
     if (IsClean()) return;
     ++currentStage;
-    if (!IsClean()) return ShowStage();
+    if (!IsClean()) {
+        ShowStage();
+        return ShowWipe();
+    }
     if (parentZone) parentZone->OnDirtCleaned(*this);
     Object().Destroy();
+}
+
+/// Each wipe that counts shows at once, while the cloth is still over the stain.
+void TableDirt::ShowWipe() {
+    if (!settledScale) settledScale = Object().LocalScale();
+    Object().SetLocalScale(*settledScale * wipeSquash);
+    TweenScale(Object(), *settledScale, wipeSpringDuration).SetEase(Ease::OutBack);
 }
 
 void TableDirt::ShowStage() {

@@ -11,6 +11,8 @@ class TableDirt : public Component {
 public:
     std::vector<SpritePtr> stageSprites;  ///< One for each wipe it takes. Without any it takes four.
     int dirtSortingOrder = 2;
+    float wipeSquash = 0.75f;          ///< Of its size, from which it springs back at each wipe that leaves it.
+    float wipeSpringDuration = 0.25f;  ///< Seconds.
 
     int CurrentStage() const { return currentStage; }
     int TotalStages() const;
@@ -21,8 +23,10 @@ public:
 private:
     void OnCreate() override;
     void ShowStage();
+    void ShowWipe();
 
     int currentStage = 0;
+    std::optional<Vec3> settledScale;
     Ref<TableDirtZone> parentZone;
 };
 

@@ -82,9 +82,10 @@ Station& AddBasin(GameObject& room, const std::string& name, const std::string& 
     kit::ColorPieTimer(basin);
     basin.buttonInactiveColor = {0.8f, 0.8f, 0.8f, 0.55f};
     basin.placeDishSound = Sound("common/splash");
-    basin.actionButton =
-        AddFitting<PushButton>(room, name + "Button", kind + "_button", position + BUTTON_OFFSET, STANDING).Object();
-    basin.actionButton->template AddComponent<HoverScaleEffect>();
+    auto& button = AddFitting<PushButton>(room, name + "Button", kind + "_button", position + BUTTON_OFFSET, STANDING);
+    button.pressedSprite = Picture(kind + "_button_pressed");
+    button.Object().template AddComponent<HoverScaleEffect>();
+    basin.actionButton = button.Object();
     AddSign(room, position.x, name + " Station");
     return basin;
 }

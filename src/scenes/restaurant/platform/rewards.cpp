@@ -47,16 +47,19 @@ void AddShortcut(GameObject& shelf, const std::string& name, const char* art, co
 
 void BuildRewards(Stage& stage) {
     stage.functional.AddComponent<GameScene>();
-    AddRoundButton(*stage.gameCanvas, "OverBusiness", "day/closing_moon", "Close for today",
-                   kit::TopLeft({76, 76}, {546, -13}))
-        .AddComponent<OverBusiness>();
+    // It ends the day at once, so it says so beneath it, and keeps a gap from the clock that it is not part of.
+    GameObject& closer = AddRoundButton(*stage.gameCanvas, "OverBusiness", "day/closing_moon", "Close for today",
+                                        kit::TopLeft({76, 76}, {554, -13}));
+    closer.AddComponent<OverBusiness>();
+    Image& caption = kit::AddPanel(closer, "Caption", kit::Bottom({230, 36}, {0, -40}), kit::PanelStyle::Card);
+    kit::AddLabel(caption, "Text", "Close for today", kit::Inset(8, 8, 2, 2), kit::SMALL);
 
     GameObject& shelf = GameObject::Create("Rewards");
     shelf.AddComponent<RewardShelf>();
     Canvas& screen = kit::AddCanvas("RewardCanvas", canvas_order::GAME, &shelf);
     // Right of the button that closes for today, the two that stay after closing time first, so that the closing
     // notice finds its room beside them.
-    const auto slot = [](float index) { return kit::TopLeft(BUTTON_SIZE, {634 + index * 104, -10}); };
+    const auto slot = [](float index) { return kit::TopLeft(BUTTON_SIZE, {642 + index * 104, -10}); };
     AddReward<RewardAddMoney>(screen, "RewardMoney", "ui/icons/coin", "Get extra money", slot(0));
     AddReward<RewardCustomerSatisfaction>(screen, "RewardCustomer", "rewards/heart", "Make a customer happy", slot(1));
     AddReward<RewardAddTime>(screen, "RewardTime", "ui/icons/clock", "Stay open longer", slot(2));

@@ -31,6 +31,12 @@ const std::map<int, Vec2> PANEL_MIDDLE_OF_STEP{
     {90080, {1200, 525}},
     // Under the arrow over the middle of the mat.
     {90100, {1000, 375}},
+    // Over the empty seats, clear of the money, the plate, the stains and the belt, and right of the clock.
+    {90110, {1250, 880}},
+    // Over the belt at the sink, clear of the stacks, the basins and racks, their round buttons and the tanks.
+    {90120, {1250, 880}},
+    {90125, {1250, 880}},
+    {90130, {1250, 880}},
     // Low on the map, between the names of the places, and under the task list.
     {9000, {1170, 145}},
 };

@@ -96,4 +96,16 @@ bool FollowTutorial(Driver& driver) {
     return true;
 }
 
+void FollowTutorialTo(Driver& driver, int stepID) {
+    constexpr int MOST_MOVES = 400;
+    constexpr float TYPING_TIME = 4;
+    const TutorialManager& tutorial = *TutorialManager::Instance();
+    const auto isShown = [&] { return tutorial.IsBlocking() && tutorial.ActiveStep()->stepID == stepID; };
+    for (int move = 0; move < MOST_MOVES && !isShown(); ++move) {
+        if (!FollowTutorial(driver)) driver.Wait(0.5f);
+    }
+    if (!isShown()) throw PlayError(Format("the tutorial did not come to step {0}", stepID));
+    driver.Wait(TYPING_TIME);
+}
+
 }  // namespace playtest

@@ -1,0 +1,253 @@
+#include "players/restaurant/newcomer.h"
+
+#include "players/restaurant/evening.h"
+#include "players/restaurant/extras.h"
+#include "players/restaurant/getting_around.h"
+#include "players/restaurant/washing.h"
+#include "restaurant/areas/area_navigation_button_ui.h"
+#include "restaurant/areas/cameras/camera_drag_controller.h"
+#include "restaurant/areas/curtain_controller.h"
+#include "restaurant/areas/sushi_area_controller.h"
+#include "restaurant/customers/customer.h"
+#include "restaurant/dishwashing/basins/rinse_station.h"
+#include "restaurant/dishwashing/basins/soaking_station.h"
+#include "restaurant/dishwashing/dirty_cup_stack.h"
+#include "restaurant/dishwashing/dirty_dish_stack.h"
+#include "restaurant/dishwashing/drying/drying_minigame.h"
+#include "restaurant/dishwashing/racks/drying_station.h"
+#include "restaurant/dishwashing/racks/scrubbing_station.h"
+#include "restaurant/kitchen/plates/serving_plate.h"
+#include "restaurant/kitchen/plates/serving_plate_spawner.h"
+#include "restaurant/stations/condiments/soy_sauce_bowl.h"
+#include "restaurant/stations/condiments/wasabi_bowl.h"
+#include "restaurant/tutorial/tutorial_manager.h"
+
+namespace playtest {
+namespace {
+
+using namespace game;
+
+constexpr float A_MOMENT = 0.25f;
+constexpr float READING_TIME = 1;
+
+const TutorialManager& Tutorial() {
+    return *TutorialManager::Instance();
+}
+
+GameObject* Named(const std::vector<GameObject*>& glowing, std::string_view name) {
+    const auto found = std::ranges::find_if(glowing, [name](const GameObject* one) { return one->Name() == name; });
+    return found == glowing.end() ? nullptr : *found;
+}
+
+bool StartsWith(const GameObject& object, std::string_view start) {
+    return object.Name().starts_with(start);
+}
+
+/// The kitchen is wider than the screen; the player turns it to what glows, as the lesson on looking around taught.
+void BringIntoView(Driver& driver, const GameObject& object) {
+    if (CurrentSushiArea() != SushiAreaType::Kitchen) return;
+    if (const auto parts = object.GetComponents<Component>(); !parts.empty()) PanTo(driver, *parts.front());
+}
+
+void LookAround(Driver& driver) {
+    const CameraDragController& camera = *CameraDragController::Instance();
+    const bool toTheRight = camera.IsAtLeftEdge();
+    for (int turn = 0; turn < 20 && !(toTheRight ? camera.IsAtRightEdge() : camera.IsAtLeftEdge()); ++turn)
+        driver.Hold(toTheRight ? Key::D : Key::A, A_MOMENT);
+}
+
+Target BeltBeside(const GameObject& dish) {
+    return Target::InWorld(WithY(dish.Position(), 0));
+}
+
+}  // namespace
+
+bool Newcomer::WasShown(const GameObject& object) const {
+    return shown.contains(object.Name());
+}
+
+void Newcomer::Press(GameObject& object) {
+    if (!WasShown(object)) throw PlayError(Format("a newcomer would not know to press {0}", object.Name()));
+    BringIntoView(driver, object);
+    driver.Click(object);
+}
+
+void Newcomer::DragOnto(GameObject& object, const Target& place) {
+    BringIntoView(driver, object);
+    driver.Drag(object, place);
+}
+
+bool Newcomer::Move() {
+    const TutorialManager* tutorial = TutorialManager::Instance();
+    if (!tutorial || IsEvening()) return false;
+    if (CurtainController::Instance()->IsTransitioning()) return driver.Wait(A_MOMENT), true;
+
+    const std::vector<GameObject*> glowing = Filter(tutorial->GlowingTargets(), std::mem_fn(&GameObject::IsActive));
+    if (tutorial->IsBlocking() && tutorial->IsActive()) lastText = tutorial->ActiveStep()->description;
+    for (const GameObject* object : glowing) shown.insert(object->Name());
+    bool moved = false;
+    if (tutorial->IsBlocking()) {
+        // A text that asks for something is answered by doing it.
+        const bool asks = tutorial->ActiveCompletionType() != TutorialCompletion::Acknowledge;
+        if (asks && !glowing.empty() && !tutorial->IsWaitingForAction()) {
+            driver.Wait(READING_TIME);
+            const TutorialStepData* step = tutorial->ActiveStep();
+            moved = Do(Filter(tutorial->GlowingTargets(), std::mem_fn(&GameObject::IsActive)));
+            if (moved && tutorial->IsBlocking() && tutorial->ActiveStep() == step)
+                throw PlayError(Format("lesson {0} asks for it, but its text stays up", step->stepID));
+        }
+        moved = moved || Read();
+    } else {
+        moved = tutorial->IsWaitingForAction() ? Do(glowing) : (TakeTheWaySaid() || Wash());
+    }
+    if (moved) driver.Wait(A_MOMENT);
+    return moved;
+}
+
+/// An arrow that pulses is followed only where the last text said to go.
+bool Newcomer::TakeTheWaySaid() {
+    static const std::pair<SushiAreaType, std::string_view> NAMES[] = {{SushiAreaType::Kitchen, "[kitchen]"},
+                                                                       {SushiAreaType::Order, "[counter]"},
+                                                                       {SushiAreaType::Dish, "[washing up]"}};
+    auto* way = FindFirstWhere<AreaNavigationButtonUI>([this](const AreaNavigationButtonUI& one) {
+        const auto named = std::ranges::find(NAMES, one.targetArea, &std::pair<SushiAreaType, std::string_view>::first);
+        return one.IsPulsing() && one.IsVisible() && named != std::end(NAMES) &&
+               lastText.find(named->second) != std::string::npos;
+    });
+    if (way) driver.Click(*way);
+    return way != nullptr;
+}
+
+bool Newcomer::Read() {
+    driver.Wait(READING_TIME);
+    if (Tutorial().IsBlocking()) driver.Click("TutorialOK");
+    return true;
+}
+
+bool Newcomer::Do(const std::vector<GameObject*>& glowing) {
+    using enum TutorialCompletion;
+    const TutorialCompletion action = *Tutorial().ActiveCompletionType();
+    if (action == CameraExplore) return LookAround(driver), true;
+    if (glowing.empty()) return false;
+    switch (action) {
+        case RingBell:
+        case StartDishwashing: return Press(*glowing.front()), true;
+        case ServeTea:
+        case ServeSoySauce:
+        case ServeWasabi: return ServeExtra(glowing);
+        case AssembleSushi:
+        case PlateAndDeliver: return Cook(glowing);
+        case PlaceDirtyOnConveyor:
+        case StartNewDay: return ClearSeat(glowing);
+        default: return false;
+    }
+}
+
+bool Newcomer::ServeExtra(const std::vector<GameObject*>& glowing) {
+    GameObject& first = *glowing.front();
+    if (StartsWith(first, "WasabiRoot") && Named(glowing, "WasabiGrater")) {
+        // "Drag the root to the grater and rub it."
+        GrindWasabi(driver);
+        return true;
+    }
+    // "...and then the full bowl to your guest": of bowls that glow, the one that is full.
+    for (GameObject* bowl : glowing) {
+        const auto* soy = bowl->GetComponent<SoySauceBowl>();
+        const auto* wasabi = bowl->GetComponent<WasabiBowl>();
+        Customer* guest = FindFirst<Customer>();
+        if (guest && ((soy && soy->IsFilled()) || (wasabi && wasabi->HasWasabi()))) {
+            DragOnto(*bowl, *guest);
+            return true;
+        }
+    }
+    const auto other =
+        std::ranges::find_if(glowing, [&first](const GameObject* one) { return one->Name() != first.Name(); });
+    if (other != glowing.end()) {
+        // The thing to take glows first, and then where it goes.
+        DragOnto(first, **other);
+        return true;
+    }
+    if (StartsWith(first, "Teakettle")) return Press(first), true;
+    return false;
+}
+
+bool Newcomer::Cook(const std::vector<GameObject*>& glowing) {
+    if (GameObject* rice = Named(glowing, "Rice Station")) {
+        // "Pick rice, left of the mat, and click the mat's middle."
+        Press(*rice);
+        Press(*Named(glowing, "Sushi Mat"));
+    } else if (GameObject* salmon = Named(glowing, "Salmon Station")) {
+        // "Lay salmon just above it..."
+        Press(*salmon);
+        const auto place =
+            std::ranges::find_if(glowing, [](const GameObject* one) { return StartsWith(*one, "SlotMarker"); });
+        if (place == glowing.end()) return false;
+        Press(**place);
+    } else if (GameObject* button = Named(glowing, "Sushi Assembler Button")) {
+        Press(*button);  // "...and press the green button."
+    } else if (StartsWith(*glowing.front(), "Sushi_")) {
+        // "Drag the sushi onto a green plate..."
+        const ServingPlate* plate = ServingPlateSpawner::GetSpawnerByTier(PlateTier::Green)->TopPlate();
+        if (!plate) return false;
+        DragOnto(*glowing.front(), Target::InWorld(plate->Position()));
+    } else if (Named(glowing, "ConveyorBelt")) {
+        // "...and the plate onto the belt."
+        auto* plate = FindFirstWhere<ServingPlate>([](const ServingPlate& one) { return one.HasProducts(); });
+        if (!plate) return false;
+        DragOnto(plate->Object(), BeltBeside(plate->Object()));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool Newcomer::ClearSeat(const std::vector<GameObject*>& glowing) {
+    constexpr float REACH = 1.5f;
+    constexpr int MOST_STROKES = 12;
+    if (GameObject* cloth = Named(glowing, "TableCloth")) {
+        // "...wipe across each stain with the cloth."
+        driver.Press(*cloth);
+        for (GameObject* stain : glowing) {
+            const Ref<GameObject> left(stain);
+            const Vec2 middle(stain->Position());
+            for (int stroke = 0; left && stroke < MOST_STROKES; ++stroke)
+                driver.Move(Target::InWorld(middle + Vec2(stroke % 2 ? REACH : -REACH, 0)), Driver::CARRY_TIME);
+        }
+        driver.Release();
+        return true;
+    }
+    // "Drag the dirty plate and cup onto the belt."
+    DragOnto(*glowing.front(), BeltBeside(*glowing.front()));
+    return true;
+}
+
+bool Newcomer::Wash() {
+    if (CurrentSushiArea() != SushiAreaType::Dish) return false;
+    const SoakingStation& soaking = *SoakingStation::Instance();
+    const ScrubbingStation& rack = *ScrubbingStation::Instance();
+    const RinseStation& rinse = *RinseStation::Instance();
+    const DryingStation& drying = *DryingStation::Instance();
+    const auto pressIn = [this](IDishwashable* dish) { return dish && (driver.Click(dish->DishObject()), true); };
+    const auto pressButton = [this](const Basin& basin) {
+        Press(*basin.actionButton);
+        return true;
+    };
+    const auto stackToSoak = [&]() -> GameObject* {
+        for (DishStack* stack :
+             std::initializer_list<DishStack*>{DirtyCupStack::Instance(), DirtyDishStack::Instance()})
+            if (stack->HasDishes()) return &stack->Object();
+        return nullptr;
+    };
+
+    if (DryingMinigame::Instance()->IsOpen()) return DryOpenDish(driver);
+    if (drying.HasDish() && WasShown(drying.Object())) return pressIn(drying.GetCurrentDishesSnapshot().back());
+    if (rinse.GetRinsedDish() && WasShown(rinse.Object())) return pressIn(rinse.GetRinsedDish());
+    if (rack.HasDish() && rinse.CanAcceptDish() && WasShown(rack.Object()))
+        return pressIn(rack.GetCurrentDishesSnapshot().back());
+    if (rinse.HasDish() && !rinse.IsRinsing()) return pressButton(rinse);
+    if (soaking.HasDish() && !soaking.IsSoaking()) return pressButton(soaking);
+    if (GameObject* stack = stackToSoak(); stack && soaking.CanAcceptDish()) return Press(*stack), true;
+    return false;
+}
+
+}  // namespace playtest
