@@ -15,7 +15,8 @@ double Milliseconds(const auto& work) {
 }
 
 /// Lets the running game go on untouched for a few seconds. Reports the mean and the 99th percentile of a frame's
-/// simulation and draw list, and what a drawn frame costs against the same quads handed straight to SDL.
+/// simulation and draw list, its quads and draw calls, and the median drawn frame against the median of the same quads
+/// handed straight to SDL.
 void MeasureFrames(benchmark::State& state, playtest::Driver& driver);
 
 }  // namespace bench
