@@ -170,6 +170,38 @@ void MeasureDrawing(benchmark::State& state, playtest::Driver& driver, DrawList&
 
 }  // namespace
 
+ViewSurvey::ViewSurvey(std::function<std::string()> nameView) : nameView(std::move(nameView)) {}
+
+void ViewSurvey::CountFrame() {
+    if (isStopped || ++frames % FRAMES_BETWEEN_LOOKS != 0) return;
+    DrawScene(list);
+    context.MakeCurrent();
+    Drawings& view = views[nameView()];
+    // The same read back follows every view's drawing, so it does not change their order.
+    view.milliseconds.push_back(Milliseconds([this] { rasterizer.DrawToBitmap(list, WIDTH, HEIGHT); }));
+    view.mostQuads = std::max(view.mostQuads, static_cast<int>(list.Quads().size()));
+    view.mostDrawCalls = std::max(view.mostDrawCalls, static_cast<int>(list.Batches().size()));
+}
+
+std::vector<ViewSurvey::View> ViewSurvey::Views() const {
+    std::vector<View> result;
+    for (const auto& [name, drawings] : views) {
+        result.push_back({name, Median(drawings.milliseconds), static_cast<int>(drawings.milliseconds.size()),
+                          drawings.mostQuads, drawings.mostDrawCalls});
+    }
+    std::ranges::sort(result, std::greater{}, &View::medianMs);
+    return result;
+}
+
+std::string ViewSurvey::Describe() const {
+    std::string text;
+    for (const View& view : Views()) {
+        text += Format("{0}{1}: {2} ms, {3} quads, {4} draw calls", text.empty() ? "" : "; ", view.name,
+                       RoundToInt(view.medianMs * 10) / 10.0, view.mostQuads, view.mostDrawCalls);
+    }
+    return text;
+}
+
 void MeasureFrames(benchmark::State& state, playtest::Driver& driver) {
     DrawList list;
     std::vector<double> times(SIMULATED_FRAMES);
