@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <array>
+#include <vector>
+
 #include <benchmark/benchmark.h>
 
 #include "engine/base/random.h"
@@ -7,6 +11,7 @@
 #include "engine/graphics/scene_drawing.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/search.h"
+#include "frame_cost.h"
 
 namespace engine {
 namespace {
@@ -43,18 +48,43 @@ void BuildCrowd(std::int64_t size) {
     }
 }
 
+/// A frame with its draw list, at size 1 and at size 10 in turn, a fresh crowd each round, so that whatever else the
+/// machine does falls on both sizes alike. Reports the median round of each and their ratio.
 void FrameWithDrawList(benchmark::State& state) {
-    Engine engine({});
-    BuildCrowd(state.range(0));
-    DrawList list;
-    engine.Step(FRAME);
+    constexpr int ROUNDS = 7;
+    constexpr int FRAMES = 100;
+    constexpr std::int64_t SIZES[] = {1, 10};
     for (auto _ : state) {
-        engine.Step(FRAME);
-        DrawScene(list);
+        std::array<std::vector<double>, 2> rounds;
+        double quads[2] = {};
+        for (int round = 0; round < ROUNDS; ++round) {
+            for (int i = 0; i < 2; ++i) {
+                Engine engine({});
+                BuildCrowd(SIZES[i]);
+                DrawList list;
+                engine.Step(FRAME);
+                rounds[i].push_back(bench::Milliseconds([&] {
+                                        for (int frame = 0; frame < FRAMES; ++frame)
+                                            engine.Step(FRAME), DrawScene(list);
+                                    }) /
+                                    FRAMES);
+                quads[i] = static_cast<double>(list.Quads().size());
+            }
+        }
+        const auto median = [](std::vector<double>& times) {
+            std::ranges::sort(times);
+            return times[times.size() / 2];
+        };
+        const double small = median(rounds[0]);
+        const double large = median(rounds[1]);
+        state.counters["ms_at_1"] = small;
+        state.counters["ms_at_10"] = large;
+        state.counters["ratio"] = large / small;
+        state.counters["quads_at_1"] = quads[0];
+        state.counters["quads_at_10"] = quads[1];
     }
-    state.counters["quads"] = static_cast<double>(list.Quads().size());
 }
-BENCHMARK(FrameWithDrawList)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(FrameWithDrawList)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// The two halves of the frame above, to tell which of them grows.
 void FrameWithoutDrawing(benchmark::State& state) {

@@ -1,6 +1,10 @@
 #include "frame_cost.h"
 
+#include <algorithm>
+#include <map>
 #include <numeric>
+#include <stdexcept>
+#include <string_view>
 
 #include <SDL.h>
 
@@ -26,13 +30,36 @@ HiddenWindow OpenHiddenWindow() {
     return HiddenWindow(SDL_CreateWindow("Bench", 0, 0, WIDTH, HEIGHT, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
 }
 
-/// The yardstick: a list's quads, with their textures ready, given to SDL's own renderer.
+/// On OpenGL, as ours draws, so that the two share a driver and mipmaps can be added to SDL's textures.
+SDL_Renderer* CreateOpenGlRenderer(SDL_Window* window) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    if (std::string_view(info.name) != "opengl") throw std::runtime_error("SDL drew with another driver than OpenGL");
+    return renderer;
+}
+
+/// The yardstick: a list's quads, with their textures ready, given to SDL's own renderer, doing the work that ours
+/// does: batches that cover all below them are drawn without blending, and pictures drawn small are read from their
+/// mipmaps. SDL has neither distance fields nor masks, so those batches are drawn as plain blended pictures.
 class PlainSdlFrame {
 public:
     explicit PlainSdlFrame(const DrawList& list) {
+        std::map<const Texture*, Bitmap> pictures;
         for (const DrawBatch& batch : list.Batches()) {
-            Run& run = runs.emplace_back(Upload(*batch.texture));
-            for (const Quad& quad : list.Quads().subspan(batch.firstQuad, batch.quadCount)) {
+            const std::span<const Quad> quads = list.Quads().subspan(batch.firstQuad, batch.quadCount);
+            auto [picture, isNew] = pictures.try_emplace(batch.texture.get());
+            if (isNew) picture->second = batch.texture->FullResolution();
+            const bool isPlain = batch.field.slope == 0 && !batch.mask;
+            const bool mipmapped = isPlain && IsDrawnSmall(picture->second, quads);
+            const Copy& copy = Upload(batch.texture.get(), picture->second, mipmapped);
+            const bool isOpaque =
+                isPlain && copy.isOpaque && std::ranges::all_of(quads, [](const Quad& quad) {
+                    return std::ranges::all_of(quad, [](const Vertex& corner) { return corner.color.a == 255; });
+                });
+            Run& run = runs.emplace_back(copy.texture, isOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            for (const Quad& quad : quads) {
                 for (const int corner : {0, 1, 2, 0, 2, 3}) run.vertices.push_back(ToSdl(quad[corner]));
             }
         }
@@ -40,8 +67,10 @@ public:
 
     void Draw() const {
         SDL_RenderClear(renderer.get());
-        for (const auto& [texture, vertices] : runs)
+        for (const auto& [texture, blending, vertices] : runs) {
+            SDL_SetTextureBlendMode(texture, blending);
             SDL_RenderGeometry(renderer.get(), texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+        }
         SDL_RenderFlush(renderer.get());
         glFinish();
     }
@@ -49,30 +78,68 @@ public:
 private:
     struct Run {
         SDL_Texture* texture;
+        SDL_BlendMode blending;
         std::vector<SDL_Vertex> vertices;
     };
+
+    struct Copy {
+        SDL_Texture* texture = nullptr;
+        bool isOpaque = false;
+    };
+
+    /// Whether some pixel spans more texels than the largest level alone can serve, the test by which our renderer
+    /// reads mipmaps (with its margin for rounding).
+    static bool IsDrawnSmall(const Bitmap& picture, std::span<const Quad> quads) {
+        constexpr float LARGEST_LEVEL_ONLY = 1.4f;
+        const Vec2 texels(picture.Width(), picture.Height());
+        return std::ranges::any_of(quads, [&](const Quad& quad) {
+            const Vec2 across = quad[1].position - quad[0].position;
+            const Vec2 up = quad[3].position - quad[0].position;
+            const float area = across.x * up.y - up.x * across.y;
+            if (area == 0) return false;
+            const Vec2 uvAcross = (quad[1].uv - quad[0].uv) * texels;
+            const Vec2 uvUp = (quad[3].uv - quad[0].uv) * texels;
+            const Vec2 alongX = glm::abs((uvAcross * up.y - uvUp * across.y) / area);
+            const Vec2 alongY = glm::abs((uvUp * across.x - uvAcross * up.x) / area);
+            return std::max(alongX.x + alongX.y, alongY.x + alongY.y) > LARGEST_LEVEL_ONLY;
+        });
+    }
 
     static SDL_Vertex ToSdl(const Vertex& v) {
         return {{v.position.x, HEIGHT - v.position.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.uv.x, v.uv.y}};
     }
 
-    SDL_Texture* Upload(const Texture& original) {
-        SDL_Texture*& copy = textures[&original];
-        if (copy) return copy;
-        const Bitmap bitmap = original.FullResolution();
-        copy = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.Width(),
-                                 bitmap.Height());
-        SDL_UpdateTexture(copy, nullptr, bitmap.Data().data(), bitmap.Width() * sizeof(Pixel));
-        SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(copy, SDL_ScaleModeLinear);
+    /// One copy with mipmaps and one without, as the batches need them.
+    const Copy& Upload(const Texture* original, const Bitmap& bitmap, bool mipmapped) {
+        Copy& copy = copies[{original, mipmapped}];
+        if (copy.texture) return copy;
+        copy.isOpaque = std::ranges::all_of(bitmap.Data(), [](const Pixel& pixel) { return pixel.a == 255; });
+        copy.texture = SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                         bitmap.Width(), bitmap.Height());
+        SDL_UpdateTexture(copy.texture, nullptr, bitmap.Data().data(), bitmap.Width() * sizeof(Pixel));
+        SDL_SetTextureScaleMode(copy.texture, SDL_ScaleModeLinear);
+        if (mipmapped) {
+            // SDL's renderer has no mipmaps of its own; they are added to its texture as ours builds them.
+            SDL_GL_BindTexture(copy.texture, nullptr, nullptr);
+            glGenerateMipmap(GL_TEXTURE_2D);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+            glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -0.5f);
+            SDL_GL_UnbindTexture(copy.texture);
+            if (glGetError() != GL_NO_ERROR) throw std::runtime_error("SDL's texture took no mipmaps");
+        }
         return copy;
     }
 
     HiddenWindow window = OpenHiddenWindow();
-    CHandle<SDL_Renderer, SDL_DestroyRenderer> renderer{SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED)};
-    std::map<const Texture*, SDL_Texture*> textures;  ///< Freed with the renderer.
+    CHandle<SDL_Renderer, SDL_DestroyRenderer> renderer{CreateOpenGlRenderer(window.get())};
+    std::map<std::pair<const Texture*, bool>, Copy> copies;  ///< Their textures are freed with the renderer.
     std::vector<Run> runs;
 };
+
+double Median(std::vector<double> times) {
+    std::ranges::sort(times);
+    return times[times.size() / 2];
+}
 
 /// The two take turns, so that whatever else the machine is doing falls on both.
 void MeasureDrawing(benchmark::State& state, playtest::Driver& driver, DrawList& list) {
@@ -91,16 +158,49 @@ void MeasureDrawing(benchmark::State& state, playtest::Driver& driver, DrawList&
 
     drawWholeFrame();
     plain.Draw();
-    double ours = 0, theirs = 0;
+    std::vector<double> ours, theirs;
     for (int frame = 0; frame < DRAWN_FRAMES; ++frame) {
-        ours += Milliseconds(drawWholeFrame);
-        theirs += Milliseconds([&plain] { plain.Draw(); });
+        ours.push_back(Milliseconds(drawWholeFrame));
+        theirs.push_back(Milliseconds([&plain] { plain.Draw(); }));
     }
-    state.counters["drawn_ms"] = ours / DRAWN_FRAMES;
-    state.counters["drawn_to_sdl"] = ours / theirs;
+    state.counters["drawn_ms"] = Median(ours);
+    state.counters["sdl_ms"] = Median(theirs);
+    state.counters["drawn_to_sdl"] = Median(ours) / Median(theirs);
 }
 
 }  // namespace
+
+ViewSurvey::ViewSurvey(std::function<std::string()> nameView) : nameView(std::move(nameView)) {}
+
+void ViewSurvey::CountFrame() {
+    if (isStopped || ++frames % FRAMES_BETWEEN_LOOKS != 0) return;
+    DrawScene(list);
+    context.MakeCurrent();
+    Drawings& view = views[nameView()];
+    // The same read back follows every view's drawing, so it does not change their order.
+    view.milliseconds.push_back(Milliseconds([this] { rasterizer.DrawToBitmap(list, WIDTH, HEIGHT); }));
+    view.mostQuads = std::max(view.mostQuads, static_cast<int>(list.Quads().size()));
+    view.mostDrawCalls = std::max(view.mostDrawCalls, static_cast<int>(list.Batches().size()));
+}
+
+std::vector<ViewSurvey::View> ViewSurvey::Views() const {
+    std::vector<View> result;
+    for (const auto& [name, drawings] : views) {
+        result.push_back({name, Median(drawings.milliseconds), static_cast<int>(drawings.milliseconds.size()),
+                          drawings.mostQuads, drawings.mostDrawCalls});
+    }
+    std::ranges::sort(result, std::greater{}, &View::medianMs);
+    return result;
+}
+
+std::string ViewSurvey::Describe() const {
+    std::string text;
+    for (const View& view : Views()) {
+        text += Format("{0}{1}: {2} ms, {3} quads, {4} draw calls", text.empty() ? "" : "; ", view.name,
+                       RoundToInt(view.medianMs * 10) / 10.0, view.mostQuads, view.mostDrawCalls);
+    }
+    return text;
+}
 
 void MeasureFrames(benchmark::State& state, playtest::Driver& driver) {
     DrawList list;
@@ -110,6 +210,7 @@ void MeasureFrames(benchmark::State& state, playtest::Driver& driver) {
     state.counters["mean_ms"] = std::reduce(times.begin(), times.end()) / SIMULATED_FRAMES;
     state.counters["p99_ms"] = times[SIMULATED_FRAMES * 99 / 100];
     state.counters["quads"] = static_cast<double>(list.Quads().size());
+    state.counters["draw_calls"] = static_cast<double>(list.Batches().size());
     MeasureDrawing(state, driver, list);
 }
 

@@ -18,8 +18,8 @@
 #include "frame_cost.h"
 #include "players/restaurant/auto_player.h"
 #include "players/restaurant/menus.h"
+#include "restaurant/areas/map/sushi_bar_map_panel.h"
 #include "restaurant/areas/sushi_area_controller.h"
-#include "restaurant/customers/customer_manager.h"
 #include "restaurant/day/status/recipe_book_button.h"
 #include "restaurant/day/today.h"
 #include "restaurant/kitchen/book/recipe_book_ui.h"
@@ -31,6 +31,8 @@ namespace {
 using namespace game;
 
 constexpr double MEGABYTE = 1 << 20;
+/// A whole day, about.
+constexpr float LONGEST_WAIT_FOR_BUSIEST = 600;
 
 struct Restaurant {
     Restaurant() {
@@ -92,9 +94,20 @@ double PeakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) * 1024 / MEGABYTE;
 }
 
-bool IsCounterFullAndInView() {
-    const CustomerManager& guests = *CustomerManager::Instance();
-    return CurrentSushiArea() == SushiAreaType::Order && Count(guests.WaitingCustomers()) == guests.maxCustomers;
+/// The scene, and in the game the area with whatever is open over it.
+std::string NameView() {
+    std::string name = Scenes::ActiveName();
+    if (name != "Game") return name;
+    name = Format("{0}", CurrentSushiArea());
+    if (IsCityMapOpen()) name += " map";
+    if (const RecipeBookUI* book = RecipeBookUI::Instance(); book && book->IsOpen()) name += " recipe book";
+    return name;
+}
+
+int QuadsNow() {
+    engine::DrawList list;
+    DrawScene(list);
+    return static_cast<int>(list.Quads().size());
 }
 
 /// Must be the first to load fonts, data and OpenGL, or it measures a warm start.
@@ -110,11 +123,17 @@ void RestaurantStart(benchmark::State& state) {
 }
 BENCHMARK(RestaurantStart)->Iterations(1)->Unit(benchmark::kSecond);
 
+/// Measures the busiest view: the one that cost the most to draw over the whole of a late day, met again on the next
+/// day with about as many quads as it had at its fullest.
 void RestaurantYear(benchmark::State& state) {
     for (auto _ : state) {
         Onlooker onlooker;
+        std::optional<ViewSurvey> survey;
         Restaurant game;
         game.driver.OnFrame.Subscribe([&onlooker] { onlooker.CountFrame(); });
+        game.driver.OnFrame.Subscribe([&survey] {
+            if (survey) survey->CountFrame();
+        });
         playtest::AutoPlayer player(game.driver);
         for (const int day : {30, 40}) {
             player.PlayUntilMorningOf(day);
@@ -122,8 +141,15 @@ void RestaurantYear(benchmark::State& state) {
         }
         state.counters["peak_mb"] = PeakMegabytes();
 
-        player.PlayFor(90);
-        while (!IsCounterFullAndInView()) player.PlayFor(0.1f);
+        survey.emplace(NameView);
+        player.PlayUntilMorningOf(41);
+        survey->Stop();
+        const ViewSurvey::View busiest = survey->Views().at(0);
+        state.SetLabel(Format("busiest {0}; {1}", busiest.name, survey->Describe()));
+        for (float waited = 0; NameView() != busiest.name || QuadsNow() < busiest.mostQuads * 9 / 10; waited += 0.1f) {
+            if (waited > LONGEST_WAIT_FOR_BUSIEST) return state.SkipWithError("The busiest view did not come back");
+            player.PlayFor(0.1f);
+        }
         onlooker.Leave();
         MeasureFrames(state, game.driver);
     }
@@ -240,9 +266,8 @@ private:
     }
 
     static std::string Describe(const std::string& sent) {
-        std::string place = Scenes::ActiveName();
-        if (place == "Game") place += Format(" {0} day {1}", CurrentSushiArea(), Today());
-        if (const RecipeBookUI* book = RecipeBookUI::Instance(); book && book->IsOpen()) place += " recipe book";
+        std::string place = NameView();
+        if (Scenes::ActiveName() == "Game") place += Format(" day {0}", Today());
         return sent.empty() ? place : Format("{0}, sent {1}", place, sent);
     }
 
