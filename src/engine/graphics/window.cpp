@@ -38,9 +38,9 @@ void Window::Measure() {
     size = Vec2(points);
 }
 
-void Window::SetSize(Vec2 size) {
-    const glm::ivec2 pixels(glm::round(size));
-    SDL_SetWindowSize(context.SdlWindow(), pixels.x, pixels.y);
+void Window::SetSize(Vec2 wanted) {
+    const glm::ivec2 whole(glm::round(wanted));
+    SDL_SetWindowSize(context.SdlWindow(), whole.x, whole.y);
     Measure();
 }
 

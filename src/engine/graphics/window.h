@@ -22,7 +22,7 @@ public:
     SDL_Window* SdlWindow() const { return context.SdlWindow(); }
     /// In the units of pointer events.
     Vec2 Size() const { return size; }
-    void SetSize(Vec2 size);
+    void SetSize(Vec2 wanted);
     void SetFullScreen(bool fullScreen);
     void SetVSync(bool vSync);
     void ShowScene();
