@@ -62,6 +62,7 @@ void AddFigures(DaySummaryPanel& summary, GameObject& board) {
 GameObject& MakeLowStockRow() {
     GameObject& root = GameObject::CreateInactive("LowStockItem");
     RectTransform::Of(root);
+    // A finer border, for the short rows.
     kit::AddImage(root, "Card", Art("day/summary_card"), kit::Stretch()).borderScale = 0.6f;
     auto& row = root.AddComponent<LowStockItem>();
     row.nameText = kit::AddValue(root, "Name", "", kit::Inset(18, 120, 0, 0), {.size = 24, .align = TextAlign::Left});

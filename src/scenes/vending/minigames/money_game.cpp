@@ -53,7 +53,7 @@ GameObject& MakePiece(MoneyType type) {
         piece.col2D = root.AddComponent<BoxCollider>();
     }
     piece.rb2D = root.AddComponent<Body>();
-    piece.rb2D->gravityScale = 0;
+    piece.rb2D->gravityScale = 0;  // Thrown money slides to rest; it does not fall.
     piece.rb2D->linearDamping = PIECE_DAMPING;
     piece.rb2D->angularDamping = PIECE_DAMPING;
     return root;

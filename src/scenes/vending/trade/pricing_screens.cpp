@@ -29,7 +29,7 @@ NumpadPanel& AddKeypad(const Canvas& canvas) {
         .OnClick.Subscribe([] { PricingController::Instance()->CancelPricing(); });
     pad.priceInput = kit::AddTextField(pad, "Price", kit::Top({296, 68}, {0, -86}));
     pad.priceInput->content = TextField::Content::Decimal;
-    pad.priceInput->characterLimit = 8;
+    pad.priceInput->characterLimit = 8;  // A price of up to 99999.99.
 
     const GridLayout& keys = kit::AddGrid(pad, "Keys", kit::Top({296, 318}, {0, -166}), KEY, Vec2(10), 3);
     for (const char digit : std::string_view("7894561230")) {
