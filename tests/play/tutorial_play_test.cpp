@@ -279,9 +279,8 @@ TEST_F(TutorialPlay, AStepFinishedDuringASecondReadingStillLeadsOn) {
 
 TEST_F(TutorialPlay, AMarkedDishThatWasPutBackCanBeTakenAgainAfterASecondReading) {
     Begin();
-    ASSERT_TRUE(Follow([] {
-        return SushiAreaController::Instance()->CurrentArea() == SushiAreaType::Dish && Tutorial().IsWaitingForAction();
-    }));
+    ASSERT_TRUE(Follow([] { return ActiveID() == 90110 && Tutorial().IsWaitingForAction(); }));
+    play->Wait(1);
     for (GameObject* dish : Tutorial().GlowingTargets()) play->Click(*dish);
     play->Wait(1);
     EXPECT_TRUE(Tutorial().GlowingTargets().empty());

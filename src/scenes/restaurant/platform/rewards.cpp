@@ -47,7 +47,7 @@ void AddShortcut(GameObject& shelf, const std::string& name, const char* art, co
 
 void BuildRewards(Stage& stage) {
     stage.functional.AddComponent<GameScene>();
-    // It ends the day at once, so it says so beneath it, and keeps a gap from the clock that it is not part of.
+    // It ends the day at once, so it says so beneath it, and keeps a gap from the clock, to which it does not belong.
     GameObject& closer = AddRoundButton(*stage.gameCanvas, "OverBusiness", "day/closing_moon", "Close for today",
                                         kit::TopLeft({76, 76}, {554, -13}));
     closer.AddComponent<OverBusiness>();
