@@ -163,6 +163,7 @@ void MeasureDrawing(benchmark::State& state, playtest::Driver& driver, DrawList&
         ours.push_back(Milliseconds(drawWholeFrame));
         theirs.push_back(Milliseconds([&plain] { plain.Draw(); }));
     }
+    state.counters["hidden_quads"] = static_cast<double>(rasterizer.HiddenQuads());
     state.counters["drawn_ms"] = Median(ours);
     state.counters["sdl_ms"] = Median(theirs);
     state.counters["drawn_to_sdl"] = Median(ours) / Median(theirs);

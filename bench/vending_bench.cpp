@@ -1,11 +1,13 @@
 #include "common/frontend/localization/stored_language.h"
 #include "engine/base/temporary_folder.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/search.h"
 #include "frame_cost.h"
 #include "players/vending/errands.h"
 #include "players/vending/vendor.h"
 #include "scenes/vending/vending.h"
 #include "vending/core/districts/area_controller.h"
+#include "vending/core/screens/map_controller.h"
 #include "vending/machines/machine_model.h"
 #include "vending/ui/buyers/buyer_spawn_controller.h"
 
@@ -19,16 +21,31 @@ using namespace game::vending;
 constexpr game::AreaType BUSIEST_STREET = game::AreaType::SalarymanCentral;
 constexpr float LONGEST_WAIT_FOR_BUYERS = 600;
 
-/// The busiest street, with its stocked machines, the truck, and as many buyers as it admits.
+/// The scene, and in the city the map or the district shown.
+std::string NameView() {
+    std::string name = engine::Scenes::ActiveName();
+    const MapController* map = MapController::Instance();
+    if (!map || !AreaController::Instance()) return name;
+    return map->IsActive() ? "map" : engine::Format("{0}", AreaController::Instance()->CurrentArea());
+}
+
+/// The busiest street, with its stocked machines, the truck, and as many buyers as it admits. Every view that ten days
+/// of play show is timed too, to tell whether a street is the costliest to draw.
 void VendingStreet(benchmark::State& state) {
     for (auto _ : state) {
         const engine::TemporaryFolder folder;
+        std::optional<bench::ViewSurvey> survey;
         engine::Engine engine({.dataFolder = folder.Path(), .seed = 1});
         playtest::Driver driver(engine);
         game::StoreLanguage("en");
         game::vending::StartVending({});
         driver.Wait(0.5f);
-        for (int day = 0; day < 10; ++day) playtest::vending::PlayDay(driver);
+        for (int day = 0; day < 9; ++day) playtest::vending::PlayDay(driver);
+        survey.emplace(NameView);
+        driver.OnFrame.Subscribe([&survey] { survey->CountFrame(); });
+        playtest::vending::PlayDay(driver);
+        survey->Stop();
+        state.SetLabel(engine::Format("busiest {0}; {1}", survey->Views().at(0).name, survey->Describe()));
         playtest::vending::Travel(driver, BUSIEST_STREET);
 
         const AreaModel& street = *AreaController::Instance()->GetCurrentAreaModel();

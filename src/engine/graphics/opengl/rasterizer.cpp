@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "engine/graphics/opengl/gl.h"
+#include "engine/graphics/opengl/occlusion.h"
 #include "engine/graphics/screen.h"
 
 namespace engine::opengl {
@@ -46,10 +47,15 @@ UvPerPixel TextureRate(std::span<const Quad> quads, Vec2 pixelsPerUnit) {
     return rate;
 }
 
-bool HasOpaqueCorners(std::span<const Quad> quads) {
-    return std::ranges::all_of(quads, [](const Quad& quad) {
-        return std::ranges::all_of(quad, [](const Vertex& corner) { return corner.color.a == 255; });
-    });
+/// Whether a batch covers all below it, so that it is drawn without blending, and is drawn the same so.
+bool IsDrawnOpaque(const DrawBatch& batch, std::span<const Quad> quads, bool isTextureOpaque) {
+    return batch.field.slope == 0 && !batch.mask && isTextureOpaque && std::ranges::all_of(quads, [](const Quad& quad) {
+               return std::ranges::all_of(quad, [](const Vertex& corner) { return corner.color.a == 255; });
+           });
+}
+
+std::span<const Quad> QuadsOf(const DrawList& list, const DrawBatch& batch) {
+    return list.Quads().subspan(batch.firstQuad, batch.quadCount);
 }
 
 UvPerPixel MaskRate(const Affine& frameToMask, Vec2 pixelsPerUnit) {
@@ -87,6 +93,13 @@ void Rasterizer::Draw(const DrawList& list, int width, int height) {
     }
     textures.ReadAhead(drawn);
     drawn.clear();
+    // Textures that are sent in this frame hide nothing until the next.
+    opaqueBatches.clear();
+    for (const DrawBatch& batch : list.Batches()) {
+        opaqueBatches.push_back(
+            IsDrawnOpaque(batch, QuadsOf(list, batch), textures.IsOpaque(batch.texture).value_or(false)));
+    }
+    FindHidden(list, opaqueBatches, frame, hidden);
     for (const DrawBatch& batch : list.Batches()) DrawOne(list, batch, frame);
     textures.Sweep();
 }
@@ -117,6 +130,9 @@ void Rasterizer::SetBlending(bool blending) {
 }
 
 void Rasterizer::DrawOne(const DrawList& list, const DrawBatch& batch, const Rect& frame) {
+    const int end = batch.firstQuad + batch.quadCount;
+    if (std::all_of(hidden.begin() + batch.firstQuad, hidden.begin() + end, std::identity{})) return;
+
     const bool isField = batch.field.slope > 0;
     const bool isMasked = batch.mask != nullptr;
     std::optional<Shader>& shader = shaders[isField][isMasked];
@@ -124,7 +140,8 @@ void Rasterizer::DrawOne(const DrawList& list, const DrawBatch& batch, const Rec
     shader->Use(batch);
 
     const Vec2 scale = frame.Size() / Screen::SIZE;
-    const std::span<const Quad> quads = list.Quads().subspan(batch.firstQuad, batch.quadCount);
+    // Hidden quads are still counted here, so that the filter, and with it every pixel that shows, stays the same.
+    const std::span<const Quad> quads = QuadsOf(list, batch);
     UvPerPixel textureRate;
     if (!isField) textureRate = TextureRate(quads, scale);
     if (isMasked) {
@@ -138,11 +155,16 @@ void Rasterizer::DrawOne(const DrawList& list, const DrawBatch& batch, const Rec
     }
     glActiveTexture(GL_TEXTURE0 + Shader::COLOR_UNIT);
     const bool isOpaque = textures.Bind(batch.texture, !isField, textureRate);
-    // What covers all below it needs no blending, and is drawn the same without.
-    SetBlending(isField || isMasked || !isOpaque || !HasOpaqueCorners(quads));
+    SetBlending(!IsDrawnOpaque(batch, quads, isOpaque));
 
     SetBox(glScissor, {frame.min + batch.clip.min * scale, frame.min + batch.clip.max * scale});
-    glDrawArrays(GL_QUADS, batch.firstQuad * 4, batch.quadCount * 4);
+    for (int first = batch.firstQuad; first < end;) {
+        while (first < end && hidden[first]) ++first;
+        int last = first;
+        while (last < end && !hidden[last]) ++last;
+        if (last > first) glDrawArrays(GL_QUADS, first * 4, (last - first) * 4);
+        first = last;
+    }
 }
 
 }  // namespace engine::opengl

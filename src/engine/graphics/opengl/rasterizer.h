@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/graphics/draw_list.h"
@@ -18,6 +19,8 @@ public:
     Bitmap DrawToBitmap(const DrawList& list, int width, int height);
 
     const TextureCache& Textures() const { return textures; }
+    /// The quads of the last frame that were left out, as nothing of them would have shown. For measuring.
+    long HiddenQuads() const { return std::ranges::count(hidden, true); }
 
 private:
     void DrawOne(const DrawList& list, const DrawBatch& batch, const Rect& frame);
@@ -25,6 +28,8 @@ private:
 
     TextureCache textures;
     std::vector<TexturePtr> drawn;        ///< In this frame, kept for its storage.
+    std::vector<bool> opaqueBatches;      ///< Likewise.
+    std::vector<bool> hidden;             ///< This frame's quads that are left out, as nothing of them would show.
     std::optional<Shader> shaders[2][2];  ///< By distance field, then by mask; compiled on first use.
     bool isBlending = true;
 };

@@ -97,6 +97,11 @@ bool TextureCache::Holds(const TexturePtr& texture) const {
            found->second.original.lock() == texture;
 }
 
+std::optional<bool> TextureCache::IsOpaque(const TexturePtr& texture) const {
+    if (!Holds(texture)) return std::nullopt;
+    return copies.at(texture.get()).isOpaque;
+}
+
 bool TextureCache::Bind(const TexturePtr& texture, bool mipmapped, const UvPerPixel& rate) {
     Copy& copy = copies[texture.get()];
     if (copy.name == 0) glGenTextures(1, &copy.name);

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 #include <span>
 #include <unordered_map>
 
@@ -42,6 +43,8 @@ public:
     std::size_t CopyCount() const { return copies.size(); }
     /// Whether the texture's present pixels are on the graphics card, so that binding it sends nothing.
     bool Holds(const TexturePtr& texture) const;
+    /// Whether every texel of the texture is opaque, once the graphics card holds its present pixels.
+    std::optional<bool> IsOpaque(const TexturePtr& texture) const;
     const Uploads& Sent() const { return sent; }
     /// What the copies take in the graphics card's memory, mipmaps included.
     std::size_t CopyBytes() const;
