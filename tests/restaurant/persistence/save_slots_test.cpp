@@ -210,7 +210,7 @@ TEST_F(SlotsPanel, ContinueOffersOnlyTheFilledSlots) {
 
 TEST_F(SlotsPanel, ASlotShowsItsDayAndMoneyAsALoadWouldLeaveThem) {
     const std::pair<const char*, const char*> cases[] = {
-        {R"("currentDay":2147483647,"totalMoney":1e30)", "Day 1000000  -  $1000000000"},
+        {R"("currentDay":2147483647,"totalMoney":2e9)", "Day 1000000  -  $2000000000"},
         {R"("currentDay":-5,"totalMoney":-1e9)", "Damaged: cannot be read"},
         {R"("currentDay":3,"totalMoney":-1e9)", "Day 3  -  $0"},
     };

@@ -30,8 +30,7 @@ int EventDataManager::BoundedDay(int day) {
 }
 
 float EventDataManager::BoundedMoney(float amount) {
-    constexpr float LARGEST_BALANCE = 1e9f;
-    return std::clamp(amount, 0.f, LARGEST_BALANCE);
+    return std::max(amount, 0.f);
 }
 
 void EventDataManager::AddMoney(float amount) {

@@ -36,7 +36,7 @@ public:
     void AddMoney(float amount);
     void SpendMoney(float amount);
     bool TrySpendMoney(float amount);
-    /// At least 0, and far below where a balance would stop counting in whole yen.
+    /// At least 0.
     void SetMoney(float amount);
 
     void ResetForNewGame();
