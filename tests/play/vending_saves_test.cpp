@@ -10,6 +10,8 @@
 #include "vending/core/districts/area_controller.h"
 #include "vending/core/earning_controller.h"
 #include "vending/core/save_notice.h"
+#include "vending/machines/conditions/machine_cleanliness.h"
+#include "vending/machines/conditions/machine_durability.h"
 #include "vending/machines/machine_model.h"
 #include "vending/machines/ownership/machine_ownership_model.h"
 #include "vending_play.h"
@@ -59,6 +61,17 @@ protected:
         return names;
     }
     static bool NoticeShown() { return FindFirst<SaveNotice>()->IsShown(); }
+
+    void OwnTheFirstMachine() {
+        Click("ToSalarymanCentral");
+        Click("Unlock");
+        Click("SalarymanCentral_1");
+        Click("Makes/Blue");
+        Click("Offer1");
+        Click("MachineUnlockPanel/Sheet/Confirm");
+        Machine().OwnershipModel().OnMinigameCompleted({});
+        ASSERT_TRUE(Machine().IsUnlocked());
+    }
 };
 
 TEST_F(SavesTest, AnUnreadableBusinessIsKeptAsideAndThePlayerToldInTheirLanguage) {
@@ -90,14 +103,7 @@ TEST_F(SavesTest, AnUnreadableBusinessIsKeptAsideAndThePlayerToldInTheirLanguage
 }
 
 TEST_F(SavesTest, ADistrictWithThePlayersMachinesStaysOpenWhenItsRecordIsDamaged) {
-    Click("ToSalarymanCentral");
-    Click("Unlock");
-    Click("SalarymanCentral_1");
-    Click("Makes/Blue");
-    Click("Offer1");
-    Click("MachineUnlockPanel/Sheet/Confirm");
-    Machine().OwnershipModel().OnMinigameCompleted({});
-    ASSERT_TRUE(Machine().IsUnlocked());
+    OwnTheFirstMachine();
     LocalPrefs::Data().SetString("AreaSaveData", R"({"unlockedAreas":[4,)");
 
     Launch();
@@ -128,6 +134,30 @@ TEST_F(SavesTest, SavedDaysAndBalancesOutOfRangeAreBounded) {
         EXPECT_EQ(Money(), saved.expectedMoney) << saved.money;
         DayController::Instance()->AdvanceDay();
         EXPECT_EQ(DayController::Instance()->CurrentDay(), std::min(saved.expectedDay + 1, DayController::LAST_DAY));
+    }
+}
+
+TEST_F(SavesTest, AMachinesSavedMoneyAndConditionsOutOfRangeAreBounded) {
+    OwnTheFirstMachine();
+    struct Case {
+        const char* saved;
+        float money;
+        float cleanliness;
+        float durability;
+    };
+    const Case cases[] = {
+        {R"("storedMoney":-1e9,"cleanliness":7,"durability":-3)", 0, 1, 0},
+        {R"("storedMoney":12.5,"cleanliness":-0.5,"durability":2)", 12.5f, 0, 1},
+    };
+    for (const Case& saved : cases) {
+        LocalPrefs::Data().SetString(
+            "MachineRuntimeStateSaveData",
+            Format(R"({{"records":[{{"machineGUID":"{0}",{1}}}]}})", Machine().GUID(), saved.saved));
+        Launch();
+        const MachineConditionModel& conditions = Machine().ConditionModel();
+        EXPECT_EQ(Machine().StorageModel().StoredMoney(), saved.money) << saved.saved;
+        EXPECT_EQ(conditions.GetCondition<MachineCleanliness>()->Cleanliness(), saved.cleanliness) << saved.saved;
+        EXPECT_EQ(conditions.GetCondition<MachineDurability>()->CurrentDurability(), saved.durability) << saved.saved;
     }
 }
 
