@@ -102,6 +102,19 @@ TEST_F(SavesTest, AnUnreadableBusinessIsKeptAsideAndThePlayerToldInTheirLanguage
     EXPECT_FALSE(NoticeShown());
 }
 
+TEST_F(SavesTest, ADamagedCopyBesideOneThatLoadsIsKeptAsideWithoutSayingTheBusinessIsNew) {
+    EarningController::Instance()->IncreaseMoney(250);
+    Restart();  // The game quits, and leaves the file encrypted.
+    ASSERT_TRUE(WriteFile(DataPath(PLAIN), "{\"enableEncryption\":tr"));
+
+    Launch();
+    play->Wait(0.2f);
+    EXPECT_EQ(Money(), 1250);
+    ASSERT_EQ(FilesStartingWith(PLAIN + ".damaged-").size(), 1u);
+    EXPECT_TRUE(play->Shows("A damaged copy of your saved business was kept as"));
+    EXPECT_FALSE(play->Shows("a new one has begun"));
+}
+
 TEST_F(SavesTest, ADistrictWithThePlayersMachinesStaysOpenWhenItsRecordIsDamaged) {
     OwnTheFirstMachine();
     LocalPrefs::Data().SetString("AreaSaveData", R"({"unlockedAreas":[4,)");

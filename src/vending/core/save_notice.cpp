@@ -30,8 +30,15 @@ void SaveNotice::OnUpdate() {
     const LocalPrefs& prefs = LocalPrefs::Data();
     for (; toldFiles < prefs.FilesKeptAside().size(); ++toldFiles) {
         const std::string& path = prefs.FilesKeptAside()[toldFiles];
-        Tell(Format(T("Your saved business could not be read, so a new one has begun. The old file was kept as {0}."),
-                    path.substr(path.rfind('/') + 1)));
+        const std::string name = path.substr(path.rfind('/') + 1);
+        Tell(
+            prefs.LoadedStoredData()
+                ? Format(
+                      T("A damaged copy of your saved business was kept as {0}. The game goes on from the other copy."),
+                      name)
+                : Format(
+                      T("Your saved business could not be read, so a new one has begun. The old file was kept as {0}."),
+                      name));
     }
     // Some models are read a few frames after the start.
     if (!toldOfDamage && !prefs.DamagedEntries().empty()) {

@@ -72,6 +72,7 @@ void LocalPrefs::Load(std::string_view fileName, bool encrypt) {
     const bool hasPlain = files.plain.Exists();
     const bool hasEncrypted = files.encrypted.Exists();
     currentFile = files.stem;
+    loadedStoredData = false;
     if (!hasPlain && !hasEncrypted) {
         ClearAll();
         Save(files.stem, encrypt);
@@ -84,10 +85,13 @@ void LocalPrefs::Load(std::string_view fileName, bool encrypt) {
     };
     const bool plainLoaded = hasPlain && LoadPlainVariant(files.plain, encrypt);
     if (hasPlain && !plainLoaded) reportError(files.plain);
+    loadedStoredData = plainLoaded;
     if (!hasEncrypted) return;
     if (plainLoaded && !encrypt) {
         Succeeded(files.encrypted.Delete());
-    } else if (!LoadEncryptedVariant(files.encrypted)) {
+    } else if (LoadEncryptedVariant(files.encrypted)) {
+        loadedStoredData = true;
+    } else {
         reportError(files.encrypted);
     }
 }

@@ -43,6 +43,8 @@ public:
 
     /// Where the files that could not be read at all this run were put.
     const std::vector<std::string>& FilesKeptAside() const { return keptAside; }
+    /// Whether the latest `Load` read a stored variant, also when the other one was kept aside.
+    bool LoadedStoredData() const { return loadedStoredData; }
     /// Keys whose stored model could not be read, in the order they were asked for.
     const std::vector<std::string>& DamagedEntries() const { return damagedEntries; }
     /// Logs that the text under a key is no model, and keeps a copy of the store beside it the first time, before a
@@ -123,6 +125,7 @@ private:
     Content content;
     std::string currentFile;
     std::vector<std::string> keptAside;
+    bool loadedStoredData = false;
     std::vector<std::string> damagedEntries;
     std::optional<Failure> unsafeToSave;  ///< A damaged file stays where a save would replace it.
     Status lastSave;
