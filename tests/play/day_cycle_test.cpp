@@ -210,6 +210,8 @@ TEST_F(DayCycle, TheStatusDisplayOffersTheBookInTheKitchenAndDoesNotRepeatANotic
 TEST_F(DayCycle, TheBooksSeasonTabsStayClearOfTheBarAboveIt) {
     Begin(35, 1000);
     GoTo(SushiAreaType::Kitchen);
+    const GameObject* caption = GameObject::Find("GameCanvas/OverBusiness/Caption");
+    ASSERT_TRUE(caption && playtest::FindOnScreen(*caption));
     play->Click("RecipeBookButton");
     play->Wait(1);
     for (const char* above : {"InGameStatsCanvas/Date", "InGameStatsCanvas/Timer", "GameCanvas/OverBusiness",
@@ -219,6 +221,17 @@ TEST_F(DayCycle, TheBooksSeasonTabsStayClearOfTheBarAboveIt) {
             EXPECT_FALSE(RectTransform::Of(*tab).ScreenRect().Overlaps(button)) << above << " " << tab->Object().Name();
         }
     }
+
+    // The caption under the button that closes for today is not left peeking out between the tabs, and it is back
+    // once the book is closed.
+    if (const std::optional<Rect> shown = playtest::FindOnScreen(*caption)) {
+        for (const Ref<Button>& tab : RecipeBookUI::Instance()->seasonTabs.values) {
+            EXPECT_FALSE(RectTransform::Of(*tab).ScreenRect().Overlaps(*shown)) << tab->Object().Name();
+        }
+    }
+    play->Click(*RecipeBookUI::Instance()->closeButton);
+    play->Wait(1);
+    EXPECT_TRUE(playtest::FindOnScreen(*caption));
 }
 
 /// A press at its middle would reach it: nothing is drawn over it.

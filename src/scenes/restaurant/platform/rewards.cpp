@@ -4,6 +4,7 @@
 #include "restaurant/dishwashing/basins/rinse_station.h"
 #include "restaurant/dishwashing/basins/soaking_station.h"
 #include "restaurant/dishwashing/racks/drying_station.h"
+#include "restaurant/kitchen/book/recipe_book_ui.h"
 #include "restaurant/platform/launch/game_entry.h"
 #include "restaurant/platform/rewards/dishwashing_shortcuts.h"
 #include "restaurant/platform/rewards/reward_buttons.h"
@@ -17,6 +18,19 @@ const Vec2 BUTTON_SIZE{84, 84};
 const Vec2 BESIDE_STATION{1.9f, 2.3f};
 /// Above the dimming of the drying view, so that the dish in it can be dried too.
 constexpr int SHORTCUT_SORTING_ORDER = 140;
+
+/// The recipe book's season tabs hang where this caption would peek out between them, so it waits while the book is
+/// open.
+class CaptionBehindTheBook : public Component {
+public:
+    Ref<GameObject> caption;
+
+private:
+    void OnUpdate() override {
+        const RecipeBookUI* book = RecipeBookUI::Instance();
+        SetActive(caption, !book || !book->IsOpen());
+    }
+};
 
 GameObject& AddRoundButton(kit::Node parent, std::string name, const char* art, const char* hint,
                            const kit::Place& place) {
@@ -53,6 +67,7 @@ void BuildRewards(Stage& stage) {
     closer.AddComponent<OverBusiness>();
     Image& caption = kit::AddPanel(closer, "Caption", kit::Bottom({230, 36}, {0, -40}), kit::PanelStyle::Card);
     kit::AddLabel(caption, "Text", "Close for today", kit::Inset(8, 8, 2, 2), kit::SMALL);
+    closer.AddComponent<CaptionBehindTheBook>().caption = caption.Object();
 
     GameObject& shelf = GameObject::Create("Rewards");
     shelf.AddComponent<RewardShelf>();
