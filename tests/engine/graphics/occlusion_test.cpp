@@ -73,6 +73,12 @@ TEST(Occlusion, CountsInThePixelsOfALetterboxedFrame) {
     const Rect box{{100, 100}, {300, 200}};
     EXPECT_TRUE(IsFirstHidden({box}, {{{100.8f, 100}, {300, 200}}}, true, half));
     EXPECT_FALSE(IsFirstHidden({box}, {{{101.2f, 100}, {300, 200}}}, true, half));
+
+    // The quads go through the viewport, rounded to 0.4 pixels left of the clips: the edge above falls at 99.45, short
+    // of the last centre that the clip below lets through.
+    const Rect offset{{0.4f, 0}, {960.4f, 540}};
+    EXPECT_FALSE(
+        IsFirstHidden({Screen::FRAME, 0, Rect{{0, 0}, {200, 1080}}}, {{{0, 0}, {198.9f, 1080}}}, true, offset));
 }
 
 TEST(Occlusion, ALaterOpaqueQuadThatIsNotIsDrawnOver) {

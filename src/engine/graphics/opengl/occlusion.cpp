@@ -65,9 +65,12 @@ struct Hider {
 void FindHidden(const DrawList& list, const std::vector<bool>& isOpaque, const Rect& frame, std::vector<bool>& hidden) {
     const std::span<const Quad> quads = list.Quads();
     const std::span<const DrawBatch> batches = list.Batches();
+    // Clips are taken from the frame as it is, but the quads go through the viewport, which is rounded.
     const Vec2 scale = frame.Size() / Screen::SIZE;
+    const Rect viewport{glm::round(frame.min), glm::round(frame.max)};
+    const Vec2 viewportScale = viewport.Size() / Screen::SIZE;
     const auto toWindow = [&](const Rect& box) {
-        return Rect{frame.min + box.min * scale, frame.min + box.max * scale};
+        return Rect{viewport.min + box.min * viewportScale, viewport.min + box.max * viewportScale};
     };
     hidden.assign(quads.size(), false);
 
