@@ -21,7 +21,7 @@ constexpr float LARGEST_LEVEL_ONLY = 1.4f;
 constexpr float NOMINAL_PIXELS_FOR_LEVELS = 1.05f;
 /// Without mipmaps. About what a busy day draws, so that few pictures are read twice in a day; beyond it, pictures such
 /// as last season's town are read again when they are next drawn.
-constexpr std::size_t BUDGET_BYTES = 192 << 20;
+constexpr std::size_t BUDGET_BYTES = 112 << 20;
 /// Of the budget, what pictures read ahead of need may fill, so that they do not push out those in use.
 constexpr std::size_t AHEAD_BUDGET_BYTES = BUDGET_BYTES / 2;
 /// Pictures read ahead at a time. Few, so that what they take is known before more are asked for.
