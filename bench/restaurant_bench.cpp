@@ -71,6 +71,13 @@ public:
         // Every picture has its texture in the art index from the start, unread; the live ones are those whose pixels
         // the graphics card holds. The software driver keeps them on the heap, so they count there too.
         state.counters[Format("textures_{0}", day)] = static_cast<double>(rasterizer.Textures().CopyCount());
+        // Textures that exist, of all that have been made, and the copies made and freed on the graphics card: a leak
+        // shows as textures that stay in being, whether or not they are drawn.
+        const engine::Texture::Census census = engine::Texture::TakeCensus();
+        state.counters[Format("textures_made_{0}", day)] = static_cast<double>(census.made);
+        state.counters[Format("textures_living_{0}", day)] = static_cast<double>(census.made - census.destroyed);
+        state.counters[Format("copies_made_{0}", day)] = static_cast<double>(rasterizer.Textures().Sent().made);
+        state.counters[Format("copies_freed_{0}", day)] = static_cast<double>(rasterizer.Textures().Sent().freed);
         state.counters[Format("textures_drawn_{0}", day)] = static_cast<double>(seen.size());
         state.counters[Format("texture_mb_{0}", day)] =
             static_cast<double>(rasterizer.Textures().CopyBytes()) / MEGABYTE;

@@ -5,7 +5,7 @@
 #include "engine/graphics/opengl/context.h"
 #include "engine/graphics/opengl/gl.h"
 #include "engine/graphics/opengl/rasterizer.h"
-#include "engine/graphics/scene_drawing.h"
+#include "engine/graphics/window.h"
 #include "engine/scene/scenes.h"
 #include "frame_cost.h"
 #include "players/restaurant/getting_around.h"
@@ -52,43 +52,58 @@ public:
 
     void Report(benchmark::State& state) const {
         state.counters["frames"] = static_cast<double>(frames);
-        state.counters["worst_ms"] = worst;
-        state.counters["frames_over_33ms"] = static_cast<double>(felt.size());
-        std::string label = Format("worst at {0}", worstStop);
-        for (const auto& [place, count] : feltAt) label += Format("; {0} over 33 ms at {1}", count, place);
+        state.counters["worst_ms"] = worst.milliseconds;
+        state.counters["frames_over_33ms"] = static_cast<double>(feltCount);
+        // Pictures left out of a frame, not read or sent in time, and shown in a later one.
+        state.counters["pictures_late"] = static_cast<double>(painter.Textures().Sent().late);
+        std::string label = "over 33 ms, by place: (frames, worst, of it simulating)";
+        for (const Felt& felt : feltAt) {
+            label += Format("; {0}: {1}, {2:F0} ms, {3:F0} ms", felt.place, felt.count, felt.worst.milliseconds,
+                            felt.worst.simulating);
+        }
         state.SetLabel(label);
     }
 
 private:
+    struct Frame {
+        double milliseconds = 0;
+        double simulating = 0;
+    };
+    struct Felt {
+        std::string place;
+        int count = 0;
+        Frame worst;
+    };
+
+    static double Milliseconds(Clock::duration duration) {
+        return std::chrono::duration<double, std::milli>(duration).count();
+    }
+
     void EndFrame() {
+        const auto simulated = Clock::now();
         context.MakeCurrent();
-        DrawScene(list);
-        rasterizer.Draw(list, size.x, size.y);
+        painter.Paint(size.x, size.y);
         glFinish();
-        const double milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        const Frame frame{Milliseconds(Clock::now() - start), Milliseconds(simulated - start)};
         ++frames;
-        if (milliseconds > worst) {
-            worst = milliseconds;
-            worstStop = Format("{0} ({1:F0} ms)", stop, milliseconds);
-        }
-        if (milliseconds <= FELT_MILLISECONDS) return;
-        felt.push_back(milliseconds);
-        auto found = std::ranges::find(feltAt, stop, &std::pair<std::string, int>::first);
-        if (found == feltAt.end()) found = feltAt.insert(feltAt.end(), {stop, 0});
-        ++found->second;
+        if (frame.milliseconds > worst.milliseconds) worst = frame;
+        if (frame.milliseconds <= FELT_MILLISECONDS) return;
+        ++feltCount;
+        auto found = std::ranges::find(feltAt, stop, &Felt::place);
+        if (found == feltAt.end()) found = feltAt.insert(feltAt.end(), {.place = stop});
+        ++found->count;
+        if (frame.milliseconds > found->worst.milliseconds) found->worst = frame;
     }
 
     engine::opengl::Context context{engine::opengl::Context::Kind::Offscreen, "Tour"};
-    engine::opengl::Rasterizer rasterizer;
+    engine::ScenePainter painter;
     glm::ivec2 size;
-    engine::DrawList list;
     Clock::time_point start;
     std::string stop = "the start";
     int frames = 0;
-    double worst = 0;
-    std::string worstStop;
-    std::vector<double> felt;
-    std::vector<std::pair<std::string, int>> feltAt;
+    Frame worst;
+    int feltCount = 0;
+    std::vector<Felt> feltAt;
 };
 
 void Visit(playtest::Driver& driver, std::initializer_list<const char*> controls, float seconds = 0.6f) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Bakes a folder of SVG pictures to PNG, and lists them in the index that the engine's Art() reads.
 
-Only pictures older than their source, or than a shared `_*.svg` file beside it, are baked again.
+Only pictures older than their source, or than a shared `_*.svg` file beside it, or baked at another resolution, are
+baked again.
 The attributes read from each picture's root are described in assets/art/README.md.
 """
 
@@ -16,7 +17,7 @@ from pathlib import Path
 from xml.etree import ElementTree
 
 DEFAULT_PIXELS_PER_UNIT = 67.5
-DEFAULT_SCALE = 4 / 3  # Sharp on a 1440p screen.
+DEFAULT_SCALE = 1  # The size at which the 1920 x 1080 frame draws them.
 INDEX_NAME = "index.txt"
 
 
@@ -82,15 +83,29 @@ def read_picture(source, source_dir):
         raise BakeError(source, fault) from None
 
 
+def baked_size(picture):
+    return tuple(math.ceil(side * picture.scale) for side in (picture.width, picture.height))
+
+
+def size_of_png(path):
+    """The width and height in a PNG file's header, or None for a file too short to hold one."""
+    with open(path, "rb") as file:
+        header = file.read(24)
+    return None if len(header) < 24 else (int.from_bytes(header[16:20], "big"), int.from_bytes(header[20:24], "big"))
+
+
 def is_stale(picture, target):
+    """Older than its sources, or baked at another resolution."""
     inputs = [picture.source, *picture.source.parent.glob("_*.svg")]
-    return not target.exists() or any(path.stat().st_mtime > target.stat().st_mtime for path in inputs)
+    if not target.exists() or any(path.stat().st_mtime > target.stat().st_mtime for path in inputs):
+        return True
+    return size_of_png(target) != baked_size(picture)
 
 
 def bake(picture, target, converter):
     target.parent.mkdir(parents=True, exist_ok=True)
     unfinished = target.with_suffix(".part")
-    width, height = (math.ceil(side * picture.scale) for side in (picture.width, picture.height))
+    width, height = baked_size(picture)
     command = [converter, f"--width={width}", f"--height={height}", f"--output={unfinished}", picture.source]
     result = subprocess.run(command, capture_output=True, text=True, check=False)
     if result.returncode != 0:

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/base/math.h"
+#include "engine/graphics/texture.h"
 
 namespace engine {
 
@@ -26,6 +29,9 @@ public:
     virtual bool IsOverlay() const { return false; }
     /// When there is one, no other camera draws this, and this one does whatever its layer mask.
     virtual const Camera* OnlyCamera() const { return nullptr; }
+
+    /// Adds the textures that it may draw, whether or not it is shown now, so that they can be read ahead.
+    virtual void ListPictures(std::vector<TexturePtr>& /*pictures*/) const {}
 
     /// The component that this is a side of.
     virtual const Component& AsComponent() const = 0;

@@ -128,4 +128,16 @@ void DrawScene(DrawList& list) {
     DrawInOrder(list, [](const Renderer& renderer) { return renderer.IsOverlay(); });
 }
 
+void ListScenePictures(std::vector<TexturePtr>& pictures) {
+    pictures.clear();
+    ForEach<Renderer>([&](const Renderer& renderer) {
+        if (renderer.AsComponent().IsActiveAndEnabled()) renderer.ListPictures(pictures);
+    });
+    ForEach<Renderer>(
+        [&](const Renderer& renderer) {
+            if (!renderer.AsComponent().IsActiveAndEnabled()) renderer.ListPictures(pictures);
+        },
+        Include::Inactive);
+}
+
 }  // namespace engine

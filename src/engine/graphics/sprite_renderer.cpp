@@ -30,6 +30,11 @@ void SpriteRenderer::Draw(DrawList& list) {
     if (mask) list.ClearMask();
 }
 
+void SpriteRenderer::ListPictures(std::vector<TexturePtr>& pictures) const {
+    if (sprite) pictures.push_back(sprite->texture);
+    if (mask && mask->sprite) pictures.push_back(mask->sprite->texture);
+}
+
 Rect SpriteRenderer::UnflippedBounds() const {
     if (!sprite) return {};
     return size ? Rect{-sprite->pivot * *size, (1.f - sprite->pivot) * *size} : sprite->Bounds();

@@ -1,6 +1,30 @@
 #include "engine/graphics/texture.h"
 
+#include <atomic>
+
 namespace engine {
+namespace {
+
+std::atomic<std::size_t> made = 0;
+std::atomic<std::size_t> destroyed = 0;
+
+}  // namespace
+
+Texture::Counted::Counted() {
+    ++made;
+}
+
+Texture::Counted::Counted(const Counted&) {
+    ++made;
+}
+
+Texture::Counted::~Counted() {
+    ++destroyed;
+}
+
+Texture::Census Texture::TakeCensus() {
+    return {made, destroyed};
+}
 
 Texture::Texture(Bitmap bitmap) : width(bitmap.Width()), height(bitmap.Height()), pixels(std::move(bitmap)) {}
 

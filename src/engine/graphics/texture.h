@@ -25,10 +25,28 @@ public:
 
     /// A copy at the best resolution there is, for uploading.
     Bitmap FullResolution() const;
+    /// The baked file that `FullResolution` reads; empty for pixels made or edited in memory.
+    const std::string& File() const { return path; }
     /// Grows with every edit.
     int Revision() const { return revision; }
 
+    /// How many textures the program has made and destroyed so far, for finding leaks.
+    struct Census {
+        std::size_t made = 0;
+        std::size_t destroyed = 0;
+    };
+    static Census TakeCensus();
+
 private:
+    /// Counts the texture that holds it.
+    struct Counted {
+        Counted();
+        Counted(const Counted&);
+        Counted& operator=(const Counted&) = default;
+        ~Counted();
+    };
+
+    Counted counted;
     std::string path;
     int width;
     int height;

@@ -2,8 +2,20 @@
 
 #include "engine/graphics/scene_drawing.h"
 #include "engine/graphics/x11_window.h"
+#include "engine/scene/scenes.h"
 
 namespace engine {
+
+void ScenePainter::Paint(int width, int height) {
+    // A scene just loaded is looked over at once, while its curtain is still closed.
+    if (frames++ % FRAMES_BETWEEN_LOOKS_AHEAD == 0 || Scenes::ActiveIndex() != scene) {
+        scene = Scenes::ActiveIndex();
+        ListScenePictures(ahead);
+    }
+    rasterizer.LoadAhead(ahead);
+    DrawScene(list);
+    rasterizer.Draw(list, width, height);
+}
 
 Window::Window(const std::string& title)
     : context(opengl::Context::Kind::OnDisplay, title), isOnX11(x11::IsOnX11(context.SdlWindow())) {
@@ -56,9 +68,8 @@ void Window::SetVSync(bool vSync) {
 
 void Window::ShowScene() {
     if (SDL_GetWindowFlags(context.SdlWindow()) & SDL_WINDOW_MINIMIZED) return;
-    DrawScene(list);
     context.MakeCurrent();
-    rasterizer.Draw(list, glm::max(pixels.x, 1), glm::max(pixels.y, 1));
+    painter.Paint(glm::max(pixels.x, 1), glm::max(pixels.y, 1));
     SDL_GL_SwapWindow(context.SdlWindow());
 }
 

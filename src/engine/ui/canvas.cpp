@@ -5,6 +5,7 @@
 #include "engine/graphics/screen.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 
 namespace engine {
 namespace {
@@ -79,6 +80,13 @@ Rect Canvas::Bounds() const {
 
 void Canvas::Draw(DrawList& list) {
     if (SortsByItself() && IsShown()) DrawTree(list, Object(), *this, GroupState::Above(Object()));
+}
+
+void Canvas::ListPictures(std::vector<TexturePtr>& pictures) const {
+    if (!SortsByItself()) return;
+    for (const Image* image : Object().GetComponentsInChildren<Image>(Include::Inactive)) {
+        if (image->GetSprite()) pictures.push_back(image->GetSprite()->texture);
+    }
 }
 
 void Canvas::OnCreate() {

@@ -4,6 +4,7 @@
 #include "engine/base/startup_error.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/draw_list.h"
+#include "engine/graphics/opengl/rasterizer.h"
 #include "engine/graphics/scene_drawing.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/screenshot.h"
@@ -328,6 +329,33 @@ TEST_F(DrawingTest, BakedPicturesHaveTheirNominalSizeAndAreReadLate) {
     EXPECT_EQ(sprite->texture->Pixels().Width(), 30);
     EXPECT_EQ(sprite->texture->Pixels().At(16, 0), (Pixel{255, 0, 0, 128}));
     EXPECT_EQ(sprite->PixelAt({0.9f, 0.5f}).a, 0);
+}
+
+/// A window's frame does not wait long for a picture read from its file; once the picture is there, large or drawn
+/// small enough for its mipmaps, the window shows what a screenshot does.
+TEST_F(DrawingTest, AWindowShowsBakedPicturesAsAScreenshotDoesOnceTheyAreRead) {
+    const std::string path = dataFolder.Path() + "/noise.png";
+    ASSERT_TRUE(PaintBitmap(64, 64, [](int x, int y) {
+                    const unsigned bits = (x * 73856093u) ^ (y * 19349663u);
+                    return Color{(bits & 255) / 255.f, (bits >> 8 & 255) / 255.f, 0.5f, 1};
+                }).SavePng(path));
+    const SpritePtr noise = MakeSprite(std::make_shared<Texture>(path, 64, 64), 10);
+    SpriteRenderer& large = AddSprite(root, "Large", noise, {-3, 0});
+    AddSprite(root, "Small", noise, {5, 0}).Object().SetLocalScale(0.2f);
+    large.Object().SetLocalScale(1.2f);
+    const Bitmap screenshot = CaptureFrame(192, 108);
+
+    // In the screenshots' context, which taking one has made current.
+    opengl::Rasterizer window(opengl::TextureCache::Frames::Timely);
+    DrawList list;
+    DrawScene(list);
+    int frames = 1;
+    while (!std::ranges::equal(window.DrawToBitmap(list, 192, 108).Data(), screenshot.Data()) && frames < 300) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        ++frames;
+    }
+    EXPECT_LT(frames, 300);
+    EXPECT_EQ(window.Textures().Sent().count, window.Textures().CopyCount()) << "each sent once, with its levels";
 }
 
 TEST(Art, CarriesItsBordersAndNamesAMissingFile) {

@@ -62,9 +62,24 @@ UvPerPixel MaskRate(const Affine& frameToMask, Vec2 pixelsPerUnit) {
     return {glm::abs(frameToMask.xAxis) / pixelsPerUnit.x, glm::abs(frameToMask.yAxis) / pixelsPerUnit.y};
 }
 
+/// Sampling a mask in the same batch as its texture, one copy with one filter serves both. Hidden quads are still
+/// counted, so that the filter, and with it every pixel that shows, stays the same.
+BatchRates RatesOf(const DrawBatch& batch, std::span<const Quad> quads, Vec2 scale) {
+    BatchRates rates;
+    if (batch.field.slope == 0) rates.texture = TextureRate(quads, scale);
+    if (batch.mask) {
+        rates.mask = MaskRate(batch.frameToMask, scale);
+        if (batch.mask == batch.texture) {
+            rates.mask = rates.texture = {glm::max(rates.mask.alongX, rates.texture.alongX),
+                                          glm::max(rates.mask.alongY, rates.texture.alongY)};
+        }
+    }
+    return rates;
+}
+
 }  // namespace
 
-Rasterizer::Rasterizer() {
+Rasterizer::Rasterizer(TextureCache::Frames frames) : textures(frames) {
     GLuint vertices = 0;
     glGenBuffers(1, &vertices);
     glBindBuffer(GL_ARRAY_BUFFER, vertices);
@@ -85,14 +100,15 @@ void Rasterizer::Draw(const DrawList& list, int width, int height) {
 
     const Rect frame = Letterbox(Vec2(width, height));
     SetBox(glViewport, frame);
+    textures.BeginFrame(static_cast<int>(frame.Size().x));
     glBufferData(GL_ARRAY_BUFFER, list.Quads().size_bytes(), list.Quads().data(), GL_STREAM_DRAW);
-    drawn.clear();
+    // All the frame's textures are asked for first, so that they are read side by side.
+    const Vec2 scale = frame.Size() / Screen::SIZE;
     for (const DrawBatch& batch : list.Batches()) {
-        drawn.push_back(batch.texture);
-        if (batch.mask) drawn.push_back(batch.mask);
+        const BatchRates rates = RatesOf(batch, QuadsOf(list, batch), scale);
+        if (batch.mask) textures.Prepare(batch.mask, true, rates.mask);
+        textures.Prepare(batch.texture, batch.field.slope == 0, rates.texture);
     }
-    textures.ReadAhead(drawn);
-    drawn.clear();
     // Textures that are sent in this frame hide nothing until the next.
     opaqueBatches.clear();
     for (const DrawBatch& batch : list.Batches()) {
@@ -135,27 +151,22 @@ void Rasterizer::DrawOne(const DrawList& list, const DrawBatch& batch, const Rec
 
     const bool isField = batch.field.slope > 0;
     const bool isMasked = batch.mask != nullptr;
+    const Vec2 scale = frame.Size() / Screen::SIZE;
+    const std::span<const Quad> quads = QuadsOf(list, batch);
+    const BatchRates rates = RatesOf(batch, quads, scale);
+    // What is not ready is left out of this frame: a masked texture, until both are.
+    if (isMasked) {
+        glActiveTexture(GL_TEXTURE0 + Shader::MASK_UNIT);
+        if (!textures.Bind(batch.mask, true, rates.mask)) return;
+    }
+    glActiveTexture(GL_TEXTURE0 + Shader::COLOR_UNIT);
+    const std::optional<bool> isOpaque = textures.Bind(batch.texture, !isField, rates.texture);
+    if (!isOpaque) return;
+
     std::optional<Shader>& shader = shaders[isField][isMasked];
     if (!shader) shader.emplace(isField, isMasked);
     shader->Use(batch);
-
-    const Vec2 scale = frame.Size() / Screen::SIZE;
-    // Hidden quads are still counted here, so that the filter, and with it every pixel that shows, stays the same.
-    const std::span<const Quad> quads = QuadsOf(list, batch);
-    UvPerPixel textureRate;
-    if (!isField) textureRate = TextureRate(quads, scale);
-    if (isMasked) {
-        UvPerPixel maskRate = MaskRate(batch.frameToMask, scale);
-        if (batch.mask == batch.texture) {  // One copy, with one filter, serves both.
-            maskRate = textureRate = {glm::max(maskRate.alongX, textureRate.alongX),
-                                      glm::max(maskRate.alongY, textureRate.alongY)};
-        }
-        glActiveTexture(GL_TEXTURE0 + Shader::MASK_UNIT);
-        textures.Bind(batch.mask, true, maskRate);
-    }
-    glActiveTexture(GL_TEXTURE0 + Shader::COLOR_UNIT);
-    const bool isOpaque = textures.Bind(batch.texture, !isField, textureRate);
-    SetBlending(!IsDrawnOpaque(batch, quads, isOpaque));
+    SetBlending(!IsDrawnOpaque(batch, quads, *isOpaque));
 
     SetBox(glScissor, {frame.min + batch.clip.min * scale, frame.min + batch.clip.max * scale});
     for (int first = batch.firstQuad; first < end;) {

@@ -9,14 +9,23 @@
 
 namespace engine::opengl {
 
+/// How a batch's texture and its mask are sampled.
+struct BatchRates {
+    UvPerPixel texture;
+    UvPerPixel mask;
+};
+
 /// Turns draw lists into pixels in the current OpenGL context. What it allocates there goes with the context.
 class Rasterizer {
 public:
-    Rasterizer();
+    explicit Rasterizer(TextureCache::Frames frames = TextureCache::Frames::Whole);
 
     /// Draws into the bound framebuffer, letterboxed.
     void Draw(const DrawList& list, int width, int height);
     Bitmap DrawToBitmap(const DrawList& list, int width, int height);
+
+    /// Asks for textures that may soon be drawn, to be read ahead of need.
+    void LoadAhead(std::span<const TexturePtr> pending) { textures.LoadAhead(pending); }
 
     const TextureCache& Textures() const { return textures; }
     /// The quads of the last frame that were left out, as nothing of them would have shown. For measuring.
@@ -27,7 +36,6 @@ private:
     void SetBlending(bool blending);
 
     TextureCache textures;
-    std::vector<TexturePtr> drawn;        ///< In this frame, kept for its storage.
     std::vector<bool> opaqueBatches;      ///< Likewise.
     std::vector<bool> hidden;             ///< This frame's quads that are left out, as nothing of them would show.
     std::optional<Shader> shaders[2][2];  ///< By distance field, then by mask; compiled on first use.

@@ -1,43 +1,40 @@
 #include "engine/graphics/opengl/texture_cache.h"
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <thread>
 
 #include "engine/graphics/opengl/gl.h"
+#include "engine/graphics/screen.h"
 
 namespace engine::opengl {
 namespace {
 
-/// Leans to the larger of two mipmap levels, which keeps textures crisp without letting them shimmer.
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+/// Leans to the larger of two mipmap levels, which keeps pictures crisp without letting them shimmer.
 constexpr float MIPMAP_BIAS = -0.5f;
 /// The most texels to a pixel at which, with the bias, the smallest level that could be read is still the largest:
 /// 2^0.5, less a margin for the rounding of the graphics card's own estimate.
 constexpr float LARGEST_LEVEL_ONLY = 1.4f;
-/// Without mipmaps. About what a busy day draws, so that few textures are read twice in a day; beyond it, textures such
+/// Pictures are baked at least at their nominal size, so one drawn at more of those pixels than this to a window's
+/// pixel will likely have its mipmaps read.
+constexpr float NOMINAL_PIXELS_FOR_LEVELS = 1.05f;
+/// Without mipmaps. About what a busy day draws, so that few pictures are read twice in a day; beyond it, pictures such
 /// as last season's town are read again when they are next drawn.
-constexpr std::size_t BUDGET_BYTES = 192 << 20;
-
-/// Returns whether every pixel is opaque.
-bool Premultiply(Bitmap& bitmap) {
-    bool isOpaque = true;
-    for (Pixel& pixel : bitmap.Data()) {
-        if (pixel.a == 255) continue;
-        const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
-        pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
-        isOpaque = false;
-    }
-    return isOpaque;
-}
-
-void Upload(const Bitmap& bitmap) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.Width(), bitmap.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.Data().data());
-    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, MIPMAP_BIAS);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-}
+constexpr std::size_t BUDGET_BYTES = 112 << 20;
+/// Of the budget, what pictures read ahead of need may fill, so that they do not push out those in use.
+constexpr std::size_t AHEAD_BUDGET_BYTES = BUDGET_BYTES / 2;
+/// Pictures read ahead at a time. Few, so that what they take is known before more are asked for.
+constexpr std::size_t AHEAD_AT_A_TIME = 6;
+/// Read ahead and waiting to be sent, at the most.
+constexpr std::size_t AHEAD_WAITING_BYTES = 24 << 20;
+/// How long into a window's frame it may wait for its pictures to be read.
+constexpr auto WAIT_FOR_PICTURES = 10ms;
+/// How long into a window's frame the pictures that it draws may be sent.
+constexpr auto SEND_PICTURES = 14ms;
+/// How long a window's frame may spend sending pictures read ahead, and how far into the frame it may begin to.
+constexpr auto SEND_READ_AHEAD = 3ms;
+constexpr auto BEGIN_SENDING_READ_AHEAD = 20ms;
 
 /// An upper bound on the texels that one pixel spans along either axis of the window. The sum of the absolute changes
 /// is at least the length of their vector, by which the level is chosen, and at least the cheaper estimates of it.
@@ -45,56 +42,38 @@ float TexelsPerPixel(Vec2 size, const UvPerPixel& rate) {
     return std::max(glm::dot(size, rate.alongX), glm::dot(size, rate.alongY));
 }
 
-using Clock = std::chrono::steady_clock;
-
 double Seconds(Clock::duration duration) {
     return std::chrono::duration<double>(duration).count();
 }
 
-}  // namespace
-
-void TextureCache::ReadAhead(std::span<const TexturePtr> textures) {
-    std::vector<const Texture*> toRead;
-    for (const TexturePtr& texture : textures) {
-        if (!Holds(texture) && std::ranges::find(toRead, texture.get()) == toRead.end())
-            toRead.push_back(texture.get());
-    }
-    if (toRead.size() < 2) return;
-
-    const auto start = Clock::now();
-    // The largest first, so that the threads end about together.
-    std::ranges::sort(toRead, std::greater{},
-                      [](const Texture* texture) { return texture->Width() * texture->Height(); });
-    std::vector<DecodedTexture> decoded(toRead.size());
-    std::atomic<std::size_t> next = 0;
-    {
-        std::vector<std::jthread> readers(
-            std::min<std::size_t>(toRead.size(), std::max(1u, std::thread::hardware_concurrency())));
-        for (std::jthread& reader : readers) {
-            reader = std::jthread([&] {
-                for (std::size_t i; (i = next++) < toRead.size();) decoded[i] = Read(*toRead[i]);
-            });
-        }
-    }
-    for (std::size_t i = 0; i < toRead.size(); ++i) readAhead[toRead[i]] = std::move(decoded[i]);
-    sent.readingSeconds += Seconds(Clock::now() - start);
+void UploadLevel(int level, const Bitmap& bitmap) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, bitmap.Width(), bitmap.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.Data().data());
 }
 
-TextureCache::DecodedTexture TextureCache::Read(const Texture& texture) {
-    DecodedTexture decoded;
-    try {
-        decoded.bitmap = texture.FullResolution();
-        decoded.isOpaque = Premultiply(decoded.bitmap);
-    } catch (...) {
-        decoded.error = std::current_exception();
-    }
-    return decoded;
+std::size_t BytesOf(glm::ivec2 size) {
+    return static_cast<std::size_t>(size.x) * size.y * sizeof(Pixel);
+}
+
+}  // namespace
+
+TextureCache::TextureCache(Frames frames)
+    : frames(frames), loader(PictureLoader::DefaultThreads(), AHEAD_WAITING_BYTES) {}
+
+TextureCache::~TextureCache() = default;
+
+void TextureCache::BeginFrame(int pictureWidth) {
+    frameStart = Clock::now();
+    windowScale = static_cast<float>(pictureWidth) / Screen::SIZE.x;
+}
+
+bool TextureCache::IsCurrent(const Copy& copy, const TexturePtr& texture) const {
+    return copy.revision == texture->Revision() && copy.original.lock() == texture;
 }
 
 bool TextureCache::Holds(const TexturePtr& texture) const {
     const auto found = copies.find(texture.get());
-    return found != copies.end() && found->second.revision == texture->Revision() &&
-           found->second.original.lock() == texture;
+    return found != copies.end() && IsCurrent(found->second, texture);
 }
 
 std::optional<bool> TextureCache::IsOpaque(const TexturePtr& texture) const {
@@ -102,40 +81,83 @@ std::optional<bool> TextureCache::IsOpaque(const TexturePtr& texture) const {
     return copies.at(texture.get()).isOpaque;
 }
 
-bool TextureCache::Bind(const TexturePtr& texture, bool mipmapped, const UvPerPixel& rate) {
-    Copy& copy = copies[texture.get()];
-    if (copy.name == 0) glGenTextures(1, &copy.name);
-    glBindTexture(GL_TEXTURE_2D, copy.name);
-    copy.lastFrame = frame;
-    // An expired original means that a new texture has taken a dead one's address.
-    if (copy.revision != texture->Revision() || copy.original.expired()) {
-        const auto start = Clock::now();
-        const auto early = readAhead.find(texture.get());
-        DecodedTexture decoded = early != readAhead.end() ? std::move(early->second) : Read(*texture);
-        if (decoded.error) std::rethrow_exception(decoded.error);
-        const auto read = Clock::now();
-        Upload(decoded.bitmap);
-        copy.bytes = decoded.bitmap.Data().size_bytes();
-        copy.size = Vec2(decoded.bitmap.Width(), decoded.bitmap.Height());
-        copy.isMipmapped = mipmapped;
-        copy.hasLevels = false;
-        copy.isOpaque = decoded.isOpaque;
-        copy.minifyFilter = 0;
-        copy.revision = texture->Revision();
-        copy.original = texture;
-        ++sent.count;
-        sent.bytes += copy.bytes;
-        sent.readingSeconds += Seconds(read - start);
-        sent.sendingSeconds += Seconds(Clock::now() - read);
+bool TextureCache::WantsLevels(const Texture& texture, bool mipmapped, const UvPerPixel& rate) const {
+    return mipmapped && !(TexelsPerPixel(Vec2(texture.Width(), texture.Height()), rate) <= NOMINAL_PIXELS_FOR_LEVELS);
+}
+
+void TextureCache::Prepare(const TexturePtr& texture, bool mipmapped, const UvPerPixel& rate) {
+    if (!Holds(texture)) loader.Request(texture, PictureLoader::Need::Now, WantsLevels(*texture, mipmapped, rate));
+}
+
+void TextureCache::LoadAhead(std::span<const TexturePtr> textures) {
+    if (frames == Frames::Whole) return;
+    std::size_t count = loader.AheadCount();
+    if (count >= AHEAD_AT_A_TIME || CopyBytes() + loader.WaitingBytes() >= AHEAD_BUDGET_BYTES) return;
+    // Drawn at its nominal size, a picture in a window smaller than the frame has its mipmaps read.
+    const UvPerPixel nominal{Vec2(1 / windowScale, 0), Vec2(0, 1 / windowScale)};
+    for (const TexturePtr& texture : textures) {
+        if (count >= AHEAD_AT_A_TIME) return;
+        if (texture->File().empty() || Holds(texture) || loader.IsRequested(texture)) continue;
+        loader.Request(texture, PictureLoader::Need::Ahead, WantsLevels(*texture, true, nominal));
+        ++count;
+    }
+}
+
+bool TextureCache::MaySend() const {
+    return frames == Frames::Whole || Clock::now() < frameStart + SEND_PICTURES;
+}
+
+std::optional<LoadedPicture> TextureCache::Take(const TexturePtr& texture) {
+    const auto start = Clock::now();
+    const Clock::time_point deadline = frames == Frames::Whole ? Clock::time_point::max()
+                                       : MaySend()             ? frameStart + WAIT_FOR_PICTURES
+                                                               : Clock::time_point{};
+    std::optional<LoadedPicture> picture = loader.Take(texture, deadline);
+    sent.readingSeconds += Seconds(Clock::now() - start);
+    return picture;
+}
+
+std::optional<bool> TextureCache::Bind(const TexturePtr& texture, bool mipmapped, const UvPerPixel& rate) {
+    const auto found = copies.find(texture.get());
+    const bool isHeld = found != copies.end() && IsCurrent(found->second, texture);
+    if (!isHeld) {
+        std::optional<LoadedPicture> picture;
+        if (texture->File().empty()) {
+            const auto start = Clock::now();
+            picture = ReadyPicture(texture->FullResolution(), false);
+            sent.readingSeconds += Seconds(Clock::now() - start);
+        } else {
+            loader.Request(texture, PictureLoader::Need::Now, WantsLevels(*texture, mipmapped, rate));
+            picture = Take(texture);
+        }
+        if (!picture) {
+            ++sent.late;
+            return std::nullopt;
+        }
+        if (picture->error) std::rethrow_exception(picture->error);
+        Send(copies[texture.get()], texture, mipmapped, *picture);
     }
 
+    Copy& copy = copies[texture.get()];
+    glBindTexture(GL_TEXTURE_2D, copy.name);
+    copy.lastFrame = frame;
     // A rate that is not a number reads the levels too.
-    const bool readsLevels = copy.isMipmapped && !(TexelsPerPixel(copy.size, rate) <= LARGEST_LEVEL_ONLY);
+    bool readsLevels = copy.isMipmapped && !(TexelsPerPixel(copy.size, rate) <= LARGEST_LEVEL_ONLY);
     if (readsLevels && !copy.hasLevels) {
-        const auto start = Clock::now();
-        glGenerateMipmap(GL_TEXTURE_2D);
-        copy.hasLevels = true;
-        sent.sendingSeconds += Seconds(Clock::now() - start);
+        if (texture->File().empty()) {
+            const auto start = Clock::now();
+            glGenerateMipmap(GL_TEXTURE_2D);
+            copy.hasLevels = true;
+            sent.sendingSeconds += Seconds(Clock::now() - start);
+        } else {
+            // Until its levels are read, a picture is drawn from its largest alone.
+            loader.Request(texture, PictureLoader::Need::Now, true);
+            if (const std::optional<LoadedPicture> picture = Take(texture)) {
+                Send(copy, texture, mipmapped, *picture);
+            } else {
+                readsLevels = false;
+            }
+        }
     }
     const unsigned filter = readsLevels ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR;
     if (filter != copy.minifyFilter) {
@@ -145,13 +167,61 @@ bool TextureCache::Bind(const TexturePtr& texture, bool mipmapped, const UvPerPi
     return copy.isOpaque;
 }
 
+void TextureCache::Send(Copy& copy, const TexturePtr& texture, bool mipmapped, const LoadedPicture& picture) {
+    if (picture.error) return;
+    const auto start = Clock::now();
+    if (copy.name == 0) {
+        glGenTextures(1, &copy.name);
+        ++sent.made;
+    }
+    glBindTexture(GL_TEXTURE_2D, copy.name);
+    UploadLevel(0, picture.bitmap);
+    for (int level = 1; const Bitmap& smaller : picture.smallerLevels) UploadLevel(level++, smaller);
+    // The levels sent are all there are; without them, mipmaps can still be built here.
+    const auto maxLevel = static_cast<GLint>(picture.hasLevels ? picture.smallerLevels.size() : 1000);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, maxLevel);
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, MIPMAP_BIAS);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    copy.bytes = picture.bitmap.Data().size_bytes();
+    copy.size = Vec2(picture.bitmap.Width(), picture.bitmap.Height());
+    copy.isMipmapped = mipmapped;
+    copy.hasLevels = picture.hasLevels;
+    copy.isOpaque = picture.isOpaque;
+    copy.minifyFilter = 0;
+    copy.revision = texture->Revision();
+    copy.original = texture;
+    copy.lastFrame = frame;
+    ++sent.count;
+    sent.bytes += copy.bytes;
+    sent.sendingSeconds += Seconds(Clock::now() - start);
+}
+
+void TextureCache::SendReadAhead() {
+    const auto start = Clock::now();
+    if (start > frameStart + BEGIN_SENDING_READ_AHEAD) return;
+    while (Clock::now() < start + SEND_READ_AHEAD) {
+        std::optional<std::pair<TexturePtr, LoadedPicture>> read = loader.TakeReadAhead();
+        if (!read) return;
+        auto& [texture, picture] = *read;
+        if (!Holds(texture)) Send(copies[texture.get()], texture, true, picture);
+    }
+}
+
+void TextureCache::Free(const Copy& copy) {
+    if (copy.name == 0) return;
+    glDeleteTextures(1, &copy.name);
+    ++sent.freed;
+}
+
 void TextureCache::Sweep() {
-    std::erase_if(copies, [](const auto& entry) {
+    std::erase_if(copies, [this](const auto& entry) {
         const Copy& copy = entry.second;
-        if (copy.original.expired()) glDeleteTextures(1, &copy.name);
+        if (copy.original.expired()) Free(copy);
         return copy.original.expired();
     });
-    readAhead.clear();
+    loader.DropStale();
+    if (frames == Frames::Timely) SendReadAhead();
     KeepToBudget();
     ++frame;
 }
@@ -162,7 +232,7 @@ std::size_t TextureCache::CopyBytes() const {
         total += copy.bytes;
         for (glm::ivec2 level(copy.size); copy.hasLevels && level != glm::ivec2(1);) {
             level = glm::max(level / 2, 1);
-            total += static_cast<std::size_t>(level.x * level.y) * sizeof(Pixel);
+            total += BytesOf(level);
         }
     }
     return total;
@@ -176,7 +246,7 @@ void TextureCache::KeepToBudget() {
             std::ranges::min_element(copies, {}, [](const auto& entry) { return entry.second.lastFrame; });
         if (oldest->second.lastFrame == frame) return;
         total -= oldest->second.bytes;
-        glDeleteTextures(1, &oldest->second.name);
+        Free(oldest->second);
         copies.erase(oldest);
     }
 }

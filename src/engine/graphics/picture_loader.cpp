@@ -1,0 +1,242 @@
+#include "engine/graphics/picture_loader.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+/// Returns whether every pixel is opaque.
+bool Premultiply(Bitmap& bitmap) {
+    bool isOpaque = true;
+    for (Pixel& pixel : bitmap.Data()) {
+        if (pixel.a == 255) continue;
+        const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.a + 127) / 255); };
+        pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+        isOpaque = false;
+    }
+    return isOpaque;
+}
+
+}  // namespace
+
+std::size_t LoadedPicture::Bytes() const {
+    std::size_t bytes = bitmap.Data().size_bytes();
+    for (const Bitmap& level : smallerLevels) bytes += level.Data().size_bytes();
+    return bytes;
+}
+
+LoadedPicture ReadyPicture(Bitmap bitmap, bool withLevels) {
+    LoadedPicture picture;
+    picture.isOpaque = Premultiply(bitmap);
+    picture.bitmap = std::move(bitmap);
+    picture.hasLevels = withLevels;
+    if (withLevels) {
+        for (const Bitmap* larger = &picture.bitmap; larger->Width() > 1 || larger->Height() > 1;)
+            larger = &picture.smallerLevels.emplace_back(HalfSize(*larger));
+    }
+    return picture;
+}
+
+LoadedPicture LoadPicture(const std::string& path, bool withLevels) {
+    try {
+        return ReadyPicture(Bitmap::LoadPng(path), withLevels);
+    } catch (...) {
+        LoadedPicture failed;
+        failed.error = std::current_exception();
+        return failed;
+    }
+}
+
+Bitmap HalfSize(const Bitmap& bitmap) {
+    Bitmap half(std::max(bitmap.Width() / 2, 1), std::max(bitmap.Height() / 2, 1));
+    const int lastX = bitmap.Width() - 1;
+    const int lastY = bitmap.Height() - 1;
+    for (int y = 0; y < half.Height(); ++y) {
+        const int y0 = std::min(2 * y, lastY), y1 = std::min(2 * y + 1, lastY);
+        for (int x = 0; x < half.Width(); ++x) {
+            const int x0 = std::min(2 * x, lastX), x1 = std::min(2 * x + 1, lastX);
+            const Pixel& a = bitmap.At(x0, y0);
+            const Pixel& b = bitmap.At(x1, y0);
+            const Pixel& c = bitmap.At(x0, y1);
+            const Pixel& d = bitmap.At(x1, y1);
+            const auto mean = [](int p, int q, int r, int s) {
+                return static_cast<std::uint8_t>((p + q + r + s + 2) / 4);
+            };
+            half.At(x, y) = {mean(a.r, b.r, c.r, d.r), mean(a.g, b.g, c.g, d.g), mean(a.b, b.b, c.b, d.b),
+                             mean(a.a, b.a, c.a, d.a)};
+        }
+    }
+    return half;
+}
+
+PictureLoader::PictureLoader(unsigned threads, std::size_t aheadLimitBytes) : aheadLimit(aheadLimitBytes) {
+    for (unsigned i = 0; i < threads; ++i) workers.emplace_back([this](std::stop_token stop) { Work(stop); });
+}
+
+PictureLoader::~PictureLoader() {
+    {
+        const std::scoped_lock lock(mutex);
+        queue.clear();
+    }
+    for (std::jthread& worker : workers) worker.request_stop();
+    changed.notify_all();
+    workers.clear();
+}
+
+unsigned PictureLoader::DefaultThreads() {
+    // One core is left to the frame itself.
+    return std::clamp(std::thread::hardware_concurrency(), 2u, 9u) - 1;
+}
+
+bool PictureLoader::IsFor(const Job& job, const TexturePtr& texture) {
+    return job.texture.lock() == texture && job.revision == texture->Revision();
+}
+
+bool PictureLoader::IsStale(const Job& job) const {
+    const TexturePtr texture = job.texture.lock();
+    return !texture || job.revision != texture->Revision();
+}
+
+void PictureLoader::Request(const TexturePtr& texture, Need need, bool withLevels) {
+    if (texture->File().empty()) return;
+    const std::scoped_lock lock(mutex);
+    const auto found = jobs.find(texture.get());
+    if (found != jobs.end() && !IsFor(*found->second, texture)) Drop(found);
+    JobPtr& job = jobs[texture.get()];
+    if (job && (job->withLevels || !withLevels)) {
+        // Hastened, if it is still waiting.
+        if (need == Need::Now && job->need == Need::Ahead && !job->isStarted) {
+            job->need = Need::Now;
+            std::erase(queue, job);
+            queue.push_front(job);
+        }
+        return;
+    }
+    // Asked for again with levels: what is under way is left to finish, unseen.
+    if (job) {
+        if (job->isDone) waitingBytes -= job->picture.Bytes();
+        job->isDropped = true;
+        std::erase(queue, job);
+        ++counts.dropped;
+    }
+    job = std::make_shared<Job>(Job{.texture = texture,
+                                    .revision = texture->Revision(),
+                                    .path = texture->File(),
+                                    .need = need,
+                                    .withLevels = withLevels});
+    ++counts.requested;
+    need == Need::Now ? queue.push_front(job) : queue.push_back(job);
+    changed.notify_all();
+}
+
+bool PictureLoader::IsRequested(const TexturePtr& texture) const {
+    const std::scoped_lock lock(mutex);
+    const auto found = jobs.find(texture.get());
+    return found != jobs.end() && IsFor(*found->second, texture);
+}
+
+std::optional<LoadedPicture> PictureLoader::Take(const TexturePtr& texture, Clock::time_point deadline) {
+    std::unique_lock lock(mutex);
+    const auto found = jobs.find(texture.get());
+    if (found == jobs.end() || !IsFor(*found->second, texture)) return std::nullopt;
+    const JobPtr job = found->second;
+    if (!job->isStarted && Clock::now() < deadline) {
+        std::erase(queue, job);
+        Run(job, lock);
+    }
+    const auto isDone = [&job] { return job->isDone; };
+    if (deadline == Clock::time_point::max()) {
+        changed.wait(lock, isDone);
+    } else if (!changed.wait_until(lock, deadline, isDone)) {
+        return std::nullopt;
+    }
+    // It may have been asked for again with levels meanwhile, or dropped.
+    const auto still = jobs.find(texture.get());
+    if (still == jobs.end() || still->second != job) return std::nullopt;
+    jobs.erase(still);
+    waitingBytes -= job->picture.Bytes();
+    changed.notify_all();
+    return std::move(job->picture);
+}
+
+std::optional<std::pair<TexturePtr, LoadedPicture>> PictureLoader::TakeReadAhead() {
+    const std::scoped_lock lock(mutex);
+    for (auto entry = jobs.begin(); entry != jobs.end(); ++entry) {
+        Job& job = *entry->second;
+        if (!job.isDone || job.need != Need::Ahead || IsStale(job)) continue;
+        std::pair<TexturePtr, LoadedPicture> taken(job.texture.lock(), std::move(job.picture));
+        waitingBytes -= taken.second.Bytes();
+        jobs.erase(entry);
+        changed.notify_all();
+        return taken;
+    }
+    return std::nullopt;
+}
+
+void PictureLoader::DropStale() {
+    const std::scoped_lock lock(mutex);
+    for (auto entry = jobs.begin(); entry != jobs.end();) {
+        const auto next = std::next(entry);
+        if (IsStale(*entry->second)) Drop(entry);
+        entry = next;
+    }
+}
+
+void PictureLoader::Drop(std::unordered_map<const Texture*, JobPtr>::iterator entry) {
+    Job& job = *entry->second;
+    job.isDropped = true;
+    if (job.isDone) waitingBytes -= job.picture.Bytes();
+    if (!job.isStarted) std::erase(queue, entry->second);
+    ++counts.dropped;
+    jobs.erase(entry);
+    changed.notify_all();
+}
+
+PictureLoader::Counts PictureLoader::Tally() const {
+    const std::scoped_lock lock(mutex);
+    return counts;
+}
+
+std::size_t PictureLoader::WaitingBytes() const {
+    const std::scoped_lock lock(mutex);
+    return waitingBytes;
+}
+
+std::size_t PictureLoader::AheadCount() const {
+    const std::scoped_lock lock(mutex);
+    return static_cast<std::size_t>(
+        std::ranges::count_if(jobs, [](const auto& entry) { return entry.second->need == Need::Ahead; }));
+}
+
+PictureLoader::JobPtr PictureLoader::NextJob() {
+    if (queue.empty()) return nullptr;
+    if (queue.front()->need == Need::Ahead && waitingBytes >= aheadLimit) return nullptr;
+    JobPtr job = std::move(queue.front());
+    queue.pop_front();
+    return job;
+}
+
+void PictureLoader::Run(const JobPtr& job, std::unique_lock<std::mutex>& lock) {
+    job->isStarted = true;
+    lock.unlock();
+    LoadedPicture picture = LoadPicture(job->path, job->withLevels);
+    lock.lock();
+    job->isDone = true;
+    if (!job->isDropped) {
+        ++counts.read;
+        job->picture = std::move(picture);
+        waitingBytes += job->picture.Bytes();
+    }
+    changed.notify_all();
+}
+
+void PictureLoader::Work(std::stop_token stop) {
+    std::unique_lock lock(mutex);
+    while (!stop.stop_requested()) {
+        JobPtr job;
+        changed.wait(lock, stop, [&] { return (job = NextJob()) != nullptr; });
+        if (job) Run(job, lock);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/graphics/texture.h"
+
+namespace engine {
+
+/// A baked picture as the graphics card takes it: premultiplied, so that edges have no dark fringe.
+struct LoadedPicture {
+    Bitmap bitmap;
+    std::vector<Bitmap> smallerLevels;  ///< Each half the one before, down to one pixel.
+    bool hasLevels = false;             ///< Whether they were asked for: a single pixel has none.
+    bool isOpaque = false;
+    std::exception_ptr error;  ///< When the file could not be read.
+
+    std::size_t Bytes() const;
+};
+
+/// Premultiplies the pixels, and makes the smaller levels if asked to.
+LoadedPicture ReadyPicture(Bitmap bitmap, bool withLevels);
+/// Reads a picture's file and readies it, on the calling thread. A file that cannot be read gives the error.
+LoadedPicture LoadPicture(const std::string& path, bool withLevels);
+/// Halves it, each pixel the mean of the two by two that it covers (of those there are, at an odd edge).
+Bitmap HalfSize(const Bitmap& bitmap);
+
+/// Reads baked pictures from their files on threads of its own, so that a frame need not wait for them. What is
+/// needed now goes before what is read ahead of need, and reading ahead stops while too much waits to be taken.
+/// A picture whose texture has been edited or has ceased to exist is dropped, also when it was being read.
+class PictureLoader {
+public:
+    using Clock = std::chrono::steady_clock;
+    enum class Need { Now, Ahead };
+
+    struct Counts {
+        std::size_t requested = 0;
+        std::size_t read = 0;     ///< Taken or waiting to be.
+        std::size_t dropped = 0;  ///< Read, or queued, for a texture that was then edited or destroyed.
+    };
+
+    explicit PictureLoader(unsigned threads = DefaultThreads(), std::size_t aheadLimitBytes = 64 << 20);
+    /// Lets the pictures being read be finished, and drops the rest.
+    ~PictureLoader();
+    PictureLoader(const PictureLoader&) = delete;
+    PictureLoader& operator=(const PictureLoader&) = delete;
+
+    static unsigned DefaultThreads();
+
+    /// Does nothing for a texture with no file. Asking again only hastens it, or adds the levels.
+    void Request(const TexturePtr& texture, Need need, bool withLevels);
+    /// Whether it is queued, being read or read, and not yet taken.
+    bool IsRequested(const TexturePtr& texture) const;
+    /// The picture, once it is read and if it has the levels asked for, handed over. A picture not started by the
+    /// deadline is read on this thread; one being read is waited for until then. The latest deadline waits for it
+    /// however long it takes.
+    std::optional<LoadedPicture> Take(const TexturePtr& texture, Clock::time_point deadline = {});
+    /// One of the pictures read ahead of need, if any is read, handed over with its texture.
+    std::optional<std::pair<TexturePtr, LoadedPicture>> TakeReadAhead();
+    /// Forgets those whose textures have been edited or destroyed.
+    void DropStale();
+
+    Counts Tally() const;
+    std::size_t WaitingBytes() const;
+    /// Those asked for ahead of need and not yet taken.
+    std::size_t AheadCount() const;
+
+private:
+    struct Job {
+        std::weak_ptr<const Texture> texture;
+        int revision = 0;
+        std::string path;
+        Need need = Need::Ahead;
+        bool withLevels = false;
+        bool isStarted = false;
+        bool isDone = false;
+        bool isDropped = false;
+        LoadedPicture picture;
+    };
+    using JobPtr = std::shared_ptr<Job>;
+
+    static bool IsFor(const Job& job, const TexturePtr& texture);
+    bool IsStale(const Job& job) const;
+    void Work(std::stop_token stop);
+    JobPtr NextJob();
+    void Run(const JobPtr& job, std::unique_lock<std::mutex>& lock);
+    void Drop(std::unordered_map<const Texture*, JobPtr>::iterator entry);
+
+    mutable std::mutex mutex;
+    std::condition_variable_any changed;
+    std::unordered_map<const Texture*, JobPtr> jobs;
+    std::deque<JobPtr> queue;  ///< Not yet started: those needed now at the front.
+    std::size_t aheadLimit;
+    std::size_t waitingBytes = 0;  ///< Read and not taken.
+    Counts counts;
+    std::vector<std::jthread> workers;  ///< Last, so that they stop before the rest goes.
+};
+
+}  // namespace engine

@@ -1,0 +1,161 @@
+#include "engine/graphics/picture_loader.h"
+
+#include "engine/base/startup_error.h"
+#include "engine/base/temporary_folder.h"
+
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = PictureLoader::Clock;
+using Need = PictureLoader::Need;
+
+const auto LATEST = Clock::time_point::max();
+
+class PictureLoaderTest : public testing::Test {
+protected:
+    /// Half-transparent red, in a file of its own.
+    TexturePtr Baked(const std::string& name, int side = 6) {
+        const std::string path = folder.Path() + "/" + name + ".png";
+        EXPECT_TRUE(Bitmap(side, side, {255, 0, 0, 128}).SavePng(path));
+        return std::make_shared<Texture>(path, side, side);
+    }
+
+    /// Until the loader's threads have read it, without reading it here; false after a second.
+    static bool AwaitRead(PictureLoader& loader, std::size_t count) {
+        const auto giveUp = Clock::now() + 1s;
+        while (loader.Tally().read < count && Clock::now() < giveUp) std::this_thread::sleep_for(1ms);
+        return loader.Tally().read >= count;
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(PictureLoaderTest, ReadsOnItsThreadsAndHandsOverPremultipliedPixelsWithTheirLevels) {
+    PictureLoader loader(2);
+    const TexturePtr texture = Baked("red", 5);
+    loader.Request(texture, Need::Ahead, true);
+    ASSERT_TRUE(AwaitRead(loader, 1));
+
+    std::optional<LoadedPicture> picture = loader.Take(texture);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->bitmap.At(4, 4), (Pixel{128, 0, 0, 128}));
+    EXPECT_FALSE(picture->isOpaque);
+    std::vector<int> widths;
+    for (const Bitmap& level : picture->smallerLevels) widths.push_back(level.Width());
+    EXPECT_EQ(widths, (std::vector<int>{2, 1}));
+    EXPECT_EQ(picture->smallerLevels.back().At(0, 0), (Pixel{128, 0, 0, 128}));
+    EXPECT_TRUE(ReadyPicture(Bitmap(1, 1), true).hasLevels) << "a single pixel is all its levels";
+    EXPECT_EQ(loader.WaitingBytes(), 0u);
+    EXPECT_FALSE(loader.Take(texture)) << "handed over once";
+}
+
+TEST(HalfSize, AveragesEachTwoByTwoAndRepeatsASideOfOne) {
+    Bitmap square(2, 2);
+    square.At(0, 0) = {0, 0, 0, 0};
+    square.At(1, 0) = {100, 0, 0, 255};
+    square.At(0, 1) = {200, 0, 0, 255};
+    square.At(1, 1) = {101, 0, 0, 255};
+    EXPECT_EQ(HalfSize(square).At(0, 0), (Pixel{100, 0, 0, 191}));
+
+    Bitmap column(1, 4);
+    column.At(0, 0) = {10, 0, 0, 255};
+    column.At(0, 1) = {20, 0, 0, 255};
+    column.At(0, 2) = {0, 30, 0, 255};
+    const Bitmap half = HalfSize(column);
+    ASSERT_EQ(half.Width(), 1);
+    ASSERT_EQ(half.Height(), 2);
+    EXPECT_EQ(half.At(0, 0), (Pixel{15, 0, 0, 255}));
+    EXPECT_EQ(half.At(0, 1), (Pixel{0, 15, 0, 128}));
+}
+
+TEST_F(PictureLoaderTest, AskingTwiceReadsOnceAndAskingForLevelsReadsAgain) {
+    PictureLoader loader(1);
+    const TexturePtr texture = Baked("twice");
+    loader.Request(texture, Need::Ahead, false);
+    loader.Request(texture, Need::Now, false);
+    EXPECT_TRUE(loader.IsRequested(texture));
+    EXPECT_TRUE(loader.Take(texture, LATEST));
+    EXPECT_EQ(loader.Tally().requested, 1u);
+
+    loader.Request(texture, Need::Now, false);
+    loader.Request(texture, Need::Now, true);
+    const std::optional<LoadedPicture> withLevels = loader.Take(texture, LATEST);
+    ASSERT_TRUE(withLevels);
+    EXPECT_FALSE(withLevels->smallerLevels.empty());
+    EXPECT_EQ(loader.Tally().requested, 3u);
+    EXPECT_FALSE(loader.IsRequested(texture));
+}
+
+/// With no thread of its own, nothing is read until it is taken, and taking it reads it on the spot.
+TEST_F(PictureLoaderTest, APictureNeededNowIsReadOnTheFramesThreadWhenNoThreadHasBegunIt) {
+    PictureLoader loader(0);
+    const TexturePtr texture = Baked("now");
+    loader.Request(texture, Need::Now, false);
+    EXPECT_FALSE(loader.Take(texture)) << "past its deadline";
+    EXPECT_TRUE(loader.Take(texture, Clock::now() + 1h));
+}
+
+TEST_F(PictureLoaderTest, ReadingAheadStopsWhileTooMuchWaitsButWhatIsNeededNowGoesOn) {
+    PictureLoader loader(1, 1);
+    const TexturePtr first = Baked("first");
+    const TexturePtr second = Baked("second");
+    const TexturePtr needed = Baked("needed");
+    loader.Request(first, Need::Ahead, false);
+    loader.Request(second, Need::Ahead, false);
+    ASSERT_TRUE(AwaitRead(loader, 1));
+    loader.Request(needed, Need::Now, false);
+    ASSERT_TRUE(AwaitRead(loader, 2));
+    std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(loader.Tally().read, 2u) << "the second waits";
+
+    EXPECT_TRUE(loader.Take(needed));
+    const auto ahead = loader.TakeReadAhead();
+    ASSERT_TRUE(ahead);
+    EXPECT_EQ(ahead->first, first);
+    EXPECT_TRUE(AwaitRead(loader, 3)) << "once nothing waits";
+}
+
+TEST_F(PictureLoaderTest, APictureOfATextureDestroyedOrEditedMeanwhileIsDropped) {
+    PictureLoader loader(1);
+    TexturePtr destroyed = Baked("destroyed", 512);
+    const auto edited = std::const_pointer_cast<Texture>(Baked("edited"));
+    loader.Request(destroyed, Need::Now, true);
+    loader.Request(edited, Need::Now, false);
+    destroyed.reset();
+    edited->EditPixels();
+    loader.DropStale();
+    EXPECT_FALSE(loader.Take(edited, LATEST));
+    EXPECT_EQ(loader.Tally().dropped, 2u);
+
+    // What was in flight is let go when it ends, and what is asked for afterwards is read as usual.
+    const TexturePtr next = Baked("next");
+    loader.Request(next, Need::Now, false);
+    EXPECT_TRUE(loader.Take(next, LATEST));
+    EXPECT_EQ(loader.WaitingBytes(), 0u);
+    EXPECT_FALSE(loader.TakeReadAhead());
+}
+
+TEST_F(PictureLoaderTest, AFileThatCannotBeReadGivesItsError) {
+    PictureLoader loader(1);
+    const auto missing = std::make_shared<const Texture>(folder.Path() + "/missing.png", 4, 4);
+    loader.Request(missing, Need::Now, false);
+    const std::optional<LoadedPicture> picture = loader.Take(missing, LATEST);
+    ASSERT_TRUE(picture);
+    EXPECT_THROW(std::rethrow_exception(picture->error), StartupError);
+}
+
+TEST_F(PictureLoaderTest, ShutsDownWithPicturesQueuedAndBeingRead) {
+    std::vector<TexturePtr> textures;
+    for (int i = 0; i < 12; ++i) textures.push_back(Baked("big" + std::to_string(i), 700));
+    for (const bool readsAny : {false, true}) {
+        PictureLoader loader(3);
+        for (const TexturePtr& texture : textures) loader.Request(texture, Need::Ahead, true);
+        if (readsAny) {
+            EXPECT_TRUE(AwaitRead(loader, 1));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace engine
