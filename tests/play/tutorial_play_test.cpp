@@ -68,7 +68,7 @@ TEST_P(TutorialOnDevice, TeachesTheFirstDayInOrder) {
 }
 
 /// When a lesson's text is closed, neither the panel nor the chef over it has hidden an arrow, or a place that the text
-/// names.
+/// names; and no arrow lies over the sign that names a place.
 TEST_F(TutorialPlay, ItsTextHidesNoArrowAndNoPlaceThatItNames) {
     Begin();
     struct Seen {
@@ -92,6 +92,11 @@ TEST_F(TutorialPlay, ItsTextHidesNoArrowAndNoPlaceThatItNames) {
             const GameObject* arrow = target->FindChild("TutorialMarker/Arrow");
             const std::optional<Rect> place = arrow ? playtest::FindOnScreen(*arrow) : std::nullopt;
             if (place && isCovered(*place)) hidden.insert(target->Name());
+            for (const playtest::VisibleText& label : playtest::ListTexts()) {
+                const bool isSign =
+                    label.object && label.object->Parent() && label.object->Parent()->Name().ends_with(" Sign");
+                if (place && isSign && place->Overlaps(label.place)) hidden.insert(label.text);
+            }
         }
         // The money and the plate that the lesson after the meal names glow only once its text is closed.
         for (const ServingPlate* plate : FindAll<ServingPlate>()) {

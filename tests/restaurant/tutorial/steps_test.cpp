@@ -117,6 +117,22 @@ TEST_F(TutorialSteps, APhaseCountsOnlyItsOwnActionEvenBeforeOk) {
     EXPECT_TRUE(tutorial->IsStepCompleted(2));
 }
 
+/// A station that moved the glow on while the text was still up, say a grater that finished its root, is where the
+/// player stands: the OK keeps that glow rather than pointing back at the step's first targets.
+TEST_F(TutorialSteps, TheOkKeepsAGlowThatAStationMovedOnBeforeIt) {
+    AddProp("Root");
+    const GameObject& bowl = AddProp("Bowl");
+    Add({.stepID = 1,
+         .trigger = DayStart,
+         .completion = ServeWasabi,
+         .highlightTargetName = "Root",
+         .secondaryHighlightTargetName = "Bowl"});
+    tutorial->FireTrigger(DayStart);
+    tutorial->AdvanceToSecondaryHighlights();
+    tutorial->OnPanelDismissed();
+    EXPECT_THAT(tutorial->GlowingTargets(), ElementsAre(&bowl));
+}
+
 TEST_F(TutorialSteps, OnlyTargetsAndTheirChildrenStayUsableAndTheGamesOwnSwitchesAreKept) {
     AddProp("Lid", &AddProp("Pot", &AddProp("Shelf")));
     AddProp("Pot");

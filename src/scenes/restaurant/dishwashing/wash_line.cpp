@@ -24,7 +24,7 @@ const Vec2 DRYING_RACK{11.04f, -1.5f};
 const Vec3 BELT_DROP_POINT{9, 5, 0};
 constexpr float SIGN_HEIGHT = -4.2f;
 const Vec2 SIGN_SIZE{320, 40};
-const Vec2 BUTTON_OFFSET{0, -4.15f};
+const Vec2 BUTTON_OFFSET{0, -4.85f};
 
 constexpr float DISH_SCALE = 0.8f;
 /// In front of its station, so that a dish wins the press.
