@@ -39,11 +39,11 @@ Routine Drift(Ref<GameObject> object) {
 void BuildCrowd(std::int64_t size) {
     GameObject::Create("Camera", nullptr, {0, 0, -10}).AddComponent<Camera>().orthographicSize = 8;
     GameObject& crowd = GameObject::Create("Crowd");
-    const SpritePtr pictures[] = {Art("plates/green"), Art("plates/red"), Art("counter/bell")};
+    const SpritePtr textures[] = {Art("plates/green"), Art("plates/red"), Art("counter/bell")};
     for (int i = 0; i < 2000 * size; ++i) crowd.AddChild("Timer").AddComponent<Timer>();
     for (int i = 0; i < 500 * size; ++i) {
         auto& sprite =
-            AddSprite(crowd, "Sprite", Random::Pick(pictures), Random::InsideUnitCircle() * 7.f, Random::Range(0, 20));
+            AddSprite(crowd, "Sprite", Random::Pick(textures), Random::InsideUnitCircle() * 7.f, Random::Range(0, 20));
         if (i % 5 == 0) sprite.StartRoutine(Drift(sprite.Object()));
     }
 }

@@ -41,19 +41,19 @@ SDL_Renderer* CreateOpenGlRenderer(SDL_Window* window) {
 }
 
 /// The yardstick: a list's quads, with their textures ready, given to SDL's own renderer, doing the work that ours
-/// does: batches that cover all below them are drawn without blending, and pictures drawn small are read from their
-/// mipmaps. SDL has neither distance fields nor masks, so those batches are drawn as plain blended pictures.
+/// does: batches that cover all below them are drawn without blending, and textures drawn small are read from their
+/// mipmaps. SDL has neither distance fields nor masks, so those batches are drawn as plain blended textures.
 class PlainSdlFrame {
 public:
     explicit PlainSdlFrame(const DrawList& list) {
-        std::map<const Texture*, Bitmap> pictures;
+        std::map<const Texture*, Bitmap> textures;
         for (const DrawBatch& batch : list.Batches()) {
             const std::span<const Quad> quads = list.Quads().subspan(batch.firstQuad, batch.quadCount);
-            auto [picture, isNew] = pictures.try_emplace(batch.texture.get());
-            if (isNew) picture->second = batch.texture->FullResolution();
+            auto [read, isNew] = textures.try_emplace(batch.texture.get());
+            if (isNew) read->second = batch.texture->FullResolution();
             const bool isPlain = batch.field.slope == 0 && !batch.mask;
-            const bool mipmapped = isPlain && IsDrawnSmall(picture->second, quads);
-            const Copy& copy = Upload(batch.texture.get(), picture->second, mipmapped);
+            const bool mipmapped = isPlain && IsDrawnSmall(read->second, quads);
+            const Copy& copy = Upload(batch.texture.get(), read->second, mipmapped);
             const bool isOpaque =
                 isPlain && copy.isOpaque && std::ranges::all_of(quads, [](const Quad& quad) {
                     return std::ranges::all_of(quad, [](const Vertex& corner) { return corner.color.a == 255; });
@@ -89,9 +89,9 @@ private:
 
     /// Whether some pixel spans more texels than the largest level alone can serve, the test by which our renderer
     /// reads mipmaps (with its margin for rounding).
-    static bool IsDrawnSmall(const Bitmap& picture, std::span<const Quad> quads) {
+    static bool IsDrawnSmall(const Bitmap& bitmap, std::span<const Quad> quads) {
         constexpr float LARGEST_LEVEL_ONLY = 1.4f;
-        const Vec2 texels(picture.Width(), picture.Height());
+        const Vec2 texels(bitmap.Width(), bitmap.Height());
         return std::ranges::any_of(quads, [&](const Quad& quad) {
             const Vec2 across = quad[1].position - quad[0].position;
             const Vec2 up = quad[3].position - quad[0].position;

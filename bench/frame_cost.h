@@ -27,7 +27,7 @@ double Milliseconds(const auto& work) {
 void MeasureFrames(benchmark::State& state, playtest::Driver& driver);
 
 /// Draws, at 1920 x 1080, every few frames of play, and times each drawing by the view the player was in, to find the
-/// view that costs the most to draw. The first drawings of a view send its pictures, so a view is judged by its median.
+/// view that costs the most to draw. The first drawings of a view send its textures, so a view is judged by its median.
 class ViewSurvey {
 public:
     struct View {

@@ -51,7 +51,7 @@ struct Restaurant {
     playtest::Driver driver{engine};
 };
 
-/// Draws a frame every few seconds of play, so that pictures and glyphs are loaded as they would be in a window.
+/// Draws a frame every few seconds of play, so that textures and glyphs are loaded as they would be in a window.
 class Onlooker {
 public:
     void CountFrame() {
@@ -68,7 +68,7 @@ public:
         std::erase_if(seen, [](const auto& texture) { return texture.expired(); });
         const auto heap = mallinfo2();
         state.counters[Format("objects_{0}", day)] = static_cast<double>(engine::World::Get().ObjectCount());
-        // Every picture has its texture in the art index from the start, unread; the live ones are those whose pixels
+        // Every texture has its texture in the art index from the start, unread; the live ones are those whose pixels
         // the graphics card holds. The software driver keeps them on the heap, so they count there too.
         state.counters[Format("textures_{0}", day)] = static_cast<double>(rasterizer.Textures().CopyCount());
         // Textures that exist, of all that have been made, and the copies made and freed on the graphics card: a leak
@@ -182,7 +182,7 @@ public:
         std::ifstream index(engine::AssetPath("art/index.txt"));
         for (std::string line; std::getline(index, line);) {
             const engine::SpritePtr art = engine::Art(line.substr(0, line.find(' ')));
-            pictureNames[art->texture.get()] = art->name;
+            textureNames[art->texture.get()] = art->name;
         }
     }
 
@@ -194,7 +194,7 @@ public:
         if (!isWatching && ++frames % FRAMES_BETWEEN_LOOKS != 0) return;
         const engine::opengl::TextureCache::Uploads before = rasterizer.Textures().Sent();
         DrawScene(list);
-        const std::string sent = NamesOfPicturesToSend();
+        const std::string sent = NamesOfTexturesToSend();
         rasterizer.Draw(list, WIDTH, HEIGHT);
         glFinish();
         if (!isWatching) return;
@@ -253,7 +253,7 @@ private:
     static constexpr double SLOW_MILLISECONDS = 50;
 
     /// Those that the list draws and the graphics card does not hold, the largest first.
-    std::string NamesOfPicturesToSend() const {
+    std::string NamesOfTexturesToSend() const {
         std::vector<const engine::Texture*> toSend;
         for (const engine::DrawBatch& batch : list.Batches()) {
             for (const engine::TexturePtr& texture : {batch.texture, batch.mask}) {
@@ -266,8 +266,8 @@ private:
                           [](const engine::Texture* texture) { return texture->Width() * texture->Height(); });
         std::string names;
         for (const engine::Texture* texture : toSend) {
-            const auto found = pictureNames.find(texture);
-            names += Format("{0}{1}", names.empty() ? "" : " ", found == pictureNames.end() ? "(made)" : found->second);
+            const auto found = textureNames.find(texture);
+            names += Format("{0}{1}", names.empty() ? "" : " ", found == textureNames.end() ? "(made)" : found->second);
         }
         return names;
     }
@@ -281,7 +281,7 @@ private:
     engine::opengl::Context context{engine::opengl::Context::Kind::Offscreen, "Frame watch"};
     engine::opengl::Rasterizer rasterizer;
     engine::DrawList list;
-    std::map<const engine::Texture*, std::string> pictureNames;
+    std::map<const engine::Texture*, std::string> textureNames;
     bool isWatching = false;
     int frames = 0;
     Clock::time_point start;

@@ -28,7 +28,7 @@ namespace {
 using namespace game;
 using Clock = std::chrono::steady_clock;
 
-/// Draws every frame of a game into a window-sized picture, with a graphics context of its own that starts empty, as
+/// Draws every frame of a game into a window-sized texture, with a graphics context of its own that starts empty, as
 /// a newly started game's does. Counts the frames that a player would feel, simulation and drawing together.
 class TourWatch {
 public:
@@ -54,8 +54,8 @@ public:
         state.counters["frames"] = static_cast<double>(frames);
         state.counters["worst_ms"] = worst.milliseconds;
         state.counters["frames_over_33ms"] = static_cast<double>(feltCount);
-        // Pictures left out of a frame, not read or sent in time, and shown in a later one.
-        state.counters["pictures_late"] = static_cast<double>(painter.Textures().Sent().late);
+        // Textures left out of a frame, not read or sent in time, and shown in a later one.
+        state.counters["textures_late"] = static_cast<double>(painter.Textures().Sent().late);
         std::string label = "over 33 ms, by place: (frames, worst, of it simulating)";
         for (const Felt& felt : feltAt) {
             label += Format("; {0}: {1}, {2:F0} ms, {3:F0} ms", felt.place, felt.count, felt.worst.milliseconds,

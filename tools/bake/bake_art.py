@@ -17,7 +17,7 @@ from pathlib import Path
 from xml.etree import ElementTree
 
 DEFAULT_PIXELS_PER_UNIT = 67.5
-DEFAULT_SCALE = 1  # The size at which the 1920 x 1080 frame draws them.
+DEFAULT_SCALE = 4 / 3  # Sharp on a 1440p screen, where the frame is drawn at 4/3 of its size.
 INDEX_NAME = "index.txt"
 
 

@@ -31,7 +31,7 @@ public:
     virtual const Camera* OnlyCamera() const { return nullptr; }
 
     /// Adds the textures that it may draw, whether or not it is shown now, so that they can be read ahead.
-    virtual void ListPictures(std::vector<TexturePtr>& /*pictures*/) const {}
+    virtual void ListTextures(std::vector<TexturePtr>& /*textures*/) const {}
 
     /// The component that this is a side of.
     virtual const Component& AsComponent() const = 0;

@@ -128,14 +128,14 @@ void DrawScene(DrawList& list) {
     DrawInOrder(list, [](const Renderer& renderer) { return renderer.IsOverlay(); });
 }
 
-void ListScenePictures(std::vector<TexturePtr>& pictures) {
-    pictures.clear();
+void ListSceneTextures(std::vector<TexturePtr>& textures) {
+    textures.clear();
     ForEach<Renderer>([&](const Renderer& renderer) {
-        if (renderer.AsComponent().IsActiveAndEnabled()) renderer.ListPictures(pictures);
+        if (renderer.AsComponent().IsActiveAndEnabled()) renderer.ListTextures(textures);
     });
     ForEach<Renderer>(
         [&](const Renderer& renderer) {
-            if (!renderer.AsComponent().IsActiveAndEnabled()) renderer.ListPictures(pictures);
+            if (!renderer.AsComponent().IsActiveAndEnabled()) renderer.ListTextures(textures);
         },
         Include::Inactive);
 }

@@ -12,6 +12,6 @@ class DrawList;
 void DrawScene(DrawList& list);
 /// What every renderer of the scene may draw, shown or hidden, with those of the renderers in use first. A texture
 /// may be listed more than once.
-void ListScenePictures(std::vector<TexturePtr>& pictures);
+void ListSceneTextures(std::vector<TexturePtr>& textures);
 
 }  // namespace engine

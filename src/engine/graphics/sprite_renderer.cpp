@@ -30,9 +30,9 @@ void SpriteRenderer::Draw(DrawList& list) {
     if (mask) list.ClearMask();
 }
 
-void SpriteRenderer::ListPictures(std::vector<TexturePtr>& pictures) const {
-    if (sprite) pictures.push_back(sprite->texture);
-    if (mask && mask->sprite) pictures.push_back(mask->sprite->texture);
+void SpriteRenderer::ListTextures(std::vector<TexturePtr>& textures) const {
+    if (sprite) textures.push_back(sprite->texture);
+    if (mask && mask->sprite) textures.push_back(mask->sprite->texture);
 }
 
 Rect SpriteRenderer::UnflippedBounds() const {

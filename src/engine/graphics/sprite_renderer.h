@@ -23,7 +23,7 @@ public:
     /// Around the pivot, in the object's own space. Empty without a sprite.
     Rect LocalBounds() const;
     Rect Bounds() const override;
-    void ListPictures(std::vector<TexturePtr>& pictures) const override;
+    void ListTextures(std::vector<TexturePtr>& textures) const override;
 
 private:
     void Draw(DrawList& list) override;

@@ -10,7 +10,7 @@ void ScenePainter::Paint(int width, int height) {
     // A scene just loaded is looked over at once, while its curtain is still closed.
     if (frames++ % FRAMES_BETWEEN_LOOKS_AHEAD == 0 || Scenes::ActiveIndex() != scene) {
         scene = Scenes::ActiveIndex();
-        ListScenePictures(ahead);
+        ListSceneTextures(ahead);
     }
     rasterizer.LoadAhead(ahead);
     DrawScene(list);

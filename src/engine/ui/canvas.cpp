@@ -82,10 +82,10 @@ void Canvas::Draw(DrawList& list) {
     if (SortsByItself() && IsShown()) DrawTree(list, Object(), *this, GroupState::Above(Object()));
 }
 
-void Canvas::ListPictures(std::vector<TexturePtr>& pictures) const {
+void Canvas::ListTextures(std::vector<TexturePtr>& textures) const {
     if (!SortsByItself()) return;
     for (const Image* image : Object().GetComponentsInChildren<Image>(Include::Inactive)) {
-        if (image->GetSprite()) pictures.push_back(image->GetSprite()->texture);
+        if (image->GetSprite()) textures.push_back(image->GetSprite()->texture);
     }
 }
 

@@ -41,7 +41,7 @@ public:
     Rect Bounds() const override;
     void Draw(DrawList& list) override;
     /// Those of the images in its tree, also of the hidden ones.
-    void ListPictures(std::vector<TexturePtr>& pictures) const override;
+    void ListTextures(std::vector<TexturePtr>& textures) const override;
     bool IsOverlay() const override { return GetMode() == Mode::Overlay; }
     const Camera* OnlyCamera() const override { return GetMode() == Mode::Camera ? ViewCamera() : nullptr; }
     const Component& AsComponent() const override { return *this; }

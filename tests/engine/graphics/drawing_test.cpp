@@ -28,7 +28,7 @@ MATCHER_P(Shows, color, "") {
     return std::abs(arg.r - wanted.r) <= 2 && std::abs(arg.g - wanted.g) <= 2 && std::abs(arg.b - wanted.b) <= 2;
 }
 
-/// Pictures are taken at a tenth of the frame's size, where a world unit is ten pixels.
+/// Textures are taken at a tenth of the frame's size, where a world unit is ten pixels.
 class DrawingTest : public EngineTest {
 protected:
     DrawingTest() { camera.orthographicSize = 5.4f; }
@@ -142,7 +142,7 @@ TEST_F(DrawingTest, FineStripesDrawnSmallAreEvenGrey) {
     for (const float x : {-0.3f, -0.2f, 0.f, 0.1f, 0.4f}) EXPECT_THAT(Seen(x, 0), Shows(GRAY)) << x;
 }
 
-/// A picture drawn large enough samples only its largest mipmap level. Drawing a tiny copy in the same batch makes
+/// A texture drawn large enough samples only its largest mipmap level. Drawing a tiny copy in the same batch makes
 /// every level readable, and the large one must look the same either way.
 TEST_F(DrawingTest, SkippingUnreadMipmapLevelsChangesNoPixel) {
     const SpritePtr noise = MakeSprite(
@@ -320,7 +320,7 @@ TEST_F(DrawingTest, ScreenshotIsLetterboxedAndReportsFailure) {
     EXPECT_FALSE(Screenshot(path + "/shot.png", 16, 9));
 }
 
-TEST_F(DrawingTest, BakedPicturesHaveTheirNominalSizeAndAreReadLate) {
+TEST_F(DrawingTest, BakedTexturesHaveTheirNominalSizeAndAreReadLate) {
     const std::string path = dataFolder.Path() + "/baked.png";
     const SpritePtr sprite = MakeSprite(std::make_shared<Texture>(path, 30, 15));
     EXPECT_THROW(sprite->PixelAt({0.5f, 0.5f}), StartupError);
@@ -331,9 +331,9 @@ TEST_F(DrawingTest, BakedPicturesHaveTheirNominalSizeAndAreReadLate) {
     EXPECT_EQ(sprite->PixelAt({0.9f, 0.5f}).a, 0);
 }
 
-/// A window's frame does not wait long for a picture read from its file; once the picture is there, large or drawn
+/// A window's frame does not wait long for a texture read from its file; once the texture is there, large or drawn
 /// small enough for its mipmaps, the window shows what a screenshot does.
-TEST_F(DrawingTest, AWindowShowsBakedPicturesAsAScreenshotDoesOnceTheyAreRead) {
+TEST_F(DrawingTest, AWindowShowsBakedTexturesAsAScreenshotDoesOnceTheyAreRead) {
     const std::string path = dataFolder.Path() + "/noise.png";
     ASSERT_TRUE(PaintBitmap(64, 64, [](int x, int y) {
                     const unsigned bits = (x * 73856093u) ^ (y * 19349663u);

@@ -11,28 +11,28 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-/// Leans to the larger of two mipmap levels, which keeps pictures crisp without letting them shimmer.
+/// Leans to the larger of two mipmap levels, which keeps textures crisp without letting them shimmer.
 constexpr float MIPMAP_BIAS = -0.5f;
 /// The most texels to a pixel at which, with the bias, the smallest level that could be read is still the largest:
 /// 2^0.5, less a margin for the rounding of the graphics card's own estimate.
 constexpr float LARGEST_LEVEL_ONLY = 1.4f;
-/// Pictures are baked at least at their nominal size, so one drawn at more of those pixels than this to a window's
+/// Textures are baked at least at their nominal size, so one drawn at more of those pixels than this to a window's
 /// pixel will likely have its mipmaps read.
 constexpr float NOMINAL_PIXELS_FOR_LEVELS = 1.05f;
-/// Without mipmaps. About what a busy day draws, so that few pictures are read twice in a day; beyond it, pictures such
+/// Without mipmaps. About what a busy day draws, so that few textures are read twice in a day; beyond it, textures such
 /// as last season's town are read again when they are next drawn.
-constexpr std::size_t BUDGET_BYTES = 112 << 20;
-/// Of the budget, what pictures read ahead of need may fill, so that they do not push out those in use.
+constexpr std::size_t BUDGET_BYTES = 192 << 20;
+/// Of the budget, what textures read ahead of need may fill, so that they do not push out those in use.
 constexpr std::size_t AHEAD_BUDGET_BYTES = BUDGET_BYTES / 2;
-/// Pictures read ahead at a time. Few, so that what they take is known before more are asked for.
+/// Textures read ahead at a time. Few, so that what they take is known before more are asked for.
 constexpr std::size_t AHEAD_AT_A_TIME = 6;
 /// Read ahead and waiting to be sent, at the most.
 constexpr std::size_t AHEAD_WAITING_BYTES = 24 << 20;
-/// How long into a window's frame it may wait for its pictures to be read.
-constexpr auto WAIT_FOR_PICTURES = 10ms;
-/// How long into a window's frame the pictures that it draws may be sent.
-constexpr auto SEND_PICTURES = 14ms;
-/// How long a window's frame may spend sending pictures read ahead, and how far into the frame it may begin to.
+/// How long into a window's frame it may wait for its textures to be read.
+constexpr auto WAIT_FOR_TEXTURES = 10ms;
+/// How long into a window's frame the textures that it draws may be sent.
+constexpr auto SEND_TEXTURES = 14ms;
+/// How long a window's frame may spend sending textures read ahead, and how far into the frame it may begin to.
 constexpr auto SEND_READ_AHEAD = 3ms;
 constexpr auto BEGIN_SENDING_READ_AHEAD = 20ms;
 
@@ -58,13 +58,13 @@ std::size_t BytesOf(glm::ivec2 size) {
 }  // namespace
 
 TextureCache::TextureCache(Frames frames)
-    : frames(frames), loader(PictureLoader::DefaultThreads(), AHEAD_WAITING_BYTES) {}
+    : frames(frames), loader(TextureLoader::DefaultThreads(), AHEAD_WAITING_BYTES) {}
 
 TextureCache::~TextureCache() = default;
 
-void TextureCache::BeginFrame(int pictureWidth) {
+void TextureCache::BeginFrame(int drawnWidth) {
     frameStart = Clock::now();
-    windowScale = static_cast<float>(pictureWidth) / Screen::SIZE.x;
+    windowScale = static_cast<float>(drawnWidth) / Screen::SIZE.x;
 }
 
 bool TextureCache::IsCurrent(const Copy& copy, const TexturePtr& texture) const {
@@ -86,56 +86,56 @@ bool TextureCache::WantsLevels(const Texture& texture, bool mipmapped, const UvP
 }
 
 void TextureCache::Prepare(const TexturePtr& texture, bool mipmapped, const UvPerPixel& rate) {
-    if (!Holds(texture)) loader.Request(texture, PictureLoader::Need::Now, WantsLevels(*texture, mipmapped, rate));
+    if (!Holds(texture)) loader.Request(texture, TextureLoader::Need::Now, WantsLevels(*texture, mipmapped, rate));
 }
 
 void TextureCache::LoadAhead(std::span<const TexturePtr> textures) {
     if (frames == Frames::Whole) return;
     std::size_t count = loader.AheadCount();
     if (count >= AHEAD_AT_A_TIME || CopyBytes() + loader.WaitingBytes() >= AHEAD_BUDGET_BYTES) return;
-    // Drawn at its nominal size, a picture in a window smaller than the frame has its mipmaps read.
+    // Drawn at its nominal size, a texture in a window smaller than the frame has its mipmaps read.
     const UvPerPixel nominal{Vec2(1 / windowScale, 0), Vec2(0, 1 / windowScale)};
     for (const TexturePtr& texture : textures) {
         if (count >= AHEAD_AT_A_TIME) return;
         if (texture->File().empty() || Holds(texture) || loader.IsRequested(texture)) continue;
-        loader.Request(texture, PictureLoader::Need::Ahead, WantsLevels(*texture, true, nominal));
+        loader.Request(texture, TextureLoader::Need::Ahead, WantsLevels(*texture, true, nominal));
         ++count;
     }
 }
 
 bool TextureCache::MaySend() const {
-    return frames == Frames::Whole || Clock::now() < frameStart + SEND_PICTURES;
+    return frames == Frames::Whole || Clock::now() < frameStart + SEND_TEXTURES;
 }
 
-std::optional<LoadedPicture> TextureCache::Take(const TexturePtr& texture) {
+std::optional<LoadedTexture> TextureCache::Take(const TexturePtr& texture) {
     const auto start = Clock::now();
     const Clock::time_point deadline = frames == Frames::Whole ? Clock::time_point::max()
-                                       : MaySend()             ? frameStart + WAIT_FOR_PICTURES
+                                       : MaySend()             ? frameStart + WAIT_FOR_TEXTURES
                                                                : Clock::time_point{};
-    std::optional<LoadedPicture> picture = loader.Take(texture, deadline);
+    std::optional<LoadedTexture> loaded = loader.Take(texture, deadline);
     sent.readingSeconds += Seconds(Clock::now() - start);
-    return picture;
+    return loaded;
 }
 
 std::optional<bool> TextureCache::Bind(const TexturePtr& texture, bool mipmapped, const UvPerPixel& rate) {
     const auto found = copies.find(texture.get());
     const bool isHeld = found != copies.end() && IsCurrent(found->second, texture);
     if (!isHeld) {
-        std::optional<LoadedPicture> picture;
+        std::optional<LoadedTexture> loaded;
         if (texture->File().empty()) {
             const auto start = Clock::now();
-            picture = ReadyPicture(texture->FullResolution(), false);
+            loaded = ReadyTexture(texture->FullResolution(), false);
             sent.readingSeconds += Seconds(Clock::now() - start);
         } else {
-            loader.Request(texture, PictureLoader::Need::Now, WantsLevels(*texture, mipmapped, rate));
-            picture = Take(texture);
+            loader.Request(texture, TextureLoader::Need::Now, WantsLevels(*texture, mipmapped, rate));
+            loaded = Take(texture);
         }
-        if (!picture) {
+        if (!loaded) {
             ++sent.late;
             return std::nullopt;
         }
-        if (picture->error) std::rethrow_exception(picture->error);
-        Send(copies[texture.get()], texture, mipmapped, *picture);
+        if (loaded->error) std::rethrow_exception(loaded->error);
+        Send(copies[texture.get()], texture, mipmapped, *loaded);
     }
 
     Copy& copy = copies[texture.get()];
@@ -150,10 +150,10 @@ std::optional<bool> TextureCache::Bind(const TexturePtr& texture, bool mipmapped
             copy.hasLevels = true;
             sent.sendingSeconds += Seconds(Clock::now() - start);
         } else {
-            // Until its levels are read, a picture is drawn from its largest alone.
-            loader.Request(texture, PictureLoader::Need::Now, true);
-            if (const std::optional<LoadedPicture> picture = Take(texture)) {
-                Send(copy, texture, mipmapped, *picture);
+            // Until its levels are read, a texture is drawn from its largest alone.
+            loader.Request(texture, TextureLoader::Need::Now, true);
+            if (const std::optional<LoadedTexture> loaded = Take(texture)) {
+                Send(copy, texture, mipmapped, *loaded);
             } else {
                 readsLevels = false;
             }
@@ -167,27 +167,27 @@ std::optional<bool> TextureCache::Bind(const TexturePtr& texture, bool mipmapped
     return copy.isOpaque;
 }
 
-void TextureCache::Send(Copy& copy, const TexturePtr& texture, bool mipmapped, const LoadedPicture& picture) {
-    if (picture.error) return;
+void TextureCache::Send(Copy& copy, const TexturePtr& texture, bool mipmapped, const LoadedTexture& loaded) {
+    if (loaded.error) return;
     const auto start = Clock::now();
     if (copy.name == 0) {
         glGenTextures(1, &copy.name);
         ++sent.made;
     }
     glBindTexture(GL_TEXTURE_2D, copy.name);
-    UploadLevel(0, picture.bitmap);
-    for (int level = 1; const Bitmap& smaller : picture.smallerLevels) UploadLevel(level++, smaller);
+    UploadLevel(0, loaded.bitmap);
+    for (int level = 1; const Bitmap& smaller : loaded.smallerLevels) UploadLevel(level++, smaller);
     // The levels sent are all there are; without them, mipmaps can still be built here.
-    const auto maxLevel = static_cast<GLint>(picture.hasLevels ? picture.smallerLevels.size() : 1000);
+    const auto maxLevel = static_cast<GLint>(loaded.hasLevels ? loaded.smallerLevels.size() : 1000);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, maxLevel);
     glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, MIPMAP_BIAS);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    copy.bytes = picture.bitmap.Data().size_bytes();
-    copy.size = Vec2(picture.bitmap.Width(), picture.bitmap.Height());
+    copy.bytes = loaded.bitmap.Data().size_bytes();
+    copy.size = Vec2(loaded.bitmap.Width(), loaded.bitmap.Height());
     copy.isMipmapped = mipmapped;
-    copy.hasLevels = picture.hasLevels;
-    copy.isOpaque = picture.isOpaque;
+    copy.hasLevels = loaded.hasLevels;
+    copy.isOpaque = loaded.isOpaque;
     copy.minifyFilter = 0;
     copy.revision = texture->Revision();
     copy.original = texture;
@@ -201,10 +201,10 @@ void TextureCache::SendReadAhead() {
     const auto start = Clock::now();
     if (start > frameStart + BEGIN_SENDING_READ_AHEAD) return;
     while (Clock::now() < start + SEND_READ_AHEAD) {
-        std::optional<std::pair<TexturePtr, LoadedPicture>> read = loader.TakeReadAhead();
+        std::optional<std::pair<TexturePtr, LoadedTexture>> read = loader.TakeReadAhead();
         if (!read) return;
-        auto& [texture, picture] = *read;
-        if (!Holds(texture)) Send(copies[texture.get()], texture, true, picture);
+        auto& [texture, loaded] = *read;
+        if (!Holds(texture)) Send(copies[texture.get()], texture, true, loaded);
     }
 }
 

@@ -7,8 +7,8 @@
 #include <unordered_map>
 
 #include "engine/base/math.h"
-#include "engine/graphics/picture_loader.h"
 #include "engine/graphics/texture.h"
+#include "engine/graphics/texture_loader.h"
 
 namespace engine::opengl {
 
@@ -20,11 +20,11 @@ struct UvPerPixel {
 };
 
 /// The graphics card's copies of textures: premultiplied, so that edges have no dark fringe, and with mipmaps once a
-/// texture is drawn small enough for them to be read. Baked pictures are read from their files, and their mipmaps
+/// texture is drawn small enough for them to be read. Baked textures are read from their files, and their mipmaps
 /// made, on threads of their own.
 class TextureCache {
 public:
-    /// Whether a frame waits for every picture that it draws. A window's frame need not: it waits a little, sends what
+    /// Whether a frame waits for every texture that it draws. A window's frame need not: it waits a little, sends what
     /// time allows, and leaves out the rest, which shows a few frames later. A screenshot's does.
     enum class Frames { Whole, Timely };
 
@@ -32,11 +32,11 @@ public:
     struct Uploads {
         std::size_t count = 0;
         std::size_t bytes = 0;      ///< Of the largest levels.
-        double readingSeconds = 0;  ///< Waiting for pictures to be read, or reading them on the frame's thread.
+        double readingSeconds = 0;  ///< Waiting for textures to be read, or reading them on the frame's thread.
         double sendingSeconds = 0;  ///< Sending them and building the mipmaps.
         std::size_t made = 0;       ///< Copies made on the graphics card.
         std::size_t freed = 0;      ///< And freed again, with their textures or beyond the budget.
-        std::size_t late = 0;       ///< Times a picture was left out of a frame, not yet read or sent.
+        std::size_t late = 0;       ///< Times a texture was left out of a frame, not yet read or sent.
     };
 
     explicit TextureCache(Frames frames);
@@ -46,15 +46,15 @@ public:
 
     /// Starts a frame drawn into a window of that width.
     void BeginFrame(int windowWidth);
-    /// Asks for a texture of the frame, so that its picture is read beside the others.
+    /// Asks for a texture of the frame, so that its texture is read beside the others.
     void Prepare(const TexturePtr& texture, bool mipmapped, const UvPerPixel& rate);
-    /// Asks for pictures that may soon be drawn, to be read and sent in the frames before, as far as the budget goes.
+    /// Asks for textures that may soon be drawn, to be read and sent in the frames before, as far as the budget goes.
     void LoadAhead(std::span<const TexturePtr> textures);
     /// Binds a texture to the active unit, uploading it first if it is new or has changed. A mipmapped texture that is
     /// drawn too large for its smaller levels to be read samples only the largest, which gives the same pixels sooner.
     /// Returns whether every one of its texels is opaque, or nothing when it is not ready in time.
     std::optional<bool> Bind(const TexturePtr& texture, bool mipmapped, const UvPerPixel& rate);
-    /// Ends a frame. Sends pictures read ahead as time allows, and frees the copies of textures that no longer exist
+    /// Ends a frame. Sends textures read ahead as time allows, and frees the copies of textures that no longer exist
     /// and, beyond a budget, the longest unseen.
     void Sweep();
 
@@ -84,18 +84,18 @@ private:
     };
 
     bool IsCurrent(const Copy& copy, const TexturePtr& texture) const;
-    /// Whether the picture is likely to be drawn small enough for its mipmaps to be read.
+    /// Whether the texture is likely to be drawn small enough for its mipmaps to be read.
     bool WantsLevels(const Texture& texture, bool mipmapped, const UvPerPixel& rate) const;
-    /// Waits for a picture as long as the frame allows.
-    std::optional<LoadedPicture> Take(const TexturePtr& texture);
+    /// Waits for a texture as long as the frame allows.
+    std::optional<LoadedTexture> Take(const TexturePtr& texture);
     bool MaySend() const;
-    void Send(Copy& copy, const TexturePtr& texture, bool mipmapped, const LoadedPicture& picture);
+    void Send(Copy& copy, const TexturePtr& texture, bool mipmapped, const LoadedTexture& loaded);
     void SendReadAhead();
     void Free(const Copy& copy);
     void KeepToBudget();
 
     Frames frames;
-    PictureLoader loader;
+    TextureLoader loader;
     std::unordered_map<const Texture*, Copy> copies;
     std::uint64_t frame = 0;
     Clock::time_point frameStart;

@@ -15,8 +15,8 @@
 
 namespace engine {
 
-/// A baked picture as the graphics card takes it: premultiplied, so that edges have no dark fringe.
-struct LoadedPicture {
+/// A baked texture as the graphics card takes it: premultiplied, so that edges have no dark fringe.
+struct LoadedTexture {
     Bitmap bitmap;
     std::vector<Bitmap> smallerLevels;  ///< Each half the one before, down to one pixel.
     bool hasLevels = false;             ///< Whether they were asked for: a single pixel has none.
@@ -27,16 +27,16 @@ struct LoadedPicture {
 };
 
 /// Premultiplies the pixels, and makes the smaller levels if asked to.
-LoadedPicture ReadyPicture(Bitmap bitmap, bool withLevels);
-/// Reads a picture's file and readies it, on the calling thread. A file that cannot be read gives the error.
-LoadedPicture LoadPicture(const std::string& path, bool withLevels);
+LoadedTexture ReadyTexture(Bitmap bitmap, bool withLevels);
+/// Reads a texture's file and readies it, on the calling thread. A file that cannot be read gives the error.
+LoadedTexture LoadTexture(const std::string& path, bool withLevels);
 /// Halves it, each pixel the mean of the two by two that it covers (of those there are, at an odd edge).
 Bitmap HalfSize(const Bitmap& bitmap);
 
-/// Reads baked pictures from their files on threads of its own, so that a frame need not wait for them. What is
+/// Reads baked textures from their files on threads of its own, so that a frame need not wait for them. What is
 /// needed now goes before what is read ahead of need, and reading ahead stops while too much waits to be taken.
-/// A picture whose texture has been edited or has ceased to exist is dropped, also when it was being read.
-class PictureLoader {
+/// A texture whose texture has been edited or has ceased to exist is dropped, also when it was being read.
+class TextureLoader {
 public:
     using Clock = std::chrono::steady_clock;
     enum class Need { Now, Ahead };
@@ -47,11 +47,11 @@ public:
         std::size_t dropped = 0;  ///< Read, or queued, for a texture that was then edited or destroyed.
     };
 
-    explicit PictureLoader(unsigned threads = DefaultThreads(), std::size_t aheadLimitBytes = 64 << 20);
-    /// Lets the pictures being read be finished, and drops the rest.
-    ~PictureLoader();
-    PictureLoader(const PictureLoader&) = delete;
-    PictureLoader& operator=(const PictureLoader&) = delete;
+    explicit TextureLoader(unsigned threads = DefaultThreads(), std::size_t aheadLimitBytes = 64 << 20);
+    /// Lets the textures being read be finished, and drops the rest.
+    ~TextureLoader();
+    TextureLoader(const TextureLoader&) = delete;
+    TextureLoader& operator=(const TextureLoader&) = delete;
 
     static unsigned DefaultThreads();
 
@@ -59,12 +59,12 @@ public:
     void Request(const TexturePtr& texture, Need need, bool withLevels);
     /// Whether it is queued, being read or read, and not yet taken.
     bool IsRequested(const TexturePtr& texture) const;
-    /// The picture, once it is read and if it has the levels asked for, handed over. A picture not started by the
+    /// The texture, once it is read and if it has the levels asked for, handed over. A texture not started by the
     /// deadline is read on this thread; one being read is waited for until then. The latest deadline waits for it
     /// however long it takes.
-    std::optional<LoadedPicture> Take(const TexturePtr& texture, Clock::time_point deadline = {});
-    /// One of the pictures read ahead of need, if any is read, handed over with its texture.
-    std::optional<std::pair<TexturePtr, LoadedPicture>> TakeReadAhead();
+    std::optional<LoadedTexture> Take(const TexturePtr& texture, Clock::time_point deadline = {});
+    /// One of the textures read ahead of need, if any is read, handed over with its texture.
+    std::optional<std::pair<TexturePtr, LoadedTexture>> TakeReadAhead();
     /// Forgets those whose textures have been edited or destroyed.
     void DropStale();
 
@@ -83,7 +83,7 @@ private:
         bool isStarted = false;
         bool isDone = false;
         bool isDropped = false;
-        LoadedPicture picture;
+        LoadedTexture loaded;
     };
     using JobPtr = std::shared_ptr<Job>;
 

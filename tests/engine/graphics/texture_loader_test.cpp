@@ -1,4 +1,4 @@
-#include "engine/graphics/picture_loader.h"
+#include "engine/graphics/texture_loader.h"
 
 #include "engine/base/startup_error.h"
 #include "engine/base/temporary_folder.h"
@@ -7,12 +7,12 @@ namespace engine {
 namespace {
 
 using namespace std::chrono_literals;
-using Clock = PictureLoader::Clock;
-using Need = PictureLoader::Need;
+using Clock = TextureLoader::Clock;
+using Need = TextureLoader::Need;
 
 const auto LATEST = Clock::time_point::max();
 
-class PictureLoaderTest : public testing::Test {
+class TextureLoaderTest : public testing::Test {
 protected:
     /// Half-transparent red, in a file of its own.
     TexturePtr Baked(const std::string& name, int side = 6) {
@@ -22,7 +22,7 @@ protected:
     }
 
     /// Until the loader's threads have read it, without reading it here; false after a second.
-    static bool AwaitRead(PictureLoader& loader, std::size_t count) {
+    static bool AwaitRead(TextureLoader& loader, std::size_t count) {
         const auto giveUp = Clock::now() + 1s;
         while (loader.Tally().read < count && Clock::now() < giveUp) std::this_thread::sleep_for(1ms);
         return loader.Tally().read >= count;
@@ -31,21 +31,21 @@ protected:
     TemporaryFolder folder;
 };
 
-TEST_F(PictureLoaderTest, ReadsOnItsThreadsAndHandsOverPremultipliedPixelsWithTheirLevels) {
-    PictureLoader loader(2);
+TEST_F(TextureLoaderTest, ReadsOnItsThreadsAndHandsOverPremultipliedPixelsWithTheirLevels) {
+    TextureLoader loader(2);
     const TexturePtr texture = Baked("red", 5);
     loader.Request(texture, Need::Ahead, true);
     ASSERT_TRUE(AwaitRead(loader, 1));
 
-    std::optional<LoadedPicture> picture = loader.Take(texture);
-    ASSERT_TRUE(picture);
-    EXPECT_EQ(picture->bitmap.At(4, 4), (Pixel{128, 0, 0, 128}));
-    EXPECT_FALSE(picture->isOpaque);
+    std::optional<LoadedTexture> loaded = loader.Take(texture);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->bitmap.At(4, 4), (Pixel{128, 0, 0, 128}));
+    EXPECT_FALSE(loaded->isOpaque);
     std::vector<int> widths;
-    for (const Bitmap& level : picture->smallerLevels) widths.push_back(level.Width());
+    for (const Bitmap& level : loaded->smallerLevels) widths.push_back(level.Width());
     EXPECT_EQ(widths, (std::vector<int>{2, 1}));
-    EXPECT_EQ(picture->smallerLevels.back().At(0, 0), (Pixel{128, 0, 0, 128}));
-    EXPECT_TRUE(ReadyPicture(Bitmap(1, 1), true).hasLevels) << "a single pixel is all its levels";
+    EXPECT_EQ(loaded->smallerLevels.back().At(0, 0), (Pixel{128, 0, 0, 128}));
+    EXPECT_TRUE(ReadyTexture(Bitmap(1, 1), true).hasLevels) << "a single pixel is all its levels";
     EXPECT_EQ(loader.WaitingBytes(), 0u);
     EXPECT_FALSE(loader.Take(texture)) << "handed over once";
 }
@@ -69,8 +69,8 @@ TEST(HalfSize, AveragesEachTwoByTwoAndRepeatsASideOfOne) {
     EXPECT_EQ(half.At(0, 1), (Pixel{0, 15, 0, 128}));
 }
 
-TEST_F(PictureLoaderTest, AskingTwiceReadsOnceAndAskingForLevelsReadsAgain) {
-    PictureLoader loader(1);
+TEST_F(TextureLoaderTest, AskingTwiceReadsOnceAndAskingForLevelsReadsAgain) {
+    TextureLoader loader(1);
     const TexturePtr texture = Baked("twice");
     loader.Request(texture, Need::Ahead, false);
     loader.Request(texture, Need::Now, false);
@@ -80,7 +80,7 @@ TEST_F(PictureLoaderTest, AskingTwiceReadsOnceAndAskingForLevelsReadsAgain) {
 
     loader.Request(texture, Need::Now, false);
     loader.Request(texture, Need::Now, true);
-    const std::optional<LoadedPicture> withLevels = loader.Take(texture, LATEST);
+    const std::optional<LoadedTexture> withLevels = loader.Take(texture, LATEST);
     ASSERT_TRUE(withLevels);
     EXPECT_FALSE(withLevels->smallerLevels.empty());
     EXPECT_EQ(loader.Tally().requested, 3u);
@@ -88,16 +88,16 @@ TEST_F(PictureLoaderTest, AskingTwiceReadsOnceAndAskingForLevelsReadsAgain) {
 }
 
 /// With no thread of its own, nothing is read until it is taken, and taking it reads it on the spot.
-TEST_F(PictureLoaderTest, APictureNeededNowIsReadOnTheFramesThreadWhenNoThreadHasBegunIt) {
-    PictureLoader loader(0);
+TEST_F(TextureLoaderTest, ATextureNeededNowIsReadOnTheFramesThreadWhenNoThreadHasBegunIt) {
+    TextureLoader loader(0);
     const TexturePtr texture = Baked("now");
     loader.Request(texture, Need::Now, false);
     EXPECT_FALSE(loader.Take(texture)) << "past its deadline";
     EXPECT_TRUE(loader.Take(texture, Clock::now() + 1h));
 }
 
-TEST_F(PictureLoaderTest, ReadingAheadStopsWhileTooMuchWaitsButWhatIsNeededNowGoesOn) {
-    PictureLoader loader(1, 1);
+TEST_F(TextureLoaderTest, ReadingAheadStopsWhileTooMuchWaitsButWhatIsNeededNowGoesOn) {
+    TextureLoader loader(1, 1);
     const TexturePtr first = Baked("first");
     const TexturePtr second = Baked("second");
     const TexturePtr needed = Baked("needed");
@@ -116,8 +116,8 @@ TEST_F(PictureLoaderTest, ReadingAheadStopsWhileTooMuchWaitsButWhatIsNeededNowGo
     EXPECT_TRUE(AwaitRead(loader, 3)) << "once nothing waits";
 }
 
-TEST_F(PictureLoaderTest, APictureOfATextureDestroyedOrEditedMeanwhileIsDropped) {
-    PictureLoader loader(1);
+TEST_F(TextureLoaderTest, ATextureDestroyedOrEditedMeanwhileIsDropped) {
+    TextureLoader loader(1);
     TexturePtr destroyed = Baked("destroyed", 512);
     const auto edited = std::const_pointer_cast<Texture>(Baked("edited"));
     loader.Request(destroyed, Need::Now, true);
@@ -136,20 +136,20 @@ TEST_F(PictureLoaderTest, APictureOfATextureDestroyedOrEditedMeanwhileIsDropped)
     EXPECT_FALSE(loader.TakeReadAhead());
 }
 
-TEST_F(PictureLoaderTest, AFileThatCannotBeReadGivesItsError) {
-    PictureLoader loader(1);
+TEST_F(TextureLoaderTest, AFileThatCannotBeReadGivesItsError) {
+    TextureLoader loader(1);
     const auto missing = std::make_shared<const Texture>(folder.Path() + "/missing.png", 4, 4);
     loader.Request(missing, Need::Now, false);
-    const std::optional<LoadedPicture> picture = loader.Take(missing, LATEST);
-    ASSERT_TRUE(picture);
-    EXPECT_THROW(std::rethrow_exception(picture->error), StartupError);
+    const std::optional<LoadedTexture> loaded = loader.Take(missing, LATEST);
+    ASSERT_TRUE(loaded);
+    EXPECT_THROW(std::rethrow_exception(loaded->error), StartupError);
 }
 
-TEST_F(PictureLoaderTest, ShutsDownWithPicturesQueuedAndBeingRead) {
+TEST_F(TextureLoaderTest, ShutsDownWithTexturesQueuedAndBeingRead) {
     std::vector<TexturePtr> textures;
     for (int i = 0; i < 12; ++i) textures.push_back(Baked("big" + std::to_string(i), 700));
     for (const bool readsAny : {false, true}) {
-        PictureLoader loader(3);
+        TextureLoader loader(3);
         for (const TexturePtr& texture : textures) loader.Request(texture, Need::Ahead, true);
         if (readsAny) {
             EXPECT_TRUE(AwaitRead(loader, 1));

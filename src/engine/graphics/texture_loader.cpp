@@ -1,4 +1,4 @@
-#include "engine/graphics/picture_loader.h"
+#include "engine/graphics/texture_loader.h"
 
 #include <algorithm>
 
@@ -19,29 +19,29 @@ bool Premultiply(Bitmap& bitmap) {
 
 }  // namespace
 
-std::size_t LoadedPicture::Bytes() const {
+std::size_t LoadedTexture::Bytes() const {
     std::size_t bytes = bitmap.Data().size_bytes();
     for (const Bitmap& level : smallerLevels) bytes += level.Data().size_bytes();
     return bytes;
 }
 
-LoadedPicture ReadyPicture(Bitmap bitmap, bool withLevels) {
-    LoadedPicture picture;
-    picture.isOpaque = Premultiply(bitmap);
-    picture.bitmap = std::move(bitmap);
-    picture.hasLevels = withLevels;
+LoadedTexture ReadyTexture(Bitmap bitmap, bool withLevels) {
+    LoadedTexture loaded;
+    loaded.isOpaque = Premultiply(bitmap);
+    loaded.bitmap = std::move(bitmap);
+    loaded.hasLevels = withLevels;
     if (withLevels) {
-        for (const Bitmap* larger = &picture.bitmap; larger->Width() > 1 || larger->Height() > 1;)
-            larger = &picture.smallerLevels.emplace_back(HalfSize(*larger));
+        for (const Bitmap* larger = &loaded.bitmap; larger->Width() > 1 || larger->Height() > 1;)
+            larger = &loaded.smallerLevels.emplace_back(HalfSize(*larger));
     }
-    return picture;
+    return loaded;
 }
 
-LoadedPicture LoadPicture(const std::string& path, bool withLevels) {
+LoadedTexture LoadTexture(const std::string& path, bool withLevels) {
     try {
-        return ReadyPicture(Bitmap::LoadPng(path), withLevels);
+        return ReadyTexture(Bitmap::LoadPng(path), withLevels);
     } catch (...) {
-        LoadedPicture failed;
+        LoadedTexture failed;
         failed.error = std::current_exception();
         return failed;
     }
@@ -69,11 +69,11 @@ Bitmap HalfSize(const Bitmap& bitmap) {
     return half;
 }
 
-PictureLoader::PictureLoader(unsigned threads, std::size_t aheadLimitBytes) : aheadLimit(aheadLimitBytes) {
+TextureLoader::TextureLoader(unsigned threads, std::size_t aheadLimitBytes) : aheadLimit(aheadLimitBytes) {
     for (unsigned i = 0; i < threads; ++i) workers.emplace_back([this](std::stop_token stop) { Work(stop); });
 }
 
-PictureLoader::~PictureLoader() {
+TextureLoader::~TextureLoader() {
     {
         const std::scoped_lock lock(mutex);
         queue.clear();
@@ -83,21 +83,21 @@ PictureLoader::~PictureLoader() {
     workers.clear();
 }
 
-unsigned PictureLoader::DefaultThreads() {
+unsigned TextureLoader::DefaultThreads() {
     // One core is left to the frame itself.
     return std::clamp(std::thread::hardware_concurrency(), 2u, 9u) - 1;
 }
 
-bool PictureLoader::IsFor(const Job& job, const TexturePtr& texture) {
+bool TextureLoader::IsFor(const Job& job, const TexturePtr& texture) {
     return job.texture.lock() == texture && job.revision == texture->Revision();
 }
 
-bool PictureLoader::IsStale(const Job& job) const {
+bool TextureLoader::IsStale(const Job& job) const {
     const TexturePtr texture = job.texture.lock();
     return !texture || job.revision != texture->Revision();
 }
 
-void PictureLoader::Request(const TexturePtr& texture, Need need, bool withLevels) {
+void TextureLoader::Request(const TexturePtr& texture, Need need, bool withLevels) {
     if (texture->File().empty()) return;
     const std::scoped_lock lock(mutex);
     const auto found = jobs.find(texture.get());
@@ -114,7 +114,7 @@ void PictureLoader::Request(const TexturePtr& texture, Need need, bool withLevel
     }
     // Asked for again with levels: what is under way is left to finish, unseen.
     if (job) {
-        if (job->isDone) waitingBytes -= job->picture.Bytes();
+        if (job->isDone) waitingBytes -= job->loaded.Bytes();
         job->isDropped = true;
         std::erase(queue, job);
         ++counts.dropped;
@@ -129,13 +129,13 @@ void PictureLoader::Request(const TexturePtr& texture, Need need, bool withLevel
     changed.notify_all();
 }
 
-bool PictureLoader::IsRequested(const TexturePtr& texture) const {
+bool TextureLoader::IsRequested(const TexturePtr& texture) const {
     const std::scoped_lock lock(mutex);
     const auto found = jobs.find(texture.get());
     return found != jobs.end() && IsFor(*found->second, texture);
 }
 
-std::optional<LoadedPicture> PictureLoader::Take(const TexturePtr& texture, Clock::time_point deadline) {
+std::optional<LoadedTexture> TextureLoader::Take(const TexturePtr& texture, Clock::time_point deadline) {
     std::unique_lock lock(mutex);
     const auto found = jobs.find(texture.get());
     if (found == jobs.end() || !IsFor(*found->second, texture)) return std::nullopt;
@@ -154,17 +154,17 @@ std::optional<LoadedPicture> PictureLoader::Take(const TexturePtr& texture, Cloc
     const auto still = jobs.find(texture.get());
     if (still == jobs.end() || still->second != job) return std::nullopt;
     jobs.erase(still);
-    waitingBytes -= job->picture.Bytes();
+    waitingBytes -= job->loaded.Bytes();
     changed.notify_all();
-    return std::move(job->picture);
+    return std::move(job->loaded);
 }
 
-std::optional<std::pair<TexturePtr, LoadedPicture>> PictureLoader::TakeReadAhead() {
+std::optional<std::pair<TexturePtr, LoadedTexture>> TextureLoader::TakeReadAhead() {
     const std::scoped_lock lock(mutex);
     for (auto entry = jobs.begin(); entry != jobs.end(); ++entry) {
         Job& job = *entry->second;
         if (!job.isDone || job.need != Need::Ahead || IsStale(job)) continue;
-        std::pair<TexturePtr, LoadedPicture> taken(job.texture.lock(), std::move(job.picture));
+        std::pair<TexturePtr, LoadedTexture> taken(job.texture.lock(), std::move(job.loaded));
         waitingBytes -= taken.second.Bytes();
         jobs.erase(entry);
         changed.notify_all();
@@ -173,7 +173,7 @@ std::optional<std::pair<TexturePtr, LoadedPicture>> PictureLoader::TakeReadAhead
     return std::nullopt;
 }
 
-void PictureLoader::DropStale() {
+void TextureLoader::DropStale() {
     const std::scoped_lock lock(mutex);
     for (auto entry = jobs.begin(); entry != jobs.end();) {
         const auto next = std::next(entry);
@@ -182,33 +182,33 @@ void PictureLoader::DropStale() {
     }
 }
 
-void PictureLoader::Drop(std::unordered_map<const Texture*, JobPtr>::iterator entry) {
+void TextureLoader::Drop(std::unordered_map<const Texture*, JobPtr>::iterator entry) {
     Job& job = *entry->second;
     job.isDropped = true;
-    if (job.isDone) waitingBytes -= job.picture.Bytes();
+    if (job.isDone) waitingBytes -= job.loaded.Bytes();
     if (!job.isStarted) std::erase(queue, entry->second);
     ++counts.dropped;
     jobs.erase(entry);
     changed.notify_all();
 }
 
-PictureLoader::Counts PictureLoader::Tally() const {
+TextureLoader::Counts TextureLoader::Tally() const {
     const std::scoped_lock lock(mutex);
     return counts;
 }
 
-std::size_t PictureLoader::WaitingBytes() const {
+std::size_t TextureLoader::WaitingBytes() const {
     const std::scoped_lock lock(mutex);
     return waitingBytes;
 }
 
-std::size_t PictureLoader::AheadCount() const {
+std::size_t TextureLoader::AheadCount() const {
     const std::scoped_lock lock(mutex);
     return static_cast<std::size_t>(
         std::ranges::count_if(jobs, [](const auto& entry) { return entry.second->need == Need::Ahead; }));
 }
 
-PictureLoader::JobPtr PictureLoader::NextJob() {
+TextureLoader::JobPtr TextureLoader::NextJob() {
     if (queue.empty()) return nullptr;
     if (queue.front()->need == Need::Ahead && waitingBytes >= aheadLimit) return nullptr;
     JobPtr job = std::move(queue.front());
@@ -216,21 +216,21 @@ PictureLoader::JobPtr PictureLoader::NextJob() {
     return job;
 }
 
-void PictureLoader::Run(const JobPtr& job, std::unique_lock<std::mutex>& lock) {
+void TextureLoader::Run(const JobPtr& job, std::unique_lock<std::mutex>& lock) {
     job->isStarted = true;
     lock.unlock();
-    LoadedPicture picture = LoadPicture(job->path, job->withLevels);
+    LoadedTexture loaded = LoadTexture(job->path, job->withLevels);
     lock.lock();
     job->isDone = true;
     if (!job->isDropped) {
         ++counts.read;
-        job->picture = std::move(picture);
-        waitingBytes += job->picture.Bytes();
+        job->loaded = std::move(loaded);
+        waitingBytes += job->loaded.Bytes();
     }
     changed.notify_all();
 }
 
-void PictureLoader::Work(std::stop_token stop) {
+void TextureLoader::Work(std::stop_token stop) {
     std::unique_lock lock(mutex);
     while (!stop.stop_requested()) {
         JobPtr job;
