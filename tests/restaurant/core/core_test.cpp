@@ -1,9 +1,12 @@
+#include "common/persistence/preferences/save.h"
 #include "engine/application.h"
 #include "engine/graphics/screen.h"
+#include "restaurant/core/game_controllers.h"
 #include "restaurant/core/game_speed_manager.h"
 #include "restaurant/core/initilize.h"
 #include "scenes/common/services.h"
 #include "scenes/common/ui_kit.h"
+#include "support/interface_test.h"
 #include "support/play_test.h"
 
 namespace game {
@@ -44,6 +47,20 @@ TEST_F(RestaurantCore, ABootWithoutASettingsPanelComplainsAndStillAppliesThem) {
     EXPECT_TRUE(Screen::IsFullScreen());
     EXPECT_EQ(Application::TargetFrameRate(), 144);
     EXPECT_TRUE(play->Shows("61")) << "the smoothed rate comes down to 60 from above, and is rounded up";
+}
+
+using Controllers = InterfaceTest;
+
+TEST_F(Controllers, PluggingAControllerInOrOutIsRecordedAtTheNextCheck) {
+    Spawn<Save>();
+    Spawn<GameControllers>();
+    Send(device::PadAdded{});
+    EXPECT_EQ(Save::ReadInt(pref_keys::INPUT_MODE, -1), -1);
+    RunFor(5.1f);
+    EXPECT_EQ(Save::ReadInt(pref_keys::INPUT_MODE, -1), 1);
+    Send(device::PadRemoved{});
+    RunFor(5.1f);
+    EXPECT_EQ(Save::ReadInt(pref_keys::INPUT_MODE, -1), 0);
 }
 
 }  // namespace
