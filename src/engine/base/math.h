@@ -139,7 +139,7 @@ struct Affine {
 
     Vec2 ApplyToVector(Vec2 v) const { return xAxis * v.x + yAxis * v.y; }
     Vec2 Apply(Vec2 point) const { return ApplyToVector(point) + origin; }
-    /// The smallest rectangle around the image of `rect`.
+    /// The smallest rectangle around `rect` once carried through this map.
     Rect Apply(const Rect& rect) const;
     float Determinant() const { return xAxis.x * yAxis.y - xAxis.y * yAxis.x; }
     /// A map that flattens the plane has no inverse; its stand-in sends every point to the origin.

@@ -18,9 +18,9 @@ namespace {
 constexpr int WARNING_SORTING_ORDER = 200;
 constexpr float WORLD_UNITS_PER_FONT_POINT = 0.1f;
 
-void SetPointerImage(const SpritePtr& image) {
+void SetPointerSprite(const SpritePtr& sprite) {
     SystemCursor& cursor = SystemCursor::Current();
-    cursor.image = image;
+    cursor.sprite = sprite;
     cursor.hotSpot = {0.5f, 0.5f};
 }
 
@@ -39,14 +39,14 @@ void KitchenManager::SelectIngredient(const IngredientData* ingredient, bool ski
     selectedIngredient = ingredient;
     selectedSkipsStock = skipStockCheck;
     OnIngredientSelected.Raise(ingredient);
-    SetPointerImage(ingredient->cursorSprite ? ingredient->cursorSprite : ingredient->ingredientSprite);
+    SetPointerSprite(ingredient->cursorSprite ? ingredient->cursorSprite : ingredient->ingredientSprite);
 }
 
 void KitchenManager::DeselectIngredient() {
     selectedIngredient = nullptr;
     selectedSkipsStock = false;
     OnIngredientDeselected.Raise();
-    SetPointerImage(nullptr);
+    SetPointerSprite(nullptr);
 }
 
 bool KitchenManager::TryPlaceIngredient(Vec3 worldPosition) {

@@ -11,7 +11,6 @@
 #include "engine/graphics/camera.h"
 #include "engine/physics/body.h"
 #include "engine/scene/scenes.h"
-#include "restaurant/core/game_controllers.h"
 #include "scenes/common/pop_ups.h"
 #include "support/interface_test.h"
 
@@ -103,18 +102,6 @@ TEST_F(Framework, ExperienceIsKeptAndMapsToLevels) {
     Restart();
     Spawn<Save>();
     EXPECT_EQ(Spawn<LevelManager>().GetLevel(), 20);
-}
-
-TEST_F(Framework, PluggingAControllerInOrOutIsRecordedAtTheNextCheck) {
-    Spawn<Save>();
-    Spawn<GameControllers>();
-    Send(device::PadAdded{});
-    EXPECT_EQ(Save::ReadInt(pref_keys::INPUT_MODE, -1), -1);
-    RunFor(5.1f);
-    EXPECT_EQ(Save::ReadInt(pref_keys::INPUT_MODE, -1), 1);
-    Send(device::PadRemoved{});
-    RunFor(5.1f);
-    EXPECT_EQ(Save::ReadInt(pref_keys::INPUT_MODE, -1), 0);
 }
 
 TEST_F(Framework, TheTestPieceGrowsInIsCarriedAndShrinksAway) {

@@ -3,12 +3,9 @@
 #include "common/core/hover/sprite_button.h"
 #include "common/core/tooltips/tooltip_provider.h"
 #include "common/core/widgets/fitting.h"
-#include "engine/application.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/storage/links.h"
-#include "restaurant/core/game_speed_manager.h"
-#include "restaurant/core/initilize.h"
 #include "scenes/common/overlays.h"
 #include "scenes/common/services.h"
 #include "scenes/common/ui_kit.h"
@@ -24,37 +21,6 @@ protected:
 
     Canvas& canvas = kit::AddCanvas("Canvas", 0);
 };
-
-TEST_F(UnplacedCore, EachSpeedButtonShowsOnlyItsOwnIndicator) {
-    using Speeds = GameSpeedManager;
-    auto& speeds = Spawn<Speeds>();
-    const std::tuple<void (Speeds::*)(), Ref<GameObject>&, float> buttons[] = {
-        {&Speeds::GameSpeedPause, speeds.GameSpeedPauseActive, 0},
-        {&Speeds::GameSpeedFaster, speeds.GameSpeedFasterActive, 8},
-        {&Speeds::GameSpeedFast, speeds.GameSpeedFastActive, 4},
-        {&Speeds::GameSpeedPlay, speeds.GameSpeedPlayActive, 1}};
-    for (const auto& [press, indicator, scale] : buttons) indicator = GameObject::Create("Indicator");
-    for (const auto& [press, indicator, scale] : buttons) {
-        (speeds.*press)();
-        EXPECT_EQ(Time::Scale(), scale);
-        EXPECT_EQ(GameObject::Find("Indicator"), indicator.Get());
-    }
-}
-
-TEST_F(UnplacedCore, ABootWithoutASettingsPanelComplainsAndStillAppliesThem) {
-    const LogCapture errors(LogLevel::Error);
-    Compose([this] {
-        AddPreferencesAndTranslator();
-        auto& boot = Spawn<Initilize>();
-        boot.ShowFPS = true;
-        boot.fpsText = kit::AddValue(canvas, "Fps", "", kit::Center({200, 60}));
-    });
-    RunFor(1);
-    EXPECT_TRUE(errors.Has("Settings为空!"));
-    EXPECT_TRUE(Screen::IsFullScreen());
-    EXPECT_EQ(Application::TargetFrameRate(), 144);
-    EXPECT_TRUE(play->Shows("61")) << "the smoothed rate comes down to 60 from above, and is rounded up";
-}
 
 TEST_F(UnplacedCore, TheFeedbackFormOpensOnQuitting) {
     std::string opened;

@@ -37,7 +37,7 @@ SDL_Cursor* MakeCursor(const Sprite& sprite, Vec2 hotSpot) {
 
 }  // namespace
 
-SdlInput::SdlInput(SDL_Window* target) : window(target), cursorImage(nullptr, SDL_FreeCursor) {
+SdlInput::SdlInput(SDL_Window* target) : window(target), madeCursor(nullptr, SDL_FreeCursor) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
@@ -126,9 +126,9 @@ void SdlInput::TranslatePad(const SDL_Event& event) {
 }
 
 void SdlInput::ShowCursor(const SystemCursor& wanted) {
-    if (wanted.image != shownCursor.image || wanted.hotSpot != shownCursor.hotSpot) {
-        cursorImage.reset(wanted.image ? MakeCursor(*wanted.image, wanted.hotSpot) : nullptr);
-        SDL_SetCursor(cursorImage ? cursorImage.get() : SDL_GetDefaultCursor());
+    if (wanted.sprite != shownCursor.sprite || wanted.hotSpot != shownCursor.hotSpot) {
+        madeCursor.reset(wanted.sprite ? MakeCursor(*wanted.sprite, wanted.hotSpot) : nullptr);
+        SDL_SetCursor(madeCursor ? madeCursor.get() : SDL_GetDefaultCursor());
     }
     SDL_SetRelativeMouseMode(wanted.locked ? SDL_TRUE : SDL_FALSE);
     SDL_ShowCursor(wanted.visible ? SDL_ENABLE : SDL_DISABLE);

@@ -34,7 +34,7 @@ private:
 
     SDL_Window* window;
     std::map<int, std::unique_ptr<_SDL_GameController, void (*)(_SDL_GameController*)>> pads;
-    std::unique_ptr<SDL_Cursor, void (*)(SDL_Cursor*)> cursorImage;
+    std::unique_ptr<SDL_Cursor, void (*)(SDL_Cursor*)> madeCursor;
     SystemCursor shownCursor;
     std::uint32_t ignoreMotionUntil = 0;  ///< Moving the cursor comes back as mouse motion, which is not the player's.
 };

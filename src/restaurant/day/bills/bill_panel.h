@@ -25,7 +25,7 @@ public:
     std::string billWarningMessage = "You must pay your bill before starting a new day!";
     std::string ingredientWarningMessage = "You must unlock required ingredients before starting a new day!";
     Color warningColor{1, 0.6f, 0.1f};
-    float warningDisplayDuration = 2.5f;
+    float warningDisplayDuration = 2.5f;  ///< Seconds of real time.
 
     Ref<Image> backdrop;
     float backdropAlpha = 0.5f;

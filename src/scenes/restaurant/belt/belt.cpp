@@ -17,6 +17,7 @@ constexpr float END = 45;
 constexpr float START_HOOD = START + 0.1f;
 constexpr float END_HOOD = END - 0.6f;
 
+/// Our line is 93 units long, nine times the default's: at this top speed a plate crosses it in about 15 s, not 46.
 constexpr float SPEED = 6;
 constexpr float SLAT_SPACING = 1;
 /// Above the counter, behind which the customers sink, and below the first plate.
