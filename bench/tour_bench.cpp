@@ -121,9 +121,8 @@ void TourRestaurant(playtest::Driver& driver, TourWatch& watch) {
     driver.Wait(1);
     watch.At("the menu's pages");
     Visit(driver, {"Credits", "Back", "Settings", "Sound", "Controls", "Moving", "General", "Language"});
-    driver.Tap(engine::Key::Escape);
+    driver.Tap(engine::Key::Escape);  // Closes the open list and the settings with it.
     driver.Wait(0.6f);
-    Visit(driver, {"Back"});
 
     watch.At("the way into the game");
     playtest::StartNewGame(driver);
