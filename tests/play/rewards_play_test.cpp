@@ -1,12 +1,17 @@
+#include <filesystem>
+
 #include "common/core/ledger/event_data_manager.h"
 #include "driver/screen_survey.h"
+#include "engine/storage/files.h"
 #include "play/restaurant_play.h"
+#include "restaurant/core/pause_manager.h"
 #include "restaurant/customers/customer.h"
 #include "restaurant/customers/customer_manager.h"
 #include "restaurant/day/day_manager.h"
 #include "restaurant/dishwashing/dirty_dish_stack.h"
 #include "restaurant/dishwashing/racks/drying_station.h"
 #include "restaurant/dishwashing/racks/scrubbing_station.h"
+#include "restaurant/persistence/sushi_save_manager.h"
 #include "restaurant/platform/host/desktop_host.h"
 
 namespace game {
@@ -71,6 +76,27 @@ TEST_F(RewardsPlay, EachRewardComesAfterAWatchedAdvertAndNotAfterASkippedOne) {
     ExpectReward(
         "RewardDry", [] { return DryingStation::Instance()->WetDishCount(); }, -3);
     EXPECT_FALSE(Target("RewardDry").Find());
+}
+
+TEST_F(RewardsPlay, AMoneyRewardThatCannotBeSavedStopsOnTheSaveNotice) {
+    LaunchInHost("");
+    StartNewGame();
+    std::filesystem::create_directories(DataPath("SaveSlot_0.json/in the way"));
+    play->Click("RewardMoney");
+    play->Click("Grant");
+    play->Wait(1);
+    play->Expect("could not be saved");
+    EXPECT_TRUE(PauseManager::IsGamePaused());
+    EXPECT_EQ(EventDataManager::Instance()->GetTotalMoney(), 2000);
+    errors.Clear();
+
+    play->Click("Resume");
+    std::filesystem::remove_all(DataPath("SaveSlot_0.json"));
+    play->Click("RewardMoney");
+    play->Click("Grant");
+    play->Wait(1);
+    EXPECT_FALSE(PauseManager::IsGamePaused() || play->Shows("could not be saved"));
+    EXPECT_EQ(SushiSaveManager::ReadSlot(0)->totalMoney, 3000);
 }
 
 TEST_F(RewardsPlay, EachPlacementReachesTheHostInOrder) {

@@ -7,6 +7,7 @@
 #include "restaurant/core/pause_manager.h"
 #include "restaurant/frontend/menu.h"
 #include "restaurant/kitchen/book/recipe_book_ui.h"
+#include "restaurant/persistence/sushi_save_manager.h"
 #include "restaurant/platform/ad_manager.h"
 
 namespace game {
@@ -79,6 +80,11 @@ void GameCanvas::OpenCreditsOnGameWinPanel() {
 void GameCanvas::OpenSaveFailedNotice() {
     OpenPauseMenu();
     if (auto* menu = Menu::Instance()) menu->ShowSaveFailedNotice();
+}
+
+void GameCanvas::SaveOrShowNotice() {
+    if (SushiSaveManager::SaveCurrentGame() || SushiSaveManager::ActiveSlot() == SushiSaveManager::NO_SLOT) return;
+    if (auto* canvas = Instance()) canvas->OpenSaveFailedNotice();
 }
 
 Routine GameCanvas::OpenMenuPanel(int panelId) {

@@ -24,6 +24,9 @@ public:
     void OpenCreditsOnGameWinPanel();
     /// Pauses on the pause menu, with the notice that the game could not be saved.
     void OpenSaveFailedNotice();
+    /// Saves the game in its slot, and opens that notice if a slot is chosen and the save fails: play that went on
+    /// after a failed save would be lost with the next one.
+    static void SaveOrShowNotice();
 
 private:
     void OnCreate() override;

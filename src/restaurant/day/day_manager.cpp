@@ -46,12 +46,6 @@ void RefreshAll() {
     ForEach<Station>([](Station& station) { station.RefreshState(); }, Include::Inactive);
 }
 
-/// A day played after a failed save would be lost with the next one.
-void SaveTheMorning() {
-    if (SushiSaveManager::SaveCurrentGame() || SushiSaveManager::ActiveSlot() == SushiSaveManager::NO_SLOT) return;
-    if (auto* canvas = GameCanvas::Instance()) canvas->OpenSaveFailedNotice();
-}
-
 void EnterDayEndState() {
     if (auto* game = GameManager::Instance()) game->ShowDayEndScreen();
 }
@@ -79,7 +73,7 @@ void DayManager::StartNewDay() {
     UnlockDayRecipe();
     RefreshAllKitchenStations();
     OnDayStarted.Raise();
-    SaveTheMorning();
+    GameCanvas::SaveOrShowNotice();
 }
 
 void DayManager::SetDay(int day) {

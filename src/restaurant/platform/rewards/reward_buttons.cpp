@@ -3,6 +3,7 @@
 #include "common/core/ledger/event_data_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "restaurant/core/game_canvas.h"
 #include "restaurant/core/game_manager.h"
 #include "restaurant/customers/customer.h"
 #include "restaurant/customers/customer_manager.h"
@@ -21,7 +22,7 @@ void RewardAddMoney::OnSuccess() {
     } else {
         return LogRefusal("Cannot find EventDataManager or GameManager.");
     }
-    if (saveAfterReward && SushiSaveManager::ActiveSlot() >= 0) SushiSaveManager::SaveCurrentGame();
+    if (saveAfterReward && SushiSaveManager::ActiveSlot() >= 0) GameCanvas::SaveOrShowNotice();
     LogOutcome(Format("Added money: {0}", moneyAmount));
 }
 
