@@ -1,6 +1,7 @@
 #include "driver/monkey.h"
 #include "driver/screen_survey.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/screen.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
@@ -31,6 +32,18 @@ namespace {
 constexpr int LESSONS[] = {9001,  90051, 9005,  90060, 90070, 90080, 90085,
                            90090, 90100, 90110, 90115, 90120, 90125, 90130};
 constexpr int MIDDLE_LESSON[] = {90100};
+
+/// The first towels on the line above the washing area, as the backdrop draws them: pixels from its top left corner.
+Rect TowelsOnScreen(int count = 1) {
+    constexpr float SPACING = 150;
+    const SpriteRenderer& backdrop = *GameObject::Find("Dish Area/Backdrop")->GetComponent<SpriteRenderer>();
+    const Rect picture = backdrop.Bounds();
+    const float unitsPerPixel = picture.Width() / backdrop.sprite->PixelSize().x;
+    const Vec2 topLeft(picture.min.x, picture.max.y);
+    const Vec2 last(710 + SPACING * static_cast<float>(count - 1), -59);
+    const Rect towels{topLeft + Vec2(630, -127) * unitsPerPixel, topLeft + last * unitsPerPixel};
+    return Camera::Main()->WorldToScreenTransform().Apply(towels);
+}
 
 class TutorialPlay : public RestaurantPlay {
 protected:
@@ -68,7 +81,8 @@ TEST_P(TutorialOnDevice, TeachesTheFirstDayInOrder) {
 }
 
 /// When a lesson's text is closed, neither the panel nor the chef over it has hidden an arrow, or a place that the text
-/// names; and no arrow lies over the sign that names a place.
+/// names; and no arrow lies over the sign that names a place. Both keep clear of the top bar, and at the sink of the
+/// washing line and the belt.
 TEST_F(TutorialPlay, ItsTextHidesNoArrowAndNoPlaceThatItNames) {
     Begin();
     struct Seen {
@@ -95,7 +109,8 @@ TEST_F(TutorialPlay, ItsTextHidesNoArrowAndNoPlaceThatItNames) {
             for (const playtest::VisibleText& label : playtest::ListTexts()) {
                 const bool isSign =
                     label.object && label.object->Parent() && label.object->Parent()->Name().ends_with(" Sign");
-                if (place && isSign && place->Overlaps(label.place)) hidden.insert(label.text);
+                if (isSign && (isCovered(label.place) || (place && place->Overlaps(label.place))))
+                    hidden.insert(label.text);
             }
         }
         // The money and the plate that the lesson after the meal names glow only once its text is closed.
@@ -110,6 +125,16 @@ TEST_F(TutorialPlay, ItsTextHidesNoArrowAndNoPlaceThatItNames) {
         for (const playtest::VisibleText& label : playtest::ListTexts()) {
             if (ActiveID() == 9000 && (label.text == "Home" || label.text == "Sushi Bar") && isCovered(label.place))
                 hidden.insert(label.text);
+        }
+        constexpr float ROOM = 12;
+        const Rect bar{{0, playtest::FindOnScreen(*GameObject::Find("InGameStatsCanvas/Date"))->min.y - ROOM},
+                       Screen::FRAME.max};
+        if (isCovered(bar)) hidden.insert("top bar");
+        if (SushiAreaController::Instance()->CurrentArea() == SushiAreaType::Dish) {
+            constexpr int TOWELS = 5;
+            if (isCovered(TowelsOnScreen(TOWELS))) hidden.insert("towels");
+            const std::optional<Rect> belt = playtest::FindOnScreen(*GameObject::Find("ConveyorBelt/Bed"));
+            if (belt && isCovered(*belt)) hidden.insert("belt");
         }
     });
     ASSERT_TRUE(Follow([] { return Tutorial().IsStepCompleted(90130); }));
@@ -239,16 +264,6 @@ TEST_F(TutorialPlay, BlocksTheWorldTravelAndASecondCustomerUntilItIsSkipped) {
     GoTo(SushiAreaType::Kitchen);
 }
 
-/// The first towel on the line above the washing area, as the backdrop draws it: pixels from its top left corner.
-Rect FirstTowelOnScreen() {
-    const SpriteRenderer& backdrop = *GameObject::Find("Dish Area/Backdrop")->GetComponent<SpriteRenderer>();
-    const Rect picture = backdrop.Bounds();
-    const float unitsPerPixel = picture.Width() / backdrop.sprite->PixelSize().x;
-    const Vec2 topLeft(picture.min.x, picture.max.y);
-    const Rect towel{topLeft + Vec2(630, -127) * unitsPerPixel, topLeft + Vec2(710, -59) * unitsPerPixel};
-    return Camera::Main()->WorldToScreenTransform().Apply(towel);
-}
-
 TEST_F(TutorialPlay, TheRereadButtonLiesOnNeitherTheBooksTabsNorTheWashingLine) {
     Begin();
     ASSERT_TRUE(Follow([] { return ActiveID() == 90090 && Tutorial().IsWaitingForAction(); }));
@@ -267,7 +282,7 @@ TEST_F(TutorialPlay, TheRereadButtonLiesOnNeitherTheBooksTabsNorTheWashingLine) 
     }));
     play->Wait(1);
     ASSERT_TRUE(reread());
-    EXPECT_FALSE(FirstTowelOnScreen().Overlaps(*reread()));
+    EXPECT_FALSE(TowelsOnScreen().Overlaps(*reread()));
 }
 
 TEST_F(TutorialPlay, AStepFinishedDuringASecondReadingStillLeadsOn) {

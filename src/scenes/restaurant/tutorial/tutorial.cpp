@@ -21,24 +21,34 @@ const Vec2 PANEL_SIZE{1180, 250};
 /// In the screen's bottom left corner, under the arrow to the next room: clear of the status bar, the recipe book's
 /// tabs and the washing line.
 const Vec2 REREAD_MIDDLE{64, 54};
-/// Where the text of a step would otherwise cover what it speaks of.
-const std::map<int, Vec2> PANEL_MIDDLE_OF_STEP{
+/// The chef stands on the panel's bottom left corner and looks out over its top.
+const Vec2 CHEF_SIZE{300, 320};
+const Vec2 CHEF_OFFSET{-110, 12};
+
+/// Where the text of a step would otherwise cover what it speaks of. A smaller chef fits below the station signs.
+struct Placement {
+    Vec2 middle;
+    float chefScale = 1;
+};
+const std::map<int, Placement> PLACEMENT_OF_STEP{
     // Above the arrows over the bell and the tea, soy sauce and wasabi stations, and right of the guest.
-    {90051, {1200, 525}},
-    {90052, {1200, 525}},
-    {90060, {1200, 525}},
-    {90070, {1200, 525}},
-    {90080, {1200, 525}},
+    {90051, {{1200, 525}}},
+    {90052, {{1200, 525}}},
+    {90060, {{1200, 525}}},
+    {90070, {{1200, 525}}},
+    {90080, {{1200, 525}}},
     // Under the arrow over the middle of the mat.
-    {90100, {1000, 375}},
-    // Over the empty seats, clear of the money, the plate, the stains and the belt, and right of the clock.
-    {90110, {1250, 880}},
-    // Over the belt at the sink, clear of the stacks, the basins and racks, their round buttons and the tanks.
-    {90120, {1250, 880}},
-    {90125, {1250, 880}},
-    {90130, {1250, 880}},
+    {90100, {{1000, 375}}},
+    // Over the empty seats, clear of the money, the plate, the stains and the top bar, and right of the clock.
+    {90110, {{1320, 770}}},
+    // Over the racks and the rinse basin, which come later, under the belt and the washing line, and above the round
+    // buttons.
+    {90120, {{1320, 420}}},
+    {90125, {{1320, 420}}},
+    // Along the bottom, under the station signs and the arrows over the racks and the rinse basin.
+    {90130, {{1320, 111}, 0.68f}},
     // Low on the map, between the names of the places, and under the task list.
-    {9000, {1170, 145}},
+    {9000, {{1170, 145}}},
 };
 
 GameObject& MakeMarker() {
@@ -68,10 +78,13 @@ void AddRereadButton(TutorialPanel& panel) {
 
 /// The panel slides within a frame of the screen's size, which moves it for each step.
 void PlacePanelFor(const TutorialStepData& step, TutorialPanel& panel) {
-    const auto special = PANEL_MIDDLE_OF_STEP.find(step.stepID);
-    const Vec2 middle = special == PANEL_MIDDLE_OF_STEP.end() ? PANEL_MIDDLE : special->second;
-    RectTransform::Of(*panel.Object().Parent()).SetAnchoredPosition(middle - PANEL_MIDDLE);
-    RectTransform::Of(*panel.rereadButton).SetAnchoredPosition(RereadOffset(panel, middle));
+    const auto special = PLACEMENT_OF_STEP.find(step.stepID);
+    const Placement place = special == PLACEMENT_OF_STEP.end() ? Placement{PANEL_MIDDLE} : special->second;
+    RectTransform::Of(*panel.Object().Parent()).SetAnchoredPosition(place.middle - PANEL_MIDDLE);
+    RectTransform::Of(*panel.rereadButton).SetAnchoredPosition(RereadOffset(panel, place.middle));
+    RectTransform& chef = RectTransform::Of(*panel.characterImage);
+    chef.SetSizeDelta(CHEF_SIZE * place.chefScale);
+    chef.SetAnchoredPosition(CHEF_OFFSET * place.chefScale);
 }
 
 TutorialPanel& AddPanel(GameObject& parent) {
@@ -81,7 +94,7 @@ TutorialPanel& AddPanel(GameObject& parent) {
         kit::AddPanel(frame, "TutorialPanel", kit::Center(PANEL_SIZE, PANEL_MIDDLE - Screen::SIZE / 2.f)).Object();
     auto& panel = sheet.AddComponent<TutorialPanel>();
     sheet.AddComponent<TutorialOnClick>();
-    panel.characterImage = kit::AddIcon(sheet, "Chef", nullptr, kit::BottomLeft({300, 320}, {-110, 12}));
+    panel.characterImage = kit::AddIcon(sheet, "Chef", nullptr, kit::BottomLeft(CHEF_SIZE, CHEF_OFFSET));
     panel.descriptionText =
         kit::AddValue(sheet, "Description", "", kit::Inset(200, 190, 26, 30), {.size = 30, .align = TextAlign::Left});
     panel.dismissButton = kit::AddButton(sheet, "TutorialOK", "OK", kit::BottomRight({140, 76}, {-32, 34}));
