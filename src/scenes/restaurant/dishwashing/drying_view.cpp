@@ -40,8 +40,8 @@ SpriteRenderer& AddDimming(GameObject& room) {
 void AddDryingView(GameObject& room) {
     auto& view = room.AddChild("DryingMinigame", FOCUS).AddComponent<DryingMinigame>();
     view.dimOverlay = AddDimming(room);
-    // The look of the close-up: our room shows a little through the dimming, and the dish fills the view.
-    view.dimAlpha = 0.7f;
+    // The look of the close-up: the room is no more than a dark shape behind the dish, which fills the view.
+    view.dimAlpha = 0.85f;
     view.focusScale = 4.25f;
     view.brushRadius = 1;  // As large as the cloth looks.
     view.wetTintColor = {0.3f, 0.65f, 1, 1};
