@@ -121,12 +121,23 @@ TEST_F(VendingTrade, StoresTopUpOverflowAndSendLeftoversToTheWarehouse) {
     EXPECT_EQ(CountHoldings().inBoxes, 232);
 }
 
-TEST_F(VendingTrade, ABoxsCountIsLargeEnoughToRead) {
+TEST_F(VendingTrade, ABoxsCountIsLargeEnoughToReadAndStaysOnTheSmallestBox) {
+    BoxFactory& factory = *BoxFactory::Instance();
+    factory.randomXSize = Vec2(factory.randomXSize.x);
+    factory.randomYSize = Vec2(factory.randomYSize.x);
     Stock().AddItem(Goods().id, 3, 1);
     Travel(*play, AreaType::Market);
-    const WarehouseBoxDraggable& box = *BoxFactory::Instance()->GetAllBoxes().at(0);
+    WarehouseBoxDraggable& box = *factory.GetAllBoxes().at(0);
     EXPECT_EQ(box.countText->GetText(), "3/5");
     EXPECT_GE(playtest::GlyphHeight(*box.countText), 22);
+
+    box.IncreaseCount(2);
+    play->Wait(1);
+    const std::optional<Rect> cardboard = playtest::FindOnScreen(box.boxBGSpriteRenderer->Object());
+    const std::optional<Rect> count = box.countText->ScreenRect();
+    ASSERT_TRUE(cardboard && count);
+    EXPECT_TRUE(cardboard->Contains(count->min) && cardboard->Contains(count->max))
+        << Format("the box {0} to {1}, its count {2} to {3}", cardboard->min, cardboard->max, count->min, count->max);
 }
 
 TEST_F(VendingTrade, InOneBoxModeAKindsBoxGrowsWithoutLimit) {

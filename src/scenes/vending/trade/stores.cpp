@@ -40,6 +40,8 @@ GameObject& MakeBox() {
     box.warningIcon = AddSprite(*box.visual, "Warning", nullptr);
     box.countText = AddWorldText(*box.visual, "Count", "", {}, 32, palette::PAPER);
     box.countText->outline = {palette::PLUM, 0.16f};
+    // Nearer the middle than the corner, so that "5/5" at this size stays on the narrowest and lowest box.
+    box.countTextOffset = {6, -5};
     return root;
 }
 
