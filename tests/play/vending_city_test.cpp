@@ -1,3 +1,4 @@
+#include "common/core/floating_text/floating_text_model.h"
 #include "common/core/tooltips/tooltip_ui.h"
 #include "common/frontend/localization/stored_language.h"
 #include "driver/screen_survey.h"
@@ -316,6 +317,19 @@ TEST_F(CityTest, AScreenOpenedUnderTheRestingPointerShowsItsTipsOnceThePointerMo
     play->Move("Makes/Purple");
     play->Wait(0.2f);
     EXPECT_TRUE(tip.IsActive());
+}
+
+TEST_F(CityTest, ANoticeStillFadingLiesOverNoMachineCard) {
+    Unlock(AreaType::SalarymanCentral);
+    ASSERT_TRUE(FindFirst<FloatingTextModel>());
+    Click("SalarymanCentral_1");
+    for (const FloatingTextModel* notice : FindAll<FloatingTextModel>()) {
+        const std::optional<Rect> place = playtest::FindOnScreen(notice->Object());
+        for (const MachineType make : {MachineType::Blue, MachineType::Purple, MachineType::Orange}) {
+            const Rect card = RectTransform::Of(*GameObject::Find(Format("Makes/{0}", make))).ScreenRect();
+            EXPECT_FALSE(place && place->Overlaps(card)) << notice->text->GetText() << " over " << EnumName(make);
+        }
+    }
 }
 
 TEST_F(CityTest, AMachinesMenuLeavesTheNextMachineInSight) {

@@ -40,6 +40,10 @@ void ShowRefusal(std::string_view message) {
     ShowNotice(T(message), REFUSAL);
 }
 
+void ClearNotices() {
+    if (auto* spawner = FloatingTextSpawner::Instance()) spawner->Clear();
+}
+
 bool TryPay(float dollars) {
     EarningController& earnings = *EarningController::Instance();
     if (earnings.Money() < dollars) {

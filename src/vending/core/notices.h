@@ -9,6 +9,9 @@ namespace game::vending {
 void ShowGoodNews(std::string_view message);
 void ShowRefusal(std::string_view message);
 
+/// Ends the messages still fading, which would lie over a screen that opens now.
+void ClearNotices();
+
 /// Takes a price off the balance and shows it, or says that the balance does not cover it and returns false.
 bool TryPay(float dollars);
 

@@ -22,4 +22,10 @@ void FloatingTextSpawner::SpawnText(const std::string& message, Color color, con
     text.GetComponent<FloatingTextModel>()->Play(message, color, point, offsetY, duration);
 }
 
+void FloatingTextSpawner::Clear() {
+    for (FloatingTextModel* text : uiCanvasTransform->Object().GetComponentsInChildren<FloatingTextModel>()) {
+        text->Object().Destroy();
+    }
+}
+
 }  // namespace game

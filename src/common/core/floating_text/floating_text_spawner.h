@@ -14,6 +14,8 @@ public:
     void SpawnText(const std::string& message, Color color, const RectTransform* source = nullptr,
                    bool spawnOnPointer = true, std::optional<Vec3> worldPosition = {}, float offsetY = 20,
                    float duration = 2);
+    /// Ends every message still on the screen.
+    void Clear();
 };
 
 }  // namespace game

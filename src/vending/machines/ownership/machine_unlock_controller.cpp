@@ -70,6 +70,7 @@ void MachineUnlockController::Open(MachineBaseModel& machine, MachineType type, 
     machineUnlockPanel->SetTypeButtonsInteractable(!buyOnly);
     machineUnlockPanel->SetSkipSetupCost(skipSetupCost);
     ShowOffers(type, buyOnly);
+    ClearNotices();
     machineUnlockPanel->Show();
     MachineInfoController::Instance()->OnClose();
     MachineAutoSnapController::Instance()->Hide();
