@@ -1,5 +1,8 @@
 #include "common/core/ledger/event_data_manager.h"
+#include "common/core/tooltips/tool_tip_info_pop_up.h"
+#include "common/core/tooltips/tooltip_system.h"
 #include "driver/screen_survey.h"
+#include "engine/graphics/screen.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
@@ -345,6 +348,26 @@ TEST_P(DayCycleOnEachDevice, BillAndToolShopLeadToADayThatPresentsItsRecipeAndIs
     Continue();
     EXPECT_EQ(Today(), 13);
     EXPECT_NE(FindFirst<Grill>(), nullptr);
+}
+
+/// Their cards are too tall for the room above the bench, and come down beside the tool that the pointer rests on,
+/// whole on the screen.
+TEST_F(DayCycle, AToolsTooltipLiesOnTheScreenClearOfTheToolUnderThePointer) {
+    Begin(1, 1000);
+    CloseTheDay();
+    PanEast();
+    Visit("Tool Shop");
+    for (const char* tool : {"Grill Shelf", "Frying Pan Shelf"}) {
+        play->Move(tool);
+        play->Wait(1);
+        const ToolTipInfoPopUp* card = TooltipSystem::Instance()->ActivePopup();
+        ASSERT_TRUE(card) << tool;
+        const std::optional<Rect> goods = playtest::FindOnScreen(*GameObject::Find(tool));
+        ASSERT_TRUE(goods);
+        const Rect place = card->backgroundRect->ScreenRect();
+        EXPECT_FALSE(place.Overlaps(*goods)) << tool;
+        EXPECT_TRUE(Screen::FRAME.Contains(place.min) && Screen::FRAME.Contains(place.max)) << tool;
+    }
 }
 
 TEST_F(DayCycle, TheGrocerySellsNothingThroughTheMapAndItsPurchaseOpensANewSeason) {

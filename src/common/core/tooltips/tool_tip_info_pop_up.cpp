@@ -63,6 +63,13 @@ void ToolTipInfoPopUp::TurnAwayFromScreenEdges() {
     if (reach.y > Screen::HEIGHT) pivot.y = 1;
     backgroundRect->SetPivot(pivot);
     backgroundRect->Object().SetLocalPosition({});
+
+    // A card with too little room on either side is still kept on the screen.
+    const Rect placed = backgroundRect->ScreenRect();
+    const Vec2 pixelsPerUnit = placed.Size() / backgroundRect->Size();
+    const Vec2 inwards =
+        glm::max(Screen::FRAME.min - placed.min, Vec2(0)) + glm::min(Screen::FRAME.max - placed.max, Vec2(0));
+    backgroundRect->Object().SetLocalPosition({inwards / pixelsPerUnit, 0});
 }
 
 void ToolTipInfoPopUp::OnUpdate() {

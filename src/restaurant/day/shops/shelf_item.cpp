@@ -28,7 +28,7 @@ bool IsShopCovered() {
 
 Vec3 ShelfItem::GetTooltipPosition() const {
     const Rect bounds = spriteRenderer->Bounds();
-    return {bounds.Center().x, bounds.max.y + TOOLTIP_GAP, Position().z};
+    return {tooltipBeside ? bounds.max.x + TOOLTIP_GAP : bounds.Center().x, bounds.max.y + TOOLTIP_GAP, Position().z};
 }
 
 void ShelfItem::OnPointerEnter() {

@@ -18,6 +18,9 @@ public:
     Color lockedTint{0.6f, 0.6f, 0.6f};
     Color unlockedTint;
     Color canPurchaseTint{1, 1, 0.8f};
+    /// The tooltip hangs from the top right corner of the goods rather than above their middle, so that a card taller
+    /// than the room above them comes down beside them and not over the pointer.
+    bool tooltipBeside = false;
 
     Ref<SFXHelper> sfxHelper;
     Clip hoverSound = nullptr;

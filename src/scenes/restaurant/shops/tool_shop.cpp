@@ -19,7 +19,8 @@ void AddTool(GameObject& room, std::string_view toolID, const char* art, float x
     goods.SetLocalScale(0.88f);
     auto& item = goods.AddComponent<ToolShopItem>();
     item.toolData = &tool;
-    item.hoverScale = 1.05f;  // The tools are the largest goods, and grow less.
+    item.hoverScale = 1.05f;    // The tools are the largest goods, and grow less.
+    item.tooltipBeside = true;  // Their long cards hang down from the bench's height.
     shop::MakeClickable(item);
     shop::AddSign(room, tool.toolName, shop::At(x, 822), {4.4f, 1.05f}, 32);
 
