@@ -37,9 +37,15 @@ LoadedTexture ReadyTexture(Bitmap bitmap, bool withLevels) {
     return loaded;
 }
 
-LoadedTexture LoadTexture(const std::string& path, bool withLevels) {
+LoadedTexture LoadTexture(const std::string& path, bool withLevels, glm::ivec2 largest) {
     try {
-        return ReadyTexture(Bitmap::LoadPng(path), withLevels);
+        Bitmap bitmap = Bitmap::LoadPng(path);
+        const glm::ivec2 size(bitmap.Width(), bitmap.Height());
+        const glm::ivec2 fitted = largest == glm::ivec2(0) ? size : glm::min(size, glm::max(largest, 1));
+        if (fitted != size) bitmap = bitmap.Resized(fitted.x, fitted.y);
+        LoadedTexture loaded = ReadyTexture(std::move(bitmap), withLevels);
+        loaded.isShrunk = fitted != size;
+        return loaded;
     } catch (...) {
         LoadedTexture failed;
         failed.error = std::current_exception();
@@ -97,13 +103,13 @@ bool TextureLoader::IsStale(const Job& job) const {
     return !texture || job.revision != texture->Revision();
 }
 
-void TextureLoader::Request(const TexturePtr& texture, Need need, bool withLevels) {
+void TextureLoader::Request(const TexturePtr& texture, Need need, bool withLevels, glm::ivec2 largest) {
     if (texture->File().empty()) return;
     const std::scoped_lock lock(mutex);
     const auto found = jobs.find(texture.get());
     if (found != jobs.end() && !IsFor(*found->second, texture)) Drop(found);
     JobPtr& job = jobs[texture.get()];
-    if (job && (job->withLevels || !withLevels)) {
+    if (job && (job->withLevels || !withLevels) && job->largest == largest) {
         // Hastened, if it is still waiting.
         if (need == Need::Now && job->need == Need::Ahead && !job->isStarted) {
             job->need = Need::Now;
@@ -112,7 +118,7 @@ void TextureLoader::Request(const TexturePtr& texture, Need need, bool withLevel
         }
         return;
     }
-    // Asked for again with levels: what is under way is left to finish, unseen.
+    // Asked for again with levels or at another size: what is under way is left to finish, unseen.
     if (job) {
         if (job->isDone) waitingBytes -= job->loaded.Bytes();
         job->isDropped = true;
@@ -123,7 +129,8 @@ void TextureLoader::Request(const TexturePtr& texture, Need need, bool withLevel
                                     .revision = texture->Revision(),
                                     .path = texture->File(),
                                     .need = need,
-                                    .withLevels = withLevels});
+                                    .withLevels = withLevels,
+                                    .largest = largest});
     ++counts.requested;
     need == Need::Now ? queue.push_front(job) : queue.push_back(job);
     changed.notify_all();
@@ -219,7 +226,7 @@ TextureLoader::JobPtr TextureLoader::NextJob() {
 void TextureLoader::Run(const JobPtr& job, std::unique_lock<std::mutex>& lock) {
     job->isStarted = true;
     lock.unlock();
-    LoadedTexture loaded = LoadTexture(job->path, job->withLevels);
+    LoadedTexture loaded = LoadTexture(job->path, job->withLevels, job->largest);
     lock.lock();
     job->isDone = true;
     if (!job->isDropped) {

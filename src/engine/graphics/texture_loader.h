@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/math.h"
 #include "engine/graphics/texture.h"
 
 namespace engine {
@@ -21,6 +22,7 @@ struct LoadedTexture {
     std::vector<Bitmap> smallerLevels;  ///< Each half the one before, down to one pixel.
     bool hasLevels = false;             ///< Whether they were asked for: a single pixel has none.
     bool isOpaque = false;
+    bool isShrunk = false;     ///< Whether the file has more pixels than `bitmap`.
     std::exception_ptr error;  ///< When the file could not be read.
 
     std::size_t Bytes() const;
@@ -28,8 +30,9 @@ struct LoadedTexture {
 
 /// Premultiplies the pixels, and makes the smaller levels if asked to.
 LoadedTexture ReadyTexture(Bitmap bitmap, bool withLevels);
-/// Reads a texture's file and readies it, on the calling thread. A file that cannot be read gives the error.
-LoadedTexture LoadTexture(const std::string& path, bool withLevels);
+/// Reads a texture's file and readies it, on the calling thread, shrunk to fit within `largest` where it is larger (0
+/// by 0 sets no bound). A file that cannot be read gives the error.
+LoadedTexture LoadTexture(const std::string& path, bool withLevels, glm::ivec2 largest = {});
 /// Halves it, each pixel the mean of the two by two that it covers (of those there are, at an odd edge).
 Bitmap HalfSize(const Bitmap& bitmap);
 
@@ -55,8 +58,9 @@ public:
 
     static unsigned DefaultThreads();
 
-    /// Does nothing for a texture with no file. Asking again only hastens it, or adds the levels.
-    void Request(const TexturePtr& texture, Need need, bool withLevels);
+    /// Does nothing for a texture with no file. Asking again only hastens it, or adds the levels. A file larger than
+    /// `largest` is shrunk to fit, and asking for another bound reads it again.
+    void Request(const TexturePtr& texture, Need need, bool withLevels, glm::ivec2 largest = {});
     /// Whether it is queued, being read or read, and not yet taken.
     bool IsRequested(const TexturePtr& texture) const;
     /// The texture, once it is read and if it has the levels asked for, handed over. A texture not started by the
@@ -80,6 +84,7 @@ private:
         std::string path;
         Need need = Need::Ahead;
         bool withLevels = false;
+        glm::ivec2 largest{0};
         bool isStarted = false;
         bool isDone = false;
         bool isDropped = false;

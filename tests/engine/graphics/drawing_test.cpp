@@ -358,6 +358,39 @@ TEST_F(DrawingTest, AWindowShowsBakedTexturesAsAScreenshotDoesOnceTheyAreRead) {
     EXPECT_EQ(window.Textures().Sent().count, window.Textures().CopyCount()) << "each sent once, with its levels";
 }
 
+/// Baked at 4/3 of its nominal size, a texture is held at the size that the window shows it at, and never larger than
+/// its file; a window that grows has it read again, and draws the smaller copy until then.
+TEST_F(DrawingTest, BakedTexturesAreHeldAtTheSizeTheWindowShowsThem) {
+    const std::string path = dataFolder.Path() + "/baked.png";
+    ASSERT_TRUE(Bitmap(64, 32, {255, 0, 0, 255}).SavePng(path));
+    AddSprite(root, "Baked", MakeSprite(std::make_shared<Texture>(path, 48, 24), 10));
+    CaptureFrame(16, 9);  // Makes the screenshots' context current.
+    DrawList list;
+    DrawScene(list);
+    struct Case {
+        int windowWidth;
+        glm::ivec2 held;
+    };
+    for (const auto frames : {opengl::TextureCache::Frames::Whole, opengl::TextureCache::Frames::Timely}) {
+        opengl::Rasterizer rasterizer(frames);
+        for (const auto& [windowWidth, held] : {Case{480, {12, 6}}, Case{1920, {48, 24}}, Case{2560, {64, 32}}}) {
+            const int windowHeight = windowWidth * 9 / 16;
+            const auto shows = [&] {
+                const Bitmap shot = rasterizer.DrawToBitmap(list, windowWidth, windowHeight);
+                return ToColor(shot.At(windowWidth / 2, windowHeight / 2)).r > 0.9f;
+            };
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+            while (rasterizer.Textures().CopyBytes() != static_cast<std::size_t>(held.x * held.y * 4) &&
+                   std::chrono::steady_clock::now() < giveUp) {
+                EXPECT_TRUE(shows() || rasterizer.Textures().CopyCount() == 0) << "drawn while it is read again";
+            }
+            EXPECT_EQ(rasterizer.Textures().CopyBytes(), static_cast<std::size_t>(held.x * held.y * 4))
+                << windowWidth << " pixels wide";
+            EXPECT_TRUE(shows());
+        }
+    }
+}
+
 TEST(Art, CarriesItsBordersAndNamesAMissingFile) {
     EXPECT_TRUE(Art("ui/panel_paper")->HasBorder());
     EXPECT_EQ(Art("ui/panel_paper")->PixelAt({0.5f, 0.5f}).a, 255);

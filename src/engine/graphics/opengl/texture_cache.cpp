@@ -19,11 +19,12 @@ constexpr float LARGEST_LEVEL_ONLY = 1.4f;
 /// Textures are baked at least at their nominal size, so one drawn at more of those pixels than this to a window's
 /// pixel will likely have its mipmaps read.
 constexpr float NOMINAL_PIXELS_FOR_LEVELS = 1.05f;
-/// Without mipmaps. About what a busy day draws, so that few textures are read twice in a day; beyond it, textures such
-/// as last season's town are read again when they are next drawn.
+/// Without mipmaps, in a window that shows the textures at the size they are baked at. About what a busy day draws, so
+/// that few textures are read twice in a day; beyond it, textures such as last season's town are read again when they
+/// are next drawn.
 constexpr std::size_t BUDGET_BYTES = 192 << 20;
-/// Of the budget, what textures read ahead of need may fill, so that they do not push out those in use.
-constexpr std::size_t AHEAD_BUDGET_BYTES = BUDGET_BYTES / 2;
+/// The art is baked at this many times its nominal size, sharp in a window of 1440 rows.
+constexpr float BAKED_SCALE = 4.f / 3;
 /// Textures read ahead at a time. Few, so that what they take is known before more are asked for.
 constexpr std::size_t AHEAD_AT_A_TIME = 6;
 /// Read ahead and waiting to be sent, at the most.
@@ -81,24 +82,39 @@ std::optional<bool> TextureCache::IsOpaque(const TexturePtr& texture) const {
     return copies.at(texture.get()).isOpaque;
 }
 
+glm::ivec2 TextureCache::HeldSize(const Texture& texture) const {
+    return glm::max(glm::ivec2(glm::ceil(Vec2(texture.Width(), texture.Height()) * windowScale)), 1);
+}
+
+bool TextureCache::IsTooSmall(const Copy& copy, const Texture& texture) const {
+    return copy.isShrunk && glm::any(glm::lessThan(glm::ivec2(copy.size), HeldSize(texture)));
+}
+
+std::size_t TextureCache::Budget() const {
+    const float share = std::min(windowScale / BAKED_SCALE, 1.f);
+    return static_cast<std::size_t>(static_cast<float>(BUDGET_BYTES) * share * share);
+}
+
 bool TextureCache::WantsLevels(const Texture& texture, bool mipmapped, const UvPerPixel& rate) const {
-    return mipmapped && !(TexelsPerPixel(Vec2(texture.Width(), texture.Height()), rate) <= NOMINAL_PIXELS_FOR_LEVELS);
+    return mipmapped && !(TexelsPerPixel(Vec2(HeldSize(texture)), rate) <= NOMINAL_PIXELS_FOR_LEVELS);
 }
 
 void TextureCache::Prepare(const TexturePtr& texture, bool mipmapped, const UvPerPixel& rate) {
-    if (!Holds(texture)) loader.Request(texture, TextureLoader::Need::Now, WantsLevels(*texture, mipmapped, rate));
+    if (!Holds(texture))
+        loader.Request(texture, TextureLoader::Need::Now, WantsLevels(*texture, mipmapped, rate), HeldSize(*texture));
 }
 
 void TextureCache::LoadAhead(std::span<const TexturePtr> textures) {
     if (frames == Frames::Whole) return;
     std::size_t count = loader.AheadCount();
-    if (count >= AHEAD_AT_A_TIME || CopyBytes() + loader.WaitingBytes() >= AHEAD_BUDGET_BYTES) return;
+    // Those read ahead of need may fill half of the budget, so that they do not push out those in use.
+    if (count >= AHEAD_AT_A_TIME || CopyBytes() + loader.WaitingBytes() >= Budget() / 2) return;
     // Drawn at its nominal size, a texture in a window smaller than the frame has its mipmaps read.
     const UvPerPixel nominal{Vec2(1 / windowScale, 0), Vec2(0, 1 / windowScale)};
     for (const TexturePtr& texture : textures) {
         if (count >= AHEAD_AT_A_TIME) return;
         if (texture->File().empty() || Holds(texture) || loader.IsRequested(texture)) continue;
-        loader.Request(texture, TextureLoader::Need::Ahead, WantsLevels(*texture, true, nominal));
+        loader.Request(texture, TextureLoader::Need::Ahead, WantsLevels(*texture, true, nominal), HeldSize(*texture));
         ++count;
     }
 }
@@ -119,7 +135,9 @@ std::optional<LoadedTexture> TextureCache::Take(const TexturePtr& texture) {
 
 std::optional<bool> TextureCache::Bind(const TexturePtr& texture, bool mipmapped, const UvPerPixel& rate) {
     const auto found = copies.find(texture.get());
-    const bool isHeld = found != copies.end() && IsCurrent(found->second, texture);
+    // A screenshot larger than the last one waits for the textures that it shows larger.
+    const bool isHeld = found != copies.end() && IsCurrent(found->second, texture) &&
+                        !(frames == Frames::Whole && IsTooSmall(found->second, *texture));
     if (!isHeld) {
         std::optional<LoadedTexture> loaded;
         if (texture->File().empty()) {
@@ -127,7 +145,8 @@ std::optional<bool> TextureCache::Bind(const TexturePtr& texture, bool mipmapped
             loaded = ReadyTexture(texture->FullResolution(), false);
             sent.readingSeconds += Seconds(Clock::now() - start);
         } else {
-            loader.Request(texture, TextureLoader::Need::Now, WantsLevels(*texture, mipmapped, rate));
+            loader.Request(texture, TextureLoader::Need::Now, WantsLevels(*texture, mipmapped, rate),
+                           HeldSize(*texture));
             loaded = Take(texture);
         }
         if (!loaded) {
@@ -141,6 +160,9 @@ std::optional<bool> TextureCache::Bind(const TexturePtr& texture, bool mipmapped
     Copy& copy = copies[texture.get()];
     glBindTexture(GL_TEXTURE_2D, copy.name);
     copy.lastFrame = frame;
+    // In a window grown larger, the texture is read again, and drawn as it is until then.
+    if (IsTooSmall(copy, *texture))
+        loader.Request(texture, TextureLoader::Need::Ahead, copy.hasLevels, HeldSize(*texture));
     // A rate that is not a number reads the levels too.
     bool readsLevels = copy.isMipmapped && !(TexelsPerPixel(copy.size, rate) <= LARGEST_LEVEL_ONLY);
     if (readsLevels && !copy.hasLevels) {
@@ -151,7 +173,7 @@ std::optional<bool> TextureCache::Bind(const TexturePtr& texture, bool mipmapped
             sent.sendingSeconds += Seconds(Clock::now() - start);
         } else {
             // Until its levels are read, a texture is drawn from its largest alone.
-            loader.Request(texture, TextureLoader::Need::Now, true);
+            loader.Request(texture, TextureLoader::Need::Now, true, HeldSize(*texture));
             if (const std::optional<LoadedTexture> loaded = Take(texture)) {
                 Send(copy, texture, mipmapped, *loaded);
             } else {
@@ -188,6 +210,7 @@ void TextureCache::Send(Copy& copy, const TexturePtr& texture, bool mipmapped, c
     copy.isMipmapped = mipmapped;
     copy.hasLevels = loaded.hasLevels;
     copy.isOpaque = loaded.isOpaque;
+    copy.isShrunk = loaded.isShrunk;
     copy.minifyFilter = 0;
     copy.revision = texture->Revision();
     copy.original = texture;
@@ -204,7 +227,9 @@ void TextureCache::SendReadAhead() {
         std::optional<std::pair<TexturePtr, LoadedTexture>> read = loader.TakeReadAhead();
         if (!read) return;
         auto& [texture, loaded] = *read;
-        if (!Holds(texture)) Send(copies[texture.get()], texture, true, loaded);
+        const auto held = copies.find(texture.get());
+        if (held == copies.end() || !IsCurrent(held->second, texture) || IsTooSmall(held->second, *texture))
+            Send(copies[texture.get()], texture, true, loaded);
     }
 }
 
@@ -241,7 +266,7 @@ std::size_t TextureCache::CopyBytes() const {
 void TextureCache::KeepToBudget() {
     std::size_t total = 0;
     for (const auto& entry : copies) total += entry.second.bytes;
-    while (total > BUDGET_BYTES) {
+    while (total > Budget()) {
         const auto oldest =
             std::ranges::min_element(copies, {}, [](const auto& entry) { return entry.second.lastFrame; });
         if (oldest->second.lastFrame == frame) return;

@@ -78,12 +78,20 @@ private:
         bool isMipmapped = false;
         bool hasLevels = false;  ///< Whether the mipmaps are built.
         bool isOpaque = false;
+        bool isShrunk = false;      ///< From a file with more texels.
         unsigned minifyFilter = 0;  ///< As last set; 0 before that.
         std::uint64_t lastFrame = 0;
         std::weak_ptr<const Texture> original;
     };
 
     bool IsCurrent(const Copy& copy, const TexturePtr& texture) const;
+    /// The most texels that a baked texture is held at: its nominal size at the window's scale, so that a window no
+    /// larger than the frame holds no more than it can show. Its file may have fewer.
+    glm::ivec2 HeldSize(const Texture& texture) const;
+    /// Whether a copy was shrunk to fit a smaller window than this one.
+    bool IsTooSmall(const Copy& copy, const Texture& texture) const;
+    /// In bytes, without mipmaps: less for a window that shows the textures smaller than they are baked.
+    std::size_t Budget() const;
     /// Whether the texture is likely to be drawn small enough for its mipmaps to be read.
     bool WantsLevels(const Texture& texture, bool mipmapped, const UvPerPixel& rate) const;
     /// Waits for a texture as long as the frame allows.
