@@ -17,7 +17,69 @@ bool Premultiply(Bitmap& bitmap) {
     return isOpaque;
 }
 
+/// Where each pixel of a line shrunk from `from` pixels to `to` takes its texels from: the first, how many, and where
+/// their weights begin. A weight is the share of the pixel that a texel covers, in 1/65536, and a pixel's sum to one.
+struct Taps {
+    struct Span {
+        int first = 0;
+        int count = 0;
+        std::size_t weights = 0;
+    };
+
+    Taps(int from, int to) : spans(static_cast<std::size_t>(to)) {
+        for (int i = 0; i < to; ++i) {
+            // In units of 1/(from * to) of the line, pixel i covers [i * from, (i + 1) * from) and texel j [j * to,
+            // (j + 1) * to).
+            const std::int64_t low = std::int64_t{i} * from, high = low + from;
+            Span& span = spans[i];
+            span.first = static_cast<int>(low / to);
+            span.weights = weights.size();
+            std::uint32_t total = 0;
+            for (std::int64_t j = span.first; j * to < high; ++j) {
+                const std::int64_t covered = std::min(high, (j + 1) * to) - std::max(low, j * to);
+                total += weights.emplace_back(static_cast<std::uint32_t>(covered * ONE / from));
+                ++span.count;
+            }
+            weights.back() += ONE - total;
+        }
+    }
+
+    static constexpr std::uint32_t ONE = 1 << 16;
+    std::vector<Span> spans;
+    std::vector<std::uint32_t> weights;
+};
+
+/// Shrinks every row, or every column, to that many pixels.
+template <bool ALONG_ROWS>
+Bitmap ShrinkLines(Bitmap source, int to) {
+    const int from = ALONG_ROWS ? source.Width() : source.Height();
+    if (to >= from) return source;
+    const Taps taps(from, to);
+    Bitmap result(ALONG_ROWS ? to : source.Width(), ALONG_ROWS ? source.Height() : to);
+    for (int y = 0; y < result.Height(); ++y) {
+        for (int x = 0; x < result.Width(); ++x) {
+            const Taps::Span& span = taps.spans[ALONG_ROWS ? x : y];
+            std::uint32_t sum[4] = {Taps::ONE / 2, Taps::ONE / 2, Taps::ONE / 2, Taps::ONE / 2};
+            for (int k = 0; k < span.count; ++k) {
+                const Pixel& texel = ALONG_ROWS ? source.At(span.first + k, y) : source.At(x, span.first + k);
+                const std::uint32_t weight = taps.weights[span.weights + k];
+                sum[0] += weight * texel.r;
+                sum[1] += weight * texel.g;
+                sum[2] += weight * texel.b;
+                sum[3] += weight * texel.a;
+            }
+            const auto channel = [&sum](int i) { return static_cast<std::uint8_t>(sum[i] >> 16); };
+            result.At(x, y) = {channel(0), channel(1), channel(2), channel(3)};
+        }
+    }
+    return result;
+}
+
 }  // namespace
+
+Bitmap Shrunk(Bitmap premultiplied, glm::ivec2 size) {
+    return ShrinkLines<false>(ShrinkLines<true>(std::move(premultiplied), size.x), size.y);
+}
 
 std::size_t LoadedTexture::Bytes() const {
     std::size_t bytes = bitmap.Data().size_bytes();
@@ -25,10 +87,13 @@ std::size_t LoadedTexture::Bytes() const {
     return bytes;
 }
 
-LoadedTexture ReadyTexture(Bitmap bitmap, bool withLevels) {
+LoadedTexture ReadyTexture(Bitmap bitmap, bool withLevels, glm::ivec2 largest) {
     LoadedTexture loaded;
     loaded.isOpaque = Premultiply(bitmap);
-    loaded.bitmap = std::move(bitmap);
+    const glm::ivec2 size(bitmap.Width(), bitmap.Height());
+    const glm::ivec2 fitted = largest == glm::ivec2(0) ? size : glm::min(size, glm::max(largest, 1));
+    loaded.isShrunk = fitted != size;
+    loaded.bitmap = loaded.isShrunk ? Shrunk(std::move(bitmap), fitted) : std::move(bitmap);
     loaded.hasLevels = withLevels;
     if (withLevels) {
         for (const Bitmap* larger = &loaded.bitmap; larger->Width() > 1 || larger->Height() > 1;)
@@ -39,13 +104,7 @@ LoadedTexture ReadyTexture(Bitmap bitmap, bool withLevels) {
 
 LoadedTexture LoadTexture(const std::string& path, bool withLevels, glm::ivec2 largest) {
     try {
-        Bitmap bitmap = Bitmap::LoadPng(path);
-        const glm::ivec2 size(bitmap.Width(), bitmap.Height());
-        const glm::ivec2 fitted = largest == glm::ivec2(0) ? size : glm::min(size, glm::max(largest, 1));
-        if (fitted != size) bitmap = bitmap.Resized(fitted.x, fitted.y);
-        LoadedTexture loaded = ReadyTexture(std::move(bitmap), withLevels);
-        loaded.isShrunk = fitted != size;
-        return loaded;
+        return ReadyTexture(Bitmap::LoadPng(path), withLevels, largest);
     } catch (...) {
         LoadedTexture failed;
         failed.error = std::current_exception();

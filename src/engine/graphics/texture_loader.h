@@ -28,11 +28,14 @@ struct LoadedTexture {
     std::size_t Bytes() const;
 };
 
-/// Premultiplies the pixels, and makes the smaller levels if asked to.
-LoadedTexture ReadyTexture(Bitmap bitmap, bool withLevels);
-/// Reads a texture's file and readies it, on the calling thread, shrunk to fit within `largest` where it is larger (0
-/// by 0 sets no bound). A file that cannot be read gives the error.
+/// Premultiplies the pixels, shrinks them to fit within `largest` where they are larger (0 by 0 sets no bound), and
+/// makes the smaller levels if asked to.
+LoadedTexture ReadyTexture(Bitmap bitmap, bool withLevels, glm::ivec2 largest = {});
+/// Reads a texture's file and readies it, on the calling thread. A file that cannot be read gives the error.
 LoadedTexture LoadTexture(const std::string& path, bool withLevels, glm::ivec2 largest = {});
+/// Shrinks premultiplied pixels to a size no larger on either side, each pixel the mean of the texels that it covers,
+/// by how much of each it covers.
+Bitmap Shrunk(Bitmap premultiplied, glm::ivec2 size);
 /// Halves it, each pixel the mean of the two by two that it covers (of those there are, at an odd edge).
 Bitmap HalfSize(const Bitmap& bitmap);
 

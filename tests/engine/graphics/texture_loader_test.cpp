@@ -69,6 +69,53 @@ TEST(HalfSize, AveragesEachTwoByTwoAndRepeatsASideOfOne) {
     EXPECT_EQ(half.At(0, 1), (Pixel{0, 15, 0, 128}));
 }
 
+TEST(Shrunk, EachPixelIsTheMeanOfTheTexelsItCoversByHowMuchOfEach) {
+    struct Case {
+        std::vector<int> texels;
+        std::vector<int> pixels;
+    };
+    for (const auto& [texels, pixels] : {Case{{0, 100, 200, 255}, {25, 150, 241}}, Case{{10, 20, 30, 40}, {25}},
+                                         Case{{0, 90, 180}, {30, 150}}, Case{{7, 9}, {7, 9}}}) {
+        Bitmap row(static_cast<int>(texels.size()), 2);
+        for (int x = 0; x < row.Width(); ++x) {
+            const auto value = static_cast<std::uint8_t>(texels[x]);
+            row.At(x, 0) = {value, 0, 0, 255};
+            row.At(x, 1) = {0, value, 0, value};
+        }
+        const Bitmap shrunk = Shrunk(row, {static_cast<int>(pixels.size()), 2});
+        ASSERT_EQ(shrunk.Width(), static_cast<int>(pixels.size()));
+        ASSERT_EQ(shrunk.Height(), 2) << "a side that is not larger stays";
+        for (int x = 0; x < shrunk.Width(); ++x) {
+            const auto value = static_cast<std::uint8_t>(pixels[x]);
+            EXPECT_EQ(shrunk.At(x, 0), (Pixel{value, 0, 0, 255})) << testing::PrintToString(texels);
+            EXPECT_EQ(shrunk.At(x, 1), (Pixel{0, value, 0, value})) << testing::PrintToString(texels);
+        }
+    }
+    Bitmap square(3, 3, {0, 0, 0, 0});
+    square.At(1, 1) = {90, 0, 0, 90};
+    EXPECT_EQ(Shrunk(square, {2, 2}).At(1, 1), (Pixel{10, 0, 0, 10})) << "a quarter of the middle texel of nine";
+}
+
+TEST_F(TextureLoaderTest, AFileLargerThanAskedForIsShrunkAndReadAgainForAnotherSize) {
+    TextureLoader loader(1);
+    const TexturePtr texture = Baked("large", 8);
+    loader.Request(texture, Need::Now, true, {6, 4});
+    std::optional<LoadedTexture> loaded = loader.Take(texture, LATEST);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(glm::ivec2(loaded->bitmap.Width(), loaded->bitmap.Height()), glm::ivec2(6, 4));
+    EXPECT_TRUE(loaded->isShrunk);
+    EXPECT_EQ(loaded->bitmap.At(5, 3), (Pixel{128, 0, 0, 128}));
+    EXPECT_EQ(loaded->smallerLevels.front().Width(), 3);
+
+    loader.Request(texture, Need::Now, false, {6, 4});
+    loader.Request(texture, Need::Now, false, {16, 16});
+    loaded = loader.Take(texture, LATEST);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->bitmap.Width(), 8) << "never larger than the file";
+    EXPECT_FALSE(loaded->isShrunk);
+    EXPECT_EQ(loader.Tally().requested, 3u);
+}
+
 TEST_F(TextureLoaderTest, AskingTwiceReadsOnceAndAskingForLevelsReadsAgain) {
     TextureLoader loader(1);
     const TexturePtr texture = Baked("twice");
