@@ -12,6 +12,8 @@
 #include "engine/base/per_run.h"
 #include "engine/base/random.h"
 #include "engine/graphics/screen.h"
+#include "engine/graphics/screenshot.h"
+#include "engine/graphics/sprite.h"
 #include "engine/input/input_state.h"
 #include "engine/input/sdl/sdl_input.h"
 #include "engine/physics/physics.h"
@@ -79,6 +81,11 @@ Engine::~Engine() {
     modules->routines.Sweep();
     modules->world.FreeDismantled();
     detail::ResetPerRunValues();
+    modules.reset();
+    // What the engine drew lives on in the art, which outlasts it, and what it freed stays with the C library.
+    ForgetScreenshotTextures();
+    ForgetArtPixels();
+    malloc_trim(0);
 }
 
 void Engine::Step(float realSeconds) {

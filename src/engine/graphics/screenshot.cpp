@@ -6,12 +6,31 @@
 
 namespace engine {
 
+namespace {
+
+struct Screenshots {
+    opengl::Context context{opengl::Context::Kind::Offscreen, "Screenshots"};
+    opengl::Rasterizer rasterizer;
+};
+
+/// Kept until the process ends and never torn down: by then the driver's own statics may be gone.
+Screenshots* screenshots = nullptr;
+
+}  // namespace
+
 Bitmap Rasterize(const DrawList& list, int width, int height) {
-    // Kept until the process ends and never torn down: by then the driver's own statics may be gone.
-    static const auto* const context = new opengl::Context(opengl::Context::Kind::Offscreen, "Screenshots");
-    context->MakeCurrent();
-    static opengl::Rasterizer rasterizer;
-    return rasterizer.DrawToBitmap(list, width, height);
+    if (!screenshots) screenshots = new Screenshots;
+    screenshots->context.MakeCurrent();
+    return screenshots->rasterizer.DrawToBitmap(list, width, height);
+}
+
+void ForgetScreenshotTextures() {
+    if (!screenshots) return;
+    SDL_Window* const window = SDL_GL_GetCurrentWindow();
+    SDL_GLContext const context = SDL_GL_GetCurrentContext();
+    screenshots->context.MakeCurrent();
+    screenshots->rasterizer.FreeTextures();
+    if (context) SDL_GL_MakeCurrent(window, context);
 }
 
 Bitmap CaptureFrame(int width, int height) {

@@ -15,5 +15,8 @@ Bitmap Rasterize(const DrawList& list, int width, int height);
 Bitmap CaptureFrame(int width = 1920, int height = 1080);
 /// Writes `CaptureFrame` to a PNG file. False when the file cannot be written.
 [[nodiscard]] bool Screenshot(const std::string& path, int width = 1920, int height = 1080);
+/// Frees the graphics card's copies that screenshots have made, which would otherwise outlast the engine: the art's
+/// textures never cease to exist.
+void ForgetScreenshotTextures();
 
 }  // namespace engine

@@ -36,8 +36,12 @@ ArtIndex ReadArtIndex() {
     return index;
 }
 
+/// Once it has been read.
+const ArtIndex* readIndex = nullptr;
+
 const ArtIndex& AllArt() {
     static const ArtIndex index = ReadArtIndex();
+    readIndex = &index;
     return index;
 }
 
@@ -57,6 +61,11 @@ SpritePtr Art(std::string_view name) {
 
 bool HasArt(std::string_view name) {
     return AllArt().contains(name);
+}
+
+void ForgetArtPixels() {
+    if (!readIndex) return;
+    for (const auto& [name, sprite] : *readIndex) sprite->texture->ForgetPixels();
 }
 
 SpritePtr MakeSprite(TexturePtr texture, float pixelsPerUnit, Vec2 pivot) {

@@ -47,6 +47,8 @@ using SpritePtr = std::shared_ptr<const Sprite>;
 /// Throws `StartupError` when there is no such art.
 SpritePtr Art(std::string_view name);
 bool HasArt(std::string_view name);
+/// Lets go of the art's pixels that have been read into main memory; they are read again when next asked for.
+void ForgetArtPixels();
 
 /// A sprite over a whole texture. Keep the texture's own pointer to go on editing its pixels.
 SpritePtr MakeSprite(TexturePtr texture, float pixelsPerUnit = 100, Vec2 pivot = {0.5f, 0.5f});

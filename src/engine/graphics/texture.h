@@ -25,6 +25,8 @@ public:
 
     /// A copy at the best resolution there is, for uploading.
     Bitmap FullResolution() const;
+    /// Lets go of pixels read from the file for `Pixels`, which reads them again when next asked.
+    void ForgetPixels() const;
     /// The baked file that `FullResolution` reads; empty for pixels made or edited in memory.
     const std::string& File() const { return path; }
     /// Grows with every edit.
@@ -34,6 +36,7 @@ public:
     struct Census {
         std::size_t made = 0;
         std::size_t destroyed = 0;
+        std::size_t pixelBytes = 0;  ///< Of the pixels that textures hold in main memory.
     };
     static Census TakeCensus();
 
@@ -46,12 +49,30 @@ private:
         ~Counted();
     };
 
+    /// Pixels in main memory, counted by their bytes.
+    class CountedPixels {
+    public:
+        CountedPixels() = default;
+        explicit CountedPixels(Bitmap bitmap) { Set(std::move(bitmap)); }
+        CountedPixels(const CountedPixels& other);
+        CountedPixels& operator=(const CountedPixels&) = delete;
+        ~CountedPixels() { Reset(); }
+
+        explicit operator bool() const { return pixels.has_value(); }
+        Bitmap& operator*() { return *pixels; }
+        void Set(Bitmap bitmap);
+        void Reset();
+
+    private:
+        std::optional<Bitmap> pixels;
+    };
+
     Counted counted;
     std::string path;
     int width;
     int height;
     int revision = 0;
-    mutable std::optional<Bitmap> pixels;
+    mutable CountedPixels pixels;
 };
 
 using TexturePtr = std::shared_ptr<const Texture>;

@@ -391,6 +391,32 @@ TEST_F(DrawingTest, BakedTexturesAreHeldAtTheSizeTheWindowShowsThem) {
     }
 }
 
+/// What an engine draws, reads and makes goes with it, although the art outlasts it: the textures in being, the pixels
+/// in main memory and the graphics card's copies are where they were before it.
+TEST(EngineEnd, LeavesNoTexturesCopiesOrPixelsBehind) {
+    const auto run = [](bool readsArt) {
+        const TemporaryFolder folder;
+        Engine engine({.dataFolder = folder.Path(), .seed = 1});
+        GameObject::Create("Camera", nullptr, {0, 0, -10}).AddComponent<Camera>();
+        GameObject& root = GameObject::Create("Root");
+        AddSprite(root, "Plate", Art("plates/gold"));
+        AddSprite(root, "Made", MakeSprite(Bitmap(8, 8, {0, 0, 255, 255}), 1));
+        if (readsArt) {
+            EXPECT_EQ(Art("ui/panel_paper")->PixelAt({0.5f, 0.5f}).a, 255);
+        }
+        engine.Step(1.f / 60);
+        CaptureFrame(192, 108);
+    };
+    run(false);
+    const Texture::Census before = Texture::TakeCensus();
+    run(true);
+    const Texture::Census after = Texture::TakeCensus();
+    EXPECT_GT(after.made, before.made);
+    EXPECT_EQ(after.made - after.destroyed, before.made - before.destroyed);
+    EXPECT_EQ(after.pixelBytes, before.pixelBytes);
+    EXPECT_EQ(opengl::TextureCache::AllCopies(), 0u);
+}
+
 TEST(Art, CarriesItsBordersAndNamesAMissingFile) {
     EXPECT_TRUE(Art("ui/panel_paper")->HasBorder());
     EXPECT_EQ(Art("ui/panel_paper")->PixelAt({0.5f, 0.5f}).a, 255);

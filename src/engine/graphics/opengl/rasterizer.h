@@ -28,6 +28,8 @@ public:
     void LoadAhead(std::span<const TexturePtr> pending) { textures.LoadAhead(pending); }
 
     const TextureCache& Textures() const { return textures; }
+    /// Frees the graphics card's copies of every texture.
+    void FreeTextures() { textures.FreeAll(); }
     /// The quads of the last frame that were left out, as nothing of them would have shown. For measuring.
     long HiddenQuads() const { return std::ranges::count(hidden, true); }
 

@@ -1,6 +1,7 @@
 #include "engine/graphics/opengl/texture_cache.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/graphics/opengl/gl.h"
 #include "engine/graphics/screen.h"
@@ -56,12 +57,26 @@ std::size_t BytesOf(glm::ivec2 size) {
     return static_cast<std::size_t>(size.x) * size.y * sizeof(Pixel);
 }
 
+std::atomic<std::size_t> allCopies = 0;
+
 }  // namespace
 
 TextureCache::TextureCache(Frames frames)
     : frames(frames), loader(TextureLoader::DefaultThreads(), AHEAD_WAITING_BYTES) {}
 
-TextureCache::~TextureCache() = default;
+TextureCache::~TextureCache() {
+    allCopies -= static_cast<std::size_t>(
+        std::ranges::count_if(copies, [](const auto& entry) { return entry.second.name != 0; }));
+}
+
+std::size_t TextureCache::AllCopies() {
+    return allCopies;
+}
+
+void TextureCache::FreeAll() {
+    for (const auto& entry : copies) Free(entry.second);
+    copies.clear();
+}
 
 void TextureCache::BeginFrame(int drawnWidth) {
     frameStart = Clock::now();
@@ -195,6 +210,7 @@ void TextureCache::Send(Copy& copy, const TexturePtr& texture, bool mipmapped, c
     if (copy.name == 0) {
         glGenTextures(1, &copy.name);
         ++sent.made;
+        ++allCopies;
     }
     glBindTexture(GL_TEXTURE_2D, copy.name);
     UploadLevel(0, loaded.bitmap);
@@ -237,6 +253,7 @@ void TextureCache::Free(const Copy& copy) {
     if (copy.name == 0) return;
     glDeleteTextures(1, &copy.name);
     ++sent.freed;
+    --allCopies;
 }
 
 void TextureCache::Sweep() {

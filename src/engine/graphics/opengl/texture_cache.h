@@ -59,6 +59,10 @@ public:
     void Sweep();
 
     std::size_t CopyCount() const { return copies.size(); }
+    /// The copies that all caches hold. Those of a cache go with it, and with the graphics context that it draws in.
+    static std::size_t AllCopies();
+    /// Frees every copy, in the current graphics context, which must be the one that they were made in.
+    void FreeAll();
     /// Whether the texture's present pixels are on the graphics card, so that binding it sends nothing.
     bool Holds(const TexturePtr& texture) const;
     /// Whether every texel of the texture is opaque, once the graphics card holds its present pixels.
