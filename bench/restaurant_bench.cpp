@@ -79,6 +79,7 @@ public:
         state.counters[Format("copies_made_{0}", day)] = static_cast<double>(rasterizer.Textures().Sent().made);
         state.counters[Format("copies_freed_{0}", day)] = static_cast<double>(rasterizer.Textures().Sent().freed);
         state.counters[Format("textures_drawn_{0}", day)] = static_cast<double>(seen.size());
+        state.counters[Format("texture_pixels_mb_{0}", day)] = static_cast<double>(census.pixelBytes) / MEGABYTE;
         state.counters[Format("texture_mb_{0}", day)] =
             static_cast<double>(rasterizer.Textures().CopyBytes()) / MEGABYTE;
         state.counters[Format("heap_mb_{0}", day)] = static_cast<double>(heap.uordblks + heap.hblkhd) / MEGABYTE;
