@@ -1,5 +1,7 @@
 #include "engine/graphics/opengl/context.h"
 
+#include <malloc.h>
+
 #include "engine/base/startup_error.h"
 #include "engine/graphics/screen.h"
 
@@ -30,6 +32,10 @@ SDL_Window* OpenOnDisplay(const std::string& title) {
 }
 
 }  // namespace
+
+Context::GiveBackMemory::~GiveBackMemory() {
+    malloc_trim(0);
+}
 
 Context::VideoDriver::VideoDriver(Kind kind) {
     if (kind == Kind::OnDisplay) {

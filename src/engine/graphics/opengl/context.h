@@ -25,6 +25,12 @@ private:
         ~VideoDriver() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
     };
 
+    /// The software drivers keep a context's textures in the process's own memory, which the C library would keep.
+    struct GiveBackMemory {
+        ~GiveBackMemory();
+    };
+
+    GiveBackMemory givesBackMemory;  ///< First, so that it goes last.
     VideoDriver driver;
     CHandle<SDL_Window, SDL_DestroyWindow> window;
     CHandle<void, SDL_GL_DeleteContext> context;
