@@ -50,7 +50,7 @@ public:
         for (const DrawBatch& batch : list.Batches()) {
             const std::span<const Quad> quads = list.Quads().subspan(batch.firstQuad, batch.quadCount);
             auto [read, isNew] = textures.try_emplace(batch.texture.get());
-            if (isNew) read->second = batch.texture->FullResolution();
+            if (isNew) read->second = AsOursHoldsIt(*batch.texture);
             const bool isPlain = batch.field.slope == 0 && !batch.mask;
             const bool mipmapped = isPlain && IsDrawnSmall(read->second, quads);
             const Copy& copy = Upload(batch.texture.get(), read->second, mipmapped);
@@ -86,6 +86,14 @@ private:
         SDL_Texture* texture = nullptr;
         bool isOpaque = false;
     };
+
+    /// In a window of the frame's size, ours holds a texture at its nominal size, or at its file's if that is smaller.
+    static Bitmap AsOursHoldsIt(const Texture& texture) {
+        Bitmap full = texture.FullResolution();
+        const int width = std::min(full.Width(), texture.Width());
+        const int height = std::min(full.Height(), texture.Height());
+        return width == full.Width() && height == full.Height() ? full : full.Resized(width, height);
+    }
 
     /// Whether some pixel spans more texels than the largest level alone can serve, the test by which our renderer
     /// reads mipmaps (with its margin for rounding).

@@ -55,14 +55,12 @@ struct Restaurant {
 class Onlooker {
 public:
     void CountFrame() {
-        if (hasLeft || ++frames % FRAMES_BETWEEN_LOOKS != 0) return;
+        if (++frames % FRAMES_BETWEEN_LOOKS != 0) return;
         DrawScene(list);
         context.MakeCurrent();
         rasterizer.DrawToBitmap(list, 1920, 1080);
         for (const engine::DrawBatch& batch : list.Batches()) seen.insert(batch.texture);
     }
-
-    void Leave() { hasLeft = true; }
 
     void ReportCensus(benchmark::State& state, int day) {
         std::erase_if(seen, [](const auto& texture) { return texture.expired(); });
@@ -90,7 +88,6 @@ private:
 
     engine::opengl::Context context{engine::opengl::Context::Kind::Offscreen, "Onlooker"};
     engine::opengl::Rasterizer rasterizer;
-    bool hasLeft = false;
     int frames = 0;
     engine::DrawList list;
     std::set<std::weak_ptr<const engine::Texture>, std::owner_less<>> seen;
@@ -135,30 +132,33 @@ BENCHMARK(RestaurantStart)->Iterations(1)->Unit(benchmark::kSecond);
 /// day with about as many quads as it had at its fullest.
 void RestaurantYear(benchmark::State& state) {
     for (auto _ : state) {
-        Onlooker onlooker;
+        std::optional<Onlooker> onlooker(std::in_place);
         std::optional<ViewSurvey> survey;
         Restaurant game;
-        game.driver.OnFrame.Subscribe([&onlooker] { onlooker.CountFrame(); });
+        game.driver.OnFrame.Subscribe([&onlooker] {
+            if (onlooker) onlooker->CountFrame();
+        });
         game.driver.OnFrame.Subscribe([&survey] {
             if (survey) survey->CountFrame();
         });
         playtest::AutoPlayer player(game.driver);
         for (const int day : {30, 40}) {
             player.PlayUntilMorningOf(day);
-            onlooker.ReportCensus(state, day);
+            onlooker->ReportCensus(state, day);
         }
         state.counters["peak_mb"] = PeakMegabytes();
 
         survey.emplace(NameView);
         player.PlayUntilMorningOf(41);
-        survey->Stop();
         const ViewSurvey::View busiest = survey->Views().at(0);
         state.SetLabel(Format("busiest {0}; {1}", busiest.name, survey->Describe()));
+        // Their graphics contexts and textures would be measured with the frames.
+        survey.reset();
+        onlooker.reset();
         for (float waited = 0; NameView() != busiest.name || QuadsNow() < busiest.mostQuads * 9 / 10; waited += 0.1f) {
             if (waited > LONGEST_WAIT_FOR_BUSIEST) return state.SkipWithError("The busiest view did not come back");
             player.PlayFor(0.1f);
         }
-        onlooker.Leave();
         MeasureFrames(state, game.driver);
     }
 }
