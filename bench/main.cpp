@@ -53,8 +53,8 @@ public:
             run.counters["process_peak_mb"] = memory.peakMb;
             run.counters["process_after_mb"] = memory.heldMb;
             run.counters["heap_after_mb"] = static_cast<double>(heap.uordblks + heap.hblkhd) / MEGABYTE;
-            // Freed by the program and kept by the allocator.
-            run.counters["heap_kept_mb"] = static_cast<double>(heap.fordblks) / MEGABYTE;
+            // Free in the C library's heap, whether or not its pages have been given back.
+            run.counters["heap_free_mb"] = static_cast<double>(heap.fordblks) / MEGABYTE;
             run.counters["textures_living_after"] = static_cast<double>(census.made - census.destroyed);
             run.counters["texture_pixels_mb_after"] = static_cast<double>(census.pixelBytes) / MEGABYTE;
             run.counters["copies_living_after"] = static_cast<double>(engine::opengl::TextureCache::AllCopies());
