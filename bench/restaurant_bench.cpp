@@ -147,14 +147,16 @@ void RestaurantYear(benchmark::State& state) {
             onlooker->ReportCensus(state, day);
         }
         state.counters["peak_mb"] = PeakMegabytes();
+        // The survey draws the frames that it would, in a graphics context of its own: the two would hold every texture
+        // twice.
+        onlooker.reset();
 
         survey.emplace(NameView);
         player.PlayUntilMorningOf(41);
         const ViewSurvey::View busiest = survey->Views().at(0);
         state.SetLabel(Format("busiest {0}; {1}", busiest.name, survey->Describe()));
-        // Their graphics contexts and textures would be measured with the frames.
+        // Its graphics context and textures would be measured with the frames.
         survey.reset();
-        onlooker.reset();
         for (float waited = 0; NameView() != busiest.name || QuadsNow() < busiest.mostQuads * 9 / 10; waited += 0.1f) {
             if (waited > LONGEST_WAIT_FOR_BUSIEST) return state.SkipWithError("The busiest view did not come back");
             player.PlayFor(0.1f);
