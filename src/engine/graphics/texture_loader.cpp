@@ -78,7 +78,9 @@ Bitmap ShrinkLines(Bitmap source, int to) {
 }  // namespace
 
 Bitmap Shrunk(Bitmap premultiplied, glm::ivec2 size) {
-    return ShrinkLines<false>(ShrinkLines<true>(std::move(premultiplied), size.x), size.y);
+    // In two statements, so that the larger goes before the second pass.
+    Bitmap rows = ShrinkLines<true>(std::move(premultiplied), size.x);
+    return ShrinkLines<false>(std::move(rows), size.y);
 }
 
 std::size_t LoadedTexture::Bytes() const {
@@ -189,7 +191,8 @@ void TextureLoader::Request(const TexturePtr& texture, Need need, bool withLevel
                                     .path = texture->File(),
                                     .need = need,
                                     .withLevels = withLevels,
-                                    .largest = largest});
+                                    .largest = largest,
+                                    .nominalSize = {texture->Width(), texture->Height()}});
     ++counts.requested;
     need == Need::Now ? queue.push_front(job) : queue.push_back(job);
     changed.notify_all();
@@ -274,9 +277,14 @@ std::size_t TextureLoader::AheadCount() const {
         std::ranges::count_if(jobs, [](const auto& entry) { return entry.second->need == Need::Ahead; }));
 }
 
+std::size_t TextureLoader::ExpectedBytes(const Job& job) {
+    const glm::ivec2 size = job.largest == glm::ivec2(0) ? job.nominalSize : job.largest;
+    return static_cast<std::size_t>(size.x) * size.y * sizeof(Pixel);
+}
+
 TextureLoader::JobPtr TextureLoader::NextJob() {
     if (queue.empty()) return nullptr;
-    if (queue.front()->need == Need::Ahead && waitingBytes >= aheadLimit) return nullptr;
+    if (queue.front()->need == Need::Ahead && waitingBytes + readingBytes >= aheadLimit) return nullptr;
     JobPtr job = std::move(queue.front());
     queue.pop_front();
     return job;
@@ -284,9 +292,12 @@ TextureLoader::JobPtr TextureLoader::NextJob() {
 
 void TextureLoader::Run(const JobPtr& job, std::unique_lock<std::mutex>& lock) {
     job->isStarted = true;
+    const std::size_t expected = ExpectedBytes(*job);
+    readingBytes += expected;
     lock.unlock();
     LoadedTexture loaded = LoadTexture(job->path, job->withLevels, job->largest);
     lock.lock();
+    readingBytes -= expected;
     job->isDone = true;
     if (!job->isDropped) {
         ++counts.read;

@@ -40,7 +40,8 @@ Bitmap Shrunk(Bitmap premultiplied, glm::ivec2 size);
 Bitmap HalfSize(const Bitmap& bitmap);
 
 /// Reads baked textures from their files on threads of its own, so that a frame need not wait for them. What is
-/// needed now goes before what is read ahead of need, and reading ahead stops while too much waits to be taken.
+/// needed now goes before what is read ahead of need, and reading ahead stops while too much is being read or waits to
+/// be taken.
 /// A texture whose texture has been edited or has ceased to exist is dropped, also when it was being read.
 class TextureLoader {
 public:
@@ -88,6 +89,7 @@ private:
         Need need = Need::Ahead;
         bool withLevels = false;
         glm::ivec2 largest{0};
+        glm::ivec2 nominalSize{0};
         bool isStarted = false;
         bool isDone = false;
         bool isDropped = false;
@@ -96,6 +98,8 @@ private:
     using JobPtr = std::shared_ptr<Job>;
 
     static bool IsFor(const Job& job, const TexturePtr& texture);
+    /// About what its largest level will take once read: at the size asked for, or at its nominal size.
+    static std::size_t ExpectedBytes(const Job& job);
     bool IsStale(const Job& job) const;
     void Work(std::stop_token stop);
     JobPtr NextJob();
@@ -108,6 +112,7 @@ private:
     std::deque<JobPtr> queue;  ///< Not yet started: those needed now at the front.
     std::size_t aheadLimit;
     std::size_t waitingBytes = 0;  ///< Read and not taken.
+    std::size_t readingBytes = 0;  ///< Expected of those being read, which count against the limit too.
     Counts counts;
     std::vector<std::jthread> workers;  ///< Last, so that they stop before the rest goes.
 };

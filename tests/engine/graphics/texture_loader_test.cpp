@@ -163,6 +163,20 @@ TEST_F(TextureLoaderTest, ReadingAheadStopsWhileTooMuchWaitsButWhatIsNeededNowGo
     EXPECT_TRUE(AwaitRead(loader, 3)) << "once nothing waits";
 }
 
+/// However many threads it has, what is read ahead at once is no more than the limit allows.
+TEST_F(TextureLoaderTest, ReadingAheadCountsWhatIsBeingReadAgainstTheLimit) {
+    TextureLoader loader(2, 1);
+    const TexturePtr first = Baked("first", 600);
+    const TexturePtr second = Baked("second", 600);
+    loader.Request(first, Need::Ahead, true);
+    loader.Request(second, Need::Ahead, true);
+    ASSERT_TRUE(AwaitRead(loader, 1));
+    std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(loader.Tally().read, 1u) << "the second was not begun beside the first";
+    EXPECT_TRUE(loader.TakeReadAhead());
+    EXPECT_TRUE(AwaitRead(loader, 2));
+}
+
 TEST_F(TextureLoaderTest, ATextureDestroyedOrEditedMeanwhileIsDropped) {
     TextureLoader loader(1);
     TexturePtr destroyed = Baked("destroyed", 512);
