@@ -17,8 +17,8 @@ constexpr float MIPMAP_BIAS = -0.5f;
 /// The most texels to a pixel at which, with the bias, the smallest level that could be read is still the largest:
 /// 2^0.5, less a margin for the rounding of the graphics card's own estimate.
 constexpr float LARGEST_LEVEL_ONLY = 1.4f;
-/// Textures are baked at least at their nominal size, so one drawn at more of those pixels than this to a window's
-/// pixel will likely have its mipmaps read.
+/// Textures are held at their nominal size at the window's scale, or at their file's if that is smaller, so one drawn
+/// at more of those texels than this to a window's pixel will likely have its mipmaps read.
 constexpr float NOMINAL_PIXELS_FOR_LEVELS = 1.05f;
 /// Without mipmaps, in a window that shows the textures at the size they are baked at. About what a busy day draws, so
 /// that few textures are read twice in a day; beyond it, textures such as last season's town are read again when they
@@ -124,7 +124,7 @@ void TextureCache::LoadAhead(std::span<const TexturePtr> textures) {
     std::size_t count = loader.AheadCount();
     // Those read ahead of need may fill half of the budget, so that they do not push out those in use.
     if (count >= AHEAD_AT_A_TIME || CopyBytes() + loader.WaitingBytes() >= Budget() / 2) return;
-    // Drawn at its nominal size, a texture in a window smaller than the frame has its mipmaps read.
+    // Drawn at its nominal size, a texture is drawn at the size it is held at and needs no mipmaps.
     const UvPerPixel nominal{Vec2(1 / windowScale, 0), Vec2(0, 1 / windowScale)};
     for (const TexturePtr& texture : textures) {
         if (count >= AHEAD_AT_A_TIME) return;
