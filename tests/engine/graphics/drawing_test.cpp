@@ -358,6 +358,13 @@ TEST_F(DrawingTest, AWindowShowsBakedTexturesAsAScreenshotDoesOnceTheyAreRead) {
     EXPECT_EQ(window.Textures().Sent().count, window.Textures().CopyCount()) << "each sent once, with its levels";
 }
 
+/// Drivers compile shaders when first drawn with, which would stall the first frames of the game.
+TEST_F(DrawingTest, ARasterizerReadiesItsShadersBeforeItsFirstFrame) {
+    CaptureFrame(16, 9);  // Makes the screenshots' context current.
+    const opengl::Rasterizer window(opengl::TextureCache::Frames::Timely);
+    EXPECT_EQ(window.ShaderCount(), 4);
+}
+
 TEST(Art, CarriesItsBordersAndNamesAMissingFile) {
     EXPECT_TRUE(Art("ui/panel_paper")->HasBorder());
     EXPECT_EQ(Art("ui/panel_paper")->PixelAt({0.5f, 0.5f}).a, 255);

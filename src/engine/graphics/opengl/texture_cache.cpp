@@ -57,6 +57,13 @@ std::size_t BytesOf(glm::ivec2 size) {
 
 }  // namespace
 
+void SetSampling(int maxLevel) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, maxLevel);
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, MIPMAP_BIAS);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
 TextureCache::TextureCache(Frames frames)
     : frames(frames), loader(TextureLoader::DefaultThreads(), AHEAD_WAITING_BYTES) {}
 
@@ -179,10 +186,7 @@ void TextureCache::Send(Copy& copy, const TexturePtr& texture, bool mipmapped, c
     for (int level = 1; const Bitmap& smaller : loaded.smallerLevels) UploadLevel(level++, smaller);
     // The levels sent are all there are; without them, mipmaps can still be built here.
     const auto maxLevel = static_cast<GLint>(loaded.hasLevels ? loaded.smallerLevels.size() : 1000);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, maxLevel);
-    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, MIPMAP_BIAS);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    SetSampling(maxLevel);
     copy.bytes = loaded.bitmap.Data().size_bytes();
     copy.size = Vec2(loaded.bitmap.Width(), loaded.bitmap.Height());
     copy.isMipmapped = mipmapped;

@@ -19,6 +19,10 @@ struct UvPerPixel {
     Vec2 alongY{0};
 };
 
+/// Sets how the bound texture is sampled, as for every copy: its levels up to `maxLevel`, leaning to the larger, and
+/// its edges clamped.
+void SetSampling(int maxLevel);
+
 /// The graphics card's copies of textures: premultiplied, so that edges have no dark fringe, and with mipmaps once a
 /// texture is drawn small enough for them to be read. Baked textures are read from their files, and their mipmaps
 /// made, on threads of their own.
