@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <limits>
 #include <numeric>
 #include <utility>
 #include <vector>
@@ -119,6 +120,22 @@ void DrawView(DrawList& list, const Camera& camera) {
                 [&](const Renderer& renderer) { return camera.Draws(renderer) && renderer.Bounds().Overlaps(seen); });
 }
 
+/// How far apart two rectangles are: 0 when they overlap.
+float Gap(const Rect& a, const Rect& b) {
+    return glm::length(glm::max(glm::max(a.min - b.max, b.min - a.max), Vec2(0)));
+}
+
+/// How far the renderer is from the view of the nearest camera that draws it: 0 while it is in view, and more the
+/// further a camera would have to move to show it. An overlay is always in view.
+float DistanceFromView(const Renderer& renderer, const std::vector<Camera*>& cameras) {
+    if (renderer.IsOverlay()) return 0;
+    float nearest = std::numeric_limits<float>::infinity();
+    for (const Camera* camera : cameras) {
+        if (camera->Draws(renderer)) nearest = std::min(nearest, Gap(camera->WorldRect(), renderer.Bounds()));
+    }
+    return nearest;
+}
+
 }  // namespace
 
 void DrawScene(DrawList& list) {
@@ -130,9 +147,14 @@ void DrawScene(DrawList& list) {
 
 void ListSceneTextures(std::vector<TexturePtr>& textures) {
     textures.clear();
+    std::vector<std::pair<float, const Renderer*>> inUse;
+    const std::vector<Camera*> cameras = Camera::AllByDepth();
     ForEach<Renderer>([&](const Renderer& renderer) {
-        if (renderer.AsComponent().IsActiveAndEnabled()) renderer.ListTextures(textures);
+        if (renderer.AsComponent().IsActiveAndEnabled())
+            inUse.emplace_back(DistanceFromView(renderer, cameras), &renderer);
     });
+    std::ranges::stable_sort(inUse, {}, &std::pair<float, const Renderer*>::first);
+    for (const auto& [distance, renderer] : inUse) renderer->ListTextures(textures);
     ForEach<Renderer>(
         [&](const Renderer& renderer) {
             if (!renderer.AsComponent().IsActiveAndEnabled()) renderer.ListTextures(textures);

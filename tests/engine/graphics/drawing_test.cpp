@@ -50,6 +50,13 @@ protected:
         return MakeSprite(PaintBitmap(40, 20, [](int x, int) { return x < 20 ? RED : BLUE; }), 10, pivot);
     }
 
+    static Bitmap Noise(int width, int height) {
+        return PaintBitmap(width, height, [](int x, int y) {
+            const unsigned bits = (x * 73856093u) ^ (y * 19349663u);
+            return Color{(bits & 255) / 255.f, (bits >> 8 & 255) / 255.f, 0.5f, 1};
+        });
+    }
+
     Camera& camera = Spawn<Camera>("Camera");
     GameObject& root = GameObject::Create("Root");
 };
@@ -335,10 +342,7 @@ TEST_F(DrawingTest, BakedTexturesHaveTheirNominalSizeAndAreReadLate) {
 /// small enough for its mipmaps, the window shows what a screenshot does.
 TEST_F(DrawingTest, AWindowShowsBakedTexturesAsAScreenshotDoesOnceTheyAreRead) {
     const std::string path = dataFolder.Path() + "/noise.png";
-    ASSERT_TRUE(PaintBitmap(64, 64, [](int x, int y) {
-                    const unsigned bits = (x * 73856093u) ^ (y * 19349663u);
-                    return Color{(bits & 255) / 255.f, (bits >> 8 & 255) / 255.f, 0.5f, 1};
-                }).SavePng(path));
+    ASSERT_TRUE(Noise(64, 64).SavePng(path));
     const SpritePtr noise = MakeSprite(std::make_shared<Texture>(path, 64, 64), 10);
     SpriteRenderer& large = AddSprite(root, "Large", noise, {-3, 0});
     AddSprite(root, "Small", noise, {5, 0}).Object().SetLocalScale(0.2f);
@@ -356,6 +360,24 @@ TEST_F(DrawingTest, AWindowShowsBakedTexturesAsAScreenshotDoesOnceTheyAreRead) {
     }
     EXPECT_LT(frames, 300);
     EXPECT_EQ(window.Textures().Sent().count, window.Textures().CopyCount()) << "each sent once, with its levels";
+}
+
+/// What shows now is read ahead first, then what a short move of the camera would show, then what lies far off, and
+/// what is switched off last.
+TEST_F(DrawingTest, TexturesAreListedForReadingAheadNearestToTheViewFirst) {
+    const auto addAt = [this](float x) {
+        const SpritePtr sprite = MakeSprite(Bitmap(1, 1), 1);
+        AddSprite(root, "Sprite", sprite, {x, 0});
+        return sprite->texture;
+    };
+    const TexturePtr off = addAt(0);
+    root.Children().back()->SetActive(false);
+    const TexturePtr far = addAt(200);
+    const TexturePtr near = addAt(12);
+    const TexturePtr shown = addAt(0);
+    std::vector<TexturePtr> listed;
+    ListSceneTextures(listed);
+    EXPECT_THAT(listed, testing::ElementsAre(shown, near, far, off));
 }
 
 /// Drivers compile shaders when first drawn with, which would stall the first frames of the game.
