@@ -5,7 +5,7 @@
 #include "engine/graphics/opengl/context.h"
 #include "engine/graphics/opengl/gl.h"
 #include "engine/graphics/opengl/rasterizer.h"
-#include "engine/graphics/window.h"
+#include "engine/graphics/scene_painter.h"
 #include "engine/scene/scenes.h"
 #include "frame_cost.h"
 #include "players/restaurant/getting_around.h"

@@ -4,14 +4,17 @@
 #include "engine/base/startup_error.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/draw_list.h"
+#include "engine/graphics/opengl/gl.h"
 #include "engine/graphics/opengl/rasterizer.h"
 #include "engine/graphics/scene_drawing.h"
+#include "engine/graphics/scene_painter.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/screenshot.h"
 #include "engine/graphics/skeleton/skeleton.h"
 #include "engine/graphics/skeleton/skeleton_renderer.h"
 #include "engine/graphics/sprite_mask.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/scene/scenes.h"
 #include "engine/text/world_text.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/skeleton_graphic.h"
@@ -360,6 +363,51 @@ TEST_F(DrawingTest, AWindowShowsBakedTexturesAsAScreenshotDoesOnceTheyAreRead) {
     }
     EXPECT_LT(frames, 300);
     EXPECT_EQ(window.Textures().Sent().count, window.Textures().CopyCount()) << "each sent once, with its levels";
+}
+
+/// A frame of a scene just entered would otherwise show its background a few frames before a picture that takes long
+/// to read. The window keeps the scene before on the screen until the picture is there.
+TEST_F(DrawingTest, AWindowShowsASceneJustEnteredOnceItsPicturesAreRead) {
+    const std::string path = dataFolder.Path() + "/noise.png";
+    ASSERT_TRUE(Noise(2048, 1024).SavePng(path));
+    Scenes::Add("Before", [] { Spawn<Camera>("Camera").background = RED; });
+    Scenes::Add("After", [path] {
+        Spawn<Camera>("Camera").background = BLUE;
+        AddSprite(GameObject::Create("Picture"), "Picture", MakeSprite(std::make_shared<Texture>(path, 64, 32), 10));
+    });
+    Scenes::Load("Before");
+    Step();
+    CaptureFrame(16, 9);  // Makes the screenshots' context current.
+    GLuint storage = 0;
+    glGenRenderbuffers(1, &storage);
+    glBindRenderbuffer(GL_RENDERBUFFER, storage);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGB8, 192, 108);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage);
+    const auto pixelAt = [](int x, int y) {
+        Pixel pixel;
+        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+        return pixel;
+    };
+
+    ScenePainter window;
+    window.Paint(192, 108);
+    EXPECT_THAT(pixelAt(96, 54), Shows(RED));
+    Scenes::Load("After");
+    Step();
+    bool isPictureShown = false;
+    for (int frame = 0; frame < 500 && !isPictureShown; ++frame) {
+        window.Paint(192, 108);
+        if (pixelAt(10, 54) == ToPixel(RED)) continue;
+        EXPECT_THAT(pixelAt(10, 54), Shows(BLUE));
+        EXPECT_NE(pixelAt(96, 54), ToPixel(BLUE)) << "in frame " << frame << " of the scene entered";
+        isPictureShown = true;
+    }
+    EXPECT_TRUE(isPictureShown);
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(1, &storage);
 }
 
 /// What shows now is read ahead first, then what a short move of the camera would show, then what lies far off, and

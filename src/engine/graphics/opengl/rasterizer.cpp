@@ -152,6 +152,12 @@ void Rasterizer::Draw(const DrawList& list, int width, int height) {
     SetBox(glViewport, frame);
     textures.BeginFrame(static_cast<int>(frame.Size().x));
     glBufferData(GL_ARRAY_BUFFER, list.Quads().size_bytes(), list.Quads().data(), GL_STREAM_DRAW);
+    Plan(list, frame);
+    for (const DrawBatch& batch : list.Batches()) DrawOne(list, batch, frame);
+    textures.Sweep();
+}
+
+void Rasterizer::Plan(const DrawList& list, const Rect& frame) {
     // All the frame's textures are asked for first, so that they are read side by side.
     const Vec2 scale = frame.Size() / Screen::SIZE;
     for (const DrawBatch& batch : list.Batches()) {
@@ -166,8 +172,25 @@ void Rasterizer::Draw(const DrawList& list, int width, int height) {
             IsDrawnOpaque(batch, QuadsOf(list, batch), textures.IsOpaque(batch.texture).value_or(false)));
     }
     FindHidden(list, opaqueBatches, frame, hidden);
-    for (const DrawBatch& batch : list.Batches()) DrawOne(list, batch, frame);
-    textures.Sweep();
+}
+
+bool Rasterizer::Ready(const DrawList& list, int width, int height) {
+    const Rect frame = Letterbox(Vec2(width, height));
+    Plan(list, frame);
+    const Vec2 scale = frame.Size() / Screen::SIZE;
+    bool isReady = true;
+    for (const DrawBatch& batch : list.Batches()) {
+        if (IsHidden(batch)) continue;
+        const BatchRates rates = RatesOf(batch, QuadsOf(list, batch), scale);
+        if (batch.mask) isReady = textures.SendIfRead(batch.mask, true, rates.mask) && isReady;
+        isReady = textures.SendIfRead(batch.texture, batch.field.slope == 0, rates.texture) && isReady;
+    }
+    return isReady;
+}
+
+bool Rasterizer::IsHidden(const DrawBatch& batch) const {
+    const auto first = hidden.begin() + batch.firstQuad;
+    return std::all_of(first, first + batch.quadCount, std::identity{});
 }
 
 Bitmap Rasterizer::DrawToBitmap(const DrawList& list, int width, int height) {
@@ -197,7 +220,7 @@ void Rasterizer::SetBlending(bool blending) {
 
 void Rasterizer::DrawOne(const DrawList& list, const DrawBatch& batch, const Rect& frame) {
     const int end = batch.firstQuad + batch.quadCount;
-    if (std::all_of(hidden.begin() + batch.firstQuad, hidden.begin() + end, std::identity{})) return;
+    if (IsHidden(batch)) return;
 
     const bool isField = batch.field.slope > 0;
     const bool isMasked = batch.mask != nullptr;

@@ -23,6 +23,9 @@ public:
     /// Draws into the bound framebuffer, letterboxed.
     void Draw(const DrawList& list, int width, int height);
     Bitmap DrawToBitmap(const DrawList& list, int width, int height);
+    /// Asks for the textures that drawing the list would show, and sends those that are read, in the time that the
+    /// frame drawn last leaves for sending. Returns whether the graphics card holds them all.
+    bool Ready(const DrawList& list, int width, int height);
 
     /// How many shader programs it has compiled. All of them are compiled as it starts.
     int ShaderCount() const;
@@ -36,6 +39,9 @@ public:
 
 private:
     void WarmUp();
+    /// Asks for the list's textures, and finds what it draws that would not show.
+    void Plan(const DrawList& list, const Rect& frame);
+    bool IsHidden(const DrawBatch& batch) const;
     void DrawOne(const DrawList& list, const DrawBatch& batch, const Rect& frame);
     void SetBlending(bool blending);
 

@@ -124,6 +124,17 @@ std::optional<LoadedTexture> TextureCache::Take(const TexturePtr& texture) {
     return loaded;
 }
 
+bool TextureCache::SendIfRead(const TexturePtr& texture, bool mipmapped, const UvPerPixel& rate) {
+    if (Holds(texture) || texture->File().empty()) return true;
+    if (!MaySend()) return false;
+    loader.Request(texture, TextureLoader::Need::Now, WantsLevels(*texture, mipmapped, rate));
+    const std::optional<LoadedTexture> loaded = loader.Take(texture);
+    if (!loaded) return false;
+    // A file that cannot be read is left for binding to report.
+    if (!loaded->error) Send(copies[texture.get()], texture, mipmapped, *loaded);
+    return true;
+}
+
 std::optional<bool> TextureCache::Bind(const TexturePtr& texture, bool mipmapped, const UvPerPixel& rate) {
     const auto found = copies.find(texture.get());
     const bool isHeld = found != copies.end() && IsCurrent(found->second, texture);

@@ -1,0 +1,31 @@
+#include "engine/graphics/scene_painter.h"
+
+#include <utility>
+
+#include "engine/graphics/scene_drawing.h"
+#include "engine/scene/scenes.h"
+
+namespace engine {
+
+void ScenePainter::Paint(int width, int height) {
+    const bool isNewScene = Scenes::ActiveIndex() != scene;
+    // A scene just loaded is looked over at once, while its curtain is still closed.
+    if (frames++ % FRAMES_BETWEEN_LOOKS_AHEAD == 0 || isNewScene) ListSceneTextures(ahead);
+    if (isNewScene && std::exchange(scene, Scenes::ActiveIndex()) >= 0) {
+        // What is on the screen stays: the frame shown last, or the one held already.
+        if (!isHolding) std::swap(list, held);
+        isHolding = true;
+        holdEnd = std::chrono::steady_clock::now() + LONGEST_HOLD;
+    }
+    rasterizer.LoadAhead(ahead);
+    DrawScene(list);
+    if (isHolding) {
+        rasterizer.Draw(held, width, height);
+        if (!rasterizer.Ready(list, width, height) && std::chrono::steady_clock::now() < holdEnd) return;
+        isHolding = false;
+        held.Clear();
+    }
+    rasterizer.Draw(list, width, height);
+}
+
+}  // namespace engine
