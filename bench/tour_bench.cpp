@@ -7,6 +7,7 @@
 #include "engine/graphics/opengl/rasterizer.h"
 #include "engine/graphics/scene_painter.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/glyph_atlas.h"
 #include "frame_cost.h"
 #include "players/restaurant/getting_around.h"
 #include "players/restaurant/menus.h"
@@ -212,6 +213,7 @@ void TourVending(playtest::Driver& driver, TourWatch& watch) {
 void Tour(benchmark::State& state, void (*tour)(playtest::Driver&, TourWatch&)) {
     for (auto _ : state) {
         const engine::TemporaryFolder folder;
+        engine::ForgetGlyphs();
         engine::Engine engine({.dataFolder = folder.Path(), .seed = 1});
         playtest::Driver driver(engine);
         StoreLanguage("en");

@@ -65,11 +65,15 @@ private:
     int shelfTop = 0;
 };
 
+GlyphAtlas& Atlas() {
+    static GlyphAtlas atlas;
+    return atlas;
+}
+
 }  // namespace
 
 void DrawGlyph(DrawList& list, const ShapedGlyph& glyph, const GlyphLook& look) {
-    static GlyphAtlas atlas;
-    const PackedGlyph& packed = atlas.Find(glyph);
+    const PackedGlyph& packed = Atlas().Find(glyph);
     const Pixel color = ToPixel(look.color);
     const auto corner = [&](Vec2 share) {
         const Vec2 ems = glm::mix(packed.quad.min, packed.quad.max, share);
@@ -79,6 +83,10 @@ void DrawGlyph(DrawList& list, const ShapedGlyph& glyph, const GlyphLook& look) 
     const DistanceField field{.edge = 0.5f - look.spread * PIXELS_PER_EM / (2 * REACH),
                               .slope = PAGE_SIDE / (2.f * REACH)};
     list.AddQuad(packed.page, {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})}, field);
+}
+
+void ForgetGlyphs() {
+    Atlas() = {};
 }
 
 }  // namespace engine
