@@ -11,6 +11,7 @@
 
 #include "engine/graphics/camera.h"
 #include "engine/graphics/draw_list.h"
+#include "engine/graphics/read_ahead.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/search.h"
@@ -154,7 +155,12 @@ void ListSceneTextures(std::vector<TexturePtr>& textures) {
             inUse.emplace_back(DistanceFromView(renderer, cameras), &renderer);
     });
     std::ranges::stable_sort(inUse, {}, &std::pair<float, const Renderer*>::first);
-    for (const auto& [distance, renderer] : inUse) renderer->ListTextures(textures);
+    auto renderer = inUse.begin();
+    for (; renderer != inUse.end() && renderer->first == 0; ++renderer) renderer->second->ListTextures(textures);
+    ForEach<ReadAhead>([&](const ReadAhead& named) {
+        textures.insert(textures.end(), named.Textures().begin(), named.Textures().end());
+    });
+    for (; renderer != inUse.end(); ++renderer) renderer->second->ListTextures(textures);
     ForEach<Renderer>(
         [&](const Renderer& renderer) {
             if (!renderer.AsComponent().IsActiveAndEnabled()) renderer.ListTextures(textures);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/graphics/read_ahead.h"
 #include "engine/graphics/scene_drawing.h"
 #include "engine/scene/scenes.h"
 
@@ -9,8 +10,12 @@ namespace engine {
 
 void ScenePainter::Paint(int width, int height) {
     const bool isNewScene = Scenes::ActiveIndex() != scene;
-    // A scene just loaded is looked over at once, while its curtain is still closed.
-    if (frames++ % FRAMES_BETWEEN_LOOKS_AHEAD == 0 || isNewScene) ListSceneTextures(ahead);
+    // A scene just loaded is looked over at once, while its curtain is still closed, and so is one that has named
+    // what it will show next.
+    if (frames++ % FRAMES_BETWEEN_LOOKS_AHEAD == 0 || isNewScene || ReadAhead::Changes() != namedChanges) {
+        namedChanges = ReadAhead::Changes();
+        ListSceneTextures(ahead);
+    }
     if (isNewScene && std::exchange(scene, Scenes::ActiveIndex()) >= 0) {
         // What is on the screen stays: the frame shown last, or the one held already.
         if (!isHolding) std::swap(list, held);

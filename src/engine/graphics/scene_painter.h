@@ -32,6 +32,7 @@ private:
     std::vector<TexturePtr> ahead;  ///< As last looked over.
     int frames = 0;
     int scene = -1;
+    int namedChanges = -1;  ///< Of `ReadAhead`, when last looked over.
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/opengl/gl.h"
 #include "engine/graphics/opengl/rasterizer.h"
+#include "engine/graphics/read_ahead.h"
 #include "engine/graphics/scene_drawing.h"
 #include "engine/graphics/scene_painter.h"
 #include "engine/graphics/screen.h"
@@ -410,8 +411,8 @@ TEST_F(DrawingTest, AWindowShowsASceneJustEnteredOnceItsPicturesAreRead) {
     glDeleteRenderbuffers(1, &storage);
 }
 
-/// What shows now is read ahead first, then what a short move of the camera would show, then what lies far off, and
-/// what is switched off last.
+/// What shows now is read ahead first, then what the scene names as soon to show, then what a short move of the camera
+/// would show, then what lies far off, and what is switched off last.
 TEST_F(DrawingTest, TexturesAreListedForReadingAheadNearestToTheViewFirst) {
     const auto addAt = [this](float x) {
         const SpritePtr sprite = MakeSprite(Bitmap(1, 1), 1);
@@ -423,9 +424,11 @@ TEST_F(DrawingTest, TexturesAreListedForReadingAheadNearestToTheViewFirst) {
     const TexturePtr far = addAt(200);
     const TexturePtr near = addAt(12);
     const TexturePtr shown = addAt(0);
+    const TexturePtr named = MakeSprite(Bitmap(1, 1), 1)->texture;
+    Spawn<ReadAhead>("NextPage").Set({named});
     std::vector<TexturePtr> listed;
     ListSceneTextures(listed);
-    EXPECT_THAT(listed, testing::ElementsAre(shown, near, far, off));
+    EXPECT_THAT(listed, testing::ElementsAre(shown, named, near, far, off));
 }
 
 /// Drivers compile shaders when first drawn with, which would stall the first frames of the game.
