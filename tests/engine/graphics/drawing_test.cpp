@@ -438,6 +438,32 @@ TEST_F(DrawingTest, ARasterizerReadiesItsShadersBeforeItsFirstFrame) {
     EXPECT_EQ(window.ShaderCount(), 4);
 }
 
+/// Read ahead for a window of the frame's size, where it is drawn at its nominal size, a texture is read without
+/// mipmaps. It is sent a band of rows at a time, and once it is all there it shows as one sent whole does; its odd
+/// size leaves a short band at the end.
+TEST_F(DrawingTest, ATextureReadAheadIsSentInBandsAndShowsAsOneSentWholeDoes) {
+    const std::string path = dataFolder.Path() + "/noise.png";
+    ASSERT_TRUE(Noise(1001, 333).SavePng(path));
+    const SpritePtr noise = MakeSprite(std::make_shared<Texture>(path, 1001, 333), 108);
+    AddSprite(root, "Noise", noise);
+    const Bitmap screenshot = CaptureFrame(1920, 1080);
+
+    opengl::Rasterizer window(opengl::TextureCache::Frames::Timely);
+    window.DrawToBitmap(DrawList(), 1920, 1080);
+    const std::vector<TexturePtr> ahead{noise->texture};
+    window.LoadAhead(ahead);
+    for (int frames = 0; !window.Textures().Holds(noise->texture) && frames < 300; ++frames) {
+        window.DrawToBitmap(DrawList(), 1920, 1080);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(window.Textures().Holds(noise->texture));
+    EXPECT_EQ(window.Textures().CopyBytes(), 1001u * 333 * sizeof(Pixel)) << "with no levels";
+    DrawList list;
+    DrawScene(list);
+    EXPECT_TRUE(std::ranges::equal(window.DrawToBitmap(list, 1920, 1080).Data(), screenshot.Data()));
+    EXPECT_EQ(window.Textures().Sent().count, 1u);
+}
+
 TEST(Art, CarriesItsBordersAndNamesAMissingFile) {
     EXPECT_TRUE(Art("ui/panel_paper")->HasBorder());
     EXPECT_EQ(Art("ui/panel_paper")->PixelAt({0.5f, 0.5f}).a, 255);

@@ -35,6 +35,8 @@ constexpr auto SEND_TEXTURES = 14ms;
 /// How long a window's frame may spend sending textures read ahead, and how far into the frame it may begin to.
 constexpr auto SEND_READ_AHEAD = 3ms;
 constexpr auto BEGIN_SENDING_READ_AHEAD = 20ms;
+/// What a texture is sent in at a time, when it is sent over several frames: a band of rows of about this many pixels.
+constexpr int BAND_PIXELS = 1 << 16;
 
 /// An upper bound on the texels that one pixel spans along either axis of the window. The sum of the absolute changes
 /// is at least the length of their vector, by which the level is chosen, and at least the cheaper estimates of it.
@@ -100,11 +102,12 @@ void TextureCache::LoadAhead(std::span<const TexturePtr> textures) {
     if (frames == Frames::Whole) return;
     std::size_t count = loader.AheadCount();
     if (count >= AHEAD_AT_A_TIME || CopyBytes() + loader.WaitingBytes() >= AHEAD_BUDGET_BYTES) return;
-    // Drawn at its nominal size, a texture in a window smaller than the frame has its mipmaps read.
-    const UvPerPixel nominal{Vec2(1 / windowScale, 0), Vec2(0, 1 / windowScale)};
     for (const TexturePtr& texture : textures) {
         if (count >= AHEAD_AT_A_TIME) return;
         if (texture->File().empty() || Holds(texture) || loader.IsRequested(texture)) continue;
+        // Drawn at its nominal size, a texture in a window smaller than the frame has its mipmaps read.
+        const Vec2 nominalPixels = Vec2(texture->Width(), texture->Height()) * windowScale;
+        const UvPerPixel nominal{Vec2(1 / nominalPixels.x, 0), Vec2(0, 1 / nominalPixels.y)};
         loader.Request(texture, TextureLoader::Need::Ahead, WantsLevels(*texture, true, nominal));
         ++count;
     }
@@ -127,15 +130,20 @@ std::optional<LoadedTexture> TextureCache::Take(const TexturePtr& texture) {
 bool TextureCache::SendIfRead(const TexturePtr& texture, bool mipmapped, const UvPerPixel& rate) {
     if (Holds(texture) || texture->File().empty()) return true;
     if (!MaySend()) return false;
-    loader.Request(texture, TextureLoader::Need::Now, WantsLevels(*texture, mipmapped, rate));
-    const std::optional<LoadedTexture> loaded = loader.Take(texture);
-    if (!loaded) return false;
-    // A file that cannot be read is left for binding to report.
-    if (!loaded->error) Send(copies[texture.get()], texture, mipmapped, *loaded);
-    return true;
+    if (!bands.contains(texture.get())) {
+        loader.Request(texture, TextureLoader::Need::Now, WantsLevels(*texture, mipmapped, rate));
+        std::optional<LoadedTexture> loaded = loader.Take(texture);
+        if (!loaded) return false;
+        // A file that cannot be read is left for binding to report.
+        if (loaded->error) return true;
+        StartBands(texture, mipmapped, std::move(*loaded));
+    }
+    return SendBands(texture, frameStart + SEND_TEXTURES);
 }
 
 std::optional<bool> TextureCache::Bind(const TexturePtr& texture, bool mipmapped, const UvPerPixel& rate) {
+    // Needed now, what is left of it is sent at once.
+    if (bands.contains(texture.get())) SendBands(texture, Clock::time_point::max());
     const auto found = copies.find(texture.get());
     const bool isHeld = found != copies.end() && IsCurrent(found->second, texture);
     if (!isHeld) {
@@ -195,6 +203,11 @@ void TextureCache::Send(Copy& copy, const TexturePtr& texture, bool mipmapped, c
     glBindTexture(GL_TEXTURE_2D, copy.name);
     UploadLevel(0, loaded.bitmap);
     for (int level = 1; const Bitmap& smaller : loaded.smallerLevels) UploadLevel(level++, smaller);
+    Describe(copy, texture, mipmapped, loaded);
+    sent.sendingSeconds += Seconds(Clock::now() - start);
+}
+
+void TextureCache::Describe(Copy& copy, const TexturePtr& texture, bool mipmapped, const LoadedTexture& loaded) {
     // The levels sent are all there are; without them, mipmaps can still be built here.
     const auto maxLevel = static_cast<GLint>(loaded.hasLevels ? loaded.smallerLevels.size() : 1000);
     SetSampling(maxLevel);
@@ -209,17 +222,88 @@ void TextureCache::Send(Copy& copy, const TexturePtr& texture, bool mipmapped, c
     copy.lastFrame = frame;
     ++sent.count;
     sent.bytes += copy.bytes;
+}
+
+void TextureCache::StartBands(const TexturePtr& texture, bool mipmapped, LoadedTexture loaded) {
+    bands[texture.get()] = {
+        .texture = texture, .revision = texture->Revision(), .mipmapped = mipmapped, .loaded = std::move(loaded)};
+}
+
+bool TextureCache::SendBands(const TexturePtr& texture, Clock::time_point until) {
+    const auto start = Clock::now();
+    Bands& sending = bands.at(texture.get());
+    if (sending.revision != texture->Revision()) {
+        DropBands(texture.get());
+        return false;
+    }
+    if (sending.name == 0) {
+        glGenTextures(1, &sending.name);
+        ++sent.made;
+    }
+    glBindTexture(GL_TEXTURE_2D, sending.name);
+    const LoadedTexture& loaded = sending.loaded;
+    const int levels = 1 + static_cast<int>(loaded.smallerLevels.size());
+    while (sending.level < levels) {
+        const Bitmap& bitmap = sending.level == 0 ? loaded.bitmap : loaded.smallerLevels[sending.level - 1];
+        if (sending.row == 0) {
+            glTexImage2D(GL_TEXTURE_2D, sending.level, GL_RGBA8, bitmap.Width(), bitmap.Height(), 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, nullptr);
+        }
+        const int rows = std::min(std::max(1, BAND_PIXELS / bitmap.Width()), bitmap.Height() - sending.row);
+        glTexSubImage2D(GL_TEXTURE_2D, sending.level, 0, sending.row, bitmap.Width(), rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                        &bitmap.At(0, sending.row));
+        sending.row += rows;
+        if (sending.row == bitmap.Height()) {
+            ++sending.level;
+            sending.row = 0;
+        }
+        if (sending.level < levels && Clock::now() >= until) {
+            sent.sendingSeconds += Seconds(Clock::now() - start);
+            return false;
+        }
+    }
+    Copy& copy = copies[texture.get()];
+    Free(copy);
+    copy.name = std::exchange(sending.name, 0);
+    Describe(copy, texture, sending.mipmapped, loaded);
+    bands.erase(texture.get());
     sent.sendingSeconds += Seconds(Clock::now() - start);
+    return true;
+}
+
+void TextureCache::DropBands(const Texture* texture) {
+    const auto found = bands.find(texture);
+    if (found->second.name != 0) {
+        glDeleteTextures(1, &found->second.name);
+        ++sent.freed;
+    }
+    bands.erase(found);
+}
+
+void TextureCache::DropStaleBands() {
+    for (auto entry = bands.begin(); entry != bands.end();) {
+        const auto next = std::next(entry);
+        const TexturePtr texture = entry->second.texture.lock();
+        if (!texture || texture->Revision() != entry->second.revision || Holds(texture)) DropBands(entry->first);
+        entry = next;
+    }
 }
 
 void TextureCache::SendReadAhead() {
     const auto start = Clock::now();
     if (start > frameStart + BEGIN_SENDING_READ_AHEAD) return;
-    while (Clock::now() < start + SEND_READ_AHEAD) {
+    const auto until = start + SEND_READ_AHEAD;
+    // Those under way go on first.
+    for (auto next = bands.begin(); next != bands.end() && Clock::now() < until;) {
+        if (const TexturePtr texture = next++->second.texture.lock()) SendBands(texture, until);
+    }
+    while (Clock::now() < until) {
         std::optional<std::pair<TexturePtr, LoadedTexture>> read = loader.TakeReadAhead();
         if (!read) return;
         auto& [texture, loaded] = *read;
-        if (!Holds(texture)) Send(copies[texture.get()], texture, true, loaded);
+        if (Holds(texture) || bands.contains(texture.get()) || loaded.error) continue;
+        StartBands(texture, true, std::move(loaded));
+        SendBands(texture, until);
     }
 }
 
@@ -235,6 +319,7 @@ void TextureCache::Sweep() {
         if (copy.original.expired()) Free(copy);
         return copy.original.expired();
     });
+    DropStaleBands();
     loader.DropStale();
     if (frames == Frames::Timely) SendReadAhead();
     KeepToBudget();

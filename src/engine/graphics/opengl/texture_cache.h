@@ -90,6 +90,17 @@ private:
         std::weak_ptr<const Texture> original;
     };
 
+    /// A texture being sent over several frames, a band of rows at a time, the largest level first.
+    struct Bands {
+        std::weak_ptr<const Texture> texture;
+        int revision = 0;
+        bool mipmapped = false;
+        LoadedTexture loaded;
+        unsigned name = 0;  ///< Its own until it is all sent, and then the copy's.
+        int level = 0;      ///< The next band's.
+        int row = 0;
+    };
+
     bool IsCurrent(const Copy& copy, const TexturePtr& texture) const;
     /// Whether the texture is likely to be drawn small enough for its mipmaps to be read.
     bool WantsLevels(const Texture& texture, bool mipmapped, const UvPerPixel& rate) const;
@@ -97,6 +108,14 @@ private:
     std::optional<LoadedTexture> Take(const TexturePtr& texture);
     bool MaySend() const;
     void Send(Copy& copy, const TexturePtr& texture, bool mipmapped, const LoadedTexture& loaded);
+    /// Sets how the copy just sent is sampled, and records what it holds.
+    void Describe(Copy& copy, const TexturePtr& texture, bool mipmapped, const LoadedTexture& loaded);
+    void StartBands(const TexturePtr& texture, bool mipmapped, LoadedTexture loaded);
+    /// Sends bands until all are sent or the time is up. Returns whether the copy is made.
+    bool SendBands(const TexturePtr& texture, Clock::time_point until);
+    void DropBands(const Texture* texture);
+    /// Forgets those whose textures have been edited, have ceased to exist or have been sent whole meanwhile.
+    void DropStaleBands();
     void SendReadAhead();
     void Free(const Copy& copy);
     void KeepToBudget();
@@ -104,6 +123,7 @@ private:
     Frames frames;
     TextureLoader loader;
     std::unordered_map<const Texture*, Copy> copies;
+    std::unordered_map<const Texture*, Bands> bands;
     std::uint64_t frame = 0;
     Clock::time_point frameStart;
     float windowScale = 1;  ///< The window's width over the frame's.
