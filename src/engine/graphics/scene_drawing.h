@@ -10,9 +10,9 @@ class DrawList;
 
 /// Replaces the list's contents with the scene as it stands: each camera's view in order of depth, then the overlays.
 void DrawScene(DrawList& list);
-/// What every renderer of the scene may draw, shown or hidden: first those of the renderers in use, the nearest to a
-/// camera's view first, so that what a short move of the camera would show comes before what lies far off. Those that
-/// a `ReadAhead` names come after what is in view. A texture may be listed more than once.
+/// What every renderer of the scene may draw, shown or hidden, nearest to what the cameras show first: what is in view,
+/// then what a `ReadAhead` names, then what a move of the camera by up to a view would show, then what is switched
+/// off, then what lies further off. A texture may be listed more than once.
 void ListSceneTextures(std::vector<TexturePtr>& textures);
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 #include "engine/graphics/scene_painter.h"
 
-#include <utility>
-
 #include "engine/graphics/read_ahead.h"
 #include "engine/graphics/scene_drawing.h"
 #include "engine/scene/scenes.h"
@@ -16,8 +14,9 @@ void ScenePainter::Paint(int width, int height) {
         namedChanges = ReadAhead::Changes();
         ListSceneTextures(ahead);
     }
-    if (isNewScene && std::exchange(scene, Scenes::ActiveIndex()) >= 0) {
-        // What is on the screen stays: the frame shown last, or the one held already.
+    if (isNewScene) {
+        scene = Scenes::ActiveIndex();
+        // What is on the screen stays: the frame shown last, the one held already, or at the start nothing.
         if (!isHolding) std::swap(list, held);
         isHolding = true;
         holdEnd = std::chrono::steady_clock::now() + LONGEST_HOLD;

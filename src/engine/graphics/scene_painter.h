@@ -11,7 +11,7 @@ namespace engine {
 /// Draws the scene, frame after frame, into the bound framebuffer of the current context, as a window shows it: a
 /// frame does not wait long for its textures, and those that the scene may show next are read ahead. A scene just
 /// entered shows once the textures of its frame are on the graphics card; until then, for at most a second, the last
-/// frame of the scene before stays on the screen, as its loading screen.
+/// frame of the scene before stays on the screen, as its loading screen, or the black of a window just opened.
 class ScenePainter {
 public:
     void Paint(int width, int height);

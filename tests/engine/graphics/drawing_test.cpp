@@ -367,7 +367,7 @@ TEST_F(DrawingTest, AWindowShowsBakedTexturesAsAScreenshotDoesOnceTheyAreRead) {
 }
 
 /// A frame of a scene just entered would otherwise show its background a few frames before a picture that takes long
-/// to read. The window keeps the scene before on the screen until the picture is there.
+/// to read. The window keeps the scene before on the screen until the picture is there, or its black at the start.
 TEST_F(DrawingTest, AWindowShowsASceneJustEnteredOnceItsPicturesAreRead) {
     const std::string path = dataFolder.Path() + "/noise.png";
     ASSERT_TRUE(Noise(2048, 1024).SavePng(path));
@@ -376,8 +376,6 @@ TEST_F(DrawingTest, AWindowShowsASceneJustEnteredOnceItsPicturesAreRead) {
         Spawn<Camera>("Camera").background = BLUE;
         AddSprite(GameObject::Create("Picture"), "Picture", MakeSprite(std::make_shared<Texture>(path, 64, 32), 10));
     });
-    Scenes::Load("Before");
-    Step();
     CaptureFrame(16, 9);  // Makes the screenshots' context current.
     GLuint storage = 0;
     glGenRenderbuffers(1, &storage);
@@ -393,26 +391,34 @@ TEST_F(DrawingTest, AWindowShowsASceneJustEnteredOnceItsPicturesAreRead) {
         return pixel;
     };
 
+    const auto enter = [&](ScenePainter& window, Color before, const char* when) {
+        Scenes::Load("After");
+        Step();
+        bool isPictureShown = false;
+        for (int frame = 0; frame < 500 && !isPictureShown; ++frame) {
+            window.Paint(192, 108);
+            if (pixelAt(10, 54) == ToPixel(before)) continue;
+            EXPECT_THAT(pixelAt(10, 54), Shows(BLUE)) << when;
+            EXPECT_NE(pixelAt(96, 54), ToPixel(BLUE)) << "in frame " << frame << " of the scene entered " << when;
+            isPictureShown = true;
+        }
+        EXPECT_TRUE(isPictureShown) << when;
+    };
+    ScenePainter starting;
+    enter(starting, BLACK, "first");
+
+    Scenes::Load("Before");
+    Step();
     ScenePainter window;
     window.Paint(192, 108);
     EXPECT_THAT(pixelAt(96, 54), Shows(RED));
-    Scenes::Load("After");
-    Step();
-    bool isPictureShown = false;
-    for (int frame = 0; frame < 500 && !isPictureShown; ++frame) {
-        window.Paint(192, 108);
-        if (pixelAt(10, 54) == ToPixel(RED)) continue;
-        EXPECT_THAT(pixelAt(10, 54), Shows(BLUE));
-        EXPECT_NE(pixelAt(96, 54), ToPixel(BLUE)) << "in frame " << frame << " of the scene entered";
-        isPictureShown = true;
-    }
-    EXPECT_TRUE(isPictureShown);
+    enter(window, RED, "after another");
     glDeleteFramebuffers(1, &framebuffer);
     glDeleteRenderbuffers(1, &storage);
 }
 
 /// What shows now is read ahead first, then what the scene names as soon to show, then what a short move of the camera
-/// would show, then what lies far off, and what is switched off last.
+/// would show, then what is switched off, and what lies far off last.
 TEST_F(DrawingTest, TexturesAreListedForReadingAheadNearestToTheViewFirst) {
     const auto addAt = [this](float x) {
         const SpritePtr sprite = MakeSprite(Bitmap(1, 1), 1);
@@ -428,7 +434,7 @@ TEST_F(DrawingTest, TexturesAreListedForReadingAheadNearestToTheViewFirst) {
     Spawn<ReadAhead>("NextPage").Set({named});
     std::vector<TexturePtr> listed;
     ListSceneTextures(listed);
-    EXPECT_THAT(listed, testing::ElementsAre(shown, named, near, far, off));
+    EXPECT_THAT(listed, testing::ElementsAre(shown, named, near, off, far));
 }
 
 /// Drivers compile shaders when first drawn with, which would stall the first frames of the game.
