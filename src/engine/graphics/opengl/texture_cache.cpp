@@ -22,8 +22,9 @@ constexpr float NOMINAL_PIXELS_FOR_LEVELS = 1.05f;
 /// Without mipmaps. About what a busy day draws, so that few textures are read twice in a day; beyond it, textures such
 /// as last season's town are read again when they are next drawn.
 constexpr std::size_t BUDGET_BYTES = 192 << 20;
-/// Of the budget, what textures read ahead of need may fill, so that they do not push out those in use.
-constexpr std::size_t AHEAD_BUDGET_BYTES = BUDGET_BYTES / 2;
+/// Of the budget, what textures read ahead of need may fill, so that they do not push out those in use. They are asked
+/// for nearest first, and a day's areas in view and beside it take more than half of it.
+constexpr std::size_t AHEAD_BUDGET_BYTES = BUDGET_BYTES / 4 * 3;
 /// Textures read ahead at a time. Few, so that what they take is known before more are asked for.
 constexpr std::size_t AHEAD_AT_A_TIME = 6;
 /// Read ahead and waiting to be sent, at the most.
