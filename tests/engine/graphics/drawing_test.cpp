@@ -395,9 +395,12 @@ TEST_F(DrawingTest, AWindowShowsASceneJustEnteredOnceItsPicturesAreRead) {
         Scenes::Load("After");
         Step();
         bool isPictureShown = false;
-        for (int frame = 0; frame < 500 && !isPictureShown; ++frame) {
+        for (int frame = 0; frame < 3000 && !isPictureShown; ++frame) {
             window.Paint(192, 108);
-            if (pixelAt(10, 54) == ToPixel(before)) continue;
+            if (pixelAt(10, 54) == ToPixel(before)) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                continue;
+            }
             EXPECT_THAT(pixelAt(10, 54), Shows(BLUE)) << when;
             EXPECT_NE(pixelAt(96, 54), ToPixel(BLUE)) << "in frame " << frame << " of the scene entered " << when;
             isPictureShown = true;
@@ -468,6 +471,33 @@ TEST_F(DrawingTest, ATextureReadAheadIsSentInBandsAndShowsAsOneSentWholeDoes) {
     DrawScene(list);
     EXPECT_TRUE(std::ranges::equal(window.DrawToBitmap(list, 1920, 1080).Data(), screenshot.Data()));
     EXPECT_EQ(window.Textures().Sent().count, 1u);
+}
+
+/// A texture first drawn at its size and then small enough for its mipmaps shows from its largest level, never left
+/// out, until its levels have been read and sent, and then as a screenshot does.
+TEST_F(DrawingTest, ATextureDrawnSmallerLaterGainsItsLevelsWithoutLeavingAFrame) {
+    const std::string path = dataFolder.Path() + "/noise.png";
+    ASSERT_TRUE(Noise(640, 320).SavePng(path));
+    SpriteRenderer& noise = AddSprite(root, "Noise", MakeSprite(std::make_shared<Texture>(path, 64, 32), 10));
+    CaptureFrame(16, 9);  // Makes the screenshots' context current.
+    opengl::Rasterizer window(opengl::TextureCache::Frames::Timely);
+    const auto draw = [&window] {
+        DrawList list;
+        DrawScene(list);
+        return window.DrawToBitmap(list, 192, 108);
+    };
+    for (int frames = 0; !window.Textures().Holds(noise.sprite->texture) && frames < 300; ++frames) draw();
+    const std::size_t lateBefore = window.Textures().Sent().late;
+
+    noise.Object().SetLocalScale(0.3f);
+    const Bitmap screenshot = CaptureFrame(192, 108);
+    int frames = 1;
+    while (!std::ranges::equal(draw().Data(), screenshot.Data()) && frames < 300) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        ++frames;
+    }
+    EXPECT_LT(frames, 300);
+    EXPECT_EQ(window.Textures().Sent().late, lateBefore);
 }
 
 TEST(Art, CarriesItsBordersAndNamesAMissingFile) {

@@ -143,10 +143,10 @@ bool TextureCache::SendIfRead(const TexturePtr& texture, bool mipmapped, const U
 }
 
 std::optional<bool> TextureCache::Bind(const TexturePtr& texture, bool mipmapped, const UvPerPixel& rate) {
-    // Needed now, what is left of it is sent at once.
-    if (bands.contains(texture.get())) SendBands(texture, Clock::time_point::max());
     const auto found = copies.find(texture.get());
-    const bool isHeld = found != copies.end() && IsCurrent(found->second, texture);
+    bool isHeld = found != copies.end() && IsCurrent(found->second, texture);
+    // Needed now, what is left of it is sent at once.
+    if (!isHeld && bands.contains(texture.get())) isHeld = SendBands(texture, Clock::time_point::max());
     if (!isHeld) {
         std::optional<LoadedTexture> loaded;
         if (texture->File().empty()) {
@@ -177,13 +177,9 @@ std::optional<bool> TextureCache::Bind(const TexturePtr& texture, bool mipmapped
             copy.hasLevels = true;
             sent.sendingSeconds += Seconds(Clock::now() - start);
         } else {
-            // Until its levels are read, a texture is drawn from its largest alone.
-            loader.Request(texture, TextureLoader::Need::Now, true);
-            if (const std::optional<LoadedTexture> loaded = Take(texture)) {
-                Send(copy, texture, mipmapped, *loaded);
-            } else {
-                readsLevels = false;
-            }
+            SendLevels(texture, mipmapped);
+            glBindTexture(GL_TEXTURE_2D, copy.name);
+            readsLevels = copy.hasLevels;
         }
     }
     const unsigned filter = readsLevels ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR;
@@ -192,6 +188,19 @@ std::optional<bool> TextureCache::Bind(const TexturePtr& texture, bool mipmapped
         copy.minifyFilter = filter;
     }
     return copy.isOpaque;
+}
+
+void TextureCache::SendLevels(const TexturePtr& texture, bool mipmapped) {
+    // Until its levels are read and sent, a texture is drawn from its largest alone, so a window's frame neither waits
+    // for them nor sends them all at once.
+    if (!bands.contains(texture.get())) {
+        loader.Request(texture, TextureLoader::Need::Now, true);
+        std::optional<LoadedTexture> loaded = frames == Frames::Whole ? Take(texture) : loader.Take(texture);
+        if (!loaded || loaded->error) return;
+        StartBands(texture, mipmapped, std::move(*loaded));
+        bands.at(texture.get()).replacesCopy = true;
+    }
+    SendBands(texture, frames == Frames::Whole ? Clock::time_point::max() : frameStart + SEND_TEXTURES);
 }
 
 void TextureCache::Send(Copy& copy, const TexturePtr& texture, bool mipmapped, const LoadedTexture& loaded) {
@@ -285,7 +294,8 @@ void TextureCache::DropStaleBands() {
     for (auto entry = bands.begin(); entry != bands.end();) {
         const auto next = std::next(entry);
         const TexturePtr texture = entry->second.texture.lock();
-        if (!texture || texture->Revision() != entry->second.revision || Holds(texture)) DropBands(entry->first);
+        const bool isSentWhole = texture && Holds(texture) && !entry->second.replacesCopy;
+        if (!texture || texture->Revision() != entry->second.revision || isSentWhole) DropBands(entry->first);
         entry = next;
     }
 }

@@ -96,8 +96,9 @@ private:
         int revision = 0;
         bool mipmapped = false;
         LoadedTexture loaded;
-        unsigned name = 0;  ///< Its own until it is all sent, and then the copy's.
-        int level = 0;      ///< The next band's.
+        bool replacesCopy = false;  ///< Its levels' copy, while its copy without them is drawn.
+        unsigned name = 0;          ///< Its own until it is all sent, and then the copy's.
+        int level = 0;              ///< The next band's.
         int row = 0;
     };
 
@@ -110,6 +111,8 @@ private:
     void Send(Copy& copy, const TexturePtr& texture, bool mipmapped, const LoadedTexture& loaded);
     /// Sets how the copy just sent is sampled, and records what it holds.
     void Describe(Copy& copy, const TexturePtr& texture, bool mipmapped, const LoadedTexture& loaded);
+    /// Reads and sends the levels of a texture that the graphics card holds without them.
+    void SendLevels(const TexturePtr& texture, bool mipmapped);
     void StartBands(const TexturePtr& texture, bool mipmapped, LoadedTexture loaded);
     /// Sends bands until all are sent or the time is up. Returns whether the copy is made.
     bool SendBands(const TexturePtr& texture, Clock::time_point until);
