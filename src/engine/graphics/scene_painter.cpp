@@ -3,8 +3,30 @@
 #include "engine/graphics/read_ahead.h"
 #include "engine/graphics/scene_drawing.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/search.h"
+#include "engine/text/glyph_atlas.h"
+#include "engine/text/text.h"
 
 namespace engine {
+namespace {
+
+/// Makes the fields of the glyphs that the scene's texts would draw, shown or not, until the time is up. Returns
+/// whether all are made.
+bool MakeGlyphsAhead(std::chrono::steady_clock::time_point until) {
+    bool isDone = true;
+    ForEach<Text>(
+        [&](const Text& text) {
+            if (!isDone || text.GetText().empty()) return;
+            for (const ShapedGlyph& glyph : text.Layout().InkedGlyphs()) {
+                if (MakeGlyph(glyph) && std::chrono::steady_clock::now() >= until) isDone = false;
+                if (!isDone) return;
+            }
+        },
+        Include::Inactive);
+    return isDone;
+}
+
+}  // namespace
 
 void ScenePainter::Paint(int width, int height) {
     const bool isNewScene = Scenes::ActiveIndex() != scene;
@@ -13,6 +35,7 @@ void ScenePainter::Paint(int width, int height) {
     if (frames++ % FRAMES_BETWEEN_LOOKS_AHEAD == 0 || isNewScene || ReadAhead::Changes() != namedChanges) {
         namedChanges = ReadAhead::Changes();
         ListSceneTextures(ahead);
+        areGlyphsMade = false;
     }
     if (isNewScene) {
         scene = Scenes::ActiveIndex();
@@ -23,6 +46,10 @@ void ScenePainter::Paint(int width, int height) {
     }
     rasterizer.LoadAhead(ahead);
     DrawScene(list);
+    // A few frames apart, as each glyph made changes the texture that the glyphs share, which is then sent again.
+    if (!areGlyphsMade && frames % FRAMES_BETWEEN_GLYPHS_AHEAD == 1) {
+        areGlyphsMade = MakeGlyphsAhead(std::chrono::steady_clock::now() + MAKING_GLYPHS_AHEAD);
+    }
     if (isHolding) {
         rasterizer.Draw(held, width, height);
         if (!rasterizer.Ready(list, width, height) && std::chrono::steady_clock::now() < holdEnd) return;

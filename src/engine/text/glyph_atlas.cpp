@@ -22,6 +22,8 @@ struct PackedGlyph {
 
 class GlyphAtlas {
 public:
+    bool Holds(const ShapedGlyph& glyph) const { return glyphs.contains({glyph.font, glyph.index}); }
+
     const PackedGlyph& Find(const ShapedGlyph& glyph) {
         const auto [entry, isNew] = glyphs.try_emplace({glyph.font, glyph.index});
         if (isNew) entry->second = Pack(glyph.font->Rasterize(glyph.index, PIXELS_PER_EM * OVERSAMPLING));
@@ -83,6 +85,12 @@ void DrawGlyph(DrawList& list, const ShapedGlyph& glyph, const GlyphLook& look) 
     const DistanceField field{.edge = 0.5f - look.spread * PIXELS_PER_EM / (2 * REACH),
                               .slope = PAGE_SIDE / (2.f * REACH)};
     list.AddQuad(packed.page, {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})}, field);
+}
+
+bool MakeGlyph(const ShapedGlyph& glyph) {
+    if (!glyph.font || Atlas().Holds(glyph)) return false;
+    Atlas().Find(glyph);
+    return true;
 }
 
 void ForgetGlyphs() {

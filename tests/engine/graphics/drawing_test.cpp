@@ -16,6 +16,7 @@
 #include "engine/graphics/sprite_mask.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/glyph_atlas.h"
 #include "engine/text/world_text.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/skeleton_graphic.h"
@@ -418,6 +419,18 @@ TEST_F(DrawingTest, AWindowShowsASceneJustEnteredOnceItsPicturesAreRead) {
     enter(window, RED, "after another");
     glDeleteFramebuffers(1, &framebuffer);
     glDeleteRenderbuffers(1, &storage);
+}
+
+/// Made when first drawn, a text's glyphs would cost the frame that first shows it. A window makes them ahead.
+TEST_F(DrawingTest, AWindowMakesTheGlyphsOfHiddenTextsAhead) {
+    WorldText& hidden = AddWorldText(root, "Hidden", "Q z\u200B", {}, 300);
+    hidden.Object().SetActive(false);
+    CaptureFrame(16, 9);  // Makes the screenshots' context current.
+    ForgetGlyphs();
+    ScenePainter window;
+    for (int frame = 0; frame < 60; ++frame) window.Paint(192, 108);  // A few shares of time, on a busy machine.
+    ASSERT_EQ(hidden.Layout().InkedGlyphs().size(), 2u) << "neither the space nor what draws nothing";
+    for (const ShapedGlyph& glyph : hidden.Layout().InkedGlyphs()) EXPECT_FALSE(MakeGlyph(glyph));
 }
 
 /// What shows now is read ahead first, then what the scene names as soon to show, then what a short move of the camera
