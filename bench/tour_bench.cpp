@@ -5,8 +5,9 @@
 #include "engine/graphics/opengl/context.h"
 #include "engine/graphics/opengl/gl.h"
 #include "engine/graphics/opengl/rasterizer.h"
-#include "engine/graphics/window.h"
+#include "engine/graphics/scene_painter.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/glyph_atlas.h"
 #include "frame_cost.h"
 #include "players/restaurant/getting_around.h"
 #include "players/restaurant/menus.h"
@@ -56,10 +57,11 @@ public:
         state.counters["frames_over_33ms"] = static_cast<double>(feltCount);
         // Textures left out of a frame, not read or sent in time, and shown in a later one.
         state.counters["textures_late"] = static_cast<double>(painter.Textures().Sent().late);
-        std::string label = "over 33 ms, by place: (frames, worst, of it simulating)";
+        std::string label = "over 33 ms, by place: (frames, worst, of it simulating, reading, sending textures)";
         for (const Felt& felt : feltAt) {
-            label += Format("; {0}: {1}, {2:F0} ms, {3:F0} ms", felt.place, felt.count, felt.worst.milliseconds,
-                            felt.worst.simulating);
+            const Frame& frame = felt.worst;
+            label += Format("; {0}: {1}, {2:F0} ms, {3:F0} ms, {4:F0} ms, {5:F0} ms", felt.place, felt.count,
+                            frame.milliseconds, frame.simulating, frame.reading, frame.sending);
         }
         state.SetLabel(label);
     }
@@ -68,6 +70,8 @@ private:
     struct Frame {
         double milliseconds = 0;
         double simulating = 0;
+        double reading = 0;  ///< Waiting for textures to be read, or reading them.
+        double sending = 0;  ///< Sending textures to the graphics card.
     };
     struct Felt {
         std::string place;
@@ -81,10 +85,15 @@ private:
 
     void EndFrame() {
         const auto simulated = Clock::now();
+        const engine::opengl::TextureCache::Uploads before = painter.Textures().Sent();
         context.MakeCurrent();
         painter.Paint(size.x, size.y);
         glFinish();
-        const Frame frame{Milliseconds(Clock::now() - start), Milliseconds(simulated - start)};
+        const engine::opengl::TextureCache::Uploads& after = painter.Textures().Sent();
+        const Frame frame{.milliseconds = Milliseconds(Clock::now() - start),
+                          .simulating = Milliseconds(simulated - start),
+                          .reading = 1000 * (after.readingSeconds - before.readingSeconds),
+                          .sending = 1000 * (after.sendingSeconds - before.sendingSeconds)};
         ++frames;
         if (frame.milliseconds > worst.milliseconds) worst = frame;
         if (frame.milliseconds <= FELT_MILLISECONDS) return;
@@ -204,6 +213,7 @@ void TourVending(playtest::Driver& driver, TourWatch& watch) {
 void Tour(benchmark::State& state, void (*tour)(playtest::Driver&, TourWatch&)) {
     for (auto _ : state) {
         const engine::TemporaryFolder folder;
+        engine::ForgetGlyphs();
         engine::Engine engine({.dataFolder = folder.Path(), .seed = 1});
         playtest::Driver driver(engine);
         StoreLanguage("en");

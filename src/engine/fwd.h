@@ -22,6 +22,7 @@ class FrameAnimator;
 class GraphicRaycaster;
 class Image;
 class Label;
+class ReadAhead;
 class RectTransform;
 class ScrollView;
 class Skeleton;
@@ -37,5 +38,6 @@ class WorldText;
 
 using Clip = const AudioClip*;
 using SpritePtr = std::shared_ptr<const Sprite>;
+using TexturePtr = std::shared_ptr<const Texture>;
 
 }  // namespace engine

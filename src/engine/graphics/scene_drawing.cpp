@@ -4,12 +4,14 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <limits>
 #include <numeric>
 #include <utility>
 #include <vector>
 
 #include "engine/graphics/camera.h"
 #include "engine/graphics/draw_list.h"
+#include "engine/graphics/read_ahead.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/search.h"
@@ -119,6 +121,23 @@ void DrawView(DrawList& list, const Camera& camera) {
                 [&](const Renderer& renderer) { return camera.Draws(renderer) && renderer.Bounds().Overlaps(seen); });
 }
 
+/// How far apart two rectangles are: 0 when they overlap.
+float Gap(const Rect& a, const Rect& b) {
+    return glm::length(glm::max(glm::max(a.min - b.max, b.min - a.max), Vec2(0)));
+}
+
+/// How far the renderer is from the view of the nearest camera that draws it, in widths of that view: 0 while it is
+/// in view, and more the further the camera would have to move to show it. An overlay is always in view.
+float ViewsAway(const Renderer& renderer, const std::vector<Camera*>& cameras) {
+    if (renderer.IsOverlay()) return 0;
+    float nearest = std::numeric_limits<float>::infinity();
+    for (const Camera* camera : cameras) {
+        const Rect seen = camera->WorldRect();
+        if (camera->Draws(renderer)) nearest = std::min(nearest, Gap(seen, renderer.Bounds()) / seen.Width());
+    }
+    return nearest;
+}
+
 }  // namespace
 
 void DrawScene(DrawList& list) {
@@ -130,14 +149,29 @@ void DrawScene(DrawList& list) {
 
 void ListSceneTextures(std::vector<TexturePtr>& textures) {
     textures.clear();
+    std::vector<std::pair<float, const Renderer*>> inUse;
+    const std::vector<Camera*> cameras = Camera::AllByDepth();
     ForEach<Renderer>([&](const Renderer& renderer) {
-        if (renderer.AsComponent().IsActiveAndEnabled()) renderer.ListTextures(textures);
+        if (renderer.AsComponent().IsActiveAndEnabled()) inUse.emplace_back(ViewsAway(renderer, cameras), &renderer);
     });
+    std::ranges::stable_sort(inUse, {}, &std::pair<float, const Renderer*>::first);
+    auto renderer = inUse.begin();
+    const auto listUpTo = [&](float viewsAway) {
+        for (; renderer != inUse.end() && renderer->first <= viewsAway; ++renderer)
+            renderer->second->ListTextures(textures);
+    };
+    listUpTo(0);
+    ForEach<ReadAhead>([&](const ReadAhead& named) {
+        textures.insert(textures.end(), named.Textures().begin(), named.Textures().end());
+    });
+    listUpTo(1);
+    // A panel switched off is likely a step away too, a press of a button.
     ForEach<Renderer>(
-        [&](const Renderer& renderer) {
-            if (!renderer.AsComponent().IsActiveAndEnabled()) renderer.ListTextures(textures);
+        [&](const Renderer& off) {
+            if (!off.AsComponent().IsActiveAndEnabled()) off.ListTextures(textures);
         },
         Include::Inactive);
+    listUpTo(std::numeric_limits<float>::infinity());
 }
 
 }  // namespace engine

@@ -10,8 +10,9 @@ class DrawList;
 
 /// Replaces the list's contents with the scene as it stands: each camera's view in order of depth, then the overlays.
 void DrawScene(DrawList& list);
-/// What every renderer of the scene may draw, shown or hidden, with those of the renderers in use first. A texture
-/// may be listed more than once.
+/// What every renderer of the scene may draw, shown or hidden, nearest to what the cameras show first: what is in view,
+/// then what a `ReadAhead` names, then what a move of the camera by up to a view would show, then what is switched
+/// off, then what lies further off. A texture may be listed more than once.
 void ListSceneTextures(std::vector<TexturePtr>& textures);
 
 }  // namespace engine

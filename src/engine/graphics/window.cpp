@@ -1,21 +1,8 @@
 #include "engine/graphics/window.h"
 
-#include "engine/graphics/scene_drawing.h"
 #include "engine/graphics/x11_window.h"
-#include "engine/scene/scenes.h"
 
 namespace engine {
-
-void ScenePainter::Paint(int width, int height) {
-    // A scene just loaded is looked over at once, while its curtain is still closed.
-    if (frames++ % FRAMES_BETWEEN_LOOKS_AHEAD == 0 || Scenes::ActiveIndex() != scene) {
-        scene = Scenes::ActiveIndex();
-        ListSceneTextures(ahead);
-    }
-    rasterizer.LoadAhead(ahead);
-    DrawScene(list);
-    rasterizer.Draw(list, width, height);
-}
 
 Window::Window(const std::string& title)
     : context(opengl::Context::Kind::OnDisplay, title), isOnX11(x11::IsOnX11(context.SdlWindow())) {

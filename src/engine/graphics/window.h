@@ -2,30 +2,10 @@
 
 #include <string>
 
-#include "engine/graphics/draw_list.h"
 #include "engine/graphics/opengl/context.h"
-#include "engine/graphics/opengl/rasterizer.h"
+#include "engine/graphics/scene_painter.h"
 
 namespace engine {
-
-/// Draws the scene, frame after frame, into the bound framebuffer of the current context, as a window shows it: a
-/// frame does not wait long for its textures, and those that the scene may show next are read ahead.
-class ScenePainter {
-public:
-    void Paint(int width, int height);
-
-    const opengl::TextureCache& Textures() const { return rasterizer.Textures(); }
-
-private:
-    /// About twice a second, the scene's hidden parts are looked over for what they would show.
-    static constexpr int FRAMES_BETWEEN_LOOKS_AHEAD = 30;
-
-    opengl::Rasterizer rasterizer{opengl::TextureCache::Frames::Timely};
-    DrawList list;
-    std::vector<TexturePtr> ahead;  ///< As last looked over.
-    int frames = 0;
-    int scene = -1;
-};
 
 /// The resizable window on the player's desktop. The game reaches it through `Screen`.
 ///

@@ -22,6 +22,8 @@ struct PackedGlyph {
 
 class GlyphAtlas {
 public:
+    bool Holds(const ShapedGlyph& glyph) const { return glyphs.contains({glyph.font, glyph.index}); }
+
     const PackedGlyph& Find(const ShapedGlyph& glyph) {
         const auto [entry, isNew] = glyphs.try_emplace({glyph.font, glyph.index});
         if (isNew) entry->second = Pack(glyph.font->Rasterize(glyph.index, PIXELS_PER_EM * OVERSAMPLING));
@@ -65,11 +67,15 @@ private:
     int shelfTop = 0;
 };
 
+GlyphAtlas& Atlas() {
+    static GlyphAtlas atlas;
+    return atlas;
+}
+
 }  // namespace
 
 void DrawGlyph(DrawList& list, const ShapedGlyph& glyph, const GlyphLook& look) {
-    static GlyphAtlas atlas;
-    const PackedGlyph& packed = atlas.Find(glyph);
+    const PackedGlyph& packed = Atlas().Find(glyph);
     const Pixel color = ToPixel(look.color);
     const auto corner = [&](Vec2 share) {
         const Vec2 ems = glm::mix(packed.quad.min, packed.quad.max, share);
@@ -79,6 +85,16 @@ void DrawGlyph(DrawList& list, const ShapedGlyph& glyph, const GlyphLook& look) 
     const DistanceField field{.edge = 0.5f - look.spread * PIXELS_PER_EM / (2 * REACH),
                               .slope = PAGE_SIDE / (2.f * REACH)};
     list.AddQuad(packed.page, {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})}, field);
+}
+
+bool MakeGlyph(const ShapedGlyph& glyph) {
+    if (!glyph.font || Atlas().Holds(glyph)) return false;
+    Atlas().Find(glyph);
+    return true;
+}
+
+void ForgetGlyphs() {
+    Atlas() = {};
 }
 
 }  // namespace engine

@@ -19,5 +19,10 @@ struct GlyphLook {
 /// Draws a glyph from a distance field, which stays sharp at any size. The field is made on the glyph's first use and
 /// kept, packed with the others, for the life of the process.
 void DrawGlyph(DrawList& list, const ShapedGlyph& glyph, const GlyphLook& look);
+/// Makes the glyph's field now, unless it is made already, so that drawing it later finds it. Returns whether it was
+/// made now.
+bool MakeGlyph(const ShapedGlyph& glyph);
+/// Forgets every field made so far, as at the start of the process, so that a measurement of a start makes them anew.
+void ForgetGlyphs();
 
 }  // namespace engine

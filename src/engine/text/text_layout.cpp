@@ -164,6 +164,14 @@ void TextLayout::Draw(DrawList& list, Vec2 origin, Color color, const TextOutlin
     DrawGlyphs(list, origin, color, 0);
 }
 
+std::vector<ShapedGlyph> TextLayout::InkedGlyphs() const {
+    std::vector<ShapedGlyph> inked;
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        if (glyphs[i].font && !IsBlank(styled.characters[i])) inked.push_back(glyphs[i]);
+    }
+    return inked;
+}
+
 void TextLayout::DrawGlyphs(DrawList& list, Vec2 origin, Color color, float rim) const {
     for (const Line& line : lines) {
         Vec2 pen = origin + Vec2(line.left, line.baseline);

@@ -1,5 +1,4 @@
 #pragma once
-
 #include <string_view>
 #include <vector>
 
@@ -29,6 +28,8 @@ public:
     float FontSize() const { return fontSize; }
     int LineCount() const { return static_cast<int>(lines.size()); }
     int CharacterCount() const { return static_cast<int>(glyphs.size()); }
+    /// Those of its glyphs that drawing it inks, as it may, shown or not: not blanks, nor what no font draws.
+    std::vector<ShapedGlyph> InkedGlyphs() const;
     /// The text without its tags.
     std::string PlainText() const;
 

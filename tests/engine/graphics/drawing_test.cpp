@@ -4,14 +4,19 @@
 #include "engine/base/startup_error.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/draw_list.h"
+#include "engine/graphics/opengl/gl.h"
 #include "engine/graphics/opengl/rasterizer.h"
+#include "engine/graphics/read_ahead.h"
 #include "engine/graphics/scene_drawing.h"
+#include "engine/graphics/scene_painter.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/screenshot.h"
 #include "engine/graphics/skeleton/skeleton.h"
 #include "engine/graphics/skeleton/skeleton_renderer.h"
 #include "engine/graphics/sprite_mask.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/scene/scenes.h"
+#include "engine/text/glyph_atlas.h"
 #include "engine/text/world_text.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/skeleton_graphic.h"
@@ -48,6 +53,13 @@ protected:
     /// Four units wide: red on the left, blue on the right.
     static SpritePtr TwoTone(Vec2 pivot = {0.5f, 0.5f}) {
         return MakeSprite(PaintBitmap(40, 20, [](int x, int) { return x < 20 ? RED : BLUE; }), 10, pivot);
+    }
+
+    static Bitmap Noise(int width, int height) {
+        return PaintBitmap(width, height, [](int x, int y) {
+            const unsigned bits = (x * 73856093u) ^ (y * 19349663u);
+            return Color{(bits & 255) / 255.f, (bits >> 8 & 255) / 255.f, 0.5f, 1};
+        });
     }
 
     Camera& camera = Spawn<Camera>("Camera");
@@ -335,10 +347,7 @@ TEST_F(DrawingTest, BakedTexturesHaveTheirNominalSizeAndAreReadLate) {
 /// small enough for its mipmaps, the window shows what a screenshot does.
 TEST_F(DrawingTest, AWindowShowsBakedTexturesAsAScreenshotDoesOnceTheyAreRead) {
     const std::string path = dataFolder.Path() + "/noise.png";
-    ASSERT_TRUE(PaintBitmap(64, 64, [](int x, int y) {
-                    const unsigned bits = (x * 73856093u) ^ (y * 19349663u);
-                    return Color{(bits & 255) / 255.f, (bits >> 8 & 255) / 255.f, 0.5f, 1};
-                }).SavePng(path));
+    ASSERT_TRUE(Noise(64, 64).SavePng(path));
     const SpritePtr noise = MakeSprite(std::make_shared<Texture>(path, 64, 64), 10);
     SpriteRenderer& large = AddSprite(root, "Large", noise, {-3, 0});
     AddSprite(root, "Small", noise, {5, 0}).Object().SetLocalScale(0.2f);
@@ -415,6 +424,152 @@ TEST(EngineEnd, LeavesNoTexturesCopiesOrPixelsBehind) {
     EXPECT_EQ(after.made - after.destroyed, before.made - before.destroyed);
     EXPECT_EQ(after.pixelBytes, before.pixelBytes);
     EXPECT_EQ(opengl::TextureCache::AllCopies(), 0u);
+}
+
+/// A frame of a scene just entered would otherwise show its background a few frames before a picture that takes long
+/// to read. The window keeps the scene before on the screen until the picture is there, or its black at the start.
+TEST_F(DrawingTest, AWindowShowsASceneJustEnteredOnceItsPicturesAreRead) {
+    const std::string path = dataFolder.Path() + "/noise.png";
+    ASSERT_TRUE(Noise(2048, 1024).SavePng(path));
+    Scenes::Add("Before", [] { Spawn<Camera>("Camera").background = RED; });
+    Scenes::Add("After", [path] {
+        Spawn<Camera>("Camera").background = BLUE;
+        AddSprite(GameObject::Create("Picture"), "Picture", MakeSprite(std::make_shared<Texture>(path, 64, 32), 10));
+    });
+    CaptureFrame(16, 9);  // Makes the screenshots' context current.
+    GLuint storage = 0;
+    glGenRenderbuffers(1, &storage);
+    glBindRenderbuffer(GL_RENDERBUFFER, storage);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGB8, 192, 108);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage);
+    const auto pixelAt = [](int x, int y) {
+        Pixel pixel;
+        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+        return pixel;
+    };
+
+    const auto enter = [&](ScenePainter& window, Color before, const char* when) {
+        Scenes::Load("After");
+        Step();
+        bool isPictureShown = false;
+        for (int frame = 0; frame < 3000 && !isPictureShown; ++frame) {
+            window.Paint(192, 108);
+            if (pixelAt(10, 54) == ToPixel(before)) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                continue;
+            }
+            EXPECT_THAT(pixelAt(10, 54), Shows(BLUE)) << when;
+            EXPECT_NE(pixelAt(96, 54), ToPixel(BLUE)) << "in frame " << frame << " of the scene entered " << when;
+            isPictureShown = true;
+        }
+        EXPECT_TRUE(isPictureShown) << when;
+    };
+    ScenePainter starting;
+    enter(starting, BLACK, "first");
+
+    Scenes::Load("Before");
+    Step();
+    ScenePainter window;
+    window.Paint(192, 108);
+    EXPECT_THAT(pixelAt(96, 54), Shows(RED));
+    enter(window, RED, "after another");
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(1, &storage);
+}
+
+/// Made when first drawn, a text's glyphs would cost the frame that first shows it. A window makes them ahead.
+TEST_F(DrawingTest, AWindowMakesTheGlyphsOfHiddenTextsAhead) {
+    WorldText& hidden = AddWorldText(root, "Hidden", "Q z\u200B", {}, 300);
+    hidden.Object().SetActive(false);
+    CaptureFrame(16, 9);  // Makes the screenshots' context current.
+    ForgetGlyphs();
+    ScenePainter window;
+    for (int frame = 0; frame < 60; ++frame) window.Paint(192, 108);  // A few shares of time, on a busy machine.
+    ASSERT_EQ(hidden.Layout().InkedGlyphs().size(), 2u) << "neither the space nor what draws nothing";
+    for (const ShapedGlyph& glyph : hidden.Layout().InkedGlyphs()) EXPECT_FALSE(MakeGlyph(glyph));
+}
+
+/// What shows now is read ahead first, then what the scene names as soon to show, then what a short move of the camera
+/// would show, then what is switched off, and what lies far off last.
+TEST_F(DrawingTest, TexturesAreListedForReadingAheadNearestToTheViewFirst) {
+    const auto addAt = [this](float x) {
+        const SpritePtr sprite = MakeSprite(Bitmap(1, 1), 1);
+        AddSprite(root, "Sprite", sprite, {x, 0});
+        return sprite->texture;
+    };
+    const TexturePtr off = addAt(0);
+    root.Children().back()->SetActive(false);
+    const TexturePtr far = addAt(200);
+    const TexturePtr near = addAt(12);
+    const TexturePtr shown = addAt(0);
+    const TexturePtr named = MakeSprite(Bitmap(1, 1), 1)->texture;
+    Spawn<ReadAhead>("NextPage").Set({named});
+    std::vector<TexturePtr> listed;
+    ListSceneTextures(listed);
+    EXPECT_THAT(listed, testing::ElementsAre(shown, named, near, off, far));
+}
+
+/// Drivers compile shaders when first drawn with, which would stall the first frames of the game.
+TEST_F(DrawingTest, ARasterizerReadiesItsShadersBeforeItsFirstFrame) {
+    CaptureFrame(16, 9);  // Makes the screenshots' context current.
+    const opengl::Rasterizer window(opengl::TextureCache::Frames::Timely);
+    EXPECT_EQ(window.ShaderCount(), 4);
+}
+
+/// Read ahead for a window of the frame's size, where it is drawn at its nominal size, a texture is read without
+/// mipmaps. It is sent a band of rows at a time, and once it is all there it shows as one sent whole does; its odd
+/// size leaves a short band at the end.
+TEST_F(DrawingTest, ATextureReadAheadIsSentInBandsAndShowsAsOneSentWholeDoes) {
+    const std::string path = dataFolder.Path() + "/noise.png";
+    ASSERT_TRUE(Noise(1001, 333).SavePng(path));
+    const SpritePtr noise = MakeSprite(std::make_shared<Texture>(path, 1001, 333), 108);
+    AddSprite(root, "Noise", noise);
+    const Bitmap screenshot = CaptureFrame(1920, 1080);
+
+    opengl::Rasterizer window(opengl::TextureCache::Frames::Timely);
+    window.DrawToBitmap(DrawList(), 1920, 1080);
+    const std::vector<TexturePtr> ahead{noise->texture};
+    window.LoadAhead(ahead);
+    for (int frames = 0; !window.Textures().Holds(noise->texture) && frames < 300; ++frames) {
+        window.DrawToBitmap(DrawList(), 1920, 1080);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(window.Textures().Holds(noise->texture));
+    EXPECT_EQ(window.Textures().CopyBytes(), 1001u * 333 * sizeof(Pixel)) << "with no levels";
+    DrawList list;
+    DrawScene(list);
+    EXPECT_TRUE(std::ranges::equal(window.DrawToBitmap(list, 1920, 1080).Data(), screenshot.Data()));
+    EXPECT_EQ(window.Textures().Sent().count, 1u);
+}
+
+/// A texture first drawn at its size and then small enough for its mipmaps shows from its largest level, never left
+/// out, until its levels have been read and sent, and then as a screenshot does.
+TEST_F(DrawingTest, ATextureDrawnSmallerLaterGainsItsLevelsWithoutLeavingAFrame) {
+    const std::string path = dataFolder.Path() + "/noise.png";
+    ASSERT_TRUE(Noise(640, 320).SavePng(path));
+    SpriteRenderer& noise = AddSprite(root, "Noise", MakeSprite(std::make_shared<Texture>(path, 64, 32), 10));
+    CaptureFrame(16, 9);  // Makes the screenshots' context current.
+    opengl::Rasterizer window(opengl::TextureCache::Frames::Timely);
+    const auto draw = [&window] {
+        DrawList list;
+        DrawScene(list);
+        return window.DrawToBitmap(list, 192, 108);
+    };
+    for (int frames = 0; !window.Textures().Holds(noise.sprite->texture) && frames < 300; ++frames) draw();
+    const std::size_t lateBefore = window.Textures().Sent().late;
+
+    noise.Object().SetLocalScale(0.3f);
+    const Bitmap screenshot = CaptureFrame(192, 108);
+    int frames = 1;
+    while (!std::ranges::equal(draw().Data(), screenshot.Data()) && frames < 300) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        ++frames;
+    }
+    EXPECT_LT(frames, 300);
+    EXPECT_EQ(window.Textures().Sent().late, lateBefore);
 }
 
 TEST(Art, CarriesItsBordersAndNamesAMissingFile) {

@@ -1,3 +1,4 @@
+#include "engine/graphics/read_ahead.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -63,6 +64,32 @@ TEST_F(RecipeBookTest, TheBlankPageShowsTheSeasonOfTheTab) {
         Click(*Book().seasonTabs[tab]);
         EXPECT_EQ(page(), Art(Format("kitchen/book_doodle_{0}", season)))
             << "after the " << SeasonManager::GetSeasonName(tab) << " tab";
+    }
+}
+
+/// So that a window can read them ahead, the book names the pictures that opening it, turning a page or choosing a tab
+/// will show before they show.
+TEST_F(RecipeBookTest, NamesThePicturesOfAPageBeforeItShows) {
+    const auto shownPictures = [] {
+        std::vector<TexturePtr> shown;
+        for (const RecipeBookSlot& entry : Book().slots) {
+            if (entry.root->IsActive() && entry.sushiImage->Object().IsActive())
+                shown.push_back(entry.sushiImage->GetSprite()->texture);
+            for (const Ref<Image>& cell : entry.ingredientSlots) {
+                if (cell->Object().IsActive()) shown.push_back(cell->GetSprite()->texture);
+            }
+        }
+        return shown;
+    };
+    const std::vector<std::function<void()>> moves = {
+        [] { Book().Open(); }, [this] { Click(*Book().nextPageButton); }, [this] { Click(*Book().nextPageButton); },
+        [this] { Click(*Book().seasonTabs[Season::Winter]); }, [this] { Click(*Book().prevPageButton); }};
+    for (std::size_t move = 0; move < moves.size(); ++move) {
+        const std::vector<TexturePtr> named = Book().upcoming->Textures();
+        moves[move]();
+        EXPECT_THAT(shownPictures(),
+                    testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(testing::AnyOfArray(named))))
+            << "move " << move;
     }
 }
 

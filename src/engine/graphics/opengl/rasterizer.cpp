@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <ranges>
 
 #include "engine/graphics/opengl/gl.h"
 #include "engine/graphics/opengl/occlusion.h"
@@ -88,6 +89,55 @@ Rasterizer::Rasterizer(TextureCache::Frames frames) : textures(frames) {
     DescribeAttribute(Shader::COLOR, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glClearColor(0, 0, 0, 1);
+    WarmUp();
+}
+
+int Rasterizer::ShaderCount() const {
+    return static_cast<int>(std::ranges::count_if(std::views::join(shaders), &std::optional<Shader>::has_value));
+}
+
+/// A driver may compile a shader only when it is first drawn with, and again for each state that it is drawn in. The
+/// first frames would wait for that, so every shader draws here once in each state that a frame sets: with and without
+/// blending, and with each filter on its texture and its mask. What it draws is one pixel, which a frame clears.
+void Rasterizer::WarmUp() {
+    GLuint samples[2] = {};
+    glGenTextures(2, samples);
+    // Sampled as the texture cache samples its copies, with a level beneath the largest.
+    const Pixel white[4] = {{255, 255, 255, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}};
+    for (const Shader::TextureUnit unit : {Shader::COLOR_UNIT, Shader::MASK_UNIT}) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, samples[unit]);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 2, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+        glTexImage2D(GL_TEXTURE_2D, 1, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+        SetSampling(1);
+    }
+    const auto corner = [](Vec2 share) { return Vertex{share * Screen::SIZE, share, {255, 255, 255, 255}}; };
+    const Quad pixel{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})};
+    glBufferData(GL_ARRAY_BUFFER, sizeof pixel, &pixel, GL_STREAM_DRAW);
+    glViewport(0, 0, 1, 1);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    const DrawBatch plain{};
+    constexpr GLint FILTERS[] = {GL_LINEAR, GL_LINEAR_MIPMAP_LINEAR};
+    for (const bool isField : {false, true}) {
+        for (const bool isMasked : {false, true}) {
+            shaders[isField][isMasked].emplace(isField, isMasked).Use(plain);
+            for (const bool blending : {true, false}) {
+                blending ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+                for (const GLint textureFilter : FILTERS) {
+                    for (const GLint maskFilter : FILTERS) {
+                        glActiveTexture(GL_TEXTURE0 + Shader::MASK_UNIT);
+                        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, maskFilter);
+                        glActiveTexture(GL_TEXTURE0 + Shader::COLOR_UNIT);
+                        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, textureFilter);
+                        glDrawArrays(GL_QUADS, 0, 4);
+                    }
+                }
+            }
+        }
+    }
+    glFinish();
+    glDeleteTextures(2, samples);
 }
 
 void Rasterizer::Draw(const DrawList& list, int width, int height) {
@@ -102,6 +152,12 @@ void Rasterizer::Draw(const DrawList& list, int width, int height) {
     SetBox(glViewport, frame);
     textures.BeginFrame(static_cast<int>(frame.Size().x));
     glBufferData(GL_ARRAY_BUFFER, list.Quads().size_bytes(), list.Quads().data(), GL_STREAM_DRAW);
+    Plan(list, frame);
+    for (const DrawBatch& batch : list.Batches()) DrawOne(list, batch, frame);
+    textures.Sweep();
+}
+
+void Rasterizer::Plan(const DrawList& list, const Rect& frame) {
     // All the frame's textures are asked for first, so that they are read side by side.
     const Vec2 scale = frame.Size() / Screen::SIZE;
     for (const DrawBatch& batch : list.Batches()) {
@@ -116,8 +172,25 @@ void Rasterizer::Draw(const DrawList& list, int width, int height) {
             IsDrawnOpaque(batch, QuadsOf(list, batch), textures.IsOpaque(batch.texture).value_or(false)));
     }
     FindHidden(list, opaqueBatches, frame, hidden);
-    for (const DrawBatch& batch : list.Batches()) DrawOne(list, batch, frame);
-    textures.Sweep();
+}
+
+bool Rasterizer::Ready(const DrawList& list, int width, int height) {
+    const Rect frame = Letterbox(Vec2(width, height));
+    Plan(list, frame);
+    const Vec2 scale = frame.Size() / Screen::SIZE;
+    bool isReady = true;
+    for (const DrawBatch& batch : list.Batches()) {
+        if (IsHidden(batch)) continue;
+        const BatchRates rates = RatesOf(batch, QuadsOf(list, batch), scale);
+        if (batch.mask) isReady = textures.SendIfRead(batch.mask, true, rates.mask) && isReady;
+        isReady = textures.SendIfRead(batch.texture, batch.field.slope == 0, rates.texture) && isReady;
+    }
+    return isReady;
+}
+
+bool Rasterizer::IsHidden(const DrawBatch& batch) const {
+    const auto first = hidden.begin() + batch.firstQuad;
+    return std::all_of(first, first + batch.quadCount, std::identity{});
 }
 
 Bitmap Rasterizer::DrawToBitmap(const DrawList& list, int width, int height) {
@@ -147,7 +220,7 @@ void Rasterizer::SetBlending(bool blending) {
 
 void Rasterizer::DrawOne(const DrawList& list, const DrawBatch& batch, const Rect& frame) {
     const int end = batch.firstQuad + batch.quadCount;
-    if (std::all_of(hidden.begin() + batch.firstQuad, hidden.begin() + end, std::identity{})) return;
+    if (IsHidden(batch)) return;
 
     const bool isField = batch.field.slope > 0;
     const bool isMasked = batch.mask != nullptr;
@@ -163,9 +236,7 @@ void Rasterizer::DrawOne(const DrawList& list, const DrawBatch& batch, const Rec
     const std::optional<bool> isOpaque = textures.Bind(batch.texture, !isField, rates.texture);
     if (!isOpaque) return;
 
-    std::optional<Shader>& shader = shaders[isField][isMasked];
-    if (!shader) shader.emplace(isField, isMasked);
-    shader->Use(batch);
+    shaders[isField][isMasked]->Use(batch);
     SetBlending(!IsDrawnOpaque(batch, quads, *isOpaque));
 
     SetBox(glScissor, {frame.min + batch.clip.min * scale, frame.min + batch.clip.max * scale});

@@ -37,6 +37,8 @@ constexpr auto SEND_TEXTURES = 14ms;
 /// How long a window's frame may spend sending textures read ahead, and how far into the frame it may begin to.
 constexpr auto SEND_READ_AHEAD = 3ms;
 constexpr auto BEGIN_SENDING_READ_AHEAD = 20ms;
+/// What a texture is sent in at a time, when it is sent over several frames: a band of rows of about this many pixels.
+constexpr int BAND_PIXELS = 1 << 16;
 
 /// An upper bound on the texels that one pixel spans along either axis of the window. The sum of the absolute changes
 /// is at least the length of their vector, by which the level is chosen, and at least the cheaper estimates of it.
@@ -61,12 +63,21 @@ std::atomic<std::size_t> allCopies = 0;
 
 }  // namespace
 
+void SetSampling(int maxLevel) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, maxLevel);
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, MIPMAP_BIAS);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
 TextureCache::TextureCache(Frames frames)
     : frames(frames), loader(TextureLoader::DefaultThreads(), AHEAD_WAITING_BYTES) {}
 
 TextureCache::~TextureCache() {
     allCopies -= static_cast<std::size_t>(
         std::ranges::count_if(copies, [](const auto& entry) { return entry.second.name != 0; }));
+    allCopies -= static_cast<std::size_t>(
+        std::ranges::count_if(bands, [](const auto& entry) { return entry.second.name != 0; }));
 }
 
 std::size_t TextureCache::AllCopies() {
@@ -76,6 +87,7 @@ std::size_t TextureCache::AllCopies() {
 void TextureCache::FreeAll() {
     for (const auto& entry : copies) Free(entry.second);
     copies.clear();
+    while (!bands.empty()) DropBands(bands.begin()->first);
 }
 
 void TextureCache::BeginFrame(int drawnWidth) {
@@ -122,13 +134,15 @@ void TextureCache::Prepare(const TexturePtr& texture, bool mipmapped, const UvPe
 void TextureCache::LoadAhead(std::span<const TexturePtr> textures) {
     if (frames == Frames::Whole) return;
     std::size_t count = loader.AheadCount();
-    // Those read ahead of need may fill half of the budget, so that they do not push out those in use.
-    if (count >= AHEAD_AT_A_TIME || CopyBytes() + loader.WaitingBytes() >= Budget() / 2) return;
-    // Drawn at its nominal size, a texture is drawn at the size it is held at and needs no mipmaps.
-    const UvPerPixel nominal{Vec2(1 / windowScale, 0), Vec2(0, 1 / windowScale)};
+    // Those read ahead of need may fill three quarters of the budget, so that they do not push out those in use. They
+    // are asked for nearest first, and a day's areas in view and beside it take more than half of it.
+    if (count >= AHEAD_AT_A_TIME || CopyBytes() + loader.WaitingBytes() >= Budget() / 4 * 3) return;
     for (const TexturePtr& texture : textures) {
         if (count >= AHEAD_AT_A_TIME) return;
         if (texture->File().empty() || Holds(texture) || loader.IsRequested(texture)) continue;
+        // Drawn at its nominal size, a texture is drawn at the size it is held at and needs no mipmaps.
+        const Vec2 heldPixels(HeldSize(*texture));
+        const UvPerPixel nominal{Vec2(1 / heldPixels.x, 0), Vec2(0, 1 / heldPixels.y)};
         loader.Request(texture, TextureLoader::Need::Ahead, WantsLevels(*texture, true, nominal), HeldSize(*texture));
         ++count;
     }
@@ -148,11 +162,27 @@ std::optional<LoadedTexture> TextureCache::Take(const TexturePtr& texture) {
     return loaded;
 }
 
+bool TextureCache::SendIfRead(const TexturePtr& texture, bool mipmapped, const UvPerPixel& rate) {
+    if (Holds(texture) || texture->File().empty()) return true;
+    if (!MaySend()) return false;
+    if (!bands.contains(texture.get())) {
+        loader.Request(texture, TextureLoader::Need::Now, WantsLevels(*texture, mipmapped, rate), HeldSize(*texture));
+        std::optional<LoadedTexture> loaded = loader.Take(texture);
+        if (!loaded) return false;
+        // A file that cannot be read is left for binding to report.
+        if (loaded->error) return true;
+        StartBands(texture, mipmapped, std::move(*loaded));
+    }
+    return SendBands(texture, frameStart + SEND_TEXTURES);
+}
+
 std::optional<bool> TextureCache::Bind(const TexturePtr& texture, bool mipmapped, const UvPerPixel& rate) {
     const auto found = copies.find(texture.get());
     // A screenshot larger than the last one waits for the textures that it shows larger.
-    const bool isHeld = found != copies.end() && IsCurrent(found->second, texture) &&
-                        !(frames == Frames::Whole && IsTooSmall(found->second, *texture));
+    bool isHeld = found != copies.end() && IsCurrent(found->second, texture) &&
+                  !(frames == Frames::Whole && IsTooSmall(found->second, *texture));
+    // Needed now, what is left of it is sent at once.
+    if (!isHeld && bands.contains(texture.get())) isHeld = SendBands(texture, Clock::time_point::max());
     if (!isHeld) {
         std::optional<LoadedTexture> loaded;
         if (texture->File().empty()) {
@@ -176,7 +206,7 @@ std::optional<bool> TextureCache::Bind(const TexturePtr& texture, bool mipmapped
     glBindTexture(GL_TEXTURE_2D, copy.name);
     copy.lastFrame = frame;
     // In a window grown larger, the texture is read again, and drawn as it is until then.
-    if (IsTooSmall(copy, *texture))
+    if (IsTooSmall(copy, *texture) && !bands.contains(texture.get()))
         loader.Request(texture, TextureLoader::Need::Ahead, copy.hasLevels, HeldSize(*texture));
     // A rate that is not a number reads the levels too.
     bool readsLevels = copy.isMipmapped && !(TexelsPerPixel(copy.size, rate) <= LARGEST_LEVEL_ONLY);
@@ -187,13 +217,9 @@ std::optional<bool> TextureCache::Bind(const TexturePtr& texture, bool mipmapped
             copy.hasLevels = true;
             sent.sendingSeconds += Seconds(Clock::now() - start);
         } else {
-            // Until its levels are read, a texture is drawn from its largest alone.
-            loader.Request(texture, TextureLoader::Need::Now, true, HeldSize(*texture));
-            if (const std::optional<LoadedTexture> loaded = Take(texture)) {
-                Send(copy, texture, mipmapped, *loaded);
-            } else {
-                readsLevels = false;
-            }
+            SendLevels(texture, mipmapped);
+            glBindTexture(GL_TEXTURE_2D, copy.name);
+            readsLevels = copy.hasLevels;
         }
     }
     const unsigned filter = readsLevels ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR;
@@ -202,6 +228,19 @@ std::optional<bool> TextureCache::Bind(const TexturePtr& texture, bool mipmapped
         copy.minifyFilter = filter;
     }
     return copy.isOpaque;
+}
+
+void TextureCache::SendLevels(const TexturePtr& texture, bool mipmapped) {
+    // Until its levels are read and sent, a texture is drawn from its largest alone, so a window's frame neither waits
+    // for them nor sends them all at once.
+    if (!bands.contains(texture.get())) {
+        loader.Request(texture, TextureLoader::Need::Now, true, HeldSize(*texture));
+        std::optional<LoadedTexture> loaded = frames == Frames::Whole ? Take(texture) : loader.Take(texture);
+        if (!loaded || loaded->error) return;
+        StartBands(texture, mipmapped, std::move(*loaded));
+        bands.at(texture.get()).replacesCopy = true;
+    }
+    SendBands(texture, frames == Frames::Whole ? Clock::time_point::max() : frameStart + SEND_TEXTURES);
 }
 
 void TextureCache::Send(Copy& copy, const TexturePtr& texture, bool mipmapped, const LoadedTexture& loaded) {
@@ -215,12 +254,14 @@ void TextureCache::Send(Copy& copy, const TexturePtr& texture, bool mipmapped, c
     glBindTexture(GL_TEXTURE_2D, copy.name);
     UploadLevel(0, loaded.bitmap);
     for (int level = 1; const Bitmap& smaller : loaded.smallerLevels) UploadLevel(level++, smaller);
+    Describe(copy, texture, mipmapped, loaded);
+    sent.sendingSeconds += Seconds(Clock::now() - start);
+}
+
+void TextureCache::Describe(Copy& copy, const TexturePtr& texture, bool mipmapped, const LoadedTexture& loaded) {
     // The levels sent are all there are; without them, mipmaps can still be built here.
     const auto maxLevel = static_cast<GLint>(loaded.hasLevels ? loaded.smallerLevels.size() : 1000);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, maxLevel);
-    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, MIPMAP_BIAS);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    SetSampling(maxLevel);
     copy.bytes = loaded.bitmap.Data().size_bytes();
     copy.size = Vec2(loaded.bitmap.Width(), loaded.bitmap.Height());
     copy.isMipmapped = mipmapped;
@@ -233,19 +274,95 @@ void TextureCache::Send(Copy& copy, const TexturePtr& texture, bool mipmapped, c
     copy.lastFrame = frame;
     ++sent.count;
     sent.bytes += copy.bytes;
+}
+
+void TextureCache::StartBands(const TexturePtr& texture, bool mipmapped, LoadedTexture loaded) {
+    bands[texture.get()] = {
+        .texture = texture, .revision = texture->Revision(), .mipmapped = mipmapped, .loaded = std::move(loaded)};
+}
+
+bool TextureCache::SendBands(const TexturePtr& texture, Clock::time_point until) {
+    const auto start = Clock::now();
+    Bands& sending = bands.at(texture.get());
+    if (sending.revision != texture->Revision()) {
+        DropBands(texture.get());
+        return false;
+    }
+    if (sending.name == 0) {
+        glGenTextures(1, &sending.name);
+        ++sent.made;
+        ++allCopies;
+    }
+    glBindTexture(GL_TEXTURE_2D, sending.name);
+    const LoadedTexture& loaded = sending.loaded;
+    const int levels = 1 + static_cast<int>(loaded.smallerLevels.size());
+    while (sending.level < levels) {
+        const Bitmap& bitmap = sending.level == 0 ? loaded.bitmap : loaded.smallerLevels[sending.level - 1];
+        if (sending.row == 0) {
+            glTexImage2D(GL_TEXTURE_2D, sending.level, GL_RGBA8, bitmap.Width(), bitmap.Height(), 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, nullptr);
+        }
+        const int rows = std::min(std::max(1, BAND_PIXELS / bitmap.Width()), bitmap.Height() - sending.row);
+        glTexSubImage2D(GL_TEXTURE_2D, sending.level, 0, sending.row, bitmap.Width(), rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                        &bitmap.At(0, sending.row));
+        sending.row += rows;
+        if (sending.row == bitmap.Height()) {
+            ++sending.level;
+            sending.row = 0;
+        }
+        if (sending.level < levels && Clock::now() >= until) {
+            sent.sendingSeconds += Seconds(Clock::now() - start);
+            return false;
+        }
+    }
+    Copy& copy = copies[texture.get()];
+    Free(copy);
+    copy.name = std::exchange(sending.name, 0);
+    Describe(copy, texture, sending.mipmapped, loaded);
+    bands.erase(texture.get());
     sent.sendingSeconds += Seconds(Clock::now() - start);
+    return true;
+}
+
+void TextureCache::DropBands(const Texture* texture) {
+    const auto found = bands.find(texture);
+    if (found->second.name != 0) {
+        glDeleteTextures(1, &found->second.name);
+        ++sent.freed;
+        --allCopies;
+    }
+    bands.erase(found);
+}
+
+void TextureCache::DropStaleBands() {
+    for (auto entry = bands.begin(); entry != bands.end();) {
+        const auto next = std::next(entry);
+        const TexturePtr texture = entry->second.texture.lock();
+        const bool isSentWhole = texture && Holds(texture) && !entry->second.replacesCopy;
+        if (!texture || texture->Revision() != entry->second.revision || isSentWhole) DropBands(entry->first);
+        entry = next;
+    }
 }
 
 void TextureCache::SendReadAhead() {
     const auto start = Clock::now();
     if (start > frameStart + BEGIN_SENDING_READ_AHEAD) return;
-    while (Clock::now() < start + SEND_READ_AHEAD) {
+    const auto until = start + SEND_READ_AHEAD;
+    // Those under way go on first.
+    for (auto next = bands.begin(); next != bands.end() && Clock::now() < until;) {
+        if (const TexturePtr texture = next++->second.texture.lock()) SendBands(texture, until);
+    }
+    while (Clock::now() < until) {
         std::optional<std::pair<TexturePtr, LoadedTexture>> read = loader.TakeReadAhead();
         if (!read) return;
         auto& [texture, loaded] = *read;
-        const auto held = copies.find(texture.get());
-        if (held == copies.end() || !IsCurrent(held->second, texture) || IsTooSmall(held->second, *texture))
-            Send(copies[texture.get()], texture, true, loaded);
+        if (bands.contains(texture.get()) || loaded.error) continue;
+        // One held smaller than the window now shows it is replaced; it is drawn as it is until then.
+        const bool isTooSmall = Holds(texture) && IsTooSmall(copies.at(texture.get()), *texture);
+        if (Holds(texture) && !isTooSmall) continue;
+        StartBands(texture, true, std::move(loaded));
+        bands.at(texture.get()).replacesCopy = isTooSmall;
+        SendBands(texture, until);
     }
 }
 
@@ -262,6 +379,7 @@ void TextureCache::Sweep() {
         if (copy.original.expired()) Free(copy);
         return copy.original.expired();
     });
+    DropStaleBands();
     loader.DropStale();
     if (frames == Frames::Timely) SendReadAhead();
     KeepToBudget();

@@ -19,6 +19,10 @@ struct UvPerPixel {
     Vec2 alongY{0};
 };
 
+/// Sets how the bound texture is sampled, as for every copy: its levels up to `maxLevel`, leaning to the larger, and
+/// its edges clamped.
+void SetSampling(int maxLevel);
+
 /// The graphics card's copies of textures: premultiplied, so that edges have no dark fringe, and with mipmaps once a
 /// texture is drawn small enough for them to be read. Baked textures are read from their files, and their mipmaps
 /// made, on threads of their own.
@@ -50,6 +54,9 @@ public:
     void Prepare(const TexturePtr& texture, bool mipmapped, const UvPerPixel& rate);
     /// Asks for textures that may soon be drawn, to be read and sent in the frames before, as far as the budget goes.
     void LoadAhead(std::span<const TexturePtr> textures);
+    /// Sends a texture of the frame if it is read and the frame's time allows, without waiting. Returns whether the
+    /// graphics card holds it, or will without waiting when it is bound: one with no file is made when bound.
+    bool SendIfRead(const TexturePtr& texture, bool mipmapped, const UvPerPixel& rate);
     /// Binds a texture to the active unit, uploading it first if it is new or has changed. A mipmapped texture that is
     /// drawn too large for its smaller levels to be read samples only the largest, which gives the same pixels sooner.
     /// Returns whether every one of its texels is opaque, or nothing when it is not ready in time.
@@ -88,6 +95,18 @@ private:
         std::weak_ptr<const Texture> original;
     };
 
+    /// A texture being sent over several frames, a band of rows at a time, the largest level first.
+    struct Bands {
+        std::weak_ptr<const Texture> texture;
+        int revision = 0;
+        bool mipmapped = false;
+        LoadedTexture loaded;
+        bool replacesCopy = false;  ///< Its levels' copy, while its copy without them is drawn.
+        unsigned name = 0;          ///< Its own until it is all sent, and then the copy's.
+        int level = 0;              ///< The next band's.
+        int row = 0;
+    };
+
     bool IsCurrent(const Copy& copy, const TexturePtr& texture) const;
     /// The most texels that a baked texture is held at: its nominal size at the window's scale, so that a window no
     /// larger than the frame holds no more than it can show. Its file may have fewer.
@@ -102,6 +121,16 @@ private:
     std::optional<LoadedTexture> Take(const TexturePtr& texture);
     bool MaySend() const;
     void Send(Copy& copy, const TexturePtr& texture, bool mipmapped, const LoadedTexture& loaded);
+    /// Sets how the copy just sent is sampled, and records what it holds.
+    void Describe(Copy& copy, const TexturePtr& texture, bool mipmapped, const LoadedTexture& loaded);
+    /// Reads and sends the levels of a texture that the graphics card holds without them.
+    void SendLevels(const TexturePtr& texture, bool mipmapped);
+    void StartBands(const TexturePtr& texture, bool mipmapped, LoadedTexture loaded);
+    /// Sends bands until all are sent or the time is up. Returns whether the copy is made.
+    bool SendBands(const TexturePtr& texture, Clock::time_point until);
+    void DropBands(const Texture* texture);
+    /// Forgets those whose textures have been edited, have ceased to exist or have been sent whole meanwhile.
+    void DropStaleBands();
     void SendReadAhead();
     void Free(const Copy& copy);
     void KeepToBudget();
@@ -109,6 +138,7 @@ private:
     Frames frames;
     TextureLoader loader;
     std::unordered_map<const Texture*, Copy> copies;
+    std::unordered_map<const Texture*, Bands> bands;
     std::uint64_t frame = 0;
     Clock::time_point frameStart;
     float windowScale = 1;  ///< The window's width over the frame's.

@@ -66,4 +66,17 @@ void RecipeBookSlot::Show(const SushiRecipeData& recipe, bool unlocked, const Re
     linkedRecipe = unlocked ? &recipe : nullptr;
 }
 
+void RecipeBookSlot::ListPictures(const SushiRecipeData& recipe, const RecipeBookStyle& style,
+                                  std::vector<TexturePtr>& textures) {
+    const auto add = [&textures](const SpritePtr& sprite) {
+        if (sprite) textures.push_back(sprite->texture);
+    };
+    add(recipe.recipeSprite);
+    add(style.plateSprites[recipe.plateTier]);
+    for (int cell = 0; cell < GRID_CELLS; ++cell) {
+        if (const IngredientData* ingredient = recipe.GetSlot(cell)) add(ingredient->TicketSprite());
+    }
+    for (const Season season : recipe.GetAvailableSeasons()) add(style.seasonIcons[season]);
+}
+
 }  // namespace game

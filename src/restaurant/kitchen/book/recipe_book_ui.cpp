@@ -3,6 +3,7 @@
 #include "common/frontend/audio/sfx_helper.h"
 #include "common/frontend/audio/ui_audio_manager.h"
 #include "common/frontend/localization/translate.h"
+#include "engine/graphics/read_ahead.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -31,6 +32,7 @@ void RecipeBookUI::OnCreate() {
 void RecipeBookUI::OnStart() {
     BindButtons();
     SetShown(false);
+    NameUpcomingPages();
 }
 
 void RecipeBookUI::OnUpdate() {
@@ -70,6 +72,7 @@ void RecipeBookUI::Open() {
 void RecipeBookUI::Close() {
     if (const auto* audio = UIAudioManager::Instance()) audio->PlayClip(closeSound);
     SetShown(false);
+    NameUpcomingPages();
 }
 
 void RecipeBookUI::SetSeasonFilter(Season season) {
@@ -98,15 +101,37 @@ void RecipeBookUI::DressBlankPage() {
 }
 
 void RecipeBookUI::RefreshFilteredRecipes() {
-    filteredRecipes.clear();
+    filteredRecipes = RecipesFor(activeFilter);
+}
+
+std::vector<const SushiRecipeData*> RecipeBookUI::RecipesFor(std::optional<Season> filter) const {
     const auto* kitchen = KitchenManager::Instance();
-    if (!kitchen) return;
-    filteredRecipes = Filter(kitchen->allRecipes, [this](const SushiRecipeData* recipe) {
-        return !activeFilter || recipe->IsAvailableInSeason(*activeFilter);
+    if (!kitchen) return {};
+    std::vector<const SushiRecipeData*> recipes = Filter(kitchen->allRecipes, [filter](const SushiRecipeData* recipe) {
+        return !filter || recipe->IsAvailableInSeason(*filter);
     });
-    std::ranges::stable_sort(filteredRecipes, std::greater(), [](const SushiRecipeData* recipe) {
+    std::ranges::stable_sort(recipes, std::greater(), [](const SushiRecipeData* recipe) {
         return std::pair(IsLearned(recipe), recipe->popularity);
     });
+    return recipes;
+}
+
+void RecipeBookUI::NameUpcomingPages() {
+    if (!upcoming) return;
+    const auto* seasons = SeasonManager::Instance();
+    const bool isOpen = IsOpen();
+    const std::vector<const SushiRecipeData*> opensAt =
+        isOpen ? filteredRecipes : RecipesFor(seasons ? std::optional(seasons->CurrentSeason()) : std::nullopt);
+    const int perSpread = Count(slots);
+    const int first = isOpen ? (currentPage + 1) * perSpread : 0;
+    std::vector<TexturePtr> textures;
+    for (int entry = first; entry < first + perSpread && HasIndex(opensAt, entry); ++entry) {
+        RecipeBookSlot::ListPictures(*opensAt[entry], style, textures);
+    }
+    // Then every other page, which a tab or a few turns may show.
+    for (const SushiRecipeData* recipe : RecipesFor(std::nullopt))
+        RecipeBookSlot::ListPictures(*recipe, style, textures);
+    upcoming->Set(std::move(textures));
 }
 
 int RecipeBookUI::TotalPages() const {
@@ -132,6 +157,7 @@ void RecipeBookUI::DisplayCurrentPage() {
     if (nextPageButton) nextPageButton->SetInteractable(currentPage < TotalPages() - 1);
     SetDynamicText(pageText, Format("{0} / {1}", currentPage + 1, TotalPages()));
     SetActive(rightBlankPage, !HasIndex(filteredRecipes, first + Count(slots) / 2));
+    NameUpcomingPages();
 }
 
 void RecipeBookUI::DisplayEntry(int entry, const SushiRecipeData* recipe) {

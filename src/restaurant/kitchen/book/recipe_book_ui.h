@@ -30,6 +30,9 @@ public:
     Ref<SFXHelper> sfxHelper;
     Clip closeSound = nullptr;
     Clip turnPageSound = nullptr;
+    /// Names the pictures of the page that the next turn shows, or of the first while the book is shut, then those of
+    /// every other page.
+    Ref<ReadAhead> upcoming;
 
     /// The book closed on Escape in this frame, so that key should do nothing else.
     static bool IsEscConsumed();
@@ -56,6 +59,8 @@ private:
     void List(std::optional<Season> filter);
     void DressBlankPage();
     void RefreshFilteredRecipes();
+    std::vector<const SushiRecipeData*> RecipesFor(std::optional<Season> filter) const;
+    void NameUpcomingPages();
     void TurnTo(int page);
     void DisplayCurrentPage();
     void DisplayEntry(int entry, const SushiRecipeData* recipe);

@@ -2,6 +2,7 @@
 
 #include "common/frontend/audio/sfx_helper.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/graphics/read_ahead.h"
 #include "restaurant/day/seasons/season_manager.h"
 #include "restaurant/kitchen/book/recipe_book_ui.h"
 #include "scenes/common/ui_kit.h"
@@ -98,6 +99,7 @@ void BuildRecipeBook() {
     book.sfxHelper = canvas.Object().AddComponent<SFXHelper>();
     book.turnPageSound = Sound("common/page");
     book.closeSound = Sound("common/close");
+    book.upcoming = canvas.Object().AddComponent<ReadAhead>();
 
     const RectTransform& panel = kit::AddRect(canvas, "Book Panel");
     book.bookPanel = panel.Object();
