@@ -209,7 +209,7 @@ std::optional<LoadedTexture> TextureLoader::Take(const TexturePtr& texture, Cloc
     const auto found = jobs.find(texture.get());
     if (found == jobs.end() || !IsFor(*found->second, texture)) return std::nullopt;
     const JobPtr job = found->second;
-    if (!job->isStarted && Clock::now() < deadline) {
+    if (!job->isStarted && deadline == Clock::time_point::max()) {
         std::erase(queue, job);
         Run(job, lock);
     }

@@ -134,13 +134,16 @@ TEST_F(TextureLoaderTest, AskingTwiceReadsOnceAndAskingForLevelsReadsAgain) {
     EXPECT_FALSE(loader.IsRequested(texture));
 }
 
-/// With no thread of its own, nothing is read until it is taken, and taking it reads it on the spot.
-TEST_F(TextureLoaderTest, ATextureNeededNowIsReadOnTheFramesThreadWhenNoThreadHasBegunIt) {
+/// A large picture can take longer to read than a frame lasts, so a frame with a deadline leaves the reading to the
+/// loader's threads and only waits for them. One that waits for every texture reads it on the spot when no thread has
+/// begun it: with no thread of its own, nothing is read until then.
+TEST_F(TextureLoaderTest, OnlyAFrameThatWaitsForEveryTextureReadsOneOnItsOwnThread) {
     TextureLoader loader(0);
     const TexturePtr texture = Baked("now");
     loader.Request(texture, Need::Now, false);
     EXPECT_FALSE(loader.Take(texture)) << "past its deadline";
-    EXPECT_TRUE(loader.Take(texture, Clock::now() + 1h));
+    EXPECT_FALSE(loader.Take(texture, Clock::now() + 20ms)) << "left to the loader's threads";
+    EXPECT_TRUE(loader.Take(texture, LATEST));
 }
 
 TEST_F(TextureLoaderTest, ReadingAheadStopsWhileTooMuchWaitsButWhatIsNeededNowGoesOn) {
