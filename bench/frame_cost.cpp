@@ -144,6 +144,11 @@ private:
     std::vector<Run> runs;
 };
 
+std::vector<std::string>& DrawnFrames() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+
 double Median(std::vector<double> times) {
     std::ranges::sort(times);
     return times[times.size() / 2];
@@ -172,6 +177,7 @@ void MeasureDrawing(benchmark::State& state, playtest::Driver& driver, DrawList&
         theirs.push_back(Milliseconds([&plain] { plain.Draw(); }));
     }
     state.counters["hidden_quads"] = static_cast<double>(rasterizer.HiddenQuads());
+    state.counters["draw_calls"] = rasterizer.DrawCalls();
     state.counters["drawn_ms"] = Median(ours);
     state.counters["sdl_ms"] = Median(theirs);
     state.counters["drawn_to_sdl"] = Median(ours) / Median(theirs);
@@ -189,7 +195,7 @@ void ViewSurvey::CountFrame() {
     // The same read back follows every view's drawing, so it does not change their order.
     view.milliseconds.push_back(Milliseconds([this] { rasterizer.DrawToBitmap(list, WIDTH, HEIGHT); }));
     view.mostQuads = std::max(view.mostQuads, static_cast<int>(list.Quads().size()));
-    view.mostDrawCalls = std::max(view.mostDrawCalls, static_cast<int>(list.Batches().size()));
+    view.mostDrawCalls = std::max(view.mostDrawCalls, rasterizer.DrawCalls());
 }
 
 std::vector<ViewSurvey::View> ViewSurvey::Views() const {
@@ -211,7 +217,8 @@ std::string ViewSurvey::Describe() const {
     return text;
 }
 
-void MeasureFrames(benchmark::State& state, playtest::Driver& driver) {
+void MeasureFrames(benchmark::State& state, playtest::Driver& driver, const std::string& game,
+                   const std::string& view) {
     DrawList list;
     std::vector<double> times(SIMULATED_FRAMES);
     for (double& time : times) time = Milliseconds([&] { driver.Step(), DrawScene(list); });
@@ -219,8 +226,20 @@ void MeasureFrames(benchmark::State& state, playtest::Driver& driver) {
     state.counters["mean_ms"] = std::reduce(times.begin(), times.end()) / SIMULATED_FRAMES;
     state.counters["p99_ms"] = times[SIMULATED_FRAMES * 99 / 100];
     state.counters["quads"] = static_cast<double>(list.Quads().size());
-    state.counters["draw_calls"] = static_cast<double>(list.Batches().size());
+    state.counters["batches"] = static_cast<double>(list.Batches().size());
     MeasureDrawing(state, driver, list);
+    const auto counter = [&state](const char* name) { return static_cast<double>(state.counters[name]); };
+    DrawnFrames().push_back(
+        Format("{0}, busiest view {1}: {2} quads, {3} batches in {4} draw calls; drawn frame "
+               "{5:F1} ms against the floor's {6:F1} ms, {7:F2} of it",
+               game, view, RoundToInt(counter("quads")), RoundToInt(counter("batches")),
+               RoundToInt(counter("draw_calls")), counter("drawn_ms"), counter("sdl_ms"), counter("drawn_to_sdl")));
+}
+
+std::string DescribeDrawnFrames() {
+    std::string text;
+    for (const std::string& line : DrawnFrames()) text += "Drawn frame against the floor, " + line + "\n";
+    return text;
 }
 
 }  // namespace bench

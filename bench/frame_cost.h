@@ -22,9 +22,11 @@ double Milliseconds(const auto& work) {
 }
 
 /// Lets the running game go on untouched for a few seconds. Reports the mean and the 99th percentile of a frame's
-/// simulation and draw list, its quads and draw calls, and the median drawn frame against the median of the same quads
-/// handed straight to SDL.
-void MeasureFrames(benchmark::State& state, playtest::Driver& driver);
+/// simulation and draw list, its quads, batches and draw calls, and the median drawn frame against the median of the
+/// same quads handed straight to SDL. What `game` shows in `view` is also kept for `DescribeDrawnFrames`.
+void MeasureFrames(benchmark::State& state, playtest::Driver& driver, const std::string& game, const std::string& view);
+/// A line for each view measured: the game, the view, its quads and draw calls, and the drawn frame against the floor.
+std::string DescribeDrawnFrames();
 
 /// Draws, at 1920 x 1080, every few frames of play, and times each drawing by the view the player was in, to find the
 /// view that costs the most to draw. The first drawings of a view send its textures, so a view is judged by its median.

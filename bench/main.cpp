@@ -9,6 +9,7 @@
 
 #include "engine/graphics/opengl/texture_cache.h"
 #include "engine/graphics/texture.h"
+#include "frame_cost.h"
 
 namespace {
 
@@ -81,6 +82,7 @@ int main(int argc, char** argv) {
     RestartPeak();
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    std::fputs(bench::DescribeDrawnFrames().c_str(), stdout);
     std::printf("Peak memory of the whole process: %.0f MB\n", std::max(startMb, reporter.WholePeakMb()));
     return 0;
 }

@@ -79,7 +79,7 @@ public:
         state.counters[Format("textures_drawn_{0}", day)] = static_cast<double>(seen.size());
         state.counters[Format("texture_pixels_mb_{0}", day)] = static_cast<double>(census.pixelBytes) / MEGABYTE;
         state.counters[Format("texture_mb_{0}", day)] =
-            static_cast<double>(rasterizer.Textures().CopyBytes()) / MEGABYTE;
+            static_cast<double>(rasterizer.Textures().CopyBytes() + rasterizer.Textures().Atlas().Bytes()) / MEGABYTE;
         state.counters[Format("heap_mb_{0}", day)] = static_cast<double>(heap.uordblks + heap.hblkhd) / MEGABYTE;
     }
 
@@ -161,7 +161,7 @@ void RestaurantYear(benchmark::State& state) {
             if (waited > LONGEST_WAIT_FOR_BUSIEST) return state.SkipWithError("The busiest view did not come back");
             player.PlayFor(0.1f);
         }
-        MeasureFrames(state, game.driver);
+        MeasureFrames(state, game.driver, "restaurant", busiest.name);
     }
 }
 BENCHMARK(RestaurantYear)->Iterations(1)->Unit(benchmark::kSecond);

@@ -9,6 +9,7 @@
 #include "vending/core/districts/area_controller.h"
 #include "vending/core/screens/map_controller.h"
 #include "vending/machines/machine_model.h"
+#include "vending/trade/market_controller.h"
 #include "vending/ui/buyers/buyer_spawn_controller.h"
 
 namespace bench {
@@ -16,52 +17,84 @@ namespace {
 
 using namespace game::vending;
 
-/// Buyers come only to the districts with a rented machine, and every street has the same scenery and three machine
-/// spots. The automatic player rents machines in this one alone, so it is the city's busiest.
-constexpr game::AreaType BUSIEST_STREET = game::AreaType::SalarymanCentral;
 constexpr float LONGEST_WAIT_FOR_BUYERS = 600;
 
-/// The scene, and in the city the map or the district shown.
-std::string NameView() {
-    std::string name = engine::Scenes::ActiveName();
+/// Where in the city a view is seen.
+struct Place {
+    bool isMap = false;
+    game::AreaType district = game::AreaType::None;
+    bool isShopping = false;  ///< With the market's goods on show.
+};
+
+/// The scene, and in the city the map or the district shown, with the market's goods if they are on show.
+std::string NameView(std::map<std::string, Place>& places) {
     const MapController* map = MapController::Instance();
-    if (!map || !AreaController::Instance()) return name;
-    return map->IsActive() ? "map" : engine::Format("{0}", AreaController::Instance()->CurrentArea());
+    const AreaController* areas = AreaController::Instance();
+    if (!map || !areas) return engine::Scenes::ActiveName();
+    const MarketController* market = MarketController::Instance();
+    const Place place{map->IsActive(), areas->CurrentArea(), !map->IsActive() && market && market->IsPanelActive()};
+    const std::string name = place.isMap        ? "map"
+                             : place.isShopping ? engine::Format("{0} shop", place.district)
+                                                : engine::Format("{0}", place.district);
+    places.try_emplace(name, place);
+    return name;
 }
 
-/// The busiest street, with its stocked machines, the truck, and as many buyers as it admits. Every view that ten days
-/// of play show is timed too, to tell whether a street is the costliest to draw.
-void VendingStreet(benchmark::State& state) {
+/// Brings back a view of the city. A street fills with as many buyers as it admits, which takes a while.
+std::string GoTo(playtest::Driver& driver, const Place& place) {
+    if (place.isMap) {
+        playtest::vending::Choose(driver, "OpenMap");
+        return {};
+    }
+    playtest::vending::Travel(driver, place.district);
+    if (place.isShopping) {
+        playtest::vending::Choose(driver, "OpenMarket");
+        return {};
+    }
+    const AreaModel& street = *AreaController::Instance()->GetCurrentAreaModel();
+    if (street.allMachines.empty()) return {};
+    const int mostBuyers = AreaController::Instance()->GetDataByType(place.district)->maxActiveBuyers;
+    const BuyerSpawnController& spawner = *engine::FindAll<BuyerSpawnController>().at(0);
+    for (float waited = 0; spawner.ActiveBuyersIn(street) < mostBuyers; waited += 0.1f) {
+        if (waited > LONGEST_WAIT_FOR_BUYERS) return "The street never filled with buyers";
+        driver.Wait(0.1f);
+    }
+    return {};
+}
+
+/// The busiest view: the one that cost the most to draw over the whole of a late day, found again.
+void VendingBusiestView(benchmark::State& state) {
     for (auto _ : state) {
         const engine::TemporaryFolder folder;
         std::optional<bench::ViewSurvey> survey;
+        std::map<std::string, Place> places;
         engine::Engine engine({.dataFolder = folder.Path(), .seed = 1});
         playtest::Driver driver(engine);
         game::StoreLanguage("en");
         game::vending::StartVending({});
         driver.Wait(0.5f);
         for (int day = 0; day < 9; ++day) playtest::vending::PlayDay(driver);
-        survey.emplace(NameView);
+        survey.emplace([&places] { return NameView(places); });
         driver.OnFrame.Subscribe([&survey] { survey->CountFrame(); });
         playtest::vending::PlayDay(driver);
         survey->Stop();
-        state.SetLabel(engine::Format("busiest {0}; {1}", survey->Views().at(0).name, survey->Describe()));
-        playtest::vending::Travel(driver, BUSIEST_STREET);
+        const bench::ViewSurvey::View busiest = survey->Views().at(0);
+        state.SetLabel(engine::Format("busiest {0}; {1}", busiest.name, survey->Describe()));
+        const auto place = places.find(busiest.name);
+        if (place == places.end()) return state.SkipWithError("The busiest view is not in the city");
+        playtest::vending::PutAway(driver);
+        if (const std::string fault = GoTo(driver, place->second); !fault.empty())
+            return state.SkipWithError(fault.c_str());
+        if (NameView(places) != busiest.name) return state.SkipWithError("The busiest view did not come back");
 
-        const AreaModel& street = *AreaController::Instance()->GetCurrentAreaModel();
-        const int mostBuyers = AreaController::Instance()->GetDataByType(BUSIEST_STREET)->maxActiveBuyers;
-        const BuyerSpawnController& spawner = *engine::FindAll<BuyerSpawnController>().at(0);
-        for (float waited = 0; spawner.ActiveBuyersIn(street) < mostBuyers; waited += 0.1f) {
-            if (waited > LONGEST_WAIT_FOR_BUYERS) return state.SkipWithError("The street never filled with buyers");
-            driver.Wait(0.1f);
+        if (const AreaModel* street = AreaController::Instance()->GetCurrentAreaModel()) {
+            state.counters["machines"] = static_cast<double>(
+                std::ranges::count_if(street->allMachines, [](const auto& machine) { return machine->IsUnlocked(); }));
         }
-        state.counters["buyers"] = spawner.ActiveBuyersIn(street);
-        state.counters["machines"] = static_cast<double>(
-            std::ranges::count_if(street.allMachines, [](const auto& machine) { return machine->IsUnlocked(); }));
-        MeasureFrames(state, driver);
+        MeasureFrames(state, driver, "vending", busiest.name);
     }
 }
-BENCHMARK(VendingStreet)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(VendingBusiestView)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace bench

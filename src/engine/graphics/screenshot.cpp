@@ -18,9 +18,13 @@ Screenshots* screenshots = nullptr;
 
 }  // namespace
 
-Bitmap Rasterize(const DrawList& list, int width, int height) {
+void UseScreenshotContext() {
     if (!screenshots) screenshots = new Screenshots;
     screenshots->context.MakeCurrent();
+}
+
+Bitmap Rasterize(const DrawList& list, int width, int height) {
+    UseScreenshotContext();
     return screenshots->rasterizer.DrawToBitmap(list, width, height);
 }
 

@@ -10,6 +10,8 @@ class DrawList;
 
 /// The pixels that a window of that size would show. Needs no display: the first call starts OpenGL off screen.
 Bitmap Rasterize(const DrawList& list, int width, int height);
+/// Makes current the hidden OpenGL context in which `Rasterize` draws, to draw there otherwise.
+void UseScreenshotContext();
 
 /// The scene as it stands, as a window of that size would show it.
 Bitmap CaptureFrame(int width = 1920, int height = 1080);

@@ -75,6 +75,56 @@ Bitmap ShrinkLines(Bitmap source, int to) {
     return result;
 }
 
+/// Finds the box of the texels that are not wholly clear.
+void FindVisible(LoadedTexture& loaded) {
+    const Bitmap& bitmap = loaded.bitmap;
+    glm::ivec2 min(bitmap.Width(), bitmap.Height()), max(0);
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        for (int x = 0; x < bitmap.Width(); ++x) {
+            if (bitmap.At(x, y).a == 0) continue;
+            min = glm::min(min, glm::ivec2(x, y));
+            max = glm::max(max, glm::ivec2(x + 1, y + 1));
+        }
+    }
+    loaded.visibleMin = glm::min(min, max);
+    loaded.visibleMax = max;
+}
+
+/// Whether every texel of the box is opaque.
+bool IsOpaqueWithin(const Bitmap& bitmap, glm::ivec2 min, glm::ivec2 max) {
+    for (int y = min.y; y < max.y; ++y) {
+        for (int x = min.x; x < max.x; ++x) {
+            if (bitmap.At(x, y).a != 255) return false;
+        }
+    }
+    return true;
+}
+
+/// The longest run of opaque texels through the middle, across and up, makes a box; while some texel in it is not
+/// opaque, as at rounded corners, it shrinks by a step on every side.
+void FindOpaqueBox(LoadedTexture& loaded) {
+    constexpr int STEPS = 8;
+    const Bitmap& bitmap = loaded.bitmap;
+    const glm::ivec2 size(bitmap.Width(), bitmap.Height());
+    const glm::ivec2 middle = size / 2;
+    if (bitmap.At(middle.x, middle.y).a != 255) return;
+    glm::ivec2 min = middle, max = middle + 1;
+    while (min.x > 0 && bitmap.At(min.x - 1, middle.y).a == 255) --min.x;
+    while (max.x < size.x && bitmap.At(max.x, middle.y).a == 255) ++max.x;
+    while (min.y > 0 && bitmap.At(middle.x, min.y - 1).a == 255) --min.y;
+    while (max.y < size.y && bitmap.At(middle.x, max.y).a == 255) ++max.y;
+    const glm::ivec2 step = glm::max((max - min) / (2 * STEPS), 1);
+    for (int tries = 0; tries < STEPS && glm::all(glm::lessThan(min, max)); ++tries) {
+        if (IsOpaqueWithin(bitmap, min, max)) {
+            loaded.opaqueMin = min;
+            loaded.opaqueMax = max;
+            return;
+        }
+        min += step;
+        max -= step;
+    }
+}
+
 }  // namespace
 
 Bitmap Shrunk(Bitmap premultiplied, glm::ivec2 size) {
@@ -96,6 +146,12 @@ LoadedTexture ReadyTexture(Bitmap bitmap, bool withLevels, glm::ivec2 largest) {
     const glm::ivec2 fitted = largest == glm::ivec2(0) ? size : glm::min(size, glm::max(largest, 1));
     loaded.isShrunk = fitted != size;
     loaded.bitmap = loaded.isShrunk ? Shrunk(std::move(bitmap), fitted) : std::move(bitmap);
+    if (loaded.isOpaque) {
+        loaded.visibleMax = loaded.opaqueMax = glm::ivec2(loaded.bitmap.Width(), loaded.bitmap.Height());
+    } else if (loaded.bitmap.Width() > 0 && loaded.bitmap.Height() > 0) {
+        FindVisible(loaded);
+        FindOpaqueBox(loaded);
+    }
     loaded.hasLevels = withLevels;
     if (withLevels) {
         for (const Bitmap* larger = &loaded.bitmap; larger->Width() > 1 || larger->Height() > 1;)

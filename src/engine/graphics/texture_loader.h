@@ -22,14 +22,22 @@ struct LoadedTexture {
     std::vector<Bitmap> smallerLevels;  ///< Each half the one before, down to one pixel.
     bool hasLevels = false;             ///< Whether they were asked for: a single pixel has none.
     bool isOpaque = false;
-    bool isShrunk = false;     ///< Whether the file has more pixels than `bitmap`.
+    bool isShrunk = false;  ///< Whether the file has more pixels than `bitmap`.
+    /// The box of the texels that are not wholly clear, from `visibleMin` up to but not including `visibleMax`. Empty
+    /// when all are clear.
+    glm::ivec2 visibleMin{0};
+    glm::ivec2 visibleMax{0};
+    /// A box of texels that are all opaque, about the middle, from `opaqueMin` up to but not including `opaqueMax`.
+    /// Empty when none is found.
+    glm::ivec2 opaqueMin{0};
+    glm::ivec2 opaqueMax{0};
     std::exception_ptr error;  ///< When the file could not be read.
 
     std::size_t Bytes() const;
 };
 
-/// Premultiplies the pixels, shrinks them to fit within `largest` where they are larger (0 by 0 sets no bound), and
-/// makes the smaller levels if asked to.
+/// Premultiplies the pixels, shrinks them to fit within `largest` where they are larger (0 by 0 sets no bound), finds
+/// the box of those not clear and an opaque box within, and makes the smaller levels if asked to.
 LoadedTexture ReadyTexture(Bitmap bitmap, bool withLevels, glm::ivec2 largest = {});
 /// Reads a texture's file and readies it, on the calling thread. A file that cannot be read gives the error.
 LoadedTexture LoadTexture(const std::string& path, bool withLevels, glm::ivec2 largest = {});

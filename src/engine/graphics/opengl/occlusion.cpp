@@ -11,6 +11,10 @@ namespace {
 
 /// The hiders tried against each quad, the largest. Few frames have more than a backdrop or two worth trying.
 constexpr std::size_t MOST_HIDERS = 8;
+/// A quad is cut around a later opaque one only where that spares this many pixels.
+constexpr long LEAST_PIXELS_CUT = 64 * 64;
+/// How far, in the frame's units, a quad's corners may be from a parallelogram's for it to be cut as one.
+constexpr float PARALLELOGRAM_TOLERANCE = 0.01f;
 
 /// Whole pixels, from `min` up to but not including `max`.
 struct PixelBox {
@@ -60,7 +64,62 @@ struct Hider {
     PixelBox pixels;
 };
 
+/// The frame's clips are taken as they are, but the quads go through the viewport, which is rounded.
+struct Window {
+    explicit Window(const Rect& frame)
+        : scale(frame.Size() / Screen::SIZE),
+          viewport{glm::round(frame.min), glm::round(frame.max)},
+          viewportScale(viewport.Size() / Screen::SIZE) {}
+
+    Rect FromFrame(const Rect& box) const {
+        return {viewport.min + box.min * viewportScale, viewport.min + box.max * viewportScale};
+    }
+    Rect ToFrame(const PixelBox& box) const {
+        return {(Vec2(box.min) - viewport.min) / viewportScale, (Vec2(box.max) - viewport.min) / viewportScale};
+    }
+
+    Vec2 scale;
+    Rect viewport;
+    Vec2 viewportScale;
+};
+
 }  // namespace
+
+std::optional<UvMap> UvMap::Of(const Quad& quad) {
+    const auto& [a, b, c, d] = quad;
+    if (!std::ranges::all_of(quad, [&a](const Vertex& corner) { return corner.color == a.color; })) return std::nullopt;
+    const bool acrossFirst = a.uv.y == b.uv.y && b.uv.x == c.uv.x && c.uv.y == d.uv.y && d.uv.x == a.uv.x;
+    const bool upFirst = a.uv.x == b.uv.x && b.uv.y == c.uv.y && c.uv.x == d.uv.x && d.uv.y == a.uv.y;
+    if (!acrossFirst && !upFirst) return std::nullopt;
+    const Vec2 uvSize = c.uv - a.uv;
+    if (uvSize.x == 0 || uvSize.y == 0) return std::nullopt;
+    const Vec2 skew = a.position + c.position - b.position - d.position;
+    if (glm::max(glm::abs(skew.x), glm::abs(skew.y)) > PARALLELOGRAM_TOLERANCE) return std::nullopt;
+    const Vertex& alongU = acrossFirst ? b : d;
+    const Vertex& alongV = acrossFirst ? d : b;
+    return UvMap{a.uv, uvSize, a.position, alongU.position - a.position, alongV.position - a.position};
+}
+
+Vec2 UvMap::PositionAt(Vec2 at) const {
+    const Vec2 share = (at - uv) / uvSize;
+    return position + alongU * share.x + alongV * share.y;
+}
+
+Rect UvMap::UvOf(const Rect& box) const {
+    const Vec2 perUnit = uvSize / Vec2(alongU.x, alongV.y);
+    const Vec2 first = uv + (box.min - position) * perUnit;
+    const Vec2 last = uv + (box.max - position) * perUnit;
+    return {glm::min(first, last), glm::max(first, last)};
+}
+
+Quad UvMap::Restricted(const Quad& quad, const Rect& part) const {
+    Quad restricted = quad;
+    for (Vertex& corner : restricted) {
+        corner.uv = glm::clamp(corner.uv, part.min, part.max);
+        corner.position = PositionAt(corner.uv);
+    }
+    return restricted;
+}
 
 void FindHidden(const DrawList& list, const std::vector<bool>& isOpaque, const Rect& frame, std::vector<bool>& hidden) {
     const std::span<const Quad> quads = list.Quads();
@@ -100,6 +159,76 @@ void FindHidden(const DrawList& list, const std::vector<bool>& isOpaque, const R
                 hiders, [&](const Hider& hider) { return hider.quad > q && hider.pixels.Contains(reach); });
         }
     }
+}
+
+}  // namespace engine::opengl
+
+namespace engine::opengl {
+
+void FindCovered(const DrawList& list, std::span<const Rect> cores, const Rect& frame,
+                 std::vector<std::optional<Rect>>& covered) {
+    const std::span<const Quad> quads = list.Quads();
+    const std::span<const DrawBatch> batches = list.Batches();
+    const Window window(frame);
+    covered.assign(quads.size(), std::nullopt);
+
+    std::vector<Hider> hiders;
+    for (std::size_t b = 0; b < batches.size(); ++b) {
+        const Rect& core = cores[b];
+        if (core.min.x >= core.max.x || core.min.y >= core.max.y) continue;
+        const PixelBox scissor = Scissor(batches[b].clip, frame, window.scale);
+        for (int q = batches[b].firstQuad; q < batches[b].firstQuad + batches[b].quadCount; ++q) {
+            const std::optional<UvMap> map = UvMap::Of(quads[q]);
+            if (!map || !map->IsUpright()) continue;
+            const Rect uv = map->UvRect();
+            const Rect part{glm::max(uv.min, core.min), glm::min(uv.max, core.max)};
+            if (part.min.x >= part.max.x || part.min.y >= part.max.y) continue;
+            const Vec2 first = map->PositionAt(part.min), last = map->PositionAt(part.max);
+            const PixelBox pixels =
+                CentresInside(window.FromFrame({glm::min(first, last), glm::max(first, last)})).Within(scissor);
+            if (pixels.Area() >= LEAST_PIXELS_CUT) hiders.push_back({q, pixels});
+        }
+    }
+    if (hiders.size() > MOST_HIDERS) {
+        std::ranges::nth_element(hiders, hiders.begin() + MOST_HIDERS, std::greater{},
+                                 [](const Hider& hider) { return hider.pixels.Area(); });
+        hiders.resize(MOST_HIDERS);
+    }
+    if (hiders.empty()) return;
+
+    for (std::size_t q = 0; q < quads.size(); ++q) {
+        const PixelBox reach = Touched(window.FromFrame(Bounds(quads[q])));
+        const Hider* best = nullptr;
+        long most = LEAST_PIXELS_CUT - 1;
+        for (const Hider& hider : hiders) {
+            const long spared = hider.pixels.Within(reach).Area();
+            if (hider.quad > static_cast<int>(q) && spared > most) best = &hider, most = spared;
+        }
+        if (best) covered[q] = window.ToFrame(best->pixels.Within(reach));
+    }
+}
+
+int CutAround(const Quad& quad, const Rect& box, std::array<Quad, 4>& pieces) {
+    const std::optional<UvMap> map = UvMap::Of(quad);
+    const auto whole = [&] {
+        pieces[0] = quad;
+        return 1;
+    };
+    if (!map || !map->IsUpright()) return whole();
+    const Rect uv = map->UvRect();
+    const Rect cut = map->UvOf(box);
+    const Rect hole{glm::max(uv.min, cut.min), glm::min(uv.max, cut.max)};
+    if (hole.min.x >= hole.max.x || hole.min.y >= hole.max.y) return whole();
+    // Below and above the hole across the whole width, then beside it.
+    const Rect parts[] = {{uv.min, {uv.max.x, hole.min.y}},
+                          {{uv.min.x, hole.max.y}, uv.max},
+                          {{uv.min.x, hole.min.y}, {hole.min.x, hole.max.y}},
+                          {{hole.max.x, hole.min.y}, {uv.max.x, hole.max.y}}};
+    int count = 0;
+    for (const Rect& part : parts) {
+        if (part.min.x < part.max.x && part.min.y < part.max.y) pieces[count++] = map->Restricted(quad, part);
+    }
+    return count;
 }
 
 }  // namespace engine::opengl

@@ -1,6 +1,7 @@
 #include "engine/graphics/opengl/rasterizer.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <ranges>
 
@@ -11,9 +12,9 @@
 namespace engine::opengl {
 namespace {
 
-void DescribeAttribute(Shader::Attribute attribute, GLint count, GLenum type, std::size_t offset) {
+void DescribeAttribute(Shader::Attribute attribute, GLint count, GLenum type, std::size_t offset, GLsizei stride) {
     glEnableVertexAttribArray(attribute);
-    glVertexAttribPointer(attribute, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex),
+    glVertexAttribPointer(attribute, count, type, type == GL_UNSIGNED_BYTE, stride,
                           reinterpret_cast<const void*>(offset));
 }
 
@@ -48,11 +49,16 @@ UvPerPixel TextureRate(std::span<const Quad> quads, Vec2 pixelsPerUnit) {
     return rate;
 }
 
+/// Whether every corner of every quad is wholly opaque.
+bool AreCornersOpaque(std::span<const Quad> quads) {
+    return std::ranges::all_of(quads, [](const Quad& quad) {
+        return std::ranges::all_of(quad, [](const Vertex& corner) { return corner.color.a == 255; });
+    });
+}
+
 /// Whether a batch covers all below it, so that it is drawn without blending, and is drawn the same so.
 bool IsDrawnOpaque(const DrawBatch& batch, std::span<const Quad> quads, bool isTextureOpaque) {
-    return batch.field.slope == 0 && !batch.mask && isTextureOpaque && std::ranges::all_of(quads, [](const Quad& quad) {
-               return std::ranges::all_of(quad, [](const Vertex& corner) { return corner.color.a == 255; });
-           });
+    return batch.field.slope == 0 && !batch.mask && isTextureOpaque && AreCornersOpaque(quads);
 }
 
 std::span<const Quad> QuadsOf(const DrawList& list, const DrawBatch& batch) {
@@ -78,18 +84,53 @@ BatchRates RatesOf(const DrawBatch& batch, std::span<const Quad> quads, Vec2 sca
     return rates;
 }
 
+/// Whether every corner's coordinates lie within the texture, so that a page's neighbouring cells cannot show.
+bool StaysWithinTexture(std::span<const Quad> quads) {
+    return std::ranges::all_of(quads, [](const Quad& quad) {
+        return std::ranges::all_of(quad, [](const Vertex& corner) {
+            return glm::all(glm::greaterThanEqual(corner.uv, Vec2(0))) &&
+                   glm::all(glm::lessThanEqual(corner.uv, Vec2(1)));
+        });
+    });
+}
+
+/// Whether two batches, drawn from the same page, can be drawn in one call. Each corner carries its distance field.
+bool DrawAlike(const DrawBatch& a, const DrawBatch& b) {
+    const auto sameMap = [](const Affine& p, const Affine& q) {
+        return p.xAxis == q.xAxis && p.yAxis == q.yAxis && p.origin == q.origin;
+    };
+    return a.clip == b.clip && a.mask == b.mask && (!a.mask || sameMap(a.frameToMask, b.frameToMask));
+}
+
+/// A quad cut down to the part of it that shows a box of its texture, or nothing when none does. A quad that is not a
+/// parallelogram over an upright rectangle of the texture in one colour stays as it is.
+std::optional<Quad> Trimmed(const Quad& quad, const Rect& box) {
+    const std::optional<UvMap> map = UvMap::Of(quad);
+    if (!map) return quad;
+    const Rect uv = map->UvRect();
+    const Rect kept{glm::max(uv.min, box.min), glm::min(uv.max, box.max)};
+    if (kept.min.x >= kept.max.x || kept.min.y >= kept.max.y) return std::nullopt;
+    if (kept == uv) return quad;
+    return map->Restricted(quad, kept);
+}
+
 }  // namespace
 
-Rasterizer::Rasterizer(TextureCache::Frames frames) : textures(frames) {
-    GLuint vertices = 0;
-    glGenBuffers(1, &vertices);
-    glBindBuffer(GL_ARRAY_BUFFER, vertices);
-    DescribeAttribute(Shader::POSITION, 2, GL_FLOAT, offsetof(Vertex, position));
-    DescribeAttribute(Shader::UV, 2, GL_FLOAT, offsetof(Vertex, uv));
-    DescribeAttribute(Shader::COLOR, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+Rasterizer::Rasterizer(TextureCache::Frames frames, Economy economy) : textures(frames), economy(economy) {
+    glGenBuffers(1, &buffer);
+    UseVertices();
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glClearColor(0, 0, 0, 1);
     WarmUp();
+}
+
+void Rasterizer::UseVertices() const {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    constexpr GLsizei STRIDE = sizeof(SentVertex);
+    DescribeAttribute(Shader::POSITION, 2, GL_FLOAT, offsetof(SentVertex, corner.position), STRIDE);
+    DescribeAttribute(Shader::UV, 2, GL_FLOAT, offsetof(SentVertex, corner.uv), STRIDE);
+    DescribeAttribute(Shader::COLOR, 4, GL_UNSIGNED_BYTE, offsetof(SentVertex, corner.color), STRIDE);
+    DescribeAttribute(Shader::FIELD, 2, GL_FLOAT, offsetof(SentVertex, field), STRIDE);
 }
 
 int Rasterizer::ShaderCount() const {
@@ -111,9 +152,11 @@ void Rasterizer::WarmUp() {
         glTexImage2D(GL_TEXTURE_2D, 1, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
         SetSampling(1);
     }
-    const auto corner = [](Vec2 share) { return Vertex{share * Screen::SIZE, share, {255, 255, 255, 255}}; };
-    const Quad pixel{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})};
-    glBufferData(GL_ARRAY_BUFFER, sizeof pixel, &pixel, GL_STREAM_DRAW);
+    const auto corner = [](Vec2 share) {
+        return SentVertex{{share * Screen::SIZE, share, {255, 255, 255, 255}}, {0.5f, 1}};
+    };
+    const SentVertex pixel[] = {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})};
+    glBufferData(GL_ARRAY_BUFFER, sizeof pixel, pixel, GL_STREAM_DRAW);
     glViewport(0, 0, 1, 1);
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, 0, 1, 1);
@@ -141,6 +184,8 @@ void Rasterizer::WarmUp() {
 }
 
 void Rasterizer::Draw(const DrawList& list, int width, int height) {
+    // Bound anew, as another rasterizer may draw in the same context.
+    UseVertices();
     glDisable(GL_SCISSOR_TEST);
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
@@ -151,9 +196,23 @@ void Rasterizer::Draw(const DrawList& list, int width, int height) {
     const Rect frame = Letterbox(Vec2(width, height));
     SetBox(glViewport, frame);
     textures.BeginFrame(static_cast<int>(frame.Size().x));
-    glBufferData(GL_ARRAY_BUFFER, list.Quads().size_bytes(), list.Quads().data(), GL_STREAM_DRAW);
     Plan(list, frame);
-    for (const DrawBatch& batch : list.Batches()) DrawOne(list, batch, frame);
+    const Vec2 scale = frame.Size() / Screen::SIZE;
+    cores.clear();
+    for (const DrawBatch& batch : list.Batches()) {
+        const std::span<const Quad> quads = QuadsOf(list, batch);
+        const bool mayCover =
+            economy == Economy::Full && batch.field.slope == 0 && !batch.mask && AreCornersOpaque(quads);
+        cores.push_back(mayCover ? textures.OpaqueCore(batch.texture, RatesOf(batch, quads, scale).texture) : Rect{});
+    }
+    FindCovered(list, cores, frame, covered);
+    vertices.clear();
+    calls.clear();
+    trimmedQuads = 0;
+    for (const DrawBatch& batch : list.Batches()) Gather(list, batch, frame);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(SentVertex)), vertices.data(),
+                 GL_STREAM_DRAW);
+    for (const Call& call : calls) DrawCall(call, frame);
     textures.Sweep();
 }
 
@@ -218,17 +277,15 @@ void Rasterizer::SetBlending(bool blending) {
     isBlending = blending;
 }
 
-void Rasterizer::DrawOne(const DrawList& list, const DrawBatch& batch, const Rect& frame) {
+void Rasterizer::Gather(const DrawList& list, const DrawBatch& batch, const Rect& frame) {
     const int end = batch.firstQuad + batch.quadCount;
     if (IsHidden(batch)) return;
 
     const bool isField = batch.field.slope > 0;
-    const bool isMasked = batch.mask != nullptr;
-    const Vec2 scale = frame.Size() / Screen::SIZE;
     const std::span<const Quad> quads = QuadsOf(list, batch);
-    const BatchRates rates = RatesOf(batch, quads, scale);
+    const BatchRates rates = RatesOf(batch, quads, frame.Size() / Screen::SIZE);
     // What is not ready is left out of this frame: a masked texture, until both are.
-    if (isMasked) {
+    if (batch.mask) {
         glActiveTexture(GL_TEXTURE0 + Shader::MASK_UNIT);
         if (!textures.Bind(batch.mask, true, rates.mask)) return;
     }
@@ -236,17 +293,70 @@ void Rasterizer::DrawOne(const DrawList& list, const DrawBatch& batch, const Rec
     const std::optional<bool> isOpaque = textures.Bind(batch.texture, !isField, rates.texture);
     if (!isOpaque) return;
 
-    shaders[isField][isMasked]->Use(batch);
-    SetBlending(!IsDrawnOpaque(batch, quads, *isOpaque));
-
-    SetBox(glScissor, {frame.min + batch.clip.min * scale, frame.min + batch.clip.max * scale});
-    for (int first = batch.firstQuad; first < end;) {
-        while (first < end && hidden[first]) ++first;
-        int last = first;
-        while (last < end && !hidden[last]) ++last;
-        if (last > first) glDrawArrays(GL_QUADS, first * 4, (last - first) * 4);
-        first = last;
+    std::optional<TextureAtlas::Place> place;
+    if (economy == Economy::Full && batch.mask != batch.texture && StaysWithinTexture(quads))
+        place = textures.FindOnPage(batch.texture, isField);
+    DistanceField field = batch.field;
+    if (place) field.slope /= place->scale.x;
+    Call next{&batch,
+              rates,
+              place ? std::optional(place->page) : std::nullopt,
+              !IsDrawnOpaque(batch, quads, *isOpaque),
+              isField,
+              static_cast<int>(vertices.size()),
+              0};
+    // Text and sprites keep to calls of their own: on a renderer without a graphics card, inking every sprite's pixels
+    // as a distance field costs more than the calls saved.
+    const bool joins = !calls.empty() && next.page && calls.back().page == next.page &&
+                       calls.back().blending == next.blending && calls.back().hasField == isField &&
+                       DrawAlike(*calls.back().batch, batch);
+    Call& call = joins ? calls.back() : calls.emplace_back(next);
+    // Clear texels add nothing to what is blended below them, so the quads are cut down to what is not clear.
+    const Rect visible = isField ? Rect{{0, 0}, {1, 1}} : textures.Visible(batch.texture, rates.texture);
+    const bool mayTrim = economy == Economy::Full && next.blending && visible != Rect{{0, 0}, {1, 1}};
+    for (int q = batch.firstQuad; q < end; ++q) {
+        if (hidden[q]) continue;
+        const std::optional<Quad> quad = mayTrim ? Trimmed(list.Quads()[q], visible) : list.Quads()[q];
+        // Opposite corners carry the least and the most of each coordinate, so one of theirs changes when it is cut.
+        const Quad& whole = list.Quads()[q];
+        if (!quad || (*quad)[0].uv != whole[0].uv || (*quad)[2].uv != whole[2].uv || covered[q]) ++trimmedQuads;
+        if (!quad) continue;
+        std::array<Quad, 4> pieces;
+        const int count = covered[q] ? CutAround(*quad, *covered[q], pieces) : (pieces[0] = *quad, 1);
+        for (const Quad& piece : std::span(pieces).first(count)) {
+            for (SentVertex sent{.corner = {}, .field = field}; const Vertex& corner : piece) {
+                sent.corner = corner;
+                if (place) sent.corner.uv = place->Map(corner.uv);
+                vertices.push_back(sent);
+            }
+            call.vertexCount += 4;
+        }
     }
+    if (call.vertexCount == 0) calls.pop_back();
+}
+
+void Rasterizer::DrawCall(const Call& call, const Rect& frame) {
+    const DrawBatch& batch = *call.batch;
+    const bool isField = call.hasField;
+    const bool isMasked = batch.mask != nullptr;
+    // Bound again, as a texture drawn in two batches at different sizes may be filtered differently in each.
+    if (isMasked) {
+        glActiveTexture(GL_TEXTURE0 + Shader::MASK_UNIT);
+        textures.Bind(batch.mask, true, call.rates.mask);
+    }
+    glActiveTexture(GL_TEXTURE0 + Shader::COLOR_UNIT);
+    if (call.page) {
+        glBindTexture(GL_TEXTURE_2D, *call.page);
+    } else {
+        textures.Bind(batch.texture, !isField, call.rates.texture);
+    }
+
+    shaders[isField][isMasked]->Use(batch);
+    SetBlending(call.blending);
+
+    const Vec2 scale = frame.Size() / Screen::SIZE;
+    SetBox(glScissor, {frame.min + batch.clip.min * scale, frame.min + batch.clip.max * scale});
+    glDrawArrays(GL_QUADS, call.firstVertex, call.vertexCount);
 }
 
 }  // namespace engine::opengl

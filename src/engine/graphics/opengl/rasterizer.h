@@ -15,10 +15,16 @@ struct BatchRates {
     UvPerPixel mask;
 };
 
-/// Turns draw lists into pixels in the current OpenGL context. What it allocates there goes with the context.
+/// Turns draw lists into pixels in the current OpenGL context. What it allocates there goes with the context. Runs of
+/// batches whose textures share a page, with one clip and mask, are drawn in one call, in their order.
 class Rasterizer {
 public:
-    explicit Rasterizer(TextureCache::Frames frames = TextureCache::Frames::Whole);
+    /// Whether small textures are drawn from shared pages, so that consecutive batches of them take one draw call, and
+    /// blended quads are cut down to what is not clear in their textures, so that fewer pixels are blended. Neither
+    /// changes the picture beyond rounding; drawing without them is for comparison.
+    enum class Economy { Full, None };
+
+    explicit Rasterizer(TextureCache::Frames frames = TextureCache::Frames::Whole, Economy economy = Economy::Full);
 
     /// Draws into the bound framebuffer, letterboxed.
     void Draw(const DrawList& list, int width, int height);
@@ -38,20 +44,52 @@ public:
     void FreeTextures() { textures.FreeAll(); }
     /// The quads of the last frame that were left out, as nothing of them would have shown. For measuring.
     long HiddenQuads() const { return std::ranges::count(hidden, true); }
+    /// The draw calls of the last frame. For measuring.
+    int DrawCalls() const { return static_cast<int>(calls.size()); }
+    /// The quads of the last frame that were cut down or left out, as clear texels of theirs would have been drawn, or
+    /// a later quad overwrites a part of them with an opaque part of its texture.
+    int TrimmedQuads() const { return trimmedQuads; }
 
 private:
+    /// Consecutive batches that are drawn at once, from one texture, with one clip, mask and distance field.
+    struct Call {
+        const DrawBatch* batch = nullptr;  ///< The first; the others differ from it only in texture.
+        BatchRates rates;
+        std::optional<unsigned> page;  ///< Drawn from a shared page rather than the batch's own texture.
+        bool blending = true;
+        bool hasField = false;  ///< Whether its quads are inked by a distance field.
+        int firstVertex = 0;
+        int vertexCount = 0;
+    };
+
+    /// A corner as it is sent, with its batch's distance field.
+    struct SentVertex {
+        Vertex corner;
+        DistanceField field;
+    };
+
+    void UseVertices() const;
     void WarmUp();
     /// Asks for the list's textures, and finds what it draws that would not show.
     void Plan(const DrawList& list, const Rect& frame);
     bool IsHidden(const DrawBatch& batch) const;
-    void DrawOne(const DrawList& list, const DrawBatch& batch, const Rect& frame);
+    /// Adds a batch's quads to the frame's calls, as they are to be drawn.
+    void Gather(const DrawList& list, const DrawBatch& batch, const Rect& frame);
+    void DrawCall(const Call& call, const Rect& frame);
     void SetBlending(bool blending);
 
     TextureCache textures;
-    std::vector<bool> opaqueBatches;      ///< Likewise.
-    std::vector<bool> hidden;             ///< This frame's quads that are left out, as nothing of them would show.
-    std::optional<Shader> shaders[2][2];  ///< By distance field, then by mask.
+    Economy economy;
+    unsigned buffer = 0;               ///< Of the vertices.
+    std::vector<SentVertex> vertices;  ///< What the frame's calls draw, kept between frames.
+    std::vector<Call> calls;
+    std::vector<bool> opaqueBatches;  ///< Likewise.
+    std::vector<bool> hidden;         ///< This frame's quads that are left out, as nothing of them would show.
+    std::vector<Rect> cores;          ///< By batch: where its texture is opaque, if it may cover what is below.
+    std::vector<std::optional<Rect>> covered;  ///< By quad: a box of the frame that a later quad overwrites.
+    std::optional<Shader> shaders[2][2];       ///< By distance field, then by mask.
     bool isBlending = true;
+    int trimmedQuads = 0;
 };
 
 }  // namespace engine::opengl

@@ -15,12 +15,15 @@ uniform mat3x2 frameToMask;
 in vec2 position;
 in vec2 uv;
 in vec4 color;
+in vec2 field;
 out vec2 textureUv;
 out vec2 maskUv;
 out vec4 tint;
+flat out vec2 inkField;
 
 void main() {
     textureUv = uv;
+    inkField = field;
     maskUv = frameToMask * vec3(position, 1.0);
     tint = vec4(color.rgb * color.a, color.a);
     gl_Position = vec4(position / frameSize * 2.0 - 1.0, 0.0, 1.0);
@@ -29,18 +32,18 @@ void main() {
 constexpr const char* FRAGMENT_SOURCE = R"(
 uniform sampler2D colorTexture;
 uniform sampler2D mask;
-uniform vec2 field;  // Edge and slope.
 in vec2 textureUv;
 in vec2 maskUv;
 in vec4 tint;
+flat in vec2 inkField;  // Edge and slope.
 out vec4 result;
 
 void main() {
     vec4 texel = texture(colorTexture, textureUv);
 #ifdef DISTANCE_FIELD
-    float changePerPixel = field.y * length(vec4(dFdx(textureUv), dFdy(textureUv))) * 0.7071;
+    float changePerPixel = inkField.y * length(vec4(dFdx(textureUv), dFdy(textureUv))) * 0.7071;
     // Tiny text would otherwise fade in from beyond the field's reach and show its quads.
-    texel = vec4(clamp((texel.a - field.x) / min(changePerPixel, 2.0 * field.x) + 0.5, 0.0, 1.0));
+    texel = vec4(clamp((texel.a - inkField.x) / min(changePerPixel, 2.0 * inkField.x) + 0.5, 0.0, 1.0));
 #endif
 #ifdef MASKED
     texel *= texture(mask, maskUv).a * float(maskUv == clamp(maskUv, 0.0, 1.0));
@@ -78,19 +81,18 @@ Shader::Shader(bool distanceField, bool masked) : program(glCreateProgram()) {
     glBindAttribLocation(program, POSITION, "position");
     glBindAttribLocation(program, UV, "uv");
     glBindAttribLocation(program, COLOR, "color");
+    glBindAttribLocation(program, FIELD, "field");
     Link(program);
 
     glUseProgram(program);
     glUniform2f(glGetUniformLocation(program, "frameSize"), Screen::WIDTH, Screen::HEIGHT);
     glUniform1i(glGetUniformLocation(program, "colorTexture"), COLOR_UNIT);
     glUniform1i(glGetUniformLocation(program, "mask"), MASK_UNIT);
-    fieldLocation = glGetUniformLocation(program, "field");
     frameToMaskLocation = glGetUniformLocation(program, "frameToMask");
 }
 
 void Shader::Use(const DrawBatch& batch) const {
     glUseProgram(program);
-    glUniform2f(fieldLocation, batch.field.edge, batch.field.slope);
     const auto& [xAxis, yAxis, origin] = batch.frameToMask;
     const float columns[] = {xAxis.x, xAxis.y, yAxis.x, yAxis.y, origin.x, origin.y};
     glUniformMatrix3x2fv(frameToMaskLocation, 1, GL_FALSE, columns);

@@ -4,10 +4,11 @@
 
 namespace engine::opengl {
 
-/// The one shader, compiled for one combination of its two options so that plain sprites pay for neither.
+/// The one shader, compiled for one combination of its two options so that plain sprites pay for neither. Each corner
+/// carries its distance field, so that texts of different fonts on one page can be drawn in one call.
 class Shader {
 public:
-    enum Attribute { POSITION, UV, COLOR };
+    enum Attribute { POSITION, UV, COLOR, FIELD };
     enum TextureUnit { COLOR_UNIT, MASK_UNIT };
 
     Shader(bool distanceField, bool masked);
@@ -16,7 +17,6 @@ public:
 
 private:
     unsigned program;
-    int fieldLocation;
     int frameToMaskLocation;
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <limits>
 
 #include "engine/graphics/opengl/gl.h"
 #include "engine/graphics/screen.h"
@@ -17,6 +19,8 @@ constexpr float MIPMAP_BIAS = -0.5f;
 /// The most texels to a pixel at which, with the bias, the smallest level that could be read is still the largest:
 /// 2^0.5, less a margin for the rounding of the graphics card's own estimate.
 constexpr float LARGEST_LEVEL_ONLY = 1.4f;
+/// Beyond it, a texture is not cut down to what is not clear, as its smallest levels would be read.
+constexpr float MOST_TEXELS_PER_PIXEL = 1 << 10;
 /// Textures are held at their nominal size at the window's scale, or at their file's if that is smaller, so one drawn
 /// at more of those texels than this to a window's pixel will likely have its mipmaps read.
 constexpr float NOMINAL_PIXELS_FOR_LEVELS = 1.05f;
@@ -88,6 +92,7 @@ void TextureCache::FreeAll() {
     for (const auto& entry : copies) Free(entry.second);
     copies.clear();
     while (!bands.empty()) DropBands(bands.begin()->first);
+    atlas.FreeAll();
 }
 
 void TextureCache::BeginFrame(int drawnWidth) {
@@ -243,6 +248,46 @@ void TextureCache::SendLevels(const TexturePtr& texture, bool mipmapped) {
     SendBands(texture, frames == Frames::Whole ? Clock::time_point::max() : frameStart + SEND_TEXTURES);
 }
 
+std::optional<TextureAtlas::Place> TextureCache::FindOnPage(const TexturePtr& texture, bool isField) {
+    const Copy& copy = copies.at(texture.get());
+    if (copy.minifyFilter != GL_LINEAR || (isField && copy.size.x != copy.size.y)) return std::nullopt;
+    const int largest = isField ? TextureAtlas::LARGEST_FIELD_SIDE : TextureAtlas::LARGEST_SIDE;
+    return atlas.Find(copy.serial, copy.name, glm::ivec2(copy.size), largest, frame);
+}
+
+float TextureCache::Reach(const Copy& copy, const UvPerPixel& rate) const {
+    // Bilinear filtering reads texels up to half a texel away, taken here as a whole one. A smaller level reads as far
+    // in its own texels, and halving odd sides shifts what each one covers by up to a texel more.
+    // As `Bind` decides, which for a batch's cores may come later in the frame.
+    const float texels = TexelsPerPixel(copy.size, rate);
+    if (!copy.isMipmapped || texels <= LARGEST_LEVEL_ONLY) return 1;
+    if (!(texels < MOST_TEXELS_PER_PIXEL)) return std::numeric_limits<float>::infinity();
+    const int level = std::max(0, FloorToInt(std::log2(texels) + MIPMAP_BIAS) + 1);
+    return 4 * std::exp2(static_cast<float>(level));
+}
+
+Rect TextureCache::Visible(const TexturePtr& texture, const UvPerPixel& rate) const {
+    const Copy& copy = copies.at(texture.get());
+    if (glm::any(glm::lessThanEqual(copy.visibleMax, copy.visibleMin))) return {};
+    const float reach = Reach(copy, rate);
+    if (std::isinf(reach)) return {{0, 0}, {1, 1}};
+    return {glm::max((Vec2(copy.visibleMin) - reach) / copy.size, Vec2(0)),
+            glm::min((Vec2(copy.visibleMax) + reach) / copy.size, Vec2(1))};
+}
+
+Rect TextureCache::OpaqueCore(const TexturePtr& texture, const UvPerPixel& rate) const {
+    if (!Holds(texture)) return {};
+    const Copy& copy = copies.at(texture.get());
+    const float reach = Reach(copy, rate);
+    if (std::isinf(reach) || glm::any(glm::lessThanEqual(copy.opaqueMax, copy.opaqueMin))) return {};
+    // The edges of the texture are clamped, so they read no further.
+    const Vec2 size = copy.size;
+    const Vec2 min = Vec2(copy.opaqueMin) + glm::mix(Vec2(reach), Vec2(0), glm::equal(copy.opaqueMin, glm::ivec2(0)));
+    const Vec2 max = Vec2(copy.opaqueMax) - glm::mix(Vec2(reach), Vec2(0), glm::equal(Vec2(copy.opaqueMax), size));
+    if (glm::any(glm::greaterThanEqual(min, max))) return {};
+    return {min / size, max / size};
+}
+
 void TextureCache::Send(Copy& copy, const TexturePtr& texture, bool mipmapped, const LoadedTexture& loaded) {
     if (loaded.error) return;
     const auto start = Clock::now();
@@ -268,10 +313,16 @@ void TextureCache::Describe(Copy& copy, const TexturePtr& texture, bool mipmappe
     copy.hasLevels = loaded.hasLevels;
     copy.isOpaque = loaded.isOpaque;
     copy.isShrunk = loaded.isShrunk;
+    copy.visibleMin = loaded.visibleMin;
+    copy.visibleMax = loaded.visibleMax;
+    copy.opaqueMin = loaded.opaqueMin;
+    copy.opaqueMax = loaded.opaqueMax;
     copy.minifyFilter = 0;
     copy.revision = texture->Revision();
     copy.original = texture;
     copy.lastFrame = frame;
+    atlas.Forget(copy.serial);
+    copy.serial = ++serials;
     ++sent.count;
     sent.bytes += copy.bytes;
 }
@@ -369,6 +420,7 @@ void TextureCache::SendReadAhead() {
 void TextureCache::Free(const Copy& copy) {
     if (copy.name == 0) return;
     glDeleteTextures(1, &copy.name);
+    atlas.Forget(copy.serial);
     ++sent.freed;
     --allCopies;
 }
@@ -400,12 +452,13 @@ std::size_t TextureCache::CopyBytes() const {
 
 void TextureCache::KeepToBudget() {
     std::size_t total = 0;
-    for (const auto& entry : copies) total += entry.second.bytes;
+    const auto bytesOf = [this](const Copy& copy) { return copy.bytes + atlas.CellBytes(copy.serial); };
+    for (const auto& entry : copies) total += bytesOf(entry.second);
     while (total > Budget()) {
         const auto oldest =
             std::ranges::min_element(copies, {}, [](const auto& entry) { return entry.second.lastFrame; });
         if (oldest->second.lastFrame == frame) return;
-        total -= oldest->second.bytes;
+        total -= bytesOf(oldest->second);
         Free(oldest->second);
         copies.erase(oldest);
     }

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/base/math.h"
+#include "engine/graphics/opengl/texture_atlas.h"
 #include "engine/graphics/texture.h"
 #include "engine/graphics/texture_loader.h"
 
@@ -61,6 +62,18 @@ public:
     /// drawn too large for its smaller levels to be read samples only the largest, which gives the same pixels sooner.
     /// Returns whether every one of its texels is opaque, or nothing when it is not ready in time.
     std::optional<bool> Bind(const TexturePtr& texture, bool mipmapped, const UvPerPixel& rate);
+    /// The texture's name on the graphics card, once it is bound in this frame.
+    unsigned Name(const TexturePtr& texture) const { return copies.at(texture.get()).name; }
+    /// Where a texture just bound lies on a shared page, put there now if need be, when as bound it reads only its
+    /// largest level and is small enough to share one. A distance field may be larger, but must be square, as its
+    /// slope is measured along one side.
+    std::optional<TextureAtlas::Place> FindOnPage(const TexturePtr& texture, bool isField);
+    /// The part of a texture just bound, in its coordinates, outside which it is read as wholly clear when drawn at
+    /// that rate. Its smaller levels, if they are read, reach further.
+    Rect Visible(const TexturePtr& texture, const UvPerPixel& rate) const;
+    /// A part of a texture, in its coordinates, where it is read as opaque when drawn at that rate. Empty when there is
+    /// none, or the graphics card does not yet hold its present pixels.
+    Rect OpaqueCore(const TexturePtr& texture, const UvPerPixel& rate) const;
     /// Ends a frame. Sends textures read ahead as time allows, and frees the copies of textures that no longer exist
     /// and, beyond a budget, the longest unseen.
     void Sweep();
@@ -75,8 +88,10 @@ public:
     /// Whether every texel of the texture is opaque, once the graphics card holds its present pixels.
     std::optional<bool> IsOpaque(const TexturePtr& texture) const;
     const Uploads& Sent() const { return sent; }
-    /// What the copies take in the graphics card's memory, mipmaps included.
+    /// What the copies take in the graphics card's memory, mipmaps included. The shared pages take `Atlas().Bytes()`
+    /// besides.
     std::size_t CopyBytes() const;
+    const TextureAtlas& Atlas() const { return atlas; }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -89,10 +104,15 @@ private:
         bool isMipmapped = false;
         bool hasLevels = false;  ///< Whether the mipmaps are built.
         bool isOpaque = false;
-        bool isShrunk = false;      ///< From a file with more texels.
+        bool isShrunk = false;     ///< From a file with more texels.
+        glm::ivec2 visibleMin{0};  ///< The box of the texels that are not clear.
+        glm::ivec2 visibleMax{0};
+        glm::ivec2 opaqueMin{0};  ///< A box of texels that are all opaque.
+        glm::ivec2 opaqueMax{0};
         unsigned minifyFilter = 0;  ///< As last set; 0 before that.
         std::uint64_t lastFrame = 0;
         std::weak_ptr<const Texture> original;
+        std::uint64_t serial = 0;  ///< Changes whenever the texels are sent again.
     };
 
     /// A texture being sent over several frames, a band of rows at a time, the largest level first.
@@ -115,6 +135,8 @@ private:
     bool IsTooSmall(const Copy& copy, const Texture& texture) const;
     /// In bytes, without mipmaps: less for a window that shows the textures smaller than they are baked.
     std::size_t Budget() const;
+    /// How far, in texels, filtering reads from where a copy is sampled at that rate. Infinite when that is not known.
+    float Reach(const Copy& copy, const UvPerPixel& rate) const;
     /// Whether the texture is likely to be drawn small enough for its mipmaps to be read.
     bool WantsLevels(const Texture& texture, bool mipmapped, const UvPerPixel& rate) const;
     /// Waits for a texture as long as the frame allows.
@@ -143,6 +165,8 @@ private:
     Clock::time_point frameStart;
     float windowScale = 1;  ///< The window's width over the frame's.
     Uploads sent;
+    TextureAtlas atlas;
+    std::uint64_t serials = 0;
 };
 
 }  // namespace engine::opengl
