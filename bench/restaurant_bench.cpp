@@ -11,6 +11,7 @@
 #include "engine/graphics/opengl/gl.h"
 #include "engine/graphics/opengl/rasterizer.h"
 #include "engine/graphics/scene_drawing.h"
+#include "engine/graphics/scene_painter.h"
 #include "engine/graphics/screenshot.h"
 #include "engine/graphics/sprite.h"
 #include "engine/scene/scenes.h"
@@ -166,8 +167,9 @@ void RestaurantYear(benchmark::State& state) {
 }
 BENCHMARK(RestaurantYear)->Iterations(1)->Unit(benchmark::kSecond);
 
-/// Draws, at 1920 x 1080, a frame every few seconds of play, and every frame once it is told to watch. Of those it
-/// keeps the longest, with what was on the screen and what was sent to the graphics card in them.
+/// Draws, at 1920 x 1080, a frame every few seconds of play, and every frame once it is told to watch, as a window
+/// does: a frame waits only briefly for its textures, and those that the scene may show next are read ahead. Of those
+/// it keeps the longest, with what was on the screen and what was sent to the graphics card in them.
 class FrameWatch {
 public:
     static constexpr int WORST_COUNT = 5;
@@ -195,14 +197,14 @@ public:
 
     void EndFrame() {
         if (!isWatching && ++frames % FRAMES_BETWEEN_LOOKS != 0) return;
-        const engine::opengl::TextureCache::Uploads before = rasterizer.Textures().Sent();
+        const engine::opengl::TextureCache::Uploads before = painter.Textures().Sent();
         DrawScene(list);
         const std::string sent = NamesOfTexturesToSend();
-        rasterizer.Draw(list, WIDTH, HEIGHT);
+        painter.Paint(WIDTH, HEIGHT);
         glFinish();
         if (!isWatching) return;
 
-        const engine::opengl::TextureCache::Uploads& after = rasterizer.Textures().Sent();
+        const engine::opengl::TextureCache::Uploads& after = painter.Textures().Sent();
         const Frame frame{.milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count(),
                           .uploads = after.count - before.count,
                           .bytes = after.bytes - before.bytes,
@@ -217,7 +219,7 @@ public:
     }
 
     void Report(benchmark::State& state, const engine::opengl::TextureCache::Uploads& atStart) const {
-        const engine::opengl::TextureCache::Uploads& sent = rasterizer.Textures().Sent();
+        const engine::opengl::TextureCache::Uploads& sent = painter.Textures().Sent();
         state.counters["frames"] = static_cast<double>(watched);
         state.counters["frames_over_50ms"] = static_cast<double>(slow);
         state.counters["uploads"] = static_cast<double>(sent.count - atStart.count);
@@ -237,7 +239,7 @@ public:
         state.SetLabel(label);
     }
 
-    const engine::opengl::TextureCache& Textures() const { return rasterizer.Textures(); }
+    const engine::opengl::TextureCache& Textures() const { return painter.Textures(); }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -260,7 +262,7 @@ private:
         std::vector<const engine::Texture*> toSend;
         for (const engine::DrawBatch& batch : list.Batches()) {
             for (const engine::TexturePtr& texture : {batch.texture, batch.mask}) {
-                if (texture && !rasterizer.Textures().Holds(texture) &&
+                if (texture && !painter.Textures().Holds(texture) &&
                     std::ranges::find(toSend, texture.get()) == toSend.end())
                     toSend.push_back(texture.get());
             }
@@ -282,7 +284,7 @@ private:
     }
 
     engine::opengl::Context context{engine::opengl::Context::Kind::Offscreen, "Frame watch"};
-    engine::opengl::Rasterizer rasterizer;
+    engine::ScenePainter painter;
     engine::DrawList list;
     std::map<const engine::Texture*, std::string> textureNames;
     bool isWatching = false;
