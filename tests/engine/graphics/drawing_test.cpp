@@ -480,6 +480,40 @@ TEST_F(DrawingTest, AWindowShowsASceneJustEnteredOnceItsPicturesAreRead) {
     glDeleteRenderbuffers(1, &storage);
 }
 
+/// While a window holds the frame of the scene before, the pictures of the scene entered that it has sent already are
+/// kept, although together with the scene before they exceed the budget: otherwise, while it waits for the last of
+/// them, it would free those sent first and read them again.
+TEST_F(DrawingTest, AScenesPicturesAreKeptWhileTheSceneBeforeIsHeld) {
+    // In a window a tenth of the frame's width, each is held at 320 by 320 texels, and three of them exceed the budget.
+    // The larger file takes longer to read.
+    const auto addPicture = [this](const char* name, int fileSide) {
+        const std::string path = dataFolder.Path() + "/" + name + ".png";
+        EXPECT_TRUE(Bitmap(fileSide, fileSide, {255, 0, 0, 128}).SavePng(path));
+        return &AddSprite(root, name, MakeSprite(std::make_shared<Texture>(path, 3200, 3200), 100)).Object();
+    };
+    GameObject* before = addPicture("before", 320);
+    GameObject* entered[] = {addPicture("first", 320), addPicture("second", 320), addPicture("last", 2400)};
+    DrawList held;
+    for (GameObject* picture : entered) picture->SetActive(false);
+    DrawScene(held);
+    DrawList list;
+    before->SetActive(false);
+    for (GameObject* picture : entered) picture->SetActive(true);
+    DrawScene(list);
+    CaptureFrame(16, 9);  // Makes the screenshots' context current.
+
+    opengl::Rasterizer window(opengl::TextureCache::Frames::Timely);
+    bool isReady = false;
+    for (int frames = 0; !isReady && frames < 300; ++frames) {
+        window.DrawToBitmap(held, 192, 108);
+        isReady = window.Ready(list, 192, 108);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_TRUE(isReady);
+    EXPECT_EQ(window.Textures().Sent().freed, 0u);
+    EXPECT_EQ(window.Textures().Sent().count, 4u) << "each sent once";
+}
+
 /// Made when first drawn, a text's glyphs would cost the frame that first shows it. A window makes them ahead.
 TEST_F(DrawingTest, AWindowMakesTheGlyphsOfHiddenTextsAhead) {
     WorldText& hidden = AddWorldText(root, "Hidden", "Q z\u200B", {}, 300);

@@ -168,7 +168,12 @@ std::optional<LoadedTexture> TextureCache::Take(const TexturePtr& texture) {
 }
 
 bool TextureCache::SendIfRead(const TexturePtr& texture, bool mipmapped, const UvPerPixel& rate) {
-    if (Holds(texture) || texture->File().empty()) return true;
+    if (Holds(texture)) {
+        // Soon to be drawn, it is kept as one drawn now is.
+        copies.at(texture.get()).lastFrame = frame;
+        return true;
+    }
+    if (texture->File().empty()) return true;
     if (!MaySend()) return false;
     if (!bands.contains(texture.get())) {
         loader.Request(texture, TextureLoader::Need::Now, WantsLevels(*texture, mipmapped, rate), HeldSize(*texture));

@@ -56,7 +56,8 @@ public:
     /// Asks for textures that may soon be drawn, to be read and sent in the frames before, as far as the budget goes.
     void LoadAhead(std::span<const TexturePtr> textures);
     /// Sends a texture of the frame if it is read and the frame's time allows, without waiting. Returns whether the
-    /// graphics card holds it, or will without waiting when it is bound: one with no file is made when bound.
+    /// graphics card holds it, or will without waiting when it is bound: one with no file is made when bound. One held
+    /// is kept beyond the budget as one drawn in this frame is.
     bool SendIfRead(const TexturePtr& texture, bool mipmapped, const UvPerPixel& rate);
     /// Binds a texture to the active unit, uploading it first if it is new or has changed. A mipmapped texture that is
     /// drawn too large for its smaller levels to be read samples only the largest, which gives the same pixels sooner.
