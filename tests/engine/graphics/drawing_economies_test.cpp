@@ -275,5 +275,31 @@ TEST_F(Economy, WhatALaterOpaquePartOfATextureOverwritesIsLeftOutWithTheSamePixe
     }
 }
 
+TEST_F(Economy, CuttingABackdropAroundAPanelMovesNoMorePixelsThanDrawingItAlongItsOtherDiagonal) {
+    // A backdrop of sharp texels drawn at about its size, where the graphics card's rounding along the seam between a
+    // quad's two triangles tips texels by many steps; cutting it moves that seam, and must do no more.
+    const TexturePtr backdrop = Painted(1940, 1090, 1, true);
+    const TexturePtr panel = Painted(64, 48, 2, true);
+    const Rect box{{-10, -5}, {1930, 1085}};
+    const auto listOf = [&](int firstCorner) {
+        Quad corners = Corners(box);
+        std::ranges::rotate(corners, corners.begin() + firstCorner);
+        DrawList list;
+        list.AddQuad(backdrop, corners);
+        list.AddQuad(panel, Corners({{500, 300}, {1400, 800}}));
+        return list;
+    };
+    const DrawList list = listOf(0), turned = listOf(1);
+    Draw(ownRasterizer, list);
+    Draw(sharedRasterizer, list);  // Sends the textures, which cover nothing until the next frame.
+    const Bitmap whole = Draw(ownRasterizer, list).bitmap;
+    const PixelChanges seam = ChangesBetween(whole, Draw(ownRasterizer, turned).bitmap);
+    const PixelChanges cut = ChangesBetween(whole, Draw(sharedRasterizer, list).bitmap);
+    EXPECT_EQ(sharedRasterizer.TrimmedQuads(), 1);
+    EXPECT_GT(seam.large, 0) << "the seam shows no rounding to compare with";
+    EXPECT_LE(cut.large, seam.large);
+    EXPECT_LE(cut.most, seam.most);
+}
+
 }  // namespace
 }  // namespace engine::opengl
