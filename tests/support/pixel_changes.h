@@ -14,8 +14,9 @@ struct PixelChanges {
     long large = 0;  ///< Those that changed by more than two steps.
 
     /// Texture coordinates computed another way, and quads cut into pieces, round a little differently, which may tip
-    /// a filtered texel by a step or two, in at most one pixel of 200; and a few scattered pixels, at most one of
-    /// 50,000, change further.
+    /// a filtered texel by a step or two, in at most one pixel of 200. The graphics card also rounds the pixels along
+    /// the seam between a quad's two triangles its own way, by as much as a tenth of the range where the texture is
+    /// sharp, so a quad cut into pieces moves its seam: at most one pixel of 50,000 changes further.
     bool AreRounding(long pixels) const { return count <= pixels / 200 && large <= pixels / 50'000; }
 };
 
