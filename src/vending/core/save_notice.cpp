@@ -4,8 +4,6 @@
 
 #include "common/frontend/localization/translate.h"
 #include "common/persistence/local_prefs/local_prefs.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/label.h"
 
 namespace game::vending {
 
@@ -21,12 +19,8 @@ std::string SaveFailureText(const Status& failure) {
     }
 }
 
-void SaveNotice::Dismiss() {
-    shown = false;
-    if (group) group->SetShown(false);
-}
-
 void SaveNotice::OnUpdate() {
+    PlayerNotice::OnUpdate();
     const LocalPrefs& prefs = LocalPrefs::Data();
     for (; toldFiles < prefs.FilesKeptAside().size(); ++toldFiles) {
         const std::string& path = prefs.FilesKeptAside()[toldFiles];
@@ -51,12 +45,6 @@ void SaveNotice::OnUpdate() {
         toldOfFailure = true;
         Tell(SaveFailureText(prefs.LastSave()));
     }
-}
-
-void SaveNotice::Tell(const std::string& text) {
-    if (message) message->SetText(shown ? message->GetText() + "\n" + text : text);
-    shown = true;
-    if (group) group->SetShown(true);
 }
 
 }  // namespace game::vending
