@@ -4,6 +4,7 @@
 
 #include "common/frontend/localization/translate.h"
 #include "common/persistence/local_prefs/local_prefs.h"
+#include "vending/core/day_controller.h"
 
 namespace game::vending {
 
@@ -25,6 +26,13 @@ void SaveNotice::OnUpdate() {
     for (; toldFiles < prefs.FilesKeptAside().size(); ++toldFiles) {
         const std::string& path = prefs.FilesKeptAside()[toldFiles];
         const std::string name = path.substr(path.rfind('/') + 1);
+        if (prefs.RestoredPrevious()) {
+            const DayController* days = DayController::Instance();
+            Tell(Format(T("Your saved business could not be read, so the one saved just before came back: day {0}. The "
+                          "damaged file was kept as {1}."),
+                        days ? days->CurrentDay() : 1, name));
+            continue;
+        }
         Tell(
             prefs.LoadedStoredData()
                 ? Format(

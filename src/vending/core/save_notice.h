@@ -5,8 +5,9 @@
 
 namespace game::vending {
 
-/// Tells the player, in their language, when the saved business could not be read, and when the game cannot save. A
-/// save that keeps failing is told once; it is told again only if saving has worked in between.
+/// Tells the player, in their language, when the saved business could not be read, which day came back in its place,
+/// and when the game cannot save. A save that keeps failing is told once; it is told again only if saving has worked
+/// in between.
 class SaveNotice : public PlayerNotice {
 private:
     void OnUpdate() override;
