@@ -17,7 +17,8 @@ void PlayerNotice::OnUpdate() {
 }
 
 void PlayerNotice::Tell(const std::string& text) {
-    if (message) message->SetText(shown ? message->GetText() + "\n" + text : text);
+    // A blank line between two, as each may take several.
+    if (message) message->SetText(shown ? message->GetText() + "\n\n" + text : text);
     shown = true;
     if (group) group->SetShown(true);
 }

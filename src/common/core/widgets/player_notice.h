@@ -16,7 +16,7 @@ public:
 
 protected:
     void OnUpdate() override;
-    /// Adds a line to what is shown.
+    /// Adds a paragraph to what is shown.
     void Tell(const std::string& text);
 
 private:
