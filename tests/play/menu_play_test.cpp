@@ -2,8 +2,8 @@
 #include <filesystem>
 
 #include "common/core/ledger/event_data_manager.h"
-#include "common/persistence/preferences/save.h"
 #include "common/persistence/preferences/pref_keys.h"
+#include "common/persistence/preferences/save.h"
 #include "engine/application.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
@@ -15,7 +15,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "play/restaurant_play.h"
-#include "scenes/restaurant/restaurant.h"
 #include "restaurant/areas/map/sushi_bar_map_panel.h"
 #include "restaurant/areas/strategy/rts_camera_target_controller.h"
 #include "restaurant/core/pause_manager.h"
@@ -24,6 +23,7 @@
 #include "restaurant/frontend/music.h"
 #include "restaurant/frontend/settings.h"
 #include "restaurant/persistence/sushi_save_manager.h"
+#include "scenes/restaurant/restaurant.h"
 
 namespace game {
 namespace {

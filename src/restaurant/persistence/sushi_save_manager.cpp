@@ -169,7 +169,9 @@ std::optional<SushiSaveData> SushiSaveManager::ReadSlot(int index) {
 }
 
 void SushiSaveManager::RestoreDamagedSlots() {
-    for (int index = 0; index < MAX_SLOTS; ++index) ReadSlot(index);
+    for (int index = 0; index < MAX_SLOTS; ++index) {
+        if (SlotFile(index).Previous().Exists()) ReadSlot(index);
+    }
 }
 
 bool SushiSaveManager::SaveCurrentGame() {

@@ -20,12 +20,11 @@ struct DrawnPointer {
 };
 
 /// The sheet that tells the player what became of their files, hidden until there is something to tell. Its object is
-/// "SaveNotice", with "Sheet/Text" and "Sheet/Ok". `notice` is added to it first, so that a game can add its own kind.
+/// "SaveNotice", with "Sheet/Text" and "Sheet/Ok". A game may give it a notice of its own kind, which tells more.
 template <class Notice>
 Notice& AddPlayerNotice(Canvas& canvas) {
-    return static_cast<Notice&>(BuildPlayerNotice(canvas, [](GameObject& object) -> PlayerNotice& {
-        return object.AddComponent<Notice>();
-    }));
+    return static_cast<Notice&>(
+        BuildPlayerNotice(canvas, [](GameObject& object) -> PlayerNotice& { return object.AddComponent<Notice>(); }));
 }
 PlayerNotice& BuildPlayerNotice(Canvas& canvas, const std::function<PlayerNotice&(GameObject&)>& addNotice);
 

@@ -43,7 +43,7 @@ void SaveNotice::OnUpdate() {
                       name));
     }
     // Some models are read a few frames after the start.
-    if (!toldOfDamage && !prefs.DamagedEntries().empty()) {
+    if (!toldOfDamage && (prefs.ReadInPart() || !prefs.DamagedEntries().empty())) {
         toldOfDamage = true;
         Tell(T("Part of your saved business could not be read and has started afresh."));
     }

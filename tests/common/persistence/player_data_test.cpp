@@ -155,7 +155,8 @@ TEST_F(PlayerData, EachSaveKeepsTheOneBeforeToFallBackToWhenTheStoreIsDamaged) {
         std::string damaged = Content(ENCRYPTED);
         if (damage == Damage::FlippedBit) damaged[3] = static_cast<char>(damaged[3] ^ 0x04);
         if (damage == Damage::CutShort) damaged = R"({"enableEncryption":true,"strings":{"keys":["DaySave)";
-        if (damage == Damage::ListsDisagree) damaged = R"({"strings":{"keys":["DaySaveData","Earning"],"values":["7"]}})";
+        if (damage == Damage::ListsDisagree)
+            damaged = R"({"strings":{"keys":["DaySaveData","Earning"],"values":["7"]}})";
         if (damage != Damage::FlippedBit) std::filesystem::remove(DataPath(ENCRYPTED));
         Put(damagedName, damaged);
 

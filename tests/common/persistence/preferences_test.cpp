@@ -78,8 +78,8 @@ TEST_F(Preferences, ADamagedFileGivesBackTheSettingsSavedBeforeOrAtLeastItsLangu
         EXPECT_THAT(TakeDamaged(FILE_NAME), testing::ElementsAre(test.damaged)) << name;
         const std::vector<std::string> notes = TakeNotesForPlayer();
         ASSERT_EQ(notes.size(), 1u) << name;
-        EXPECT_THAT(notes[0], testing::StartsWith(Format("{0} The damaged file was kept as Preferences.json.damaged-",
-                                                         test.told)))
+        EXPECT_THAT(notes[0], testing::StartsWith(
+                                  Format("{0} The damaged file was kept as Preferences.json.damaged-", test.told)))
             << name;
         Restart();
         Spawn<Save>();

@@ -77,6 +77,7 @@ void LocalPrefs::Load(std::string_view fileName, bool encrypt) {
     currentFile = files.stem;
     loadedStoredData = false;
     restoredPrevious = false;
+    readInPart = false;
     if (!hasPlain && !hasEncrypted) {
         ClearAll();
         Save(files.stem, encrypt);
@@ -142,7 +143,7 @@ void LocalPrefs::KeepWhatPairs(const StoredFile& loaded) {
     for (IPrefs* table : AllTables()) {
         for (const std::string& key : table->KeysWithoutValues()) AddUnique(damagedEntries, key);
     }
-    if (damagedEntries.empty()) damagedEntries.emplace_back("?");
+    readInPart = true;
     if (MiniGameStorage::UseStorage()) return;
     const std::string copy = engine::DamagedFilePath(loaded.Location());
     if (const Status kept = engine::CopyFileWhole(loaded.Location(), copy); !kept) {

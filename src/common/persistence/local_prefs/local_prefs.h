@@ -50,6 +50,9 @@ public:
     /// Whether the latest `Load` found the store damaged, and read the save before it, `<plain name>.previous`. Every
     /// save first keeps the variant on disk under that name.
     bool RestoredPrevious() const { return restoredPrevious; }
+    /// Whether the latest `Load` kept what paired of a table whose lists disagree. Its keys without values count as
+    /// damaged entries.
+    bool ReadInPart() const { return readInPart; }
     /// Keys whose stored model could not be read, in the order they were asked for.
     const std::vector<std::string>& DamagedEntries() const { return damagedEntries; }
     /// Logs that the text under a key is no model, and keeps a copy of the store beside it the first time, before a
@@ -139,6 +142,7 @@ private:
     std::vector<std::string> keptAside;
     bool loadedStoredData = false;
     bool restoredPrevious = false;
+    bool readInPart = false;
     std::vector<std::string> damagedEntries;
     std::optional<Failure> unsafeToSave;  ///< A damaged file stays where a save would replace it.
     Status lastSave;

@@ -83,8 +83,12 @@ void JsonPlayerPrefs::FallBack(std::optional<int> languageShown, const std::stri
     const StoredFile previous = file.Previous();
     const auto before = previous.Exists() ? ReadEntries(previous.ReadText()) : engine::Failure{"there is none"};
     if (before) playerPrefs = *before;
-    engine::Log::Warning("[Preferences] {0}", before ? "The settings saved before came back"
-                                                     : "The settings start afresh, as the save before: " + before.Error());
+    if (before) {
+        engine::Log::Warning("[Preferences] The settings saved before came back");
+    } else {
+        engine::Log::Warning("[Preferences] The settings start afresh, as the save before is no help: {0}",
+                             before.Error());
+    }
     // The damaged file is newer than the save before.
     if (languageShown) SetEntry(pref_keys::LANGUAGE, std::to_string(*languageShown));
     // For whoever opens the file next in this run.
@@ -92,11 +96,12 @@ void JsonPlayerPrefs::FallBack(std::optional<int> languageShown, const std::stri
         if (const Status written = Save(); !written) engine::Log::Error("[Preferences] {0}", written.Error());
     }
     NoteForPlayer([restored = static_cast<bool>(before), name = keptAs.substr(keptAs.rfind('/') + 1)] {
-        return engine::Format(restored ? T("Your settings could not be read, so those saved before them came back. The "
-                                   "damaged file was kept as {0}.")
-                               : T("Your settings could not be read and start afresh. The damaged file was kept as "
-                                   "{0}."),
-                      name);
+        return engine::Format(restored
+                                  ? T("Your settings could not be read, so those saved before them came back. The "
+                                      "damaged file was kept as {0}.")
+                                  : T("Your settings could not be read and start afresh. The damaged file was kept as "
+                                      "{0}."),
+                              name);
     });
 }
 
