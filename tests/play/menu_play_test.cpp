@@ -12,6 +12,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/files.h"
 #include "engine/ui/dropdown.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "play/restaurant_play.h"
@@ -120,8 +121,11 @@ TEST_F(MenuPlay, TheMenuTellsOfDamagedFilesAndWhatCameBackInThePlayersLanguage) 
     play->Expect("L'emplacement 2 est illisible, la partie sauvegardée juste avant revient donc : jour 10.");
     play->Expect("Vos réglages sont illisibles et repartent de zéro.");
     EXPECT_EQ(Save::ReadInt(pref_keys::LANGUAGE, -1), 3);
-    play->Click("SaveNotice/Sheet/Ok");
+    // The keys are on the notice, not on the menu behind it.
+    play->Tap(Key::Enter);
     EXPECT_FALSE(play->Shows("Vos réglages sont illisibles"));
+    EXPECT_EQ(Scenes::ActiveName(), "MainMenu");
+    EXPECT_EQ(EventSystem::Selected()->Name(), "Continue");
 
     play->Click("Continue");
     play->Expect("Jour 10  -  $5000");

@@ -123,8 +123,8 @@ PlayerNotice& BuildPlayerNotice(Canvas& canvas, const std::function<PlayerNotice
     Label& message = kit::AddValue(sheet, "Text", "", kit::Inset(40, 40, 30, 130));
     message.ShrinkToFit(18);
     notice.message = message;
-    kit::AddButton(sheet, "Ok", "OK", kit::Bottom({240, 80}, {0, 30}))
-        .OnClick.Subscribe(&notice, &PlayerNotice::Dismiss);
+    notice.okButton = kit::AddButton(sheet, "Ok", "OK", kit::Bottom({240, 80}, {0, 30}));
+    notice.okButton->OnClick.Subscribe(&notice, &PlayerNotice::Dismiss);
     return notice;
 }
 

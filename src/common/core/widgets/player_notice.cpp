@@ -1,7 +1,9 @@
 #include "common/core/widgets/player_notice.h"
 
 #include "common/persistence/files/player_notes.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/label.h"
 
 namespace game {
@@ -9,6 +11,7 @@ namespace game {
 void PlayerNotice::Dismiss() {
     shown = false;
     if (group) group->SetShown(false);
+    if (okButton && EventSystem::Selected() == &okButton->Object()) EventSystem::SetSelected(selectedBefore);
 }
 
 void PlayerNotice::OnUpdate() {
@@ -19,7 +22,10 @@ void PlayerNotice::OnUpdate() {
 void PlayerNotice::Tell(const std::string& text) {
     // A blank line between two, as each may take several.
     if (message) message->SetText(shown ? message->GetText() + "\n\n" + text : text);
-    shown = true;
+    if (!std::exchange(shown, true) && okButton) {
+        selectedBefore = EventSystem::Selected();
+        okButton->Select();
+    }
     if (group) group->SetShown(true);
 }
 

@@ -5,11 +5,13 @@
 namespace game {
 
 /// Tells the player, in their language, what became of their files: each note of `NoteForPlayer` as it comes, and
-/// whatever a game adds. Each line stays until the player dismisses the sheet.
+/// whatever a game adds. Each line stays until the player dismisses the sheet. While it is shown the keys and the pad
+/// are on its button, and afterwards on what they were on before.
 class PlayerNotice : public Component {
 public:
     Ref<CanvasGroup> group;
     Ref<Label> message;
+    Ref<Button> okButton;
 
     bool IsShown() const { return shown; }
     void Dismiss();
@@ -21,6 +23,7 @@ protected:
 
 private:
     bool shown = false;
+    Ref<GameObject> selectedBefore;
 };
 
 }  // namespace game
