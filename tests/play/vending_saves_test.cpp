@@ -134,10 +134,12 @@ TEST_F(DamagedSavesTest, OneFlippedBitBringsBackTheSaveBeforeAndThePlayerHearsWh
     std::string damaged = Content(ENCRYPTED);
     damaged[5] = static_cast<char>(damaged[5] ^ 0x01);
     ASSERT_TRUE(WriteFile(DataPath(ENCRYPTED), damaged));
+    ASSERT_TRUE(WriteFile(DataPath("Preferences.json"), R"({"playerPrefs":[{"key":"Lang)"));
 
     Launch();
     play->Wait(0.2f);
     ExpectDaySix();
+    EXPECT_TRUE(play->Shows("Your settings could not be read, so those saved before them came back."));
     const std::vector<std::string> aside = FilesStartingWith(ENCRYPTED + ".damaged-");
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(Content(aside[0]), damaged);

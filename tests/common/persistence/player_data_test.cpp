@@ -183,6 +183,7 @@ TEST_F(PlayerData, WithoutASoundSaveBeforeAStoreWhoseListsDisagreeKeepsWhatPairs
     EXPECT_EQ(prefs.GetString("DaySaveData"), "6");
     EXPECT_FALSE(prefs.Table<std::string>().ContainsKey("EarningSaveData"));
     EXPECT_FALSE(prefs.RestoredPrevious());
+    EXPECT_TRUE(prefs.ReadInPart());
     EXPECT_THAT(prefs.DamagedEntries(), ElementsAre("EarningSaveData", "AreaSaveData"));
     EXPECT_TRUE(log.Has("keys without values"));
     EXPECT_THAT(TakeDamaged(PLAIN), ElementsAre(stored));
