@@ -2,6 +2,7 @@
 #include "common/core/floating_text/floating_text_model.h"
 #include "common/core/tooltips/tooltip_ui.h"
 #include "common/frontend/localization/stored_language.h"
+#include "common/frontend/localization/translate.h"
 #include "driver/screen_survey.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/sprite_renderer.h"
@@ -10,6 +11,7 @@
 #include "engine/text/utf8.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "players/vending/errands.h"
 #include "scenes/common/ui_kit.h"
 #include "vending/core/day_controller.h"
 #include "vending/core/districts/area_controller.h"
@@ -239,6 +241,22 @@ TEST_F(CityTest, DistrictsAndMakesExplainThemselves) {
     Unlock(STREET);
     Click("SalarymanCentral_1");
     EXPECT_TRUE(HoverShows("Makes/Orange", "Auto Money Collect"));
+}
+
+TEST_F(CityTest, TheStreetsHintSaysThatSalesWaitInTheMachineForCollect) {
+    for (const char* language : {"en", "de", "zh_s"}) {
+        SCOPED_TRACE(language);
+        Launch({}, language);
+        playtest::vending::Travel(*play, STREET);
+        const GameObject& hint = *GameObject::Find("MachineSteps/Hint");
+        bool namesCollect = false;
+        for (const Label* line : hint.GetComponentsInChildren<Label>()) {
+            EXPECT_FALSE(line->Overflows()) << line->GetText();
+            namesCollect |= line->GetText() == T("Sales wait in each machine until you click it and press Collect.");
+        }
+        EXPECT_TRUE(namesCollect);
+        EXPECT_TRUE(play->Shows(T("Collect")));
+    }
 }
 
 TEST_F(CityTest, AMakesTipKeepsEachUpgradeWholeAndLeavesTheMakesAndOffersInSight) {
