@@ -45,6 +45,59 @@ TEST_F(Storage, AProcessKilledWhileSavingLeavesTheOldFileOrTheNewWhole) {
     }
 }
 
+TEST_F(Storage, AProcessKilledWhileSavingKeepsTheNewestWholeSaveOrTheOneBefore) {
+    const std::string path = DataPath("slot.json");
+    const std::string previous = PreviousVersionPath(path);
+    EXPECT_EQ(previous, path + ".previous");
+    for (const char* content : {"1", "2", "3"}) ASSERT_TRUE(WriteFileKeepingPrevious(path, content));
+    EXPECT_EQ(*ReadFile(path), "3");
+    EXPECT_EQ(*ReadFile(previous), "2");
+
+    // Each save is told from the others by its number, at its start and at its end.
+    const auto version = [](int save) {
+        const std::string mark = Format("[{0}]", save);
+        return mark + std::string(100'000 + save % 7 * 50'000, 'x') + mark;
+    };
+    const auto saveNumber = [&](const std::string& file) {
+        const Result<std::string> content = ReadFile(file);
+        if (!content || !content->starts_with('[')) return -1;
+        const int save = std::stoi(content->substr(1));
+        return *content == version(save) ? save : -1;
+    };
+    ASSERT_TRUE(WriteFileKeepingPrevious(path, version(0)) && WriteFileKeepingPrevious(path, version(1)));
+    for (int round = 0, first = 2; round < 40; ++round) {
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        for (int save = first; writer == 0; ++save) {
+            if (!WriteFileKeepingPrevious(path, version(save))) _exit(1);
+        }
+        usleep(Random::Range(100, 12'000));
+        kill(writer, SIGKILL);
+        int status = 0;
+        waitpid(writer, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        // Killed between keeping the previous version and writing the new, both hold the newest.
+        const int newest = saveNumber(path);
+        ASSERT_GE(newest, first - 1) << "round " << round;
+        ASSERT_THAT(saveNumber(previous), testing::AnyOf(newest - 1, newest)) << "round " << round;
+        first = newest + 1;
+        Restart();
+    }
+}
+
+TEST_F(Storage, AWholeCopyLeavesItsSourceAndReplacesItsTarget) {
+    const std::string from = DataPath("a");
+    const std::string to = DataPath("b");
+    ASSERT_TRUE(WriteFile(from, "new") && WriteFile(to, "old"));
+    ASSERT_TRUE(CopyFileWhole(from, to));
+    ASSERT_TRUE(WriteFile(from, "newer"));
+    EXPECT_EQ(*ReadFile(to), "new");
+    EXPECT_THAT(CopyFileWhole(DataPath("none"), to).Error(), HasSubstr("none"));
+    EXPECT_EQ(*ReadFile(to), "new");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(DataFolder()), {}), 2);
+}
+
 TEST_F(Storage, AWriteThatRunsOutOfRoomKeepsTheOldContentAndLeavesNoLitter) {
     const std::string path = DataPath("new/folder/slot.json");
     ASSERT_TRUE(WriteFile(path, "old"));

@@ -3,6 +3,7 @@
 
 #include "common/core/ledger/event_data_manager.h"
 #include "common/persistence/preferences/save.h"
+#include "common/persistence/preferences/pref_keys.h"
 #include "engine/application.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "play/restaurant_play.h"
+#include "scenes/restaurant/restaurant.h"
 #include "restaurant/areas/map/sushi_bar_map_panel.h"
 #include "restaurant/areas/strategy/rts_camera_target_controller.h"
 #include "restaurant/core/pause_manager.h"
@@ -105,6 +107,32 @@ TEST_F(MenuPlay, ADamagedSlotIsShownAsSuchAndKeptAsideWhenANewGameTakesItsPlace)
     ASSERT_EQ(aside.size(), 1);
     EXPECT_EQ(*ReadFile(aside[0]), R"({"saveTimestamp":17)");
     errors.Clear();
+}
+
+TEST_F(MenuPlay, TheMenuTellsOfDamagedFilesAndWhatCameBackInThePlayersLanguage) {
+    ASSERT_TRUE(WriteFile(DataPath("SaveSlot_1.json"), R"({"saveTimestamp":1741183620,"currentDay":11})"));
+    ASSERT_TRUE(WriteFile(DataPath("SaveSlot_1.json.previous"),
+                          R"({"saveTimestamp":1741183620,"currentDay":10,"totalMoney":5000})"));
+    ASSERT_TRUE(WriteFile(DataPath("Preferences.json"), R"({"playerPrefs":[{"key":"Language","value":"3"},{"k)"));
+    Restart(PointerDevice::Mouse);
+    StartRestaurant(FROM_THE_MENU);
+    play->Wait(0.5f);
+    play->Expect("L'emplacement 2 est illisible, la partie sauvegardée juste avant revient donc : jour 10.");
+    play->Expect("Vos réglages sont illisibles et repartent de zéro.");
+    EXPECT_EQ(Save::ReadInt(pref_keys::LANGUAGE, -1), 3);
+    play->Click("SaveNotice/Sheet/Ok");
+    EXPECT_FALSE(play->Shows("Vos réglages sont illisibles"));
+
+    play->Click("Continue");
+    play->Expect("Jour 10  -  $5000");
+    play->Click("Slot2");
+    play->Wait(1);
+    EXPECT_EQ(Scenes::ActiveName(), "Game");
+    EXPECT_EQ(EventDataManager::Instance()->GetCurrentDay(), 10);
+    errors.Clear();
+
+    SaveAndQuit();
+    EXPECT_FALSE(play->Shows("illisible"));
 }
 
 TEST_F(MenuPlay, AMorningThatCannotBeSavedStopsOnTheSameNotice) {

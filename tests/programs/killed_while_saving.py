@@ -51,11 +51,16 @@ def check_whole(folder):
         if TEMPORARY.search(name):
             left.append(path)
             continue
-        content = decrypt(path) if name.endswith("䕡.xg") else path.read_bytes()
-        try:
-            json.loads(content)
-        except (ValueError, UnicodeDecodeError) as fault:
-            raise SystemExit(f"{path} is torn: {fault}")
+        # The vending store's save before is in whichever form the store lay on disk.
+        forms = [decrypt] if name.endswith("䕡.xg") else [Path.read_bytes, decrypt] if name.endswith(".xg.previous") \
+            else [Path.read_bytes]
+        for form in forms:
+            try:
+                json.loads(form(path))
+                break
+            except (ValueError, UnicodeDecodeError, subprocess.CalledProcessError) as fault:
+                if form == forms[-1]:
+                    raise SystemExit(f"{path} is torn: {fault}")
     return left
 
 

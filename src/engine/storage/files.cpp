@@ -20,6 +20,7 @@ constexpr std::string_view DEFAULT_APPLICATION = "sushi-bar";
 constexpr mode_t FILE_MODE = 0644;
 constexpr std::string_view TEMPORARY_SUFFIX = ".tmp";
 constexpr std::string_view DAMAGED_MARK = ".damaged-";
+constexpr std::string_view PREVIOUS_SUFFIX = ".previous";
 
 class OpenFile {
 public:
@@ -160,6 +161,35 @@ Status WriteFile(const std::string& path, std::string_view content) {
 Status DeleteFile(const std::string& path) {
     if (unlink(path.c_str()) != 0 && errno != ENOENT) return LastSystemError(path);
     return {};
+}
+
+std::string PreviousVersionPath(const std::string& path) {
+    return path + std::string(PREVIOUS_SUFFIX);
+}
+
+Status WriteFileKeepingPrevious(const std::string& path, std::string_view content) {
+    // Without a previous version the file is still better saved than not.
+    if (FileExists(path)) static_cast<void>(CopyFileWhole(path, PreviousVersionPath(path)));
+    return WriteFile(path, content);
+}
+
+Status CopyFileWhole(const std::string& from, const std::string& to) {
+    const std::string temporary = TemporaryPath(to, getpid());
+    unlink(temporary.c_str());
+    // A second name costs no room, and no file of ours is ever changed in place, only replaced.
+    Status status;
+    if (link(from.c_str(), temporary.c_str()) != 0) {
+        const Result<std::string> content = ReadFile(from);
+        status = content ? WriteToDisk(temporary, *content) : Status(Failure{content.Error()});
+    }
+    if (status && rename(temporary.c_str(), to.c_str()) != 0) status = LastSystemError(to);
+    if (status) {
+        // Before any later rename in the folder, so that a power cut cannot keep that one and lose this.
+        FlushFolder(std::filesystem::path(to).parent_path());
+    } else {
+        unlink(temporary.c_str());
+    }
+    return status;
 }
 
 std::string DamagedFilePath(const std::string& path) {

@@ -28,6 +28,14 @@ Status WriteFile(const std::string& path, std::string_view content);
 /// Deleting a file that does not exist succeeds.
 Status DeleteFile(const std::string& path);
 
+/// Where `WriteFileKeepingPrevious` keeps a file's content from before its latest write: `<name>.previous`, beside it.
+std::string PreviousVersionPath(const std::string& path);
+/// `WriteFile`, after making what the path holds its previous version. Whenever the process dies, one of the two newest
+/// saves is whole: the path holds its old content or the new, and the previous version the content before either.
+Status WriteFileKeepingPrevious(const std::string& path, std::string_view content);
+/// Makes `to` a copy of `from` in one step: until it is done, `to` keeps what it held.
+Status CopyFileWhole(const std::string& from, const std::string& to);
+
 /// Moves a file that could not be loaded out of the way of the next save, so that the player's data survives for a
 /// second look. It stays in its folder as `<name>.damaged-<yyyymmdd-hhmmss>` in local time, with `-2`, `-3`... after
 /// the time when that name is taken. Yields the new path.

@@ -28,8 +28,11 @@ public:
     /// It has a file, but no game can be read from it.
     static bool IsSlotDamaged(int index);
     static bool HasAnySave();
-    /// Nothing for a slot that is missing or cannot be read. The record may still be invalid.
+    /// Nothing for a slot that is missing or holds no game. A damaged slot whose save before is sound falls back to
+    /// that: the damaged file is kept aside, and the player is told which day came back.
     static std::optional<SushiSaveData> ReadSlot(int index);
+    /// Lets every damaged slot fall back to the save before, so that the player hears of it at once.
+    static void RestoreDamagedSlots();
 
     /// Whether the game is now on disk. A failure is logged, and the slot keeps what it held.
     static bool SaveCurrentGame();
