@@ -1,4 +1,5 @@
 #include "common/core/ledger/event_data_manager.h"
+#include "common/frontend/localization/stored_language.h"
 #include "driver/screen_survey.h"
 #include "engine/graphics/camera.h"
 #include "engine/physics/collider.h"
@@ -187,6 +188,22 @@ TEST_P(AreasPlay, TheOpenMapButtonCoversNothingThatThePlayerUses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, AreasPlay, EveryDevice(), DeviceName);
+
+using MapInChinese = RestaurantPlay;
+
+/// A place's tooltip is in the player's language, like its name plate.
+TEST_F(MapInChinese, APlacesTooltipIsInThePlayersLanguage) {
+    Restart(PointerDevice::Mouse);
+    StoreLanguage("zh_s");
+    StartRestaurant({.firstScene = "Game", .tutorialEnabled = false});
+    play->Wait(0.1f);
+    SushiBarMapPanel::Open();
+    WaitForCurtain();
+    play->Move("House");
+    play->Wait(0.5f);
+    EXPECT_TRUE(play->Shows("支付今天的账单。"));
+    EXPECT_FALSE(play->Shows("Pay today's bill."));
+}
 
 }  // namespace
 }  // namespace game
