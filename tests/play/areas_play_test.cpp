@@ -9,6 +9,7 @@
 #include "play/restaurant_play.h"
 #include "restaurant/areas/cameras/camera_drag_controller.h"
 #include "restaurant/areas/cursor/cursor_manager.h"
+#include "restaurant/areas/curtain_controller.h"
 #include "restaurant/areas/map/sushi_bar_map_panel.h"
 #include "restaurant/areas/sushi_area_controller.h"
 #include "restaurant/day/bills/bill_manager.h"
@@ -139,6 +140,20 @@ TEST_P(AreasPlay, TheBarOpensOnlyWithTheBillPaidAndTomorrowsNeedsUnlocked) {
     Visit("SushiBar");
     EXPECT_EQ(story, "closed paid=False started Order");
     EXPECT_EQ(EventDataManager::Instance()->GetCurrentDay(), day + 1);
+}
+
+/// The map is opened behind the curtain, which would turn the opening away and leave no way out of the day. A
+/// pointer's press cannot get through the running curtain; the button is worked here as the engine lets code do it.
+TEST_P(AreasPlay, TheMapButtonWorkedWhileTheCurtainRunsKeepsTheWayIntoTown) {
+    DayManager::Instance()->ForceEndDay();
+    play->Wait(3);
+    play->Click("OK");
+    play->Wait(1);
+    play->Tap(Key::Q);
+    ASSERT_TRUE(CurtainController::Instance()->IsTransitioning());
+    GameObject::Find("OpenMapButton")->GetComponent<Button>()->Click();
+    WaitForCurtain();
+    OpenMap();
 }
 
 /// What a press could reach under the open-map button: the objects that take presses and share some of its place.
