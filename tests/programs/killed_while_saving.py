@@ -21,6 +21,7 @@ KILLS = int(sys.argv[2])
 SEED = int(sys.argv[3]) if len(sys.argv) > 3 else 1
 ASSETS = BIN.parent / "assets"
 TEMPORARY = re.compile(r"\.(\d+)\.tmp$")
+LOCK = ".lock"
 
 # Endless play that saves often: the restaurant saves each morning, the vending game on every change.
 RESTAURANT_START = {
@@ -50,6 +51,8 @@ def check_whole(folder):
             raise SystemExit(f"the game found a file it could not read: {path}")
         if TEMPORARY.search(name):
             left.append(path)
+            continue
+        if name == LOCK:
             continue
         content = decrypt(path) if name.endswith("䕡.xg") else path.read_bytes()
         try:
