@@ -14,6 +14,8 @@
 #include "engine/storage/links.h"
 #include "engine/storage/record_reader.h"
 #include "support/engine_test.h"
+#include "support/other_copy.h"
+#include "support/scoped_variable.h"
 
 namespace engine {
 namespace {
@@ -149,6 +151,43 @@ TEST_F(Storage, TheNextStartDeletesTemporaryFilesOfDeadWritersOnly) {
     for (const std::string& name : stale) EXPECT_FALSE(FileExists(DataPath(name))) << name;
 }
 
+TEST_F(Storage, WhileOneGameRunsNoOtherCanTakeItsFolder) {
+    EXPECT_FALSE(OtherCopy(DataFolder()).Holds());
+    Restart();
+    EXPECT_FALSE(OtherCopy(DataFolder()).Holds());
+    engine.reset();
+    EXPECT_TRUE(OtherCopy(DataFolder()).Holds());
+}
+
+TEST_F(Storage, AFolderThatAnotherGameHoldsIsLeftAsItIsUntilItsCrashFreesIt) {
+    const pid_t dead = fork();
+    if (dead == 0) _exit(0);
+    waitpid(dead, nullptr, 0);
+    const std::string slot = DataPath("slot.json");
+    const std::string torn = DataPath("torn.json");
+    const std::string stale = DataPath(Format("slot.json.{0}.tmp", dead));
+    for (const std::string& path : {slot, torn, stale}) ASSERT_TRUE(WriteFile(path, "old"));
+    engine.reset();
+    OtherCopy other(DataFolder());
+    ASSERT_TRUE(other.Holds());
+    const auto before = FolderContent(DataFolder());
+
+    Restart();
+    EXPECT_THAT(WriteFile(slot, "new").Error(), HasSubstr("slot.json"));
+    EXPECT_FALSE(WriteFile(DataPath("new.json"), "new"));
+    EXPECT_FALSE(DeleteFile(slot));
+    EXPECT_FALSE(MoveDamagedFileAside(torn));
+    const TemporaryFolder elsewhere;
+    EXPECT_TRUE(WriteFile(elsewhere.Path() + "/notes.txt", "x"));
+    engine.reset();
+    EXPECT_EQ(FolderContent(DataFolder()), before);
+
+    other.Kill();
+    Restart();
+    EXPECT_TRUE(WriteFile(slot, "new"));
+    EXPECT_FALSE(FileExists(stale));
+}
+
 TEST_F(Storage, ReadsOnlyRegularFilesWithinTheLimit) {
     ASSERT_TRUE(WriteFile(DataPath("five"), "12345"));
     ASSERT_EQ(mkfifo(DataPath("pipe").c_str(), 0600), 0);
@@ -185,24 +224,6 @@ TEST_F(Storage, DamagedKeyValuesAreLoggedAndKeptAsideWhileTheStoreStartsAfresh) 
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(*ReadFile(aside[0]), R"({"track":"-3)");
 }
-
-/// Sets an environment variable, or unsets it for null, until the end of the scope.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const char* value) : name(name) {
-        if (const char* before = std::getenv(name)) saved = before;
-        Set(value);
-    }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-    ~ScopedVariable() { Set(saved ? saved->c_str() : nullptr); }
-
-private:
-    void Set(const char* value) const { value ? setenv(name, value, 1) : unsetenv(name); }
-
-    const char* name;
-    std::optional<std::string> saved;
-};
 
 TEST(DataFolder, FollowsXdgWhichCountsOnlyAnAbsolutePath) {
     const ScopedVariable home("HOME", "/home/cook");

@@ -70,10 +70,30 @@ TEST_P(MenuOnDevice, ANewGameIsPausedResumedSavedAndContinued) {
     EXPECT_TRUE(Application::IsQuitting());
 }
 
+TEST_F(MenuPlay, ANewGameClosedOnItsFirstDayIsOfferedByContinue) {
+    Launch(PointerDevice::Mouse, FROM_THE_MENU);
+    for (const char* button : {"New Game", "Slot2", "Relax"}) play->Click(button);
+    play->Wait(1);
+    play->Click("Bell");
+    play->Wait(20);
+    ASSERT_EQ(EventDataManager::Instance()->GetCurrentDay(), 1);
+
+    // The window is closed, and the game started again.
+    Launch(PointerDevice::Mouse, FROM_THE_MENU);
+    play->Click("Continue");
+    play->Expect("Day 1  -  $1000");
+    play->Click("Slot2");
+    play->Wait(1);
+    EXPECT_EQ(Scenes::ActiveName(), "Game");
+    EXPECT_EQ(EventDataManager::Instance()->GetCurrentDay(), 1);
+    EXPECT_EQ(EventDataManager::Instance()->GetTotalMoney(), 1000);
+    EXPECT_EQ(SushiSaveManager::CurrentDifficulty(), GameDifficulty::Relax);
+}
+
 TEST_F(MenuPlay, AFailedSaveKeepsThePlayerInTheGameAndCancelCannotBreakALoad) {
     Launch(PointerDevice::Mouse, FROM_THE_MENU);
     StartNewGame();
-    std::filesystem::create_directories(DataPath("SaveSlot_0.json/in the way"));
+    BlockTheFirstSlot();
     play->Tap(Key::Escape);
     play->Click("Save and Quit");
     play->Wait(1);
@@ -142,7 +162,7 @@ TEST_F(MenuPlay, TheMenuTellsOfDamagedFilesAndWhatCameBackInThePlayersLanguage) 
 TEST_F(MenuPlay, AMorningThatCannotBeSavedStopsOnTheSameNotice) {
     Launch(PointerDevice::Mouse, FROM_THE_MENU);
     StartNewGame();
-    std::filesystem::create_directories(DataPath("SaveSlot_0.json/in the way"));
+    BlockTheFirstSlot();
     DayManager::Instance()->StartNewDay();
     play->Wait(1);
     play->Expect("could not be saved");

@@ -21,6 +21,7 @@ struct SlotState {
     int pendingLoadSlot = SushiSaveManager::NO_SLOT;
     GameDifficulty currentDifficulty = GameDifficulty::Normal;
     std::vector<int> pendingTutorialIDs;
+    bool newGame = false;
 };
 
 PerRun<SlotState> state;
@@ -233,7 +234,12 @@ void SushiSaveManager::PrepareNewGame(int slotIndex) {
     ResetGameState();
     ClearPendingTutorialIDs();
     state->pendingLoadSlot = NO_SLOT;
+    state->newGame = true;
     Log::Info("[SushiSaveManager] Yeni oyun hazırlandı — Slot {0}, Zorluk: {1}", slotIndex, CurrentDifficulty());
+}
+
+bool SushiSaveManager::TakeNewGame() {
+    return std::exchange(state->newGame, false);
 }
 
 void SushiSaveManager::DeleteSlot(int index) {

@@ -44,6 +44,9 @@ public:
     /// Makes a slot the active one, empties it and resets whatever is left of an earlier game. A damaged file is moved
     /// aside, not deleted.
     static void PrepareNewGame(int slotIndex);
+    /// True once after `PrepareNewGame`. The day that then begins writes the new game into its slot, as every later
+    /// morning does, so that a game closed on its first day can be continued.
+    static bool TakeNewGame();
     static void DeleteSlot(int index);
 };
 

@@ -113,7 +113,7 @@ TEST_F(SaveSlots, ATableIsSkippedWhenMissingOrUnpairedAndEmptiedWhenEmpty) {
     EXPECT_THAT(Stock().GetAllStockData().Keys(), ElementsAre(1));
     EXPECT_THAT(Stock().GetAllHerbStockData().Keys(), IsEmpty());
     EXPECT_THAT(Stock().GetMaxStockOverrides().Values(), ElementsAre(50));
-    EXPECT_THAT(Stock().GetPlateStockData().Values(), ElementsAre(2, 8, 6, 4));
+    EXPECT_THAT(Stock().GetPlateStockData().Values(), ElementsAre(2, 8, 6, 4, 1));
     EXPECT_EQ(Stock().CupStock(), 0);
     EXPECT_EQ(Ledger().GetTotalMoney(), 0);
 }
