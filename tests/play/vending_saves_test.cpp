@@ -1,6 +1,7 @@
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 
 #include <sys/resource.h>
 
@@ -114,13 +115,15 @@ protected:
         play->Wait(0.2f);
         Restart();
     }
-    /// The store as the game last wrote it, plain, with only the first three of its texts.
-    static std::string StoreWithThreeValues() {
+    /// The store as the game last wrote it, plain, with its texts changed.
+    static std::string StoreChanged(
+        const std::function<void(const std::vector<std::string>& keys, std::vector<std::string>& values)>& change) {
         LocalPrefs prefs;
         prefs.Load("PlayerData", false);
+        const std::vector<std::string> keys = prefs.Table<std::string>().AllKeys();
         std::vector<std::string> values = prefs.Table<std::string>().AllValues();
-        values.resize(3);
-        Json::Object strings{{"keys", ToJson(prefs.Table<std::string>().AllKeys())}, {"values", ToJson(values)}};
+        change(keys, values);
+        Json::Object strings{{"keys", ToJson(keys)}, {"values", ToJson(values)}};
         return Json(Json::Object{{"strings", Json(std::move(strings))}}).Compact();
     }
     void ExpectDaySix() {
@@ -152,9 +155,26 @@ TEST_F(DamagedSavesTest, OneFlippedBitBringsBackTheSaveBeforeAndThePlayerHearsWh
     EXPECT_FALSE(NoticeShown());
 }
 
+TEST_F(DamagedSavesTest, AModelDamagedInsideAStoreThatReadsComesBackAsTheSaveBeforeHeldIt) {
+    PlayToDaySix();
+    const std::string store = StoreChanged([](const auto& keys, auto& values) {
+        const auto money = std::ranges::find(keys, "EarningSaveData") - keys.begin();
+        values.at(money).pop_back();
+    });
+    ASSERT_TRUE(WriteFile(DataPath(PLAIN), store));
+
+    Launch();
+    play->Wait(0.2f);
+    ExpectDaySix();
+    EXPECT_TRUE(
+        play->Shows("Part of your saved business could not be read, and came back as it was saved just before."));
+    EXPECT_FALSE(play->Shows("has started afresh"));
+    EXPECT_THAT(FilesStartingWith(PLAIN + ".damaged-"), testing::SizeIs(1));
+}
+
 TEST_F(DamagedSavesTest, AStoreWithFewerValuesThanKeysIsDamagedAndWhatPairsIsKeptWithoutASaveBefore) {
     PlayToDaySix();
-    const std::string store = StoreWithThreeValues();
+    const std::string store = StoreChanged([](const auto&, auto& values) { values.resize(3); });
     const std::size_t keys = LocalPrefs::Data().Table<std::string>().Count();
     EXPECT_EQ(keys, 14u);
     Restart();

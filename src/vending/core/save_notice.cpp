@@ -43,6 +43,10 @@ void SaveNotice::OnUpdate() {
                       name));
     }
     // Some models are read a few frames after the start.
+    if (!toldOfRestoredPart && !prefs.RestoredEntries().empty()) {
+        toldOfRestoredPart = true;
+        Tell(T("Part of your saved business could not be read, and came back as it was saved just before."));
+    }
     if (!toldOfDamage && (prefs.ReadInPart() || !prefs.DamagedEntries().empty())) {
         toldOfDamage = true;
         Tell(T("Part of your saved business could not be read and has started afresh."));

@@ -14,6 +14,7 @@ private:
 
     std::size_t toldFiles = 0;
     bool toldOfDamage = false;
+    bool toldOfRestoredPart = false;
     bool toldOfFailure = false;
 };
 

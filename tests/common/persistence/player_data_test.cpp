@@ -256,6 +256,27 @@ TEST_F(SaveControllers, ADamagedModelLoadsAsANewOneAndAResetLeavesLiveModelsAlon
     EXPECT_EQ(Stored("TypeTwo"), R"({"IntegerValue":0,"FloatValue":0.0})");
 }
 
+TEST_F(SaveControllers, ADamagedModelComesBackAsTheSaveBeforeHeldItWhenThatReads) {
+    Test_SaveController_02::Instance()->SetData({3, 0.5f});
+    Test_SaveController_02::Instance()->SetData({4, 1});
+    Test_SaveController_04::Instance()->SetData({});
+    const std::string whole = Content(PLAIN);
+    Restart();  // The game quits, and the plain file, the newest, becomes the save before.
+    std::string damaged = whole;
+    const std::string_view written = R"(\"FloatValue\":1.0)";
+    damaged.replace(damaged.find(written), written.size(), R"(\"FloatValue\":\"x)");
+    Put(PLAIN, damaged);
+
+    const LogCapture log(LogLevel::Error);
+    Begin();
+    EXPECT_EQ(Test_SaveController_02::Instance()->Data.IntegerValue, 4);
+    EXPECT_EQ(Test_SaveController_02::Instance()->Data.FloatValue, 1);
+    EXPECT_THAT(LocalPrefs::Data().RestoredEntries(), ElementsAre("TypeTwo"));
+    EXPECT_THAT(LocalPrefs::Data().DamagedEntries(), testing::IsEmpty());
+    EXPECT_TRUE(log.Has("The saved TypeTwo could not be read and came back as the save before held it"));
+    EXPECT_THAT(TakeDamaged(PLAIN), ElementsAre(HasSubstr(R"(\"FloatValue\":\"x)")));
+}
+
 TEST_F(SaveControllers, ListsSkipPartsThatAreEmptyOrNoNumber) {
     DataSave::SaveList<std::string>(PrefType::TypeOne, {"1", "", "x", "2"});
     EXPECT_THAT(DataSave::GetList<int>(PrefType::TypeOne), ElementsAre(1, 2));

@@ -78,6 +78,7 @@ void LocalPrefs::Load(std::string_view fileName, bool encrypt) {
     loadedStoredData = false;
     restoredPrevious = false;
     readInPart = false;
+    previousContent.reset();
     if (!hasPlain && !hasEncrypted) {
         ClearAll();
         Save(files.stem, encrypt);
@@ -101,7 +102,11 @@ void LocalPrefs::Load(std::string_view fileName, bool encrypt) {
         }
     }
     const StoredFile& loaded = plainLoaded || !hasEncrypted ? files.plain : files.encrypted;
-    if (loadedStoredData && !IsIncomplete()) return;
+    if (loadedStoredData && !IsIncomplete()) {
+        // Before a save replaces it: a model damaged inside this file may yet be whole in it.
+        previousContent = ReadWholeStore(files.Previous());
+        return;
+    }
     if (FallBackToPrevious(files, loadedStoredData ? &loaded : nullptr)) {
         Save(files.stem, encrypt);
     } else if (loadedStoredData) {
@@ -109,33 +114,51 @@ void LocalPrefs::Load(std::string_view fileName, bool encrypt) {
     }
 }
 
+bool LocalPrefs::IsIncomplete(Content& stored) {
+    return std::ranges::any_of(AllTablesOf(stored), [](const IPrefs* table) { return table->ListsDisagreed(); });
+}
+
 bool LocalPrefs::IsIncomplete() {
-    return std::ranges::any_of(AllTables(), [](const IPrefs* table) { return table->ListsDisagreed(); });
+    return IsIncomplete(content);
+}
+
+std::optional<LocalPrefs::Content> LocalPrefs::ReadWholeStore(const StoredFile& file) {
+    if (!file.Exists()) return std::nullopt;
+    const auto parse = [](const Result<std::string>& text) -> std::optional<Content> {
+        if (!text) return std::nullopt;
+        Result<Content> stored = ParseRecord(*text, Content{});
+        if (!stored || IsIncomplete(*stored)) return std::nullopt;
+        return std::move(*stored);
+    };
+    if (std::optional<Content> plain = parse(file.ReadText())) return plain;
+    const Result<std::string> bytes = file.ReadBytes();
+    return bytes ? parse(Rijndael::FromSettings().Decrypt(*bytes)) : std::nullopt;
 }
 
 bool LocalPrefs::FallBackToPrevious(const Variants& files, const StoredFile* incomplete) {
     const StoredFile previous = files.Previous();
     if (!previous.Exists()) return false;
-    Content kept = std::move(content);
-    content = {};
-    const bool read = OverwriteFromText(previous.ReadText()) || OverwriteFromCipher(previous.ReadBytes());
-    if (!read || IsIncomplete()) {
+    std::optional<Content> before = ReadWholeStore(previous);
+    if (!before) {
         Log::Error("[LocalPrefs] The save before, {0}, cannot be read either", previous.Location());
-        content = std::move(kept);
         return false;
     }
     // A file that read in part is damaged all the same, and must not be left where the next start would read it.
     if (incomplete) {
         SetAside(*incomplete);
-        if (unsafeToSave) {
-            content = std::move(kept);
-            return false;
-        }
+        if (unsafeToSave) return false;
     }
     Log::Warning("[LocalPrefs] The save before, {0}, came back", previous.Location());
+    content = std::move(*before);
     loadedStoredData = true;
     restoredPrevious = true;
     return true;
+}
+
+std::optional<std::string> LocalPrefs::PreviousEntry(std::string_view key) {
+    if (!previousContent) return std::nullopt;
+    const std::string* text = std::get<Prefs<std::string>>(previousContent->tables).Find(key);
+    return text ? std::optional(*text) : std::nullopt;
 }
 
 void LocalPrefs::KeepWhatPairs(const StoredFile& loaded) {
@@ -164,10 +187,12 @@ void LocalPrefs::SetAside(const StoredFile& file) {
     }
 }
 
-void LocalPrefs::ReportDamagedEntry(std::string_view key, std::string_view reason) {
-    Log::Error("[LocalPrefs] The saved {0} could not be read and starts afresh: {1}", key, reason);
-    const bool first = damagedEntries.empty();
-    AddUnique(damagedEntries, std::string(key));
+void LocalPrefs::ReportDamagedEntry(std::string_view key, std::string_view reason, bool restored) {
+    Log::Error(restored ? "[LocalPrefs] The saved {0} could not be read and came back as the save before held it: {1}"
+                        : "[LocalPrefs] The saved {0} could not be read and starts afresh: {1}",
+               key, reason);
+    const bool first = damagedEntries.empty() && restoredEntries.empty();
+    AddUnique(restored ? restoredEntries : damagedEntries, std::string(key));
     if (!first || MiniGameStorage::UseStorage()) return;
     const std::string path = Variants(currentFile).plain.Location();
     const std::string copy = engine::DamagedFilePath(path);
@@ -237,8 +262,12 @@ Status LocalPrefs::DeleteFile(std::string_view fileName) {
     return status && MiniGameStorage::UseStorage() ? files.encrypted.Delete() : status;
 }
 
+std::array<IPrefs*, LocalPrefs::TABLE_COUNT> LocalPrefs::AllTablesOf(Content& stored) {
+    return std::apply([](auto&... table) { return std::array<IPrefs*, TABLE_COUNT>{&table...}; }, stored.tables);
+}
+
 std::array<IPrefs*, LocalPrefs::TABLE_COUNT> LocalPrefs::AllTables() {
-    return std::apply([](auto&... table) { return std::array<IPrefs*, TABLE_COUNT>{&table...}; }, content.tables);
+    return AllTablesOf(content);
 }
 
 bool LocalPrefs::HasKey(std::string_view key) {

@@ -53,11 +53,15 @@ public:
     /// Whether the latest `Load` kept what paired of a table whose lists disagree. Its keys without values count as
     /// damaged entries.
     bool ReadInPart() const { return readInPart; }
-    /// Keys whose stored model could not be read, in the order they were asked for.
+    /// Keys whose stored model could not be read and started afresh, in the order they were asked for.
     const std::vector<std::string>& DamagedEntries() const { return damagedEntries; }
+    /// Keys whose stored model could not be read and came back as the save before held it.
+    const std::vector<std::string>& RestoredEntries() const { return restoredEntries; }
+    /// The text under a key in the save before, as it was when the store was loaded.
+    std::optional<std::string> PreviousEntry(std::string_view key);
     /// Logs that the text under a key is no model, and keeps a copy of the store beside it the first time, before a
-    /// save replaces the text.
-    void ReportDamagedEntry(std::string_view key, std::string_view reason);
+    /// save replaces the text. `restored` tells that the save before had it.
+    void ReportDamagedEntry(std::string_view key, std::string_view reason, bool restored = false);
     /// Why the latest save failed; true when it succeeded.
     const Status& LastSave() const { return lastSave; }
     template <class T>
@@ -125,7 +129,11 @@ private:
         }
     };
 
+    static std::array<IPrefs*, TABLE_COUNT> AllTablesOf(Content& stored);
     std::array<IPrefs*, TABLE_COUNT> AllTables();
+    static bool IsIncomplete(Content& stored);
+    /// A store that reads whole, plain or encrypted.
+    static std::optional<Content> ReadWholeStore(const StoredFile& file);
     bool LoadPlainVariant(const StoredFile& file, bool encrypt);
     bool LoadEncryptedVariant(const StoredFile& file);
     bool OverwriteFromText(const Result<std::string>& text);
@@ -144,7 +152,9 @@ private:
     bool restoredPrevious = false;
     bool readInPart = false;
     std::vector<std::string> damagedEntries;
-    std::optional<Failure> unsafeToSave;  ///< A damaged file stays where a save would replace it.
+    std::vector<std::string> restoredEntries;
+    std::optional<Content> previousContent;  ///< The save before, when the store read whole.
+    std::optional<Failure> unsafeToSave;     ///< A damaged file stays where a save would replace it.
     Status lastSave;
 };
 

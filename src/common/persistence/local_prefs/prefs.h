@@ -36,6 +36,8 @@ public:
         return value ? *value : SetPref(name, std::move(defaultValue));
     }
     T SetPref(std::string_view name, T value) { return dictionary.Set(std::string(name), std::move(value)); }
+    /// Without adding it.
+    const T* Find(std::string_view name) const { return dictionary.Find(name); }
 
     int Count() const override { return static_cast<int>(dictionary.size()); }
     bool ContainsKey(std::string_view key) const override { return dictionary.Contains(key); }
