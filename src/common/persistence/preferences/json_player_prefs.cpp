@@ -76,14 +76,14 @@ JsonPlayerPrefs::JsonPlayerPrefs(std::string path) : file(std::move(path), true)
     const engine::Result<std::string> aside = file.MoveAside();
     engine::Log::Error("[Preferences] {0} could not be read: {1}. {2}", file.Location(), stored.Error(),
                        aside ? "It was kept as " + *aside : aside.Error());
-    FallBack(text ? LanguageShownIn(*text) : std::nullopt, aside ? *aside : file.Name());
+    FallBack(text ? LanguageShownIn(*text) : std::nullopt, aside ? std::optional(*aside) : std::nullopt);
 }
 
-void JsonPlayerPrefs::FallBack(std::optional<int> languageShown, const std::string& keptAs) {
+void JsonPlayerPrefs::FallBack(std::optional<int> languageShown, const std::optional<std::string>& keptAs) {
     const StoredFile previous = file.Previous();
     const auto before = previous.Exists() ? ReadEntries(previous.ReadText()) : engine::Failure{"there is none"};
-    if (before) playerPrefs = *before;
     if (before) {
+        playerPrefs = *before;
         engine::Log::Warning("[Preferences] The settings saved before came back");
     } else {
         engine::Log::Warning("[Preferences] The settings start afresh, as the save before is no help: {0}",
@@ -91,11 +91,12 @@ void JsonPlayerPrefs::FallBack(std::optional<int> languageShown, const std::stri
     }
     // The damaged file is newer than the save before.
     if (languageShown) SetEntry(pref_keys::LANGUAGE, std::to_string(*languageShown));
-    // For whoever opens the file next in this run.
-    if (!playerPrefs.empty()) {
+    // For whoever opens the file next in this run; but never over the damaged file.
+    if (!playerPrefs.empty() && keptAs) {
         if (const Status written = Save(); !written) engine::Log::Error("[Preferences] {0}", written.Error());
     }
-    NoteForPlayer([restored = static_cast<bool>(before), name = keptAs.substr(keptAs.rfind('/') + 1)] {
+    const std::string& kept = keptAs ? *keptAs : file.Location();
+    NoteForPlayer([restored = static_cast<bool>(before), name = kept.substr(kept.rfind('/') + 1)] {
         return engine::Format(restored
                                   ? T("Your settings could not be read, so those saved before them came back. The "
                                       "damaged file was kept as {0}.")

@@ -51,7 +51,8 @@ public:
     static void Describe(auto& self, auto member) { member("playerPrefs", self.playerPrefs); }
 
 private:
-    void FallBack(std::optional<int> languageShown, const std::string& keptAs);
+    /// `keptAs` is where the damaged file went, if it could be moved.
+    void FallBack(std::optional<int> languageShown, const std::optional<std::string>& keptAs);
     /// Without writing the file.
     void SetEntry(std::string_view key, std::string value);
     /// A file edited by hand may hold a key twice; the first entry counts.
