@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <span>
@@ -97,7 +98,10 @@ TEST_F(Storage, AWholeCopyLeavesItsSourceAndReplacesItsTarget) {
     EXPECT_EQ(*ReadFile(to), "new");
     EXPECT_THAT(CopyFileWhole(DataPath("none"), to).Error(), HasSubstr("none"));
     EXPECT_EQ(*ReadFile(to), "new");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(DataFolder()), {}), 2);
+    const auto entries = std::filesystem::directory_iterator(DataFolder());
+    EXPECT_EQ(std::count_if(begin(entries), end(entries),
+                            [](const auto& entry) { return entry.path().filename() != LOCK_FILE; }),
+              2);
 }
 
 TEST_F(Storage, AWriteThatRunsOutOfRoomKeepsTheOldContentAndLeavesNoLitter) {
