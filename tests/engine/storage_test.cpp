@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <span>
@@ -97,8 +98,10 @@ TEST_F(Storage, AWholeCopyLeavesItsSourceAndReplacesItsTarget) {
     EXPECT_EQ(*ReadFile(to), "new");
     EXPECT_THAT(CopyFileWhole(DataPath("none"), to).Error(), HasSubstr("none"));
     EXPECT_EQ(*ReadFile(to), "new");
-    for (const auto& entry : std::filesystem::directory_iterator(DataFolder()))
-        EXPECT_THAT(entry.path().filename().native(), testing::AnyOf("a", "b", LOCK_FILE));
+    const auto entries = std::filesystem::directory_iterator(DataFolder());
+    EXPECT_EQ(std::count_if(begin(entries), end(entries),
+                            [](const auto& entry) { return entry.path().filename() != LOCK_FILE; }),
+              2);
 }
 
 TEST_F(Storage, AWriteThatRunsOutOfRoomKeepsTheOldContentAndLeavesNoLitter) {
