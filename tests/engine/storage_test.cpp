@@ -97,7 +97,8 @@ TEST_F(Storage, AWholeCopyLeavesItsSourceAndReplacesItsTarget) {
     EXPECT_EQ(*ReadFile(to), "new");
     EXPECT_THAT(CopyFileWhole(DataPath("none"), to).Error(), HasSubstr("none"));
     EXPECT_EQ(*ReadFile(to), "new");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(DataFolder()), {}), 2);
+    // The two files, and the folder's lock.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(DataFolder()), {}), 3);
 }
 
 TEST_F(Storage, AWriteThatRunsOutOfRoomKeepsTheOldContentAndLeavesNoLitter) {
@@ -177,6 +178,8 @@ TEST_F(Storage, AFolderThatAnotherGameHoldsIsLeftAsItIsUntilItsCrashFreesIt) {
     EXPECT_FALSE(WriteFile(DataPath("new.json"), "new"));
     EXPECT_FALSE(DeleteFile(slot));
     EXPECT_FALSE(MoveDamagedFileAside(torn));
+    EXPECT_FALSE(WriteFileKeepingPrevious(slot, "new"));
+    EXPECT_FALSE(CopyFileWhole(slot, DataPath("copy.json")));
     const TemporaryFolder elsewhere;
     EXPECT_TRUE(WriteFile(elsewhere.Path() + "/notes.txt", "x"));
     engine.reset();

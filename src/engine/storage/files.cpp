@@ -263,6 +263,7 @@ Status WriteFileKeepingPrevious(const std::string& path, std::string_view conten
 }
 
 Status CopyFileWhole(const std::string& from, const std::string& to) {
+    if (auto refusal = RefusalInFolderInUse(to)) return *refusal;
     const std::string temporary = TemporaryPath(to, getpid());
     unlink(temporary.c_str());
     // A second name costs no room, and no file of ours is ever changed in place, only replaced.
