@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <span>
@@ -98,10 +97,8 @@ TEST_F(Storage, AWholeCopyLeavesItsSourceAndReplacesItsTarget) {
     EXPECT_EQ(*ReadFile(to), "new");
     EXPECT_THAT(CopyFileWhole(DataPath("none"), to).Error(), HasSubstr("none"));
     EXPECT_EQ(*ReadFile(to), "new");
-    const auto entries = std::filesystem::directory_iterator(DataFolder());
-    EXPECT_EQ(std::count_if(begin(entries), end(entries),
-                            [](const auto& entry) { return entry.path().filename() != LOCK_FILE; }),
-              2);
+    // The two files, and the folder's lock.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(DataFolder()), {}), 3);
 }
 
 TEST_F(Storage, AWriteThatRunsOutOfRoomKeepsTheOldContentAndLeavesNoLitter) {
