@@ -386,6 +386,28 @@ TEST_F(CityTest, ANoticeStillFadingLiesOverNoMachineCard) {
     }
 }
 
+TEST_F(CityTest, AnUnlocksNoticeLiesOverNoneOfTheStreetsMachines) {
+    const auto expectClearOfMachines = [this](AreaType district, const std::string& notice) {
+        SCOPED_TRACE(notice);
+        EXPECT_TRUE(play->Shows(notice));
+        const Camera& camera = *Camera::Main();
+        for (const FloatingTextModel* text : FindAll<FloatingTextModel>()) {
+            const std::optional<Rect> place = playtest::FindOnScreen(text->Object());
+            for (const VendingMachineModel* machine : AreaController::Instance()->FindArea(district)->allMachines) {
+                const Rect spot = machine->OwnershipModel().lockedVisual->Bounds();
+                const Rect shown{camera.WorldToScreen(spot.min), camera.WorldToScreen(spot.max)};
+                EXPECT_FALSE(place && place->Overlaps(shown)) << text->text->GetText() << " over " << machine->GUID();
+            }
+        }
+    };
+    Unlock(AreaType::KomorebiHomes);
+    expectClearOfMachines(AreaType::KomorebiHomes, "Free Unlock!");
+    Click("OpenMap");
+    play->Wait(3);
+    Unlock(STREET);
+    expectClearOfMachines(STREET, "-$400");
+}
+
 TEST_F(CityTest, AMachinesMenuLeavesTheNextMachineInSight) {
     Acquire("Offer1");
     Click("SalarymanCentral_1");

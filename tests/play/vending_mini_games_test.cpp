@@ -213,6 +213,11 @@ TEST_F(MiniGames, TheStreetShowsTheTakingsThatWaitInAMachineUntilTheyAreCollecte
     Launch();
     Travel(*play, STREET);
     EXPECT_TRUE(onMachine("$12.50")) << "The takings are saved in the machine";
+    ClickMachine(*play, Machine());
+    EXPECT_EQ(std::ranges::count(playtest::ListTexts(), std::string("$12.50"), &playtest::VisibleText::text), 1)
+        << "The machine's menu shows the amount in place of its sign";
+    ClickMachine(*play, Machine());
+    EXPECT_TRUE(onMachine("$12.50"));
     Collect(*play, Machine());
     PutAway(*play);
     EXPECT_FALSE(onMachine("$12.50"));

@@ -3,6 +3,7 @@
 #include "common/core/extensions/tween_transform_extension.h"
 #include "engine/text/world_text.h"
 #include "vending/machines/machine_model.h"
+#include "vending/ui/machine_panels/machine_info_controller.h"
 
 namespace game::vending {
 
@@ -13,13 +14,13 @@ void TakingsSign::OnStart() {
 void TakingsSign::OnLateUpdate() {
     const bool isWorking = machine->IsUnlocked() && machine->SetupState() == MachineSetupState::SetupCompleted;
     const float cents = isWorking ? std::round(machine->StorageModel().StoredMoney() * 100) : 0;
-    if (cents == shownCents) return;
+    const auto* menu = MachineInfoController::Instance();
+    const bool show = cents > 0 && !(menu && menu->IsShowing(*machine));
     const bool grew = cents > shownCents;
+    if (cents != shownCents && cents > 0) amountText->SetText(Format("${0:F2}", cents / 100));
     shownCents = cents;
-    sign->SetActive(cents > 0);
-    if (cents <= 0) return;
-    amountText->SetText(Format("${0:F2}", cents / 100));
-    if (grew) PunchScale(*sign);
+    if (show != isShown) sign->SetActive(isShown = show);
+    if (show && grew) PunchScale(*sign);
 }
 
 }  // namespace game::vending

@@ -7,7 +7,8 @@ namespace game::vending {
 class MachineBaseModel;
 
 /// The sales money that waits in a machine until the player collects it, shown on the machine's front while there is
-/// any, so that the street itself tells what a machine holds. It pops when the amount grows.
+/// any, so that the street itself tells what a machine holds. It pops when the amount grows, and gives way to the
+/// machine's menu, which shows the amount itself.
 class TakingsSign : public Component {
 public:
     Ref<MachineBaseModel> machine;
@@ -19,6 +20,7 @@ private:
     void OnLateUpdate() override;
 
     float shownCents = 0;
+    bool isShown = false;
 };
 
 }  // namespace game::vending
