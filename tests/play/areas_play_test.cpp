@@ -12,6 +12,7 @@
 #include "restaurant/areas/curtain_controller.h"
 #include "restaurant/areas/map/sushi_bar_map_panel.h"
 #include "restaurant/areas/sushi_area_controller.h"
+#include "restaurant/customers/bubble/order_bubble.h"
 #include "restaurant/day/bills/bill_manager.h"
 #include "restaurant/day/bills/bill_panel.h"
 #include "restaurant/day/day_manager.h"
@@ -200,6 +201,42 @@ TEST_P(AreasPlay, TheOpenMapButtonCoversNothingThatThePlayerUses) {
     play->Wait(1);
     Visit("ToolShop");
     check("ToolShop");
+}
+
+/// What the parts of a button in the top bar hide of the guests' orders and, in the washing area, of the towels.
+std::string HiddenByButton(const char* name) {
+    std::string hidden;
+    for (const Rect& part : PartsOnScreen(*GameObject::Find(name))) {
+        for (const OrderBubble* bubble : FindAll<OrderBubble>()) {
+            const std::vector<Rect> order = PartsOnScreen(bubble->Object());
+            if (std::ranges::any_of(order, [&part](const Rect& piece) { return piece.Overlaps(part); }))
+                hidden += "an order ";
+        }
+        const bool atTheSink = SushiAreaController::Instance()->CurrentArea() == Dish;
+        if (atTheSink && part.Overlaps(TowelLineOnScreen())) hidden += "the towels ";
+    }
+    return hidden;
+}
+
+/// The button that closes the bar early says what it does, and neither it nor its words cover the first guest's order
+/// or the towels on the line.
+TEST_P(AreasPlay, TheButtonThatClosesEarlyHidesNoOrderAndNoTowel) {
+    play->Click("Bell");
+    ASSERT_TRUE(play->WaitUntil([] { return !FindAll<OrderBubble>().empty(); }, 5));
+    play->Wait(2);
+    EXPECT_EQ(HiddenByButton("OverBusiness"), "") << "at the counter";
+    GoTo(Dish);
+    EXPECT_EQ(HiddenByButton("OverBusiness"), "") << "at the sink";
+}
+
+TEST_P(AreasPlay, TheButtonToTheMapAfterTheDayHidesNoTowel) {
+    DayManager::Instance()->ForceEndDay();
+    play->Wait(3);
+    play->Click("OK");
+    play->Wait(1);
+    GoTo(Dish);
+    ASSERT_TRUE(Target("OpenMapButton").Find());
+    EXPECT_EQ(HiddenByButton("OpenMapButton"), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(, AreasPlay, EveryDevice(), DeviceName);

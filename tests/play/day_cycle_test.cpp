@@ -216,7 +216,7 @@ TEST_F(DayCycle, TheStatusDisplayOffersTheBookInTheKitchenAndDoesNotRepeatANotic
 TEST_F(DayCycle, TheBooksSeasonTabsStayClearOfTheBarAboveIt) {
     Begin(35, 1000);
     GoTo(SushiAreaType::Kitchen);
-    const GameObject* caption = GameObject::Find("GameCanvas/OverBusiness/Caption");
+    const GameObject* caption = GameObject::Find("GameCanvas/OverBusiness/Face/Caption");
     ASSERT_TRUE(caption && playtest::FindOnScreen(*caption));
     play->Click("RecipeBookButton");
     play->Wait(1);
@@ -228,8 +228,8 @@ TEST_F(DayCycle, TheBooksSeasonTabsStayClearOfTheBarAboveIt) {
         }
     }
 
-    // The caption under the button that closes for today is not left peeking out between the tabs, and it is back
-    // once the book is closed.
+    // The words on the button that closes for today are not left peeking out between the tabs, and they are back once
+    // the book is closed.
     if (const std::optional<Rect> shown = playtest::FindOnScreen(*caption)) {
         for (const Ref<Button>& tab : RecipeBookUI::Instance()->seasonTabs.values) {
             EXPECT_FALSE(RectTransform::Of(*tab).ScreenRect().Overlaps(*shown)) << tab->Object().Name();

@@ -30,4 +30,9 @@ protected:
     LogCapture errors{LogLevel::Error};
 };
 
+/// What an object and everything under it shows of itself, in pixels of the frame.
+std::vector<Rect> PartsOnScreen(const GameObject& object);
+/// The line of towels over the washing area, from one end of its rope to the other, as the backdrop draws it.
+Rect TowelLineOnScreen();
+
 }  // namespace game
