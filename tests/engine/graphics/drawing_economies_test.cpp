@@ -159,7 +159,9 @@ TEST_F(Economy, FullPagesAreClearedForNewTexturesAndTheOldOnesDrawnFromTheirOwnC
     EXPECT_EQ(drawAll(count - 2, count), 1);
     // Seven more fill the first page, and the second, drawn from longest ago, is cleared for the last two.
     EXPECT_EQ(drawAll(0, 9), 2);
-    EXPECT_EQ(sharedRasterizer.Textures().Atlas().PageCount(), TextureAtlas::MOST_PAGES);
+    // The pages count against the graphics card's budget, which a window of this size exceeds: the third, not drawn
+    // from in this frame, goes.
+    EXPECT_EQ(sharedRasterizer.Textures().Atlas().PageCount(), TextureAtlas::MOST_PAGES - 1);
 }
 
 TEST_F(Economy, ACellGoesWithItsTextureAndATextureEditedIsCopiedAgain) {

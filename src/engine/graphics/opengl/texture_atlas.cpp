@@ -134,6 +134,23 @@ void TextureAtlas::FreeAll() {
     cells.clear();
 }
 
+bool TextureAtlas::FreeOldestPage(std::uint64_t frame) {
+    const auto oldest = std::ranges::min_element(pages, {}, &Page::lastFrame);
+    if (oldest == pages.end() || oldest->lastFrame >= frame) return false;
+    const int page = static_cast<int>(oldest - pages.begin());
+    glDeleteTextures(1, &oldest->name);
+    pages.erase(oldest);
+    std::erase_if(cells, [page](const auto& entry) { return entry.second.page == page; });
+    for (auto& [copy, cell] : cells) cell.page -= cell.page > page ? 1 : 0;
+    return true;
+}
+
+std::optional<std::uint64_t> TextureAtlas::OldestPageFrame() const {
+    const auto oldest = std::ranges::min_element(pages, {}, &Page::lastFrame);
+    if (oldest == pages.end()) return std::nullopt;
+    return oldest->lastFrame;
+}
+
 TextureAtlas::Place TextureAtlas::PlaceOf(const Cell& cell) const {
     return {pages[cell.page].name, Vec2(cell.corner) / static_cast<float>(PAGE_SIDE),
             Vec2(cell.size) / static_cast<float>(PAGE_SIDE)};

@@ -66,6 +66,11 @@ public:
     void Forget(std::uint64_t copy) { cells.erase(copy); }
     /// Frees the pages on the graphics card, and forgets every cell.
     void FreeAll();
+    /// Frees the page drawn from longest ago, with its cells, unless it was drawn from in this frame. Returns whether
+    /// one was freed.
+    bool FreeOldestPage(std::uint64_t frame);
+    /// The frame that the page drawn from longest ago was last drawn from, if there is a page.
+    std::optional<std::uint64_t> OldestPageFrame() const;
 
     /// What a copy's cell takes on its page, 0 if it has none.
     std::size_t CellBytes(std::uint64_t copy) const;
