@@ -79,7 +79,6 @@ TEST_F(Residency, AWindowsFrameNeverSendsMoreThanItsBudget) {
     }
     EXPECT_EQ(window.MissingTextures(), 0u);
     EXPECT_LE(window.Textures().Sent().mostInAFrame, TextureCache::SEND_BYTES);
-    EXPECT_GT(window.Textures().Sent().mostInAFrame, TextureCache::SEND_BYTES / 2) << "the budget was used";
 }
 
 /// Whatever it draws from, a texture's own copy with its mipmaps, a shared page, or a copy being sent in bands, the

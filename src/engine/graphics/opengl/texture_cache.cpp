@@ -117,8 +117,11 @@ void TextureCache::FreeAll() {
 void TextureCache::BeginFrame(int drawnWidth) {
     frameStart = Clock::now();
     windowScale = static_cast<float>(drawnWidth) / Screen::SIZE.x;
-    budget = frames == Frames::Whole ? SendBudget{Clock::time_point::max(), std::numeric_limits<std::size_t>::max()}
-                                     : SendBudget{frameStart + SEND_TEXTURES, SEND_BYTES};
+    // A screenshot's frame waits for and sends all that it draws.
+    budget =
+        frames == Frames::Whole
+            ? SendBudget{Clock::time_point::max(), Clock::time_point::max(), std::numeric_limits<std::size_t>::max()}
+            : SendBudget{frameStart + WAIT_FOR_TEXTURES, frameStart + SEND_TEXTURES, SEND_BYTES};
 }
 
 bool TextureCache::IsCurrent(const Record& record, const Texture& texture) {
@@ -260,7 +263,7 @@ void TextureCache::Abandon(Record& record, const TexturePtr& texture) {
 }
 
 bool TextureCache::MaySend(Clock::time_point until) const {
-    return frames == Frames::Whole || (budget.bytes > 0 && Clock::now() < until);
+    return budget.bytes > 0 && Clock::now() < until;
 }
 
 bool TextureCache::Send(Record& record, const Texture& texture, Clock::time_point until) {
@@ -290,7 +293,7 @@ bool TextureCache::Send(Record& record, const Texture& texture, Clock::time_poin
             glTexSubImage2D(GL_TEXTURE_2D, record.level, 0, record.row, bitmap.Width(), rows, GL_RGBA, GL_UNSIGNED_BYTE,
                             &bitmap.At(0, record.row));
         }
-        if (frames == Frames::Timely) budget.bytes -= bytes;
+        if (budget.bytes != std::numeric_limits<std::size_t>::max()) budget.bytes -= bytes;
         sentThisFrame += bytes;
         record.row += rows;
         if (record.row >= bitmap.Height()) {
@@ -344,10 +347,7 @@ bool TextureCache::Advance(Record& record, const TexturePtr& texture, bool mipma
         // Wanted now, unless an older or smaller copy can be drawn meanwhile.
         const bool canWait = frames == Frames::Timely && IsCurrent(record, *texture);
         Ask(record, texture, mipmapped, withLevels, canWait ? TextureLoader::Need::Ahead : TextureLoader::Need::Now);
-        const Clock::time_point deadline = frames == Frames::Whole            ? Clock::time_point::max()
-                                           : mayWait && MaySend(budget.until) ? frameStart + WAIT_FOR_TEXTURES
-                                                                              : Clock::time_point{};
-        Collect(record, texture, deadline);
+        Collect(record, texture, mayWait && MaySend(budget.until) ? budget.waitUntil : Clock::time_point{});
     }
     Send(record, *texture, budget.until);
     return IsCurrent(record, *texture);

@@ -170,8 +170,10 @@ private:
         std::uint64_t wantedFrame = 0;  ///< Asked for by a frame last.
     };
 
+    /// What a frame may still wait for and send.
     struct SendBudget {
-        Clock::time_point until;
+        Clock::time_point waitUntil;  ///< For the textures that it draws to be read.
+        Clock::time_point until;      ///< For sending them.
         std::size_t bytes = 0;
     };
 
