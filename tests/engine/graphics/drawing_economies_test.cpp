@@ -57,8 +57,8 @@ protected:
         int calls;
     };
 
-    static Drawn Draw(Rasterizer& rasterizer, const DrawList& list) {
-        Bitmap bitmap = rasterizer.DrawToBitmap(list, WIDTH, HEIGHT);
+    Drawn Draw(Rasterizer& rasterizer, const DrawList& list) const {
+        Bitmap bitmap = rasterizer.DrawToBitmap(list, window.x, window.y);
         return {std::move(bitmap), rasterizer.DrawCalls()};
     }
 
@@ -68,8 +68,8 @@ protected:
         const Drawn shared = Draw(sharedRasterizer, list);
         EXPECT_EQ(own.calls, static_cast<int>(list.Batches().size()));
         const PixelChanges changes = ChangesBetween(own.bitmap, shared.bitmap);
-        EXPECT_TRUE(changes.AreRounding(WIDTH * HEIGHT)) << changes.count << " pixels differ, " << changes.large
-                                                         << " by more than two steps, by up to " << changes.most;
+        EXPECT_TRUE(changes.AreRounding(window.x * window.y)) << changes.count << " pixels differ, " << changes.large
+                                                              << " by more than two steps, by up to " << changes.most;
         return sharedRasterizer;
     }
     int CallsOnPages(const DrawList& list) { return DrawBoth(list).DrawCalls(); }
@@ -85,6 +85,7 @@ protected:
     }
 
     bool isInContext = InContext();
+    glm::ivec2 window{WIDTH, HEIGHT};
     Rasterizer ownRasterizer{TextureCache::Frames::Whole, Rasterizer::Economy::None};
     Rasterizer sharedRasterizer{TextureCache::Frames::Whole, Rasterizer::Economy::Full};
 };
@@ -141,7 +142,9 @@ TEST_F(Economy, ConsecutiveBatchesOnOnePageWithOneClipAndMaskAreDrawnInOneCallWi
 }
 
 TEST_F(Economy, FullPagesAreClearedForNewTexturesAndTheOldOnesDrawnFromTheirOwnCopiesMeanwhile) {
-    // Nine to a page, so that a frame of them fills more than the pages there may be.
+    // Nine to a page, so that a frame of them fills more than the pages there may be, in a window of the frame's size
+    // where the pages are as large as they may be.
+    window = glm::ivec2(Screen::SIZE);
     constexpr int SIDE = TextureAtlas::LARGEST_SIDE;
     std::vector<TexturePtr> textures;
     const int count = TextureAtlas::MOST_PAGES * 9 + 2;
@@ -159,9 +162,7 @@ TEST_F(Economy, FullPagesAreClearedForNewTexturesAndTheOldOnesDrawnFromTheirOwnC
     EXPECT_EQ(drawAll(count - 2, count), 1);
     // Seven more fill the first page, and the second, drawn from longest ago, is cleared for the last two.
     EXPECT_EQ(drawAll(0, 9), 2);
-    // The pages count against the graphics card's budget, which a window of this size exceeds: the third, not drawn
-    // from in this frame, goes.
-    EXPECT_EQ(sharedRasterizer.Textures().Atlas().PageCount(), TextureAtlas::MOST_PAGES - 1);
+    EXPECT_EQ(sharedRasterizer.Textures().Atlas().PageCount(), TextureAtlas::MOST_PAGES);
 }
 
 TEST_F(Economy, ACellGoesWithItsTextureAndATextureEditedIsCopiedAgain) {

@@ -28,6 +28,8 @@ constexpr float NOMINAL_PIXELS_FOR_LEVELS = 1.05f;
 /// About what a busy day draws, so that few textures are read twice in a day; beyond it, textures such as last
 /// season's town are read again when they are next drawn.
 constexpr std::size_t BUDGET_BYTES = 192 << 20;
+/// The share of the card's budget that the shared pages may take, when there are as many as there may be.
+constexpr float PAGES_SHARE = 0.5f;
 /// The art is baked at this many times its nominal size, sharp in a window of 1440 rows.
 constexpr float BAKED_SCALE = 4.f / 3;
 /// Textures read ahead at a time. Few, so that what they take is known before more are asked for.
@@ -117,6 +119,9 @@ void TextureCache::FreeAll() {
 void TextureCache::BeginFrame(int drawnWidth) {
     frameStart = Clock::now();
     windowScale = static_cast<float>(drawnWidth) / Screen::SIZE.x;
+    // Textures are held smaller in a smaller window, and so many of them still fit on a smaller page.
+    const float pageBytes = static_cast<float>(CardBudget()) * PAGES_SHARE / TextureAtlas::MOST_PAGES;
+    atlas.SetPageSide(static_cast<int>(std::sqrt(pageBytes / sizeof(Pixel))));
     // A screenshot's frame waits for and sends all that it draws.
     budget =
         frames == Frames::Whole
