@@ -430,6 +430,7 @@ TEST_F(DrawingTest, BakedTexturesAreHeldAtTheSizeTheWindowShowsThem) {
     };
     for (const auto frames : {opengl::TextureCache::Frames::Whole, opengl::TextureCache::Frames::Timely}) {
         opengl::Rasterizer rasterizer(frames);
+        bool hasShown = false;  // Until it is first read, a window's frame leaves it out.
         for (const auto& [windowWidth, held] : {Case{480, {12, 6}}, Case{1920, {48, 24}}, Case{2560, {64, 32}}}) {
             const int windowHeight = windowWidth * 9 / 16;
             const auto shows = [&] {
@@ -439,11 +440,14 @@ TEST_F(DrawingTest, BakedTexturesAreHeldAtTheSizeTheWindowShowsThem) {
             const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(2);
             while (rasterizer.Textures().CopyBytes() != static_cast<std::size_t>(held.x * held.y * 4) &&
                    std::chrono::steady_clock::now() < giveUp) {
-                EXPECT_TRUE(shows() || rasterizer.Textures().CopyCount() == 0) << "drawn while it is read again";
+                const bool isShown = shows();
+                EXPECT_TRUE(isShown || !hasShown) << "drawn while it is read again, " << windowWidth << " pixels wide";
+                hasShown = hasShown || isShown;
             }
             EXPECT_EQ(rasterizer.Textures().CopyBytes(), static_cast<std::size_t>(held.x * held.y * 4))
                 << windowWidth << " pixels wide";
             EXPECT_TRUE(shows());
+            hasShown = true;
         }
     }
 }

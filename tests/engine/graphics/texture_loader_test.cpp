@@ -180,6 +180,19 @@ TEST_F(TextureLoaderTest, ReadingAheadCountsWhatIsBeingReadAgainstTheLimit) {
     EXPECT_TRUE(AwaitRead(loader, 2));
 }
 
+/// A file is decoded at its own size before it is shrunk to the size it is kept at, which can be many times smaller:
+/// the limit counts what decoding takes.
+TEST_F(TextureLoaderTest, ReadingAheadCountsWhatAFileTakesAsItIsDecodedAgainstTheLimit) {
+    constexpr std::size_t LIMIT = 14 << 20;  // Two of them at once, not three.
+    TextureLoader loader(3, LIMIT);
+    std::vector<TexturePtr> textures;
+    for (int i = 0; i < 3; ++i) textures.push_back(Baked("large" + std::to_string(i), 1200));
+    for (const TexturePtr& texture : textures) loader.Request(texture, Need::Ahead, false, {150, 150});
+    ASSERT_TRUE(AwaitRead(loader, 3));
+    EXPECT_LE(loader.Tally().mostDecodingBytes, LIMIT);
+    EXPECT_GE(loader.Tally().mostDecodingBytes, 1200u * 1200 * sizeof(Pixel)) << "a file as decoded";
+}
+
 TEST_F(TextureLoaderTest, ATextureDestroyedOrEditedMeanwhileIsDropped) {
     TextureLoader loader(1);
     TexturePtr destroyed = Baked("destroyed", 512);

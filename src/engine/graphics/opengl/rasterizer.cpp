@@ -217,14 +217,16 @@ void Rasterizer::Draw(const DrawList& list, int width, int height) {
 }
 
 void Rasterizer::Plan(const DrawList& list, const Rect& frame) {
-    // All the frame's textures are asked for first, so that they are read side by side.
+    FindHiddenQuads(list, frame);
+    // All the textures that the frame shows are asked for first, so that they are read side by side. Those that it
+    // hides are not, and what was begun for them while they still showed is let go when the frame ends.
     const Vec2 scale = frame.Size() / Screen::SIZE;
     for (const DrawBatch& batch : list.Batches()) {
+        if (IsHidden(batch)) continue;
         const BatchRates rates = RatesOf(batch, QuadsOf(list, batch), scale);
         if (batch.mask) textures.Prepare(batch.mask, true, rates.mask);
         textures.Prepare(batch.texture, batch.field.slope == 0, rates.texture);
     }
-    FindHiddenQuads(list, frame);
 }
 
 void Rasterizer::FindHiddenQuads(const DrawList& list, const Rect& frame) {
