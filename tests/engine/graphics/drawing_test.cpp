@@ -480,6 +480,50 @@ TEST_F(DrawingTest, AWindowShowsASceneJustEnteredOnceItsPicturesAreRead) {
     glDeleteRenderbuffers(1, &storage);
 }
 
+/// A panel switched on in a scene already shown, with a texture that takes long to read, would show its quick parts a
+/// few frames before that one. The window keeps the frame before until all of it is on the graphics card.
+TEST_F(DrawingTest, AWindowShowsAPanelSwitchedOnOnceAllItsTexturesAreThere) {
+    const std::string path = dataFolder.Path() + "/spread.png";
+    ASSERT_TRUE(Noise(2048, 1024).SavePng(path));
+    camera.background = RED;
+    CaptureFrame(16, 9);  // Makes the screenshots' context current.
+    GLuint storage = 0;
+    glGenRenderbuffers(1, &storage);
+    glBindRenderbuffer(GL_RENDERBUFFER, storage);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGB8, 192, 108);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage);
+    const auto pixelAt = [](int x, int y) {
+        Pixel pixel;
+        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+        return pixel;
+    };
+    ScenePainter window;
+    for (int frame = 0; frame < 300 && pixelAt(96, 54) != ToPixel(RED); ++frame) window.Paint(192, 108);
+    ASSERT_THAT(pixelAt(96, 54), Shows(RED));
+
+    // Made in memory, the card is there at once; the spread is read from its file.
+    GameObject& panel = root.AddChild("Panel");
+    AddSprite(panel, "Spread", MakeSprite(std::make_shared<Texture>(path, 64, 32), 10));
+    AddSprite(panel, "Card", WhiteSprite(), {-7, 0}).Object().SetLocalScale(2);
+    Step();
+    bool isShown = false;
+    for (int frame = 0; frame < 3000 && !isShown; ++frame) {
+        window.Paint(192, 108);
+        const bool isCardShown = pixelAt(26, 54) != ToPixel(RED);
+        const bool isSpreadShown = pixelAt(96, 54) != ToPixel(RED);
+        EXPECT_EQ(isCardShown, isSpreadShown) << "in frame " << frame << " of the panel";
+        isShown = isCardShown && isSpreadShown;
+        if (!isShown) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(isShown);
+    EXPECT_EQ(window.IncompleteFrames(), 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(1, &storage);
+}
+
 /// While a window holds the frame of the scene before, the pictures of the scene entered that it has sent already are
 /// kept, although together with the scene before they exceed the budget: otherwise, while it waits for the last of
 /// them, it would free those sent first and read them again.

@@ -29,8 +29,9 @@ public:
     /// Draws into the bound framebuffer, letterboxed.
     void Draw(const DrawList& list, int width, int height);
     Bitmap DrawToBitmap(const DrawList& list, int width, int height);
-    /// Asks for the textures that drawing the list would show, and sends those that are read, in the time that the
-    /// frame drawn last leaves for sending. Returns whether the graphics card holds them all.
+    /// Starts a frame: asks for the textures that drawing the list would show, and sends those that are read, in the
+    /// frame's time for sending. Returns whether the graphics card holds them all. The `Draw` that follows is the same
+    /// frame, whatever list it draws.
     bool Ready(const DrawList& list, int width, int height);
 
     /// How many shader programs it has compiled. All of them are compiled as it starts.
@@ -89,6 +90,7 @@ private:
     std::vector<std::optional<Rect>> covered;  ///< By quad: a box of the frame that a later quad overwrites.
     std::optional<Shader> shaders[2][2];       ///< By distance field, then by mask.
     bool isBlending = true;
+    bool isFrameStarted = false;  ///< By `Ready`, for the `Draw` that follows.
     int trimmedQuads = 0;
 };
 

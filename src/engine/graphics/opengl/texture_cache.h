@@ -93,6 +93,9 @@ public:
     /// besides.
     std::size_t CopyBytes() const;
     const TextureAtlas& Atlas() const { return atlas; }
+    /// What the copies may take on the graphics card, in bytes, without mipmaps: less for a window that shows the
+    /// textures smaller than they are baked.
+    std::size_t Budget() const;
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -134,8 +137,6 @@ private:
     glm::ivec2 HeldSize(const Texture& texture) const;
     /// Whether a copy was shrunk to fit a smaller window than this one.
     bool IsTooSmall(const Copy& copy, const Texture& texture) const;
-    /// In bytes, without mipmaps: less for a window that shows the textures smaller than they are baked.
-    std::size_t Budget() const;
     /// How far, in texels, filtering reads from where a copy is sampled at that rate. Infinite when that is not known.
     float Reach(const Copy& copy, const UvPerPixel& rate) const;
     /// Whether the texture is likely to be drawn small enough for its mipmaps to be read.
