@@ -76,7 +76,7 @@ public:
     /// Whether it is queued, being read or read, and not yet taken.
     bool IsRequested(const TexturePtr& texture) const;
     /// The texture, once it is read and if it has the levels asked for, handed over. It is waited for until the
-    /// deadline, and its reading is left to the loader's threads, since a large picture can take longer than a frame.
+    /// deadline, and its reading is left to the loader's threads, since a large texture can take longer than a frame.
     /// The latest deadline waits for it however long it takes, and reads it on this thread if no thread has begun it.
     std::optional<LoadedTexture> Take(const TexturePtr& texture, Clock::time_point deadline = {});
     /// One of the textures read ahead of need, if any is read, handed over with its texture.

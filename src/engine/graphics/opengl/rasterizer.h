@@ -21,7 +21,7 @@ class Rasterizer {
 public:
     /// Whether small textures are drawn from shared pages, so that consecutive batches of them take one draw call, and
     /// blended quads are cut down to what is not clear in their textures, so that fewer pixels are blended. Neither
-    /// changes the picture beyond rounding; drawing without them is for comparison.
+    /// changes what is drawn beyond rounding; drawing without them is for comparison.
     enum class Economy { Full, None };
 
     explicit Rasterizer(TextureCache::Frames frames = TextureCache::Frames::Whole, Economy economy = Economy::Full);
