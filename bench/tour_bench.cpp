@@ -78,6 +78,9 @@ public:
         }
         if (!incompleteAt.empty()) label += ". Incomplete, by place:";
         for (const auto& [place, count] : incompleteAt) label += Format(" {0}: {1};", place, count);
+        if (!heldAt.empty()) label += ". Held, by place (frames, longest hold):";
+        for (const auto& [place, held] : heldAt)
+            label += Format(" {0}: {1}, {2:F0} ms;", place, held.frames, Milliseconds(held.longest));
         state.SetLabel(label);
     }
 
@@ -118,11 +121,20 @@ private:
         const auto simulated = Clock::now();
         const engine::opengl::TextureCache::Uploads before = painter.Textures().Sent();
         const int incompleteBefore = painter.Painted().incompleteFrames;
+        const int heldBefore = painter.Painted().heldFrames;
         context.MakeCurrent();
         painter.Paint(size.x, size.y);
         glFinish();
         cardPeak = std::max(cardPeak, CardBytes(painter.Textures()));
         if (painter.Painted().incompleteFrames != incompleteBefore) ++incompleteAt[stop];
+        if (painter.Painted().heldFrames != heldBefore) {
+            Held& held = heldAt[stop];
+            ++held.frames;
+            if (!holdStart) holdStart = start;
+            held.longest = std::max(held.longest, Clock::now() - *holdStart);
+        } else {
+            holdStart.reset();
+        }
         const engine::opengl::TextureCache::Uploads& after = painter.Textures().Sent();
         const Frame frame{.milliseconds = Milliseconds(Clock::now() - start),
                           .simulating = Milliseconds(simulated - start),
@@ -148,6 +160,12 @@ private:
     int feltCount = 0;
     std::vector<Felt> feltAt;
     std::map<std::string, int> incompleteAt;
+    struct Held {
+        int frames = 0;
+        Clock::duration longest{0};
+    };
+    std::map<std::string, Held> heldAt;
+    std::optional<Clock::time_point> holdStart;  ///< Of the frames held one after another.
     std::size_t cardPeak = 0;
 };
 
