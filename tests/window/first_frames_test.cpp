@@ -56,9 +56,11 @@ protected:
     /// Watches the frames from the player's step on, until the view has been shown a while, and then also that it
     /// was shown and that the window now shows what the screenshot does.
     void Watch(const char* view, const std::function<void()>& step, const std::function<bool()>& isOpen) {
+        // Starting from the view before, whole.
+        ASSERT_TRUE(play->WaitUntil([this] { return IsWhole(Shown()); }, 10)) << "before " << view;
+        previous = Shown();
         watched = view;
         shownFrames = 0;
-        previous.reset();
         step();
         play->Wait(WATCHED_SECONDS);
         EXPECT_TRUE(isOpen()) << view;
@@ -75,19 +77,20 @@ protected:
     std::optional<playtest::Driver> play;
 
 private:
+    static Bitmap Shown() { return ReadWindowPixels(Screen::Get().SdlWindow()); }
+
+    /// The window may draw a texture from its largest level for a few frames before its mipmaps are sent, which moves
+    /// a few pixels by a few steps; a missing texture moves a good share of the frame.
+    static bool IsNear(const Bitmap& a, const Bitmap& b) {
+        return ChangesBetween(a, b).large <= static_cast<long>(a.Width()) * a.Height() / 100;
+    }
+    /// Whether the window shows what a screenshot of the same moment does.
+    static bool IsWhole(const Bitmap& shown) { return IsNear(shown, CaptureFrame(shown.Width(), shown.Height())); }
+
     void Check() {
-        Bitmap shown = ReadWindowPixels(Screen::Get().SdlWindow());
-        const glm::ivec2 size(shown.Width(), shown.Height());
-        const Bitmap whole = CaptureFrame(size.x, size.y);
-        const long pixels = static_cast<long>(size.x) * size.y;
-        // The window may draw a texture from its largest level for a few frames before its mipmaps are sent, which
-        // moves a few pixels by a few steps; a missing texture moves a good share of the frame.
-        const auto isNear = [pixels](const Bitmap& a, const Bitmap& b) {
-            const PixelChanges changes = ChangesBetween(a, b);
-            return changes.large <= pixels / 100;
-        };
-        const bool isWhole = isNear(shown, whole);
-        const bool isHeld = previous && isNear(shown, *previous);
+        Bitmap shown = Shown();
+        const bool isWhole = IsWhole(shown);
+        const bool isHeld = previous && IsNear(shown, *previous);
         EXPECT_TRUE(isWhole || isHeld) << watched << ": frame " << frames
                                        << " shows neither the view whole nor the frame before";
         if (isWhole) ++shownFrames;
@@ -113,11 +116,16 @@ TEST_F(RealWindow, TheFirstRecipeBookShowsWholeInItsFirstFrame) {
 TEST_F(RealWindow, TheEveningMapShowsWholeInItsFirstFrame) {
     Open([] { StartRestaurant({.firstScene = "Game", .tutorialEnabled = false}); });
     DayManager::Instance()->ForceEndDay();
-    play->Wait(3);
-    play->Click("OK");
-    play->Wait(1);
+    play->Wait(2.5f);
+    // Straight on from the day's summary, as a player who knows the way goes, before the map is read ahead at leisure.
     Watch(
-        "the evening map", [this] { play->Click("OpenMapButton"); }, IsCityMapOpen);
+        "the evening map",
+        [this] {
+            play->Click("OK");
+            play->Wait(0.7f);
+            play->Click("OpenMapButton");
+        },
+        IsCityMapOpen);
 }
 
 TEST_F(RealWindow, AVendingStreetShowsWholeInItsFirstFrame) {

@@ -16,6 +16,8 @@ bool MakeGlyphsAhead(std::chrono::steady_clock::time_point until) {
     bool isDone = true;
     ForEach<Text>(
         [&](const Text& text) {
+            // Laying a text out takes time too, whether or not it has glyphs still to make.
+            if (isDone && std::chrono::steady_clock::now() >= until) isDone = false;
             if (!isDone || text.GetText().empty()) return;
             for (const ShapedGlyph& glyph : text.Layout().InkedGlyphs()) {
                 if (MakeGlyph(glyph) && std::chrono::steady_clock::now() >= until) isDone = false;
