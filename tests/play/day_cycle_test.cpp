@@ -129,7 +129,10 @@ TEST_F(DayCycle, TheClosingNoticeLeadsToTheLastCustomerAndTheSummaryCountsTheDay
     play->Wait(0.5f);
     play->Expect("1,234");
     play->Expect("3 minutes 59 seconds remaining");
-    StockManager::Instance()->LoadStockData({{Catalogue::Shipped().FindIngredient("Tuna")->ingredientID, -2}});
+    // Cooked rice cannot be bought but can be cooked, so it is worth a warning; what is grilled or fried to order is
+    // not.
+    const auto idOf = [](std::string_view name) { return Catalogue::Shipped().FindIngredient(name)->ingredientID; };
+    StockManager::Instance()->LoadStockData({{idOf("Tuna"), -2}, {idOf("Rice"), 4}});
     DaySummaryTracker::Instance()->RecordPlateDelivered(PlateTier::Red, 200);
     DaySummaryTracker::Instance()->RecordOrderCompleted(230);
     CustomerManager::Instance()->SpawnCustomer();
@@ -159,7 +162,7 @@ TEST_F(DayCycle, TheClosingNoticeLeadsToTheLastCustomerAndTheSummaryCountsTheDay
     EXPECT_GT(WipeTheTable(), 0);
     play->Wait(2.1f);
     for (const char* line : {"Day 4 Completed!", "Orders Completed: 1", "Orders Failed: 1", "Total Orders: 1",
-                             "Money Earned: ¥230", "Red Plates: x1  (¥200)", "Gold Plates: -", "-2 left"}) {
+                             "Money Earned: ¥230", "Red Plates: x1  (¥200)", "Gold Plates: -", "-2 left", "4 left"}) {
         EXPECT_TRUE(play->Shows(line)) << line;
     }
     EXPECT_FALSE(play->Shows("Grilled"));

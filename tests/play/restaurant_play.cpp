@@ -1,6 +1,9 @@
 #include "play/restaurant_play.h"
 
+#include <filesystem>
+
 #include "common/frontend/localization/stored_language.h"
+#include "engine/storage/files.h"
 #include "players/restaurant/getting_around.h"
 #include "players/restaurant/menus.h"
 
@@ -31,6 +34,12 @@ void RestaurantPlay::GoTo(SushiAreaType area) {
 
 void RestaurantPlay::WaitForCurtain() {
     playtest::WaitForCurtain(*play);
+}
+
+void RestaurantPlay::BlockTheFirstSlot() {
+    const std::string slot = DataPath("SaveSlot_0.json");
+    std::filesystem::remove(slot);
+    std::filesystem::create_directories(slot + "/in the way");
 }
 
 void RestaurantPlay::TearDown() {

@@ -256,11 +256,14 @@ TEST_F(TutorialPlay, BlocksTheWorldTravelAndASecondCustomerUntilItIsSkipped) {
     play->Wait(200);
     EXPECT_EQ(CurrentSushiArea(), SushiAreaType::Order);
     EXPECT_EQ(CustomerManager::Instance()->ActiveCustomerCount(), 1);
+    EXPECT_FALSE(Target("OverBusiness").Find()) << "the day cannot be closed in the middle of a lesson";
 
     play->KeyDown(Key::LeftAlt);
     play->Tap(Key::Digit3);
     EXPECT_TRUE(Tutorial().AreAllStepsCompleted());
     EXPECT_TRUE(Tutorial().GlowingTargets().empty());
+    play->Wait(0.5f);
+    EXPECT_TRUE(Target("OverBusiness").Find());
     GoTo(SushiAreaType::Kitchen);
 }
 

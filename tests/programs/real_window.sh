@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# usage: real_window.sh BIN-FOLDER sushi-bar|vending close|INT|TERM WIDTH HEIGHT|first   (under an X server, such as
-# xvfb-run's, with no window manager)
+# usage: real_window.sh BIN-FOLDER sushi-bar|vending close|INT|TERM WIDTH HEIGHT|first|sizes   (under an X server, such
+# as xvfb-run's, with no window manager)
 # Starts a game in a real window, clicks into it with a real mouse, ends it, and expects a clean exit. With "first" it
-# is a first start: the game asks for a full screen, which nothing grants, and must draw into the window it has.
+# is a first start: the game asks for a full screen, which no window manager grants here, so it must cover the screen
+# itself. With "sizes" the restaurant starts in a window, and its settings ask for the largest size that the screen
+# has no room for, then for a full screen and back: the window must stay within the screen, and cover it.
 set -euo pipefail
 bin=$1 program=$2 ending=$3 width=$4 height=${5:-}
 here=$(dirname "$0")
@@ -11,6 +13,9 @@ trap 'kill "$game" 2>/dev/null && wait "$game" || true; rm -rf "$data"' EXIT
 
 if [[ $width == first ]]; then
     echo '{"playerPrefs": [{"key": "Language", "value": "0"}]}' >"$data/Preferences.json"
+elif [[ $width == sizes ]]; then
+    echo '{"playerPrefs": [{"key": "Fullscreen", "value": "0"}, {"key": "Language", "value": "0"},
+        {"key": "ScreenResolutionIndex", "value": "5"}]}' >"$data/Preferences.json"
 else
     echo '{"playerPrefs": [{"key": "Fullscreen", "value": "0"}, {"key": "Language", "value": "0"}]}' >"$data/Preferences.json"
 fi
@@ -34,27 +39,51 @@ await() {
 logged() { grep -qF "$1" "$data/log"; }
 find_window() { window=$(xdotool search --onlyvisible --pid "$game" 2>/dev/null); }
 
-# Clicks each named button where the headless driver finds it after the clicks before.
+measure() { eval "$(xdotool getwindowgeometry --shell "$window")"; }
+# Clicks each named button, or the label that reads so, where the headless driver finds it after the clicks before.
 clicks='wait 1\n'
 click() {
-    local point x y shown=$((width * 9 < height * 16 ? width : height * 16 / 9))
-    point=$(printf '%bobjects\n' "$clicks" | "$bin/playtest" "$1" --language en 2>/dev/null | grep "/$2\$" | cut -f1)
-    x=$((width / 2 + (${point%,*} - 960) * shown / 1920)) y=$((height / 2 + (${point#*,} - 540) * shown / 1920))
-    xdotool mousemove --window "$window" "$x" "$y" sleep 0.5 mousedown 1 sleep 0.5 mouseup 1 sleep 1
+    local point x y shown
+    measure
+    shown=$((WIDTH * 9 < HEIGHT * 16 ? WIDTH : HEIGHT * 16 / 9))
+    point=$(printf '%bobjects\ntexts\n' "$clicks" | "$bin/playtest" "$1" --language en 2>/dev/null |
+        grep -e "/$2\$" -e "	\"$2\"\$" | sed -n 1p | cut -f1)
+    x=$((WIDTH / 2 + (${point%,*} - 960) * shown / 1920)) y=$((HEIGHT / 2 + (${point#*,} - 540) * shown / 1920))
+    xdotool mousemove --window "$window" "$((x - 9))" "$((y + 4))" sleep 0.2 mousemove --window "$window" "$x" "$y" \
+        sleep 0.5 mousedown 1 sleep 0.5 mouseup 1 sleep 1
     clicks+="click \"$2\"\nwait 1\n"
+}
+read -r screen_width screen_height < <(xdotool getdisplaygeometry)
+covers_screen() { measure && ((X == 0 && Y == 0 && WIDTH == screen_width && HEIGHT == screen_height)); }
+within_screen() { measure && ((X >= 0 && Y >= 0 && X + WIDTH <= screen_width && Y + HEIGHT <= screen_height)); }
+expect() {
+    local i
+    for i in $(seq 30); do
+        "$1" && return
+        sleep 0.1
+    done
+    echo "The window is not $1 ($WIDTH x $HEIGHT at $X, $Y on a screen of $screen_width x $screen_height): $2" >&2
+    exit 1
 }
 
 await find_window
 await logged "Dictionary built"
 if [[ $width == first ]]; then
     sleep 2
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    width=$WIDTH height=$HEIGHT
-    read -r screen_width screen_height < <(xdotool getdisplaygeometry)
-    if ((width >= screen_width && height >= screen_height)); then
-        echo "The window fills the screen ($width x $height), so it cannot show that the game follows its size" >&2
-        exit 1
-    fi
+    expect covers_screen "the full screen that a first start asks for"
+elif [[ $width == sizes ]]; then
+    sleep 2
+    click restaurant Settings
+    click restaurant ResolutionDropdown
+    click restaurant "1600 × 900"
+    expect within_screen "after choosing 1600 x 900"
+    ((WIDTH * 9 == HEIGHT * 16)) || { echo "The window lost its shape: $WIDTH x $HEIGHT" >&2 && exit 1; }
+    click restaurant Fullscreen
+    expect covers_screen "after turning full screen on"
+    click restaurant Fullscreen
+    expect within_screen "after turning full screen off"
+    # The main menu comes back, and the new game below starts from it.
+    click restaurant Back
 else
     xdotool windowsize "$window" "$width" "$height"
     sleep 2

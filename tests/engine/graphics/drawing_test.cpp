@@ -367,6 +367,54 @@ TEST_F(DrawingTest, AWindowShowsBakedTexturesAsAScreenshotDoesOnceTheyAreRead) {
     EXPECT_EQ(window.Textures().Sent().count, window.Textures().CopyCount()) << "each sent once, with its levels";
 }
 
+/// A window's frame tells how many of its textures it left out, not yet on the graphics card, and the rasterizer
+/// tells, asking for none, whether the card holds all that a list would show: a texture wholly hidden by a later
+/// opaque one need not be there.
+TEST_F(DrawingTest, AWindowTellsWhatItsFrameLeftOutAndWhetherTheCardHoldsAllThatAListShows) {
+    const auto baked = [this](const char* name, const Bitmap& pixels, int nominalWidth, int nominalHeight) {
+        const std::string path = dataFolder.Path() + "/" + name + ".png";
+        EXPECT_TRUE(pixels.SavePng(path));
+        return std::make_shared<Texture>(path, nominalWidth, nominalHeight);
+    };
+    const TexturePtr slow = baked("slow", Noise(2048, 1024), 64, 32);
+    SpriteRenderer& picture = AddSprite(root, "Slow", MakeSprite(slow, 10));
+    CaptureFrame(16, 9);  // Makes the screenshots' context current.
+    opengl::Rasterizer window(opengl::TextureCache::Frames::Timely);
+    DrawList list;
+    DrawScene(list);
+    EXPECT_FALSE(window.Holds(list, 192, 108));
+    window.DrawToBitmap(list, 192, 108);
+    EXPECT_EQ(window.MissingTextures(), 1u) << "far too large to be read in a frame";
+    for (int frames = 0; !window.Holds(list, 192, 108) && frames < 300; ++frames) {
+        window.DrawToBitmap(list, 192, 108);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(window.Holds(list, 192, 108));
+    window.DrawToBitmap(list, 192, 108);
+    EXPECT_EQ(window.MissingTextures(), 0u);
+    const std::vector<TexturePtr> shown{slow};
+    EXPECT_TRUE(window.Textures().HoldsAll(shown));
+
+    // Under an opaque cover drawn after it, a texture never read is not needed.
+    picture.Object().SetActive(false);
+    SpriteRenderer& cover =
+        AddSprite(root, "Cover", MakeSprite(baked("cover", Bitmap(8, 8, {0, 0, 255, 255}), 8, 8), 1));
+    cover.sortingOrder = 1;
+    DrawScene(list);
+    for (int frames = 0; !window.Holds(list, 192, 108) && frames < 300; ++frames) {
+        window.DrawToBitmap(list, 192, 108);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    picture.sprite = MakeSprite(baked("unread", Noise(64, 32), 64, 32), 10);
+    picture.Object().SetActive(true);
+    DrawScene(list);
+    EXPECT_TRUE(window.Holds(list, 192, 108));
+    window.DrawToBitmap(list, 192, 108);
+    const std::vector<TexturePtr> hidden{picture.sprite->texture};
+    EXPECT_FALSE(window.Textures().HoldsAll(hidden)) << "as it is drawn under the cover";
+    EXPECT_EQ(window.MissingTextures(), 0u);
+}
+
 /// Baked at 4/3 of its nominal size, a texture is held at the size that the window shows it at, and never larger than
 /// its file; a window that grows has it read again, and draws the smaller copy until then.
 TEST_F(DrawingTest, BakedTexturesAreHeldAtTheSizeTheWindowShowsThem) {

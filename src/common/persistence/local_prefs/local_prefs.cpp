@@ -22,22 +22,6 @@ private:
     void OnQuit() override { LocalPrefs::Data().Save(LocalPrefs::Data().CurrentFile()); }
 };
 
-/// The two names under which one store may lie on disk.
-struct Variants {
-    explicit Variants(std::string_view fileName)
-        : stem(ReplaceAll(fileName, LocalPrefs::ENCRYPTION_SYMBOL, "")),
-          plain(PathWith("")),
-          encrypted(PathWith(LocalPrefs::ENCRYPTION_SYMBOL)) {}
-
-    std::string PathWith(std::string_view symbol) const {
-        return (LocalPrefs::FilesPath() + stem).append(symbol).append(LocalPrefs::filesExtension);
-    }
-
-    std::string stem;
-    StoredFile plain;
-    StoredFile encrypted;
-};
-
 Status WriteEncrypted(const StoredFile& file, std::string_view json) {
     const std::optional<std::string> cipher = Rijndael::FromSettings().Encrypt(json);
     return cipher ? file.WriteBytes(*cipher) : Failure{"the encryption failed"};
@@ -49,6 +33,25 @@ bool Succeeded(const Status& status) {
 }
 
 }  // namespace
+
+/// The two names under which one store may lie on disk.
+struct LocalPrefs::Variants {
+    explicit Variants(std::string_view fileName)
+        : stem(ReplaceAll(fileName, LocalPrefs::ENCRYPTION_SYMBOL, "")),
+          plain(PathWith("")),
+          encrypted(PathWith(LocalPrefs::ENCRYPTION_SYMBOL)) {}
+
+    std::string PathWith(std::string_view symbol) const {
+        return (LocalPrefs::FilesPath() + stem).append(symbol).append(LocalPrefs::filesExtension);
+    }
+
+    /// Whichever variant is on disk, as it was before the latest save.
+    StoredFile Previous() const { return plain.Previous(); }
+
+    std::string stem;
+    StoredFile plain;
+    StoredFile encrypted;
+};
 
 LocalPrefs& LocalPrefs::Data() {
     if (!*store) {
@@ -73,6 +76,8 @@ void LocalPrefs::Load(std::string_view fileName, bool encrypt) {
     const bool hasEncrypted = files.encrypted.Exists();
     currentFile = files.stem;
     loadedStoredData = false;
+    restoredPrevious = false;
+    readInPart = false;
     if (!hasPlain && !hasEncrypted) {
         ClearAll();
         Save(files.stem, encrypt);
@@ -86,13 +91,65 @@ void LocalPrefs::Load(std::string_view fileName, bool encrypt) {
     const bool plainLoaded = hasPlain && LoadPlainVariant(files.plain, encrypt);
     if (hasPlain && !plainLoaded) reportError(files.plain);
     loadedStoredData = plainLoaded;
-    if (!hasEncrypted) return;
-    if (plainLoaded && !encrypt) {
-        Succeeded(files.encrypted.Delete());
-    } else if (LoadEncryptedVariant(files.encrypted)) {
-        loadedStoredData = true;
+    if (hasEncrypted) {
+        if (plainLoaded && !encrypt) {
+            Succeeded(files.encrypted.Delete());
+        } else if (LoadEncryptedVariant(files.encrypted)) {
+            loadedStoredData = true;
+        } else {
+            reportError(files.encrypted);
+        }
+    }
+    const StoredFile& loaded = plainLoaded || !hasEncrypted ? files.plain : files.encrypted;
+    if (loadedStoredData && !IsIncomplete()) return;
+    if (FallBackToPrevious(files, loadedStoredData ? &loaded : nullptr)) {
+        Save(files.stem, encrypt);
+    } else if (loadedStoredData) {
+        KeepWhatPairs(loaded);
+    }
+}
+
+bool LocalPrefs::IsIncomplete() {
+    return std::ranges::any_of(AllTables(), [](const IPrefs* table) { return table->ListsDisagreed(); });
+}
+
+bool LocalPrefs::FallBackToPrevious(const Variants& files, const StoredFile* incomplete) {
+    const StoredFile previous = files.Previous();
+    if (!previous.Exists()) return false;
+    Content kept = std::move(content);
+    content = {};
+    const bool read = OverwriteFromText(previous.ReadText()) || OverwriteFromCipher(previous.ReadBytes());
+    if (!read || IsIncomplete()) {
+        Log::Error("[LocalPrefs] The save before, {0}, cannot be read either", previous.Location());
+        content = std::move(kept);
+        return false;
+    }
+    // A file that read in part is damaged all the same, and must not be left where the next start would read it.
+    if (incomplete) {
+        SetAside(*incomplete);
+        if (unsafeToSave) {
+            content = std::move(kept);
+            return false;
+        }
+    }
+    Log::Warning("[LocalPrefs] The save before, {0}, came back", previous.Location());
+    loadedStoredData = true;
+    restoredPrevious = true;
+    return true;
+}
+
+void LocalPrefs::KeepWhatPairs(const StoredFile& loaded) {
+    Log::Error("[LocalPrefs] {0} holds keys without values, or values without keys", loaded.Location());
+    for (IPrefs* table : AllTables()) {
+        for (const std::string& key : table->KeysWithoutValues()) AddUnique(damagedEntries, key);
+    }
+    readInPart = true;
+    if (MiniGameStorage::UseStorage()) return;
+    const std::string copy = engine::DamagedFilePath(loaded.Location());
+    if (const Status kept = engine::CopyFileWhole(loaded.Location(), copy); !kept) {
+        Log::Error("[LocalPrefs] {0}", kept.Error());
     } else {
-        reportError(files.encrypted);
+        Log::Error("[LocalPrefs] A copy of {0} as it was read is kept as {1}", loaded.Location(), copy);
     }
 }
 
@@ -156,6 +213,7 @@ bool LocalPrefs::Save(std::string_view fileName, bool encrypt) {
     const std::string json = ToJson(content).Compact();
     const bool wasSaving = static_cast<bool>(lastSave);
     // The other variant goes only once this one is safely written.
+    if (!unsafeToSave) KeepPrevious(files);
     lastSave = unsafeToSave ? Status(*unsafeToSave)
                             : (encrypt ? WriteEncrypted(files.encrypted, json) : files.plain.WriteText(json));
     if (lastSave) lastSave = (encrypt ? files.plain : files.encrypted).Delete();
@@ -164,6 +222,13 @@ bool LocalPrefs::Save(std::string_view fileName, bool encrypt) {
     if (lastSave && !wasSaving) Log::Info("[LocalPrefs] Saving works again");
     if (lastSave) onSaveFinish.Raise();
     return static_cast<bool>(lastSave);
+}
+
+void LocalPrefs::KeepPrevious(const Variants& files) {
+    const StoredFile& current = files.plain.Exists() ? files.plain : files.encrypted;
+    if (!current.Exists()) return;
+    // Without it the store is still better saved than not.
+    if (const Status kept = current.CopyTo(files.Previous()); !kept) Log::Warning("[LocalPrefs] {0}", kept.Error());
 }
 
 Status LocalPrefs::DeleteFile(std::string_view fileName) {

@@ -225,6 +225,10 @@ void Rasterizer::Plan(const DrawList& list, const Rect& frame) {
         if (batch.mask) textures.Prepare(batch.mask, true, rates.mask);
         textures.Prepare(batch.texture, batch.field.slope == 0, rates.texture);
     }
+    FindHiddenQuads(list, frame);
+}
+
+void Rasterizer::FindHiddenQuads(const DrawList& list, const Rect& frame) {
     // Textures that are sent in this frame hide nothing until the next.
     opaqueBatches.clear();
     for (const DrawBatch& batch : list.Batches()) {
@@ -248,6 +252,13 @@ bool Rasterizer::Ready(const DrawList& list, int width, int height) {
         isReady = textures.SendIfRead(batch.texture, batch.field.slope == 0, rates.texture) && isReady;
     }
     return isReady;
+}
+
+bool Rasterizer::Holds(const DrawList& list, int width, int height) {
+    FindHiddenQuads(list, Letterbox(Vec2(width, height)));
+    return std::ranges::all_of(list.Batches(), [this](const DrawBatch& batch) {
+        return IsHidden(batch) || ((!batch.mask || textures.Holds(batch.mask)) && textures.Holds(batch.texture));
+    });
 }
 
 bool Rasterizer::IsHidden(const DrawBatch& batch) const {

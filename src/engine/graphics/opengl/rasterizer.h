@@ -34,6 +34,12 @@ public:
     /// frame, whatever list it draws.
     bool Ready(const DrawList& list, int width, int height);
 
+    /// Whether the graphics card holds every texture that drawing the list would show, asking for none of them.
+    /// Batches that later opaque ones would wholly hide are left out, as drawing leaves them out.
+    bool Holds(const DrawList& list, int width, int height);
+    /// The textures that the frame drawn last left out, as they were not on the graphics card in time.
+    std::size_t MissingTextures() const { return textures.MissingInLastFrame(); }
+
     /// How many shader programs it has compiled. All of them are compiled as it starts.
     int ShaderCount() const;
 
@@ -73,6 +79,8 @@ private:
     void WarmUp();
     /// Asks for the list's textures, and finds what it draws that would not show.
     void Plan(const DrawList& list, const Rect& frame);
+    /// Finds the quads that later opaque ones hide, as far as the graphics card's copies tell which are opaque.
+    void FindHiddenQuads(const DrawList& list, const Rect& frame);
     bool IsHidden(const DrawBatch& batch) const;
     /// Adds a batch's quads to the frame's calls, as they are to be drawn.
     void Gather(const DrawList& list, const DrawBatch& batch, const Rect& frame);

@@ -206,6 +206,7 @@ std::optional<bool> TextureCache::Bind(const TexturePtr& texture, bool mipmapped
         }
         if (!loaded) {
             ++sent.late;
+            if (std::ranges::find(missing, texture.get()) == missing.end()) missing.push_back(texture.get());
             return std::nullopt;
         }
         if (loaded->error) std::rethrow_exception(loaded->error);
@@ -440,6 +441,9 @@ void TextureCache::Sweep() {
     loader.DropStale();
     if (frames == Frames::Timely) SendReadAhead();
     KeepToBudget();
+    missingInLastFrame = missing.size();
+    missing.clear();
+    cardPeak = std::max(cardPeak, CardBytes());
     ++frame;
 }
 
@@ -451,6 +455,18 @@ std::size_t TextureCache::CopyBytes() const {
             level = glm::max(level / 2, 1);
             total += BytesOf(level);
         }
+    }
+    return total;
+}
+
+bool TextureCache::HoldsAll(std::span<const TexturePtr> textures) const {
+    return std::ranges::all_of(textures, [this](const TexturePtr& texture) { return Holds(texture); });
+}
+
+std::size_t TextureCache::CardBytes() const {
+    std::size_t total = CopyBytes() + atlas.Bytes();
+    for (const auto& [original, sending] : bands) {
+        if (sending.name != 0) total += sending.loaded.Bytes();
     }
     return total;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/base/math.h"
 #include "engine/graphics/opengl/texture_atlas.h"
@@ -88,6 +89,18 @@ public:
     bool Holds(const TexturePtr& texture) const;
     /// Whether every texel of the texture is opaque, once the graphics card holds its present pixels.
     std::optional<bool> IsOpaque(const TexturePtr& texture) const;
+    /// Whether the graphics card holds the present pixels of every one of them, asking for none.
+    bool HoldsAll(std::span<const TexturePtr> textures) const;
+    /// The textures that the frame drawn last left out, as they were not on the graphics card in time, each counted
+    /// once.
+    std::size_t MissingInLastFrame() const { return missingInLastFrame; }
+    /// All that the graphics card holds for this cache: the copies with their mipmaps, the shared pages, and the
+    /// copies being sent a band at a time.
+    std::size_t CardBytes() const;
+    /// The most that `CardBytes` has been at the end of a frame.
+    std::size_t CardPeakBytes() const { return cardPeak; }
+    /// What `CardBytes` is kept to, for the window's present width.
+    std::size_t CardBudget() const { return Budget(); }
     const Uploads& Sent() const { return sent; }
     /// What the copies take in the graphics card's memory, mipmaps included. The shared pages take `Atlas().Bytes()`
     /// besides.
@@ -169,6 +182,9 @@ private:
     Uploads sent;
     TextureAtlas atlas;
     std::uint64_t serials = 0;
+    std::vector<const Texture*> missing;  ///< In this frame so far.
+    std::size_t missingInLastFrame = 0;
+    std::size_t cardPeak = 0;
 };
 
 }  // namespace engine::opengl
