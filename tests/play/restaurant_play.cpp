@@ -3,12 +3,12 @@
 #include <filesystem>
 
 #include "common/frontend/localization/stored_language.h"
-#include "engine/storage/files.h"
 #include "driver/screen_survey.h"
 #include "engine/graphics/bitmap.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/texture.h"
+#include "engine/storage/files.h"
 #include "players/restaurant/getting_around.h"
 #include "players/restaurant/menus.h"
 
