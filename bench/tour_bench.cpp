@@ -66,7 +66,7 @@ public:
         // Textures left out of a frame, not read or sent in time, and shown in a later one.
         state.counters["textures_late"] = static_cast<double>(painter.Textures().Sent().late);
         state.counters["card_peak_mb"] = static_cast<double>(cardPeak) / MEGABYTE;
-        state.counters["card_budget_mb"] = static_cast<double>(painter.Textures().Budget()) / MEGABYTE;
+        state.counters["card_budget_mb"] = static_cast<double>(painter.Textures().CardBudget()) / MEGABYTE;
         // The tour's painter is the process's one graphics context, as a player's window is, when the tour runs in a
         // process of its own as `scripts/bench` runs it.
         state.counters["player_peak_mb"] = PeakMegabytes();

@@ -127,9 +127,6 @@ public:
     /// than they are baked.
     std::size_t CardBudget() const;
     const TextureAtlas& Atlas() const { return atlas; }
-    /// What the copies may take on the graphics card, in bytes, without mipmaps: less for a window that shows the
-    /// textures smaller than they are baked.
-    std::size_t Budget() const;
 
 private:
     using Clock = std::chrono::steady_clock;
