@@ -32,7 +32,9 @@ void AddBillPaper(BillPanel& bill, const RectTransform& window) {
     bill.currentMoneyText =
         kit::AddValue(paper, "Balance", "", kit::TopBand(60, 280, 48), {.size = 32, .color = palette::MUTED});
     bill.statusText = kit::AddValue(paper, "Status", "", kit::TopBand(56, 346, 48), kit::HEADING);
-    bill.howToGoOn = kit::AddLabel(paper, "HowToGoOn", HOW_TO_GO_ON, kit::TopBand(112, 402, 60), {.size = 23}).Object();
+    Label& howToGoOn = kit::AddLabel(paper, "HowToGoOn", HOW_TO_GO_ON, kit::TopBand(116, 398, 56), {.size = 26});
+    howToGoOn.ShrinkToFit(20);
+    bill.howToGoOn = howToGoOn.Object();
     bill.payButton = kit::AddValueButton(paper, "Pay", "", kit::Bottom({340, 92}, {-4, 62}));
     bill.payButtonText = kit::CaptionOf(*bill.payButton);
     bill.canAffordColor = palette::GOOD;
