@@ -192,7 +192,7 @@ TEST_F(DayCycle, TheNoticeLeadsToAnUndriedPlateAndThenToAStain) {
 
     const int stains = WipeTheTable();
     play->Wait(2.1f);
-    play->Expect(Format("Dirts Cleaned: {0}", stains));
+    play->Expect(Format("Stains Wiped: {0}", stains));
     play->Expect("Plates Washed: 1");
 }
 

@@ -14,6 +14,7 @@
 #include "restaurant/areas/map/map_area_button.h"
 #include "restaurant/areas/map/sushi_bar_map_panel.h"
 #include "restaurant/areas/sushi_area_controller.h"
+#include "restaurant/core/game_manager.h"
 #include "restaurant/customers/customer.h"
 #include "restaurant/customers/customer_manager.h"
 #include "restaurant/day/day_manager.h"
@@ -131,6 +132,31 @@ TEST_F(TutorialPlay, ItsTextHidesNoArrowAndNoPlaceThatItNames) {
     for (const int lesson : LESSONS) EXPECT_THAT(seen->hiddenAtLastLook, testing::Contains(testing::Key(lesson)));
     EXPECT_THAT(seen->hiddenAtLastLook, testing::Contains(testing::Key(9000)));
     for (const auto& [lesson, hidden] : seen->hiddenAtLastLook) EXPECT_THAT(hidden, testing::IsEmpty()) << lesson;
+}
+
+/// The lesson of the washing line leaves its arrows over the stations while there is washing to do; once the day is
+/// over there is none, and no arrow points into the restaurant until the next day.
+TEST_F(TutorialPlay, NoArrowPointsIntoTheRestaurantOnceTheDayIsOver) {
+    Begin();
+    ASSERT_TRUE(Follow([] { return Tutorial().IsStepCompleted(90130); }));
+    ASSERT_FALSE(Tutorial().GlowingTargets().empty());
+    const auto pointedAt = std::make_shared<std::set<std::string>>();
+    const auto overSince = std::make_shared<std::optional<float>>();
+    play->OnFrame.Subscribe([pointedAt, overSince] {
+        const bool isOver = GameManager::Instance()->CurrentState() == GameState::DayEnd;
+        if (!isOver) return overSince->reset();
+        if (!*overSince) *overSince = Time::RealNow();
+        if (Time::RealNow() - **overSince < 0.5f) return;
+        for (const SpriteRenderer* picture : FindAll<SpriteRenderer>()) {
+            const GameObject& arrow = picture->Object();
+            const GameObject* marker = arrow.Parent();
+            if (arrow.Name() != "Arrow" || !marker || marker->Name() != "TutorialMarker" || !marker->Parent()) continue;
+            if (picture->IsEnabled() && !marker->Parent()->GetComponent<RectTransform>())
+                pointedAt->insert(marker->Parent()->Name());
+        }
+    });
+    playtest::AutoPlayer(*play).PlayUntilMorningOf(2);
+    EXPECT_THAT(*pointedAt, testing::IsEmpty());
 }
 
 TEST_F(TutorialPlay, TheBellGlowsAsItsLessonSetsIt) {
