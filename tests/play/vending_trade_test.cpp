@@ -294,6 +294,21 @@ TEST_F(VendingTrade, AKeyReplacesTheSelectionOrGoesInAtTheCaret) {
         press(c.keys);
         EXPECT_EQ(field.GetText(), c.shown) << c.typed << " + " << c.keys;
     }
+
+    // Six characters take no further digit, and a dot takes no second, whatever is selected.
+    const struct {
+        const char* typed;
+        int anchor, caret;
+        const char* keys;
+        const char* shown;
+    } selected[] = {{"123456", 1, 2, "7", "$123456"}, {"12.5", 1, 5, ".", "$12.5"}, {"12.5", 1, 5, "3", "$3"}};
+    for (const auto& c : selected) {
+        pad.OnClearPressed();
+        press(c.typed);
+        pad.priceInput->SetSelection(c.anchor, c.caret);
+        press(c.keys);
+        EXPECT_EQ(field.GetText(), c.shown) << c.typed << " + " << c.keys;
+    }
 }
 
 TEST_F(VendingTrade, TheTruckKeepsItsLoadWhenDrivenAndCalled) {

@@ -190,6 +190,8 @@ TEST_F(PopUps, TheDevelopersListOpensOnNothingAndAMiddleClickDoesNotKeepItFromCl
     popUp = OpenActionsAt({0, 0});
     Click(OnScreen(NOWHERE));
     Press(PointerButton::Middle);
+    EXPECT_TRUE(popUp) << "it shrinks away as before";
+    EXPECT_GT(popUp->Object().LocalScale().x, 0.f);
     RunFor(0.4f);
     EXPECT_FALSE(popUp);
 }
