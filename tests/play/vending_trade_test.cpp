@@ -396,21 +396,21 @@ TEST_F(VendingTrade, ABoxInTheTruckComesToRestOnWhatLiesUnderItsMiddle) {
         }
     };
 
-    // A box let go so that only its corner lies on another.
+    // Boxes let go so that only a corner of each lies on another, a little or a sliver of it.
     Travel(*play, AreaType::Market);
-    Stock().AddItem(Goods(0).id, 1, 2);
-    Stock().AddItem(Goods(1).id, 1, 2);
+    for (int kind = 0; kind < 3; ++kind) Stock().AddItem(Goods(kind).id, 1, 2);
     play->Wait(1);
     const BoxList bought(BoxFactory::Instance()->GetAllBoxes());
-    ASSERT_EQ(bought.size(), 2u);
-    play->Drag(*bought[0], Target::InWorld(Truck().Position() + Vec3(-1, 1, 0)));
+    ASSERT_EQ(bought.size(), 3u);
+    play->Drag(*bought[0], Target::InWorld(Truck().Position() + Vec3(1.5f, 1, 0)));
     play->Wait(1.5f);
     const float floor = bought[0]->col2D->Bounds().min.y;
     const Rect under = bought[0]->col2D->Bounds();
-    const float overhang = bought[1]->col2D->Bounds().Width() / 2 - 0.2f;
-    play->Drag(*bought[1], Target::InWorld({under.max.x + overhang, under.max.y + 2.5f, 0}));
+    const float rightHalf = bought[1]->col2D->Bounds().Width() / 2, leftHalf = bought[2]->col2D->Bounds().Width() / 2;
+    play->Drag(*bought[1], Target::InWorld({under.max.x + rightHalf - 0.2f, under.max.y + rightHalf + 0.3f, 0}));
+    play->Drag(*bought[2], Target::InWorld({under.min.x - leftHalf + 0.02f, under.max.y + leftHalf + 0.3f, 0}));
     play->Wait(2);
-    ASSERT_EQ(Truck().GetStoredBoxes().size(), 2u);
+    ASSERT_EQ(Truck().GetStoredBoxes().size(), 3u);
     expectAllFirm(floor);
 
     // A load that has settled, whose box under another is emptied.
