@@ -1,4 +1,5 @@
 #include "common/core/ledger/event_data_manager.h"
+#include "common/frontend/localization/stored_language.h"
 #include "driver/screen_survey.h"
 #include "engine/graphics/camera.h"
 #include "engine/physics/collider.h"
@@ -8,8 +9,10 @@
 #include "play/restaurant_play.h"
 #include "restaurant/areas/cameras/camera_drag_controller.h"
 #include "restaurant/areas/cursor/cursor_manager.h"
+#include "restaurant/areas/curtain_controller.h"
 #include "restaurant/areas/map/sushi_bar_map_panel.h"
 #include "restaurant/areas/sushi_area_controller.h"
+#include "restaurant/customers/bubble/order_bubble.h"
 #include "restaurant/day/bills/bill_manager.h"
 #include "restaurant/day/bills/bill_panel.h"
 #include "restaurant/day/day_manager.h"
@@ -140,6 +143,20 @@ TEST_P(AreasPlay, TheBarOpensOnlyWithTheBillPaidAndTomorrowsNeedsUnlocked) {
     EXPECT_EQ(EventDataManager::Instance()->GetCurrentDay(), day + 1);
 }
 
+/// The map is opened behind the curtain, which would turn the opening away and leave no way out of the day. A
+/// pointer's press cannot get through the running curtain; the button is worked here as the engine lets code do it.
+TEST_P(AreasPlay, TheMapButtonWorkedWhileTheCurtainRunsKeepsTheWayIntoTown) {
+    DayManager::Instance()->ForceEndDay();
+    play->Wait(3);
+    play->Click("OK");
+    play->Wait(1);
+    play->Tap(Key::Q);
+    ASSERT_TRUE(CurtainController::Instance()->IsTransitioning());
+    GameObject::Find("OpenMapButton")->GetComponent<Button>()->Click();
+    WaitForCurtain();
+    OpenMap();
+}
+
 /// What a press could reach under the open-map button: the objects that take presses and share some of its place.
 std::string UsedUnderTheMapButton() {
     const GameObject& button = *GameObject::Find("OpenMapButton");
@@ -186,7 +203,59 @@ TEST_P(AreasPlay, TheOpenMapButtonCoversNothingThatThePlayerUses) {
     check("ToolShop");
 }
 
+/// What the parts of a button in the top bar hide of the guests' orders and, in the washing area, of the towels.
+std::string HiddenByButton(const char* name) {
+    std::string hidden;
+    for (const Rect& part : PartsOnScreen(*GameObject::Find(name))) {
+        for (const OrderBubble* bubble : FindAll<OrderBubble>()) {
+            const std::vector<Rect> order = PartsOnScreen(bubble->Object());
+            if (std::ranges::any_of(order, [&part](const Rect& piece) { return piece.Overlaps(part); }))
+                hidden += "an order ";
+        }
+        const bool atTheSink = SushiAreaController::Instance()->CurrentArea() == Dish;
+        if (atTheSink && part.Overlaps(TowelLineOnScreen())) hidden += "the towels ";
+    }
+    return hidden;
+}
+
+/// The button that closes the bar early says what it does, and neither it nor its words cover the first guest's order
+/// or the towels on the line.
+TEST_P(AreasPlay, TheButtonThatClosesEarlyHidesNoOrderAndNoTowel) {
+    play->Click("Bell");
+    ASSERT_TRUE(play->WaitUntil([] { return !FindAll<OrderBubble>().empty(); }, 5));
+    play->Wait(2);
+    EXPECT_EQ(HiddenByButton("OverBusiness"), "") << "at the counter";
+    GoTo(Dish);
+    EXPECT_EQ(HiddenByButton("OverBusiness"), "") << "at the sink";
+}
+
+TEST_P(AreasPlay, TheButtonToTheMapAfterTheDayHidesNoTowel) {
+    DayManager::Instance()->ForceEndDay();
+    play->Wait(3);
+    play->Click("OK");
+    play->Wait(1);
+    GoTo(Dish);
+    ASSERT_TRUE(Target("OpenMapButton").Find());
+    EXPECT_EQ(HiddenByButton("OpenMapButton"), "");
+}
+
 INSTANTIATE_TEST_SUITE_P(, AreasPlay, EveryDevice(), DeviceName);
+
+using MapInChinese = RestaurantPlay;
+
+/// A place's tooltip is in the player's language, like its name plate.
+TEST_F(MapInChinese, APlacesTooltipIsInThePlayersLanguage) {
+    Restart(PointerDevice::Mouse);
+    StoreLanguage("zh_s");
+    StartRestaurant({.firstScene = "Game", .tutorialEnabled = false});
+    play->Wait(0.1f);
+    SushiBarMapPanel::Open();
+    WaitForCurtain();
+    play->Move("House");
+    play->Wait(0.5f);
+    EXPECT_TRUE(play->Shows("支付今天的账单。"));
+    EXPECT_FALSE(play->Shows("Pay today's bill."));
+}
 
 }  // namespace
 }  // namespace game

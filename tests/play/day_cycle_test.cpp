@@ -129,7 +129,10 @@ TEST_F(DayCycle, TheClosingNoticeLeadsToTheLastCustomerAndTheSummaryCountsTheDay
     play->Wait(0.5f);
     play->Expect("1,234");
     play->Expect("3 minutes 59 seconds remaining");
-    StockManager::Instance()->LoadStockData({{Catalogue::Shipped().FindIngredient("Tuna")->ingredientID, -2}});
+    // Cooked rice cannot be bought but can be cooked, so it is worth a warning; what is grilled or fried to order is
+    // not.
+    const auto idOf = [](std::string_view name) { return Catalogue::Shipped().FindIngredient(name)->ingredientID; };
+    StockManager::Instance()->LoadStockData({{idOf("Tuna"), -2}, {idOf("Rice"), 4}});
     DaySummaryTracker::Instance()->RecordPlateDelivered(PlateTier::Red, 200);
     DaySummaryTracker::Instance()->RecordOrderCompleted(230);
     CustomerManager::Instance()->SpawnCustomer();
@@ -159,7 +162,7 @@ TEST_F(DayCycle, TheClosingNoticeLeadsToTheLastCustomerAndTheSummaryCountsTheDay
     EXPECT_GT(WipeTheTable(), 0);
     play->Wait(2.1f);
     for (const char* line : {"Day 4 Completed!", "Orders Completed: 1", "Orders Failed: 1", "Total Orders: 1",
-                             "Money Earned: ¥230", "Red Plates: x1  (¥200)", "Gold Plates: -", "-2 left"}) {
+                             "Money Earned: ¥230", "Red Plates: x1  (¥200)", "Gold Plates: -", "-2 left", "4 left"}) {
         EXPECT_TRUE(play->Shows(line)) << line;
     }
     EXPECT_FALSE(play->Shows("Grilled"));
@@ -213,7 +216,7 @@ TEST_F(DayCycle, TheStatusDisplayOffersTheBookInTheKitchenAndDoesNotRepeatANotic
 TEST_F(DayCycle, TheBooksSeasonTabsStayClearOfTheBarAboveIt) {
     Begin(35, 1000);
     GoTo(SushiAreaType::Kitchen);
-    const GameObject* caption = GameObject::Find("GameCanvas/OverBusiness/Caption");
+    const GameObject* caption = GameObject::Find("GameCanvas/OverBusiness/Face/Caption");
     ASSERT_TRUE(caption && playtest::FindOnScreen(*caption));
     play->Click("RecipeBookButton");
     play->Wait(1);
@@ -225,8 +228,8 @@ TEST_F(DayCycle, TheBooksSeasonTabsStayClearOfTheBarAboveIt) {
         }
     }
 
-    // The caption under the button that closes for today is not left peeking out between the tabs, and it is back
-    // once the book is closed.
+    // The words on the button that closes for today are not left peeking out between the tabs, and they are back once
+    // the book is closed.
     if (const std::optional<Rect> shown = playtest::FindOnScreen(*caption)) {
         for (const Ref<Button>& tab : RecipeBookUI::Instance()->seasonTabs.values) {
             EXPECT_FALSE(RectTransform::Of(*tab).ScreenRect().Overlaps(*shown)) << tab->Object().Name();

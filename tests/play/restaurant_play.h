@@ -21,10 +21,18 @@ protected:
     /// By the arrow buttons.
     void GoTo(SushiAreaType area);
     void WaitForCurtain();
+    /// Until `std::filesystem::remove_all` takes it away, a folder stands where the first slot's file goes, and no save
+    /// of it can succeed.
+    static void BlockTheFirstSlot();
 
     void TearDown() override;
 
     LogCapture errors{LogLevel::Error};
 };
+
+/// What an object and everything under it shows of itself, in pixels of the frame.
+std::vector<Rect> PartsOnScreen(const GameObject& object);
+/// The line of towels over the washing area, from one end of its rope to the other, as the backdrop draws it.
+Rect TowelLineOnScreen();
 
 }  // namespace game

@@ -33,18 +33,6 @@ constexpr int LESSONS[] = {9001,  90051, 9005,  90060, 90070, 90080, 90085,
                            90090, 90100, 90110, 90115, 90120, 90125, 90130};
 constexpr int MIDDLE_LESSON[] = {90100};
 
-/// The first towels on the line above the washing area, as the backdrop draws them: pixels from its top left corner.
-Rect TowelsOnScreen(int count = 1) {
-    constexpr float SPACING = 150;
-    const SpriteRenderer& backdrop = *GameObject::Find("Dish Area/Backdrop")->GetComponent<SpriteRenderer>();
-    const Rect picture = backdrop.Bounds();
-    const float unitsPerPixel = picture.Width() / backdrop.sprite->PixelSize().x;
-    const Vec2 topLeft(picture.min.x, picture.max.y);
-    const Vec2 last(710 + SPACING * static_cast<float>(count - 1), -59);
-    const Rect towels{topLeft + Vec2(630, -127) * unitsPerPixel, topLeft + last * unitsPerPixel};
-    return Camera::Main()->WorldToScreenTransform().Apply(towels);
-}
-
 class TutorialPlay : public RestaurantPlay {
 protected:
     static TutorialManager& Tutorial() { return *TutorialManager::Instance(); }
@@ -131,8 +119,7 @@ TEST_F(TutorialPlay, ItsTextHidesNoArrowAndNoPlaceThatItNames) {
                        Screen::FRAME.max};
         if (isCovered(bar)) hidden.insert("top bar");
         if (SushiAreaController::Instance()->CurrentArea() == SushiAreaType::Dish) {
-            constexpr int TOWELS = 5;
-            if (isCovered(TowelsOnScreen(TOWELS))) hidden.insert("towels");
+            if (isCovered(TowelLineOnScreen())) hidden.insert("towels");
             const std::optional<Rect> belt = playtest::FindOnScreen(*GameObject::Find("ConveyorBelt/Bed"));
             if (belt && isCovered(*belt)) hidden.insert("belt");
         }
@@ -256,11 +243,14 @@ TEST_F(TutorialPlay, BlocksTheWorldTravelAndASecondCustomerUntilItIsSkipped) {
     play->Wait(200);
     EXPECT_EQ(CurrentSushiArea(), SushiAreaType::Order);
     EXPECT_EQ(CustomerManager::Instance()->ActiveCustomerCount(), 1);
+    EXPECT_FALSE(Target("OverBusiness").Find()) << "the day cannot be closed in the middle of a lesson";
 
     play->KeyDown(Key::LeftAlt);
     play->Tap(Key::Digit3);
     EXPECT_TRUE(Tutorial().AreAllStepsCompleted());
     EXPECT_TRUE(Tutorial().GlowingTargets().empty());
+    play->Wait(0.5f);
+    EXPECT_TRUE(Target("OverBusiness").Find());
     GoTo(SushiAreaType::Kitchen);
 }
 
@@ -282,7 +272,7 @@ TEST_F(TutorialPlay, TheRereadButtonLiesOnNeitherTheBooksTabsNorTheWashingLine) 
     }));
     play->Wait(1);
     ASSERT_TRUE(reread());
-    EXPECT_FALSE(TowelsOnScreen().Overlaps(*reread()));
+    EXPECT_FALSE(TowelLineOnScreen().Overlaps(*reread()));
 }
 
 TEST_F(TutorialPlay, AStepFinishedDuringASecondReadingStillLeadsOn) {

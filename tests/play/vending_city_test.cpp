@@ -1,12 +1,17 @@
+#include "common/core/extensions/string_extensions.h"
 #include "common/core/floating_text/floating_text_model.h"
 #include "common/core/tooltips/tooltip_ui.h"
 #include "common/frontend/localization/stored_language.h"
+#include "common/frontend/localization/translate.h"
 #include "driver/screen_survey.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/text/utf8.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "players/vending/errands.h"
 #include "scenes/common/ui_kit.h"
 #include "vending/core/day_controller.h"
 #include "vending/core/districts/area_controller.h"
@@ -16,6 +21,7 @@
 #include "vending/machines/conditions/machine_durability.h"
 #include "vending/machines/machine_model.h"
 #include "vending/machines/ownership/machine_ownership_model.h"
+#include "vending/machines/ownership/machine_unlock_controller.h"
 #include "vending/machines/upgrades/machine_upgrade_model.h"
 #include "vending/trade/item_controller.h"
 #include "vending/trade/item_model.h"
@@ -237,6 +243,54 @@ TEST_F(CityTest, DistrictsAndMakesExplainThemselves) {
     EXPECT_TRUE(HoverShows("Makes/Orange", "Auto Money Collect"));
 }
 
+TEST_F(CityTest, TheStreetsHintSaysThatSalesWaitInTheMachineForCollect) {
+    for (const char* language : {"en", "de", "zh_s"}) {
+        SCOPED_TRACE(language);
+        Launch({}, language);
+        playtest::vending::Travel(*play, STREET);
+        const GameObject& hint = *GameObject::Find("MachineSteps/Hint");
+        bool namesCollect = false;
+        for (const Label* line : hint.GetComponentsInChildren<Label>()) {
+            EXPECT_FALSE(line->Overflows()) << line->GetText();
+            namesCollect |= line->GetText() == T("Sales wait in each machine until you click it and press Collect.");
+        }
+        EXPECT_TRUE(namesCollect);
+        EXPECT_TRUE(play->Shows(T("Collect")));
+    }
+}
+
+TEST_F(CityTest, AMakesTipKeepsEachUpgradeWholeAndLeavesTheMakesAndOffersInSight) {
+    Unlock(STREET);
+    Click("SalarymanCentral_1");
+    const TooltipUI& tip = *TooltipUI::Instance();
+    const auto rectOf = [](const std::string& name) { return RectTransform::Of(*GameObject::Find(name)).ScreenRect(); };
+    for (const MachineType make : {MachineType::Blue, MachineType::Purple, MachineType::Orange}) {
+        SCOPED_TRACE(EnumName(make));
+        // Where a person reads the card's name.
+        const Rect card = rectOf(Format("Makes/{0}", make));
+        play->Move(Target::Pixel(card.Center().x + 30, card.min.y + 40));
+        play->Wait(0.3f);
+        ASSERT_TRUE(tip.elementTransform->Object().IsActive());
+        const Rect shown = tip.elementTransform->ScreenRect();
+        for (const char* other : {"Makes/Blue", "Makes/Purple", "Makes/Orange", "Offers/Offer1", "Offers/Offer2",
+                                  "Offers/Offer3", "Offers/Offer4"}) {
+            EXPECT_FALSE(shown.Overlaps(rectOf(other))) << "The tip covers " << other;
+        }
+        const TextLayout& body = tip.bodyText->Layout();
+        const std::u32string plain = DecodeUtf8(body.PlainText());
+        const auto* data = MachineUnlockController::Instance()->machineDataLibrary.GetMachineDataByType(make);
+        for (const auto* upgrade : data->availableUpgrades) {
+            const std::u32string name = DecodeUtf8(ToSpacedString(upgrade->type));
+            std::u32string kept = name;
+            std::ranges::replace(kept, U' ', U'\u00A0');
+            const std::size_t first = plain.find(kept) != std::u32string::npos ? plain.find(kept) : plain.find(name);
+            ASSERT_NE(first, std::u32string::npos) << EnumName(upgrade->type);
+            const auto lineOf = [&](std::size_t index) { return body.Caret(static_cast<int>(index)).min.y; };
+            EXPECT_EQ(lineOf(first), lineOf(first + name.size() - 1)) << EnumName(upgrade->type) << " is cut in two";
+        }
+    }
+}
+
 TEST_F(CityTest, TheStreetsSignsAndAChoresInstructionFollowTheLanguage) {
     Restart();
     StoreLanguage("de");
@@ -330,6 +384,28 @@ TEST_F(CityTest, ANoticeStillFadingLiesOverNoMachineCard) {
             EXPECT_FALSE(place && place->Overlaps(card)) << notice->text->GetText() << " over " << EnumName(make);
         }
     }
+}
+
+TEST_F(CityTest, AnUnlocksNoticeLiesOverNoneOfTheStreetsMachines) {
+    const auto expectClearOfMachines = [this](AreaType district, const std::string& notice) {
+        SCOPED_TRACE(notice);
+        EXPECT_TRUE(play->Shows(notice));
+        const Camera& camera = *Camera::Main();
+        for (const FloatingTextModel* text : FindAll<FloatingTextModel>()) {
+            const std::optional<Rect> place = playtest::FindOnScreen(text->Object());
+            for (const VendingMachineModel* machine : AreaController::Instance()->FindArea(district)->allMachines) {
+                const Rect spot = machine->OwnershipModel().lockedVisual->Bounds();
+                const Rect shown{camera.WorldToScreen(spot.min), camera.WorldToScreen(spot.max)};
+                EXPECT_FALSE(place && place->Overlaps(shown)) << text->text->GetText() << " over " << machine->GUID();
+            }
+        }
+    };
+    Unlock(AreaType::KomorebiHomes);
+    expectClearOfMachines(AreaType::KomorebiHomes, "Free Unlock!");
+    Click("OpenMap");
+    play->Wait(3);
+    Unlock(STREET);
+    expectClearOfMachines(STREET, "-$400");
 }
 
 TEST_F(CityTest, AMachinesMenuLeavesTheNextMachineInSight) {

@@ -5,7 +5,10 @@
 #include "common/frontend/audio/sfx_helper.h"
 #include "common/frontend/localization/translate.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/graphics/camera.h"
+#include "engine/ui/rect_transform.h"
 #include "vending/core/earning_controller.h"
+#include "vending/core/screens/status_labels.h"
 
 namespace game::vending {
 namespace {
@@ -22,11 +25,24 @@ constexpr NoticeStyle REFUSAL{&ColorDataLibrary::negative, "common/refuse", 40, 
 constexpr NoticeStyle SHORT_OF_MONEY{&ColorDataLibrary::defaultColor, "common/refuse"};
 constexpr NoticeStyle PAYMENT{&ColorDataLibrary::negative, "common/purchase"};
 
-void ShowNotice(const std::string& message, const NoticeStyle& style) {
+/// Below the balance by about a notice's height, so that it rises to the balance's edge as it fades.
+constexpr float BELOW_BALANCE = 45;
+
+/// None: at the pointer.
+std::optional<Vec3> BalancePoint() {
+    const auto* balance = FindFirst<MoneyUIUpdater>();
+    const Camera* camera = Camera::Main();
+    if (!balance || !camera) return std::nullopt;
+    const Rect place = RectTransform::Of(*balance).ScreenRect();
+    return camera->ScreenToWorld({place.Center().x, place.min.y - BELOW_BALANCE});
+}
+
+void ShowNotice(const std::string& message, const NoticeStyle& style, bool atBalance = false) {
     auto* spawner = FloatingTextSpawner::Instance();
     auto* colors = ColorDatabase::Instance();
     if (!spawner || !colors) return;
-    spawner->SpawnText(message, colors->Library.*style.color, nullptr, true, {}, style.rise, style.duration);
+    const std::optional<Vec3> point = atBalance ? BalancePoint() : std::nullopt;
+    spawner->SpawnText(message, colors->Library.*style.color, nullptr, !point, point, style.rise, style.duration);
     PlayCitySound(style.sound);
 }
 
@@ -40,18 +56,22 @@ void ShowRefusal(std::string_view message) {
     ShowNotice(T(message), REFUSAL);
 }
 
+void ShowGoodNewsAtBalance(std::string_view message) {
+    ShowNotice(T(message), GOOD_NEWS, true);
+}
+
 void ClearNotices() {
     if (auto* spawner = FloatingTextSpawner::Instance()) spawner->Clear();
 }
 
-bool TryPay(float dollars) {
+bool TryPay(float dollars, bool showAtBalance) {
     EarningController& earnings = *EarningController::Instance();
     if (earnings.Money() < dollars) {
         ShowNotice(T("Not enough money!"), SHORT_OF_MONEY);
         return false;
     }
     earnings.DecreaseMoney(dollars);
-    ShowNotice(Format("-${0}", dollars), PAYMENT);
+    ShowNotice(Format("-${0}", dollars), PAYMENT, showAtBalance);
     return true;
 }
 

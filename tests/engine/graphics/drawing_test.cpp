@@ -478,9 +478,9 @@ TEST(EngineEnd, LeavesNoTexturesCopiesOrPixelsBehind) {
     EXPECT_EQ(opengl::TextureCache::AllCopies(), 0u);
 }
 
-/// A frame of a scene just entered would otherwise show its background a few frames before a picture that takes long
-/// to read. The window keeps the scene before on the screen until the picture is there, or its black at the start.
-TEST_F(DrawingTest, AWindowShowsASceneJustEnteredOnceItsPicturesAreRead) {
+/// A frame of a scene just entered would otherwise show its background a few frames before a texture that takes long
+/// to read. The window keeps the scene before on the screen until the texture is there, or its black at the start.
+TEST_F(DrawingTest, AWindowShowsASceneJustEnteredOnceItsTexturesAreRead) {
     const std::string path = dataFolder.Path() + "/noise.png";
     ASSERT_TRUE(Noise(2048, 1024).SavePng(path));
     Scenes::Add("Before", [] { Spawn<Camera>("Camera").background = RED; });
@@ -532,25 +532,69 @@ TEST_F(DrawingTest, AWindowShowsASceneJustEnteredOnceItsPicturesAreRead) {
     glDeleteRenderbuffers(1, &storage);
 }
 
-/// While a window holds the frame of the scene before, the pictures of the scene entered that it has sent already are
+/// A panel switched on in a scene already shown, with a texture that takes long to read, would show its quick parts a
+/// few frames before that one. The window keeps the frame before until all of it is on the graphics card.
+TEST_F(DrawingTest, AWindowShowsAPanelSwitchedOnOnceAllItsTexturesAreThere) {
+    const std::string path = dataFolder.Path() + "/spread.png";
+    ASSERT_TRUE(Noise(2048, 1024).SavePng(path));
+    camera.background = RED;
+    CaptureFrame(16, 9);  // Makes the screenshots' context current.
+    GLuint storage = 0;
+    glGenRenderbuffers(1, &storage);
+    glBindRenderbuffer(GL_RENDERBUFFER, storage);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGB8, 192, 108);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage);
+    const auto pixelAt = [](int x, int y) {
+        Pixel pixel;
+        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+        return pixel;
+    };
+    ScenePainter window;
+    for (int frame = 0; frame < 300 && pixelAt(96, 54) != ToPixel(RED); ++frame) window.Paint(192, 108);
+    ASSERT_THAT(pixelAt(96, 54), Shows(RED));
+
+    // Made in memory, the card is there at once; the spread is read from its file.
+    GameObject& panel = root.AddChild("Panel");
+    AddSprite(panel, "Spread", MakeSprite(std::make_shared<Texture>(path, 64, 32), 10));
+    AddSprite(panel, "Card", WhiteSprite(), {-7, 0}).Object().SetLocalScale(2);
+    Step();
+    bool isShown = false;
+    for (int frame = 0; frame < 3000 && !isShown; ++frame) {
+        window.Paint(192, 108);
+        const bool isCardShown = pixelAt(26, 54) != ToPixel(RED);
+        const bool isSpreadShown = pixelAt(96, 54) != ToPixel(RED);
+        EXPECT_EQ(isCardShown, isSpreadShown) << "in frame " << frame << " of the panel";
+        isShown = isCardShown && isSpreadShown;
+        if (!isShown) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(isShown);
+    EXPECT_EQ(window.IncompleteFrames(), 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(1, &storage);
+}
+
+/// While a window holds the frame of the scene before, the textures of the scene entered that it has sent already are
 /// kept, although together with the scene before they exceed the budget: otherwise, while it waits for the last of
 /// them, it would free those sent first and read them again.
-TEST_F(DrawingTest, AScenesPicturesAreKeptWhileTheSceneBeforeIsHeld) {
+TEST_F(DrawingTest, AScenesTexturesAreKeptWhileTheSceneBeforeIsHeld) {
     // In a window a tenth of the frame's width, each is held at 320 by 320 texels, and three of them exceed the budget.
     // The larger file takes longer to read.
-    const auto addPicture = [this](const char* name, int fileSide) {
+    const auto addTextured = [this](const char* name, int fileSide) {
         const std::string path = dataFolder.Path() + "/" + name + ".png";
         EXPECT_TRUE(Bitmap(fileSide, fileSide, {255, 0, 0, 128}).SavePng(path));
         return &AddSprite(root, name, MakeSprite(std::make_shared<Texture>(path, 3200, 3200), 100)).Object();
     };
-    GameObject* before = addPicture("before", 320);
-    GameObject* entered[] = {addPicture("first", 320), addPicture("second", 320), addPicture("last", 2400)};
+    GameObject* before = addTextured("before", 320);
+    GameObject* entered[] = {addTextured("first", 320), addTextured("second", 320), addTextured("last", 2400)};
     DrawList held;
-    for (GameObject* picture : entered) picture->SetActive(false);
+    for (GameObject* sprite : entered) sprite->SetActive(false);
     DrawScene(held);
     DrawList list;
     before->SetActive(false);
-    for (GameObject* picture : entered) picture->SetActive(true);
+    for (GameObject* sprite : entered) sprite->SetActive(true);
     DrawScene(list);
     CaptureFrame(16, 9);  // Makes the screenshots' context current.
 

@@ -134,7 +134,7 @@ TEST_F(TextureLoaderTest, AskingTwiceReadsOnceAndAskingForLevelsReadsAgain) {
     EXPECT_FALSE(loader.IsRequested(texture));
 }
 
-/// A large picture can take longer to read than a frame lasts, so a frame with a deadline leaves the reading to the
+/// A large texture can take longer to read than a frame lasts, so a frame with a deadline leaves the reading to the
 /// loader's threads and only waits for them. One that waits for every texture reads it on the spot when no thread has
 /// begun it: with no thread of its own, nothing is read until then.
 TEST_F(TextureLoaderTest, OnlyAFrameThatWaitsForEveryTextureReadsOneOnItsOwnThread) {

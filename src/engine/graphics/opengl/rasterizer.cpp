@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <ranges>
+#include <utility>
 
 #include "engine/graphics/opengl/gl.h"
 #include "engine/graphics/opengl/occlusion.h"
@@ -195,7 +196,7 @@ void Rasterizer::Draw(const DrawList& list, int width, int height) {
 
     const Rect frame = Letterbox(Vec2(width, height));
     SetBox(glViewport, frame);
-    textures.BeginFrame(static_cast<int>(frame.Size().x));
+    if (!std::exchange(isFrameStarted, false)) textures.BeginFrame(static_cast<int>(frame.Size().x));
     Plan(list, frame);
     const Vec2 scale = frame.Size() / Screen::SIZE;
     cores.clear();
@@ -241,6 +242,8 @@ void Rasterizer::FindHiddenQuads(const DrawList& list, const Rect& frame) {
 
 bool Rasterizer::Ready(const DrawList& list, int width, int height) {
     const Rect frame = Letterbox(Vec2(width, height));
+    textures.BeginFrame(static_cast<int>(frame.Size().x));
+    isFrameStarted = true;
     Plan(list, frame);
     const Vec2 scale = frame.Size() / Screen::SIZE;
     bool isReady = true;

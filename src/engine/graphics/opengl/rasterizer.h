@@ -21,7 +21,7 @@ class Rasterizer {
 public:
     /// Whether small textures are drawn from shared pages, so that consecutive batches of them take one draw call, and
     /// blended quads are cut down to what is not clear in their textures, so that fewer pixels are blended. Neither
-    /// changes the picture beyond rounding; drawing without them is for comparison.
+    /// changes what is drawn beyond rounding; drawing without them is for comparison.
     enum class Economy { Full, None };
 
     explicit Rasterizer(TextureCache::Frames frames = TextureCache::Frames::Whole, Economy economy = Economy::Full);
@@ -29,8 +29,9 @@ public:
     /// Draws into the bound framebuffer, letterboxed.
     void Draw(const DrawList& list, int width, int height);
     Bitmap DrawToBitmap(const DrawList& list, int width, int height);
-    /// Asks for the textures that drawing the list would show, and sends those that are read, in the time that the
-    /// frame drawn last leaves for sending. Returns whether the graphics card holds them all.
+    /// Starts a frame: asks for the textures that drawing the list would show, and sends those that are read, in the
+    /// frame's time for sending. Returns whether the graphics card holds them all. The `Draw` that follows is the same
+    /// frame, whatever list it draws.
     bool Ready(const DrawList& list, int width, int height);
 
     /// Whether the graphics card holds every texture that drawing the list would show, asking for none of them.
@@ -97,6 +98,7 @@ private:
     std::vector<std::optional<Rect>> covered;  ///< By quad: a box of the frame that a later quad overwrites.
     std::optional<Shader> shaders[2][2];       ///< By distance field, then by mask.
     bool isBlending = true;
+    bool isFrameStarted = false;  ///< By `Ready`, for the `Draw` that follows.
     int trimmedQuads = 0;
 };
 

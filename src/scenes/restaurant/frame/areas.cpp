@@ -78,15 +78,10 @@ void AddWayTo(Canvas& canvas, SushiAreaType from, SushiAreaType to, Side side, f
     button.labelObject->SetActive(false);
 }
 
-/// In the top bar, as tall as its other items, between the lanterns over the counter and left of the pause button.
-/// There it covers no station, cloth or shelf in any area or shop, wherever the kitchen has been panned to, and it
-/// leaves room on its left for the reward buttons.
+/// As tall as the bar's other items, it covers no station, cloth or shelf in any area or shop, wherever the kitchen has
+/// been panned to, and it leaves room on its left for the reward buttons.
 void AddOpenMapButton(Canvas& canvas) {
-    Button& button = kit::MakeButton(kit::AddGroup(canvas, "OpenMapButton", kit::TopRight({280, 76}, {-610, -13})),
-                                     kit::ButtonStyle::Gold);
-    kit::AddIcon(*button.face, "Icon", kit::Icon("map"), kit::Left({52, 52}, {20, 0}));
-    kit::AddLabel(*button.face, "Caption", "City Map", kit::Inset(80, 16, 4, 4), {.size = 30});
-
+    Button& button = AddDayButton(canvas, "OpenMapButton", kit::Icon("map"), "City Map", kit::ButtonStyle::Gold);
     auto& opener = button.Object().AddComponent<OpenMapButton>();
     opener.sfxHelper = button.Object().AddComponent<SFXHelper>();
     opener.clickSound = Sound("common/page");
@@ -108,6 +103,15 @@ void AddGameCanvas(Stage& stage) {
 }
 
 }  // namespace
+
+Button& AddDayButton(Canvas& canvas, std::string name, SpritePtr icon, const std::string& caption,
+                     kit::ButtonStyle style) {
+    Button& button =
+        kit::MakeButton(kit::AddGroup(canvas, std::move(name), kit::TopRight({300, 76}, {-610, -13})), style);
+    kit::AddIcon(*button.face, "Icon", std::move(icon), kit::Left({52, 52}, {16, 0}));
+    kit::AddLabel(*button.face, "Caption", caption, kit::Inset(74, 12, 4, 4), {.size = 30});
+    return button;
+}
 
 void BuildAreas(Stage& stage) {
     AddCameraAndAreas(stage);

@@ -4,11 +4,11 @@
 #include "restaurant/dishwashing/basins/rinse_station.h"
 #include "restaurant/dishwashing/basins/soaking_station.h"
 #include "restaurant/dishwashing/racks/drying_station.h"
-#include "restaurant/kitchen/book/recipe_book_ui.h"
 #include "restaurant/platform/launch/game_entry.h"
 #include "restaurant/platform/rewards/dishwashing_shortcuts.h"
 #include "restaurant/platform/rewards/reward_buttons.h"
 #include "scenes/common/ui_kit.h"
+#include "scenes/restaurant/frame/areas.h"
 
 namespace game {
 namespace {
@@ -18,19 +18,6 @@ const Vec2 BUTTON_SIZE{84, 84};
 const Vec2 BESIDE_STATION{1.9f, 2.3f};
 /// Above the dimming of the drying view, so that the dish in it can be dried too.
 constexpr int SHORTCUT_SORTING_ORDER = 140;
-
-/// The recipe book's season tabs hang where this caption would peek out between them, so it waits while the book is
-/// open.
-class CaptionBehindTheBook : public Component {
-public:
-    Ref<GameObject> caption;
-
-private:
-    void OnUpdate() override {
-        const RecipeBookUI* book = RecipeBookUI::Instance();
-        SetActive(caption, !book || !book->IsOpen());
-    }
-};
 
 GameObject& AddRoundButton(kit::Node parent, std::string name, const char* art, const char* hint,
                            const kit::Place& place) {
@@ -61,20 +48,19 @@ void AddShortcut(GameObject& shelf, const std::string& name, const char* art, co
 
 void BuildRewards(Stage& stage) {
     stage.functional.AddComponent<GameScene>();
-    // It ends the day at once, so it says so beneath it, and keeps a gap from the clock, to which it does not belong.
-    GameObject& closer = AddRoundButton(*stage.gameCanvas, "OverBusiness", "day/closing_moon", "Close for today",
-                                        kit::TopLeft({76, 76}, {554, -13}));
-    closer.AddComponent<OverBusiness>();
-    Image& caption = kit::AddPanel(closer, "Caption", kit::Bottom({230, 36}, {0, -40}), kit::PanelStyle::Card);
-    kit::AddLabel(caption, "Text", "Close for today", kit::Inset(8, 8, 2, 2), kit::SMALL);
-    closer.AddComponent<CaptionBehindTheBook>().caption = caption.Object();
+    // It ends the day at once, so it says so on its face. It shows only until closing time, and the button to the city
+    // map only after the day, so the two share a place in the bar, well apart from the clock.
+    AddDayButton(*stage.gameCanvas, "OverBusiness", Art("day/closing_moon"), "Close for today",
+                 kit::ButtonStyle::Secondary)
+        .Object()
+        .AddComponent<OverBusiness>();
 
     GameObject& shelf = GameObject::Create("Rewards");
     shelf.AddComponent<RewardShelf>();
     Canvas& screen = kit::AddCanvas("RewardCanvas", canvas_order::GAME, &shelf);
-    // Right of the button that closes for today, the two that stay after closing time first, so that the closing
-    // notice finds its room beside them.
-    const auto slot = [](float index) { return kit::TopLeft(BUTTON_SIZE, {642 + index * 104, -10}); };
+    // Right of the clock, the two that stay after closing time first, so that the closing notice finds its room beside
+    // them.
+    const auto slot = [](float index) { return kit::TopLeft(BUTTON_SIZE, {554 + index * 104, -10}); };
     AddReward<RewardAddMoney>(screen, "RewardMoney", "ui/icons/coin", "Get extra money", slot(0));
     AddReward<RewardCustomerSatisfaction>(screen, "RewardCustomer", "rewards/heart", "Make a customer happy", slot(1));
     AddReward<RewardAddTime>(screen, "RewardTime", "ui/icons/clock", "Stay open longer", slot(2));
