@@ -496,11 +496,13 @@ void TextureCache::DrainQueue() {
     const auto start = Clock::now();
     if (start > frameStart + BEGIN_SENDING_READ_AHEAD) return;
     const auto until = start + SEND_READ_AHEAD;
-    // What this frame asked for goes first, then what is read ahead; of each, those under way first.
+    // What this frame asked for goes first, then what is read ahead; of each, those under way first. What an earlier
+    // frame asked for and this one did not waits to be let go.
     std::vector<std::pair<std::tuple<bool, bool, const Texture*>, Record*>> queue;
     for (auto& [address, record] : records) {
         if (record.state != Residency::Decoded && record.state != Residency::Sending) continue;
         const bool isWanted = record.wantedFrame == frame;
+        if (!isWanted && !record.isAhead) continue;
         queue.push_back({{!isWanted, record.state != Residency::Sending, address}, &record});
     }
     std::ranges::sort(queue, {}, &std::pair<std::tuple<bool, bool, const Texture*>, Record*>::first);
