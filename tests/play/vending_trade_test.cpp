@@ -165,17 +165,33 @@ TEST_F(VendingTrade, BuyPricesLeaveOldestFirstAndTheLastOneStays) {
     EXPECT_EQ(Stock().GetAverageBuyPrice(1), 3);
 }
 
-TEST_F(VendingTrade, UnitsBoughtAfterTheLastWasTakenOutCarryWhatTheyCost) {
+TEST_F(VendingTrade, UnitsBoughtAfterTheLastWasTakenOutQueueBehindItsPrice) {
     Stock().AddItem(1, 3, 2);
     for (int unit = 0; unit < 3; ++unit) Stock().RemoveItem(1, 1);
     Stock().AddItem(1, 2, 3);
-    EXPECT_EQ(Stock().GetOldestBuyPrice(1), 3);
-    EXPECT_EQ(Stock().GetAverageBuyPrice(1), 3);
+    EXPECT_EQ(Stock().GetOldestBuyPrice(1), 2);
+    EXPECT_NEAR(Stock().GetAverageBuyPrice(1), 8.0f / 3, 1e-5f);
 
     Stock().RemoveItem(1, 1);
     Launch();
     EXPECT_EQ(Stock().GetItemCountByID(1), 1);
     EXPECT_EQ(Stock().GetOldestBuyPrice(1), 3);
+    EXPECT_EQ(Stock().GetAverageBuyPrice(1), 3);
+}
+
+TEST_F(VendingTrade, TheFirstUnitTakenOutOfANewBatchCarriesThePriceTheLastOneLeft) {
+    DriveToStreet(1);
+    FillSlot(*play, TruckBox(), Slot(0));
+    Travel(*play, AreaType::Market);
+    Stock().AddItem(Goods().id, 2, 3);
+    play->Wait(1);
+    LoadTruck(*play);
+    Travel(*play, STREET);
+    FillSlot(*play, TruckBox(), Slot(1));
+    FillSlot(*play, TruckBox(), Slot(2));
+    EXPECT_EQ(Slot(0).GetCurrentItem()->GetBuyPrice(), 2);
+    EXPECT_EQ(Slot(1).GetCurrentItem()->GetBuyPrice(), 2);
+    EXPECT_EQ(Slot(2).GetCurrentItem()->GetBuyPrice(), 3);
 }
 
 TEST_F(VendingTrade, AUnitIsInOnePlaceOnlyWhereverItIsLeft) {
