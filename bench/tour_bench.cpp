@@ -67,6 +67,8 @@ public:
         state.counters["textures_late"] = static_cast<double>(painter.Textures().Sent().late);
         state.counters["card_peak_mb"] = static_cast<double>(cardPeak) / MEGABYTE;
         state.counters["card_budget_mb"] = static_cast<double>(painter.Textures().CardBudget()) / MEGABYTE;
+        // The most that one frame sent to the graphics card.
+        state.counters["most_sent_mb"] = static_cast<double>(painter.Textures().Sent().mostInAFrame) / MEGABYTE;
         // The tour's painter is the process's one graphics context, as a player's window is, when the tour runs in a
         // process of its own as `scripts/bench` runs it.
         state.counters["player_peak_mb"] = PeakMegabytes();
@@ -112,11 +114,6 @@ private:
         return 0;
     }
 
-    /// What the graphics card holds of the painter's textures: their copies and the shared pages.
-    static std::size_t CardBytes(const engine::opengl::TextureCache& textures) {
-        return textures.CopyBytes() + textures.Atlas().Bytes();
-    }
-
     void EndFrame() {
         const auto simulated = Clock::now();
         const engine::opengl::TextureCache::Uploads before = painter.Textures().Sent();
@@ -125,7 +122,8 @@ private:
         context.MakeCurrent();
         painter.Paint(size.x, size.y);
         glFinish();
-        cardPeak = std::max(cardPeak, CardBytes(painter.Textures()));
+        // All that the graphics card holds of the painter's textures: copies, shared pages and copies being sent.
+        cardPeak = std::max(cardPeak, painter.Textures().CardBytes());
         if (painter.Painted().incompleteFrames != incompleteBefore) ++incompleteAt[stop];
         if (painter.Painted().heldFrames != heldBefore) {
             Held& held = heldAt[stop];

@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "play/restaurant_play.h"
+#include "players/restaurant/menus.h"
 #include "restaurant/areas/map/sushi_bar_map_panel.h"
 #include "restaurant/areas/sushi_area_controller.h"
 #include "restaurant/core/pause_manager.h"
@@ -191,7 +192,7 @@ TEST_F(DayCycle, TheNoticeLeadsToAnUndriedPlateAndThenToAStain) {
 
     const int stains = WipeTheTable();
     play->Wait(2.1f);
-    play->Expect(Format("Dirts Cleaned: {0}", stains));
+    play->Expect(Format("Stains Wiped: {0}", stains));
     play->Expect("Plates Washed: 1");
 }
 
@@ -298,6 +299,34 @@ TEST_F(DayCycle, TheUnpaidBillWarningLeavesByItselfAfterTwoAndAHalfSecondsInPlac
     EXPECT_TRUE(warning->IsShowing());
     play->Wait(0.2f);
     EXPECT_FALSE(warning->IsShowing());
+}
+
+/// There is no debt and no game over: an evening whose bill is out of reach says how to go on, and going on so plays
+/// the day again with the money kept.
+TEST_F(DayCycle, AnEveningWhoseBillIsOutOfReachSaysHowToPlayTheDayAgain) {
+    constexpr const char* HINT = "Play the day again to earn more: pause, choose Save and Quit, then Continue.";
+    Begin(4, 300);
+    CloseTheDay();
+    Visit("Home");
+    play->Expect("Not enough money!");
+    play->Expect(HINT);
+    play->Shot("out-of-reach.png");
+    play->Click("Paper/Close");
+    play->Wait(0.5f);
+
+    playtest::SaveAndQuit(*play);
+    play->Click("Continue");
+    play->Click(Format("Slot{0}", SLOT + 1));
+    ASSERT_TRUE(play->WaitUntil([] { return Scenes::ActiveName() == "Game"; }, 10));
+    play->Wait(1);
+    EXPECT_EQ(Today(), 4);
+    EXPECT_EQ(Balance(), 300);
+
+    EventDataManager::Instance()->SetMoney(5000);
+    CloseTheDay();
+    Visit("Home");
+    play->Expect("Ready to pay");
+    EXPECT_FALSE(play->Shows(HINT));
 }
 
 class DayCycleOnEachDevice : public DayCycle, public testing::WithParamInterface<PointerDevice> {};

@@ -1,6 +1,7 @@
 #include "common/core/ledger/event_data_manager.h"
 #include "common/core/tooltips/tool_tip_info_pop_up.h"
 #include "common/core/tooltips/tooltip_system.h"
+#include "driver/screen_survey.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/ui/label.h"
 #include "play/restaurant_play.h"
@@ -9,6 +10,7 @@
 #include "restaurant/areas/sushi_area_type.h"
 #include "restaurant/customers/customer_manager.h"
 #include "restaurant/day/day_manager.h"
+#include "restaurant/dishwashing/basins/rinse_station.h"
 #include "restaurant/dishwashing/dirty_cup_stack.h"
 #include "restaurant/dishwashing/dirty_dish_stack.h"
 #include "restaurant/dishwashing/drying/drying_cloth.h"
@@ -146,6 +148,66 @@ TEST_F(DishwashingPlay, TheDishInTheDryingViewAndWhatLiesBehindItShowNoTooltipBe
     EXPECT_EQ(tooltipAfterRestingOn(plate), "");
     EXPECT_EQ(tooltipAfterRestingOn("SoakingStation"), "");
     EXPECT_THAT(tooltipAfterRestingOn(*DryingClothController::Instance()), testing::HasSubstr("Drying Cloth"));
+}
+
+/// How long a person rubs a dish in the drying view until it is dry: in small circles, three a second, while sweeping
+/// the cloth across the dish and back at a steady pace, and up and down it. A mouse moves like that about 60 times a
+/// second.
+float SecondsToRubDry(playtest::Driver& play, IDishwashable& dish, const DryingCloth& cloth) {
+    constexpr float CIRCLE = 45;  // Pixels of the frame.
+    constexpr float TURNS_A_SECOND = 3;
+    constexpr float SWEEP_SPEED = 300;
+    constexpr float UP_AND_DOWN = 1.3f;  // Seconds.
+    constexpr float GIVE_UP = 10;
+    const Rect shown = *playtest::FindOnScreen(dish.DishObject());
+    const Vec2 reach = glm::max(shown.Size() / 2.f - CIRCLE, 0.f);
+    const int usesBefore = cloth.currentUses;
+    play.Press(cloth);
+    play.Move(playtest::Target::OnScreen(shown.Center()), playtest::Driver::CARRY_TIME);
+    float seconds = 0;
+    for (; seconds < GIVE_UP && cloth.currentUses == usesBefore; seconds += playtest::Driver::FRAME) {
+        // Out to the right, back, out to the left and back, as a triangle wave.
+        const float along = reach.x > 0 ? std::fmod(SWEEP_SPEED * seconds, 4 * reach.x) : 0;
+        const float across = along < reach.x ? along : along < 3 * reach.x ? 2 * reach.x - along : along - 4 * reach.x;
+        const float turn = (2 * PI) * TURNS_A_SECOND * seconds;
+        const Vec2 middle = shown.Center() + Vec2(across, reach.y * std::sin((2 * PI) * seconds / UP_AND_DOWN));
+        play.Move(playtest::Target::OnScreen(middle + CIRCLE * Vec2(std::cos(turn), std::sin(turn))),
+                  playtest::Driver::FRAME);
+    }
+    play.Release();
+    return seconds;
+}
+
+/// Drying is a short rub, not a chore, for a plate and for a cup alike.
+TEST_F(DishwashingPlay, APersonRubsEachKindOfDishDryInAMoment) {
+    constexpr float AT_MOST = 2;
+    Launch();
+    GoTo(SushiAreaType::Dish);
+    struct Kind {
+        const char* name;
+        std::function<IDishwashable&()> make;
+        const DryingCloth& cloth;
+    };
+    const Kind kinds[] = {
+        {"plate", []() -> IDishwashable& { return DirtyPlate(PlateTier::Red, {}); },
+         *DryingClothController::Instance()},
+        {"cup", []() -> IDishwashable& { return DirtyCup({}); }, *DryingCupClothController::Instance()},
+    };
+    for (const Kind& kind : kinds) {
+        IDishwashable& dish = kind.make();
+        dish.SetSoaked(true);
+        dish.SetScrubbed(true);
+        // From the rinse basin, as the washing line hands it on: it flies in from the rack at the basin's size.
+        dish.DishObject().SetLocalScale(RinseStation::Instance()->dishScaleInStation);
+        ASSERT_TRUE(RinseStation::Instance()->TryAddDish(&dish));
+        ASSERT_TRUE(play->WaitUntil([&dish] { return DryingStation::Instance()->Holds(dish); }, 10)) << kind.name;
+        play->Wait(0.5f);
+        play->Click(dish.DishObject());
+        ASSERT_TRUE(play->WaitUntil([] { return DryingMinigame::Instance()->IsOpen(); }, 2)) << kind.name;
+        const float took = SecondsToRubDry(*play, dish, kind.cloth);
+        EXPECT_LE(took, AT_MOST) << kind.name;
+        ASSERT_TRUE(play->WaitUntil([] { return !DryingStation::Instance()->HasFocusedDish(); }, 3)) << kind.name;
+    }
 }
 
 TEST_F(DishwashingPlay, AStainedSeatIsOfferedAgainOnceItIsWiped) {

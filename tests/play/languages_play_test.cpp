@@ -116,12 +116,21 @@ private:
         for (const playtest::VisibleText& shown : playtest::ListTexts()) {
             if (shown.overflows) faults.insert(Format("OVERFLOW in {0}: {1}", shown.object->Name(), shown.text));
             if (shown.hasMissingGlyph) faults.insert("NOGLYPH: " + shown.text);
+            if (!KeepsClearOfItsSign(shown)) faults.insert("AT THE SIGN'S EDGE: " + shown.text);
             if (IsLeftInEnglish(shown.text) && !IsNamedAsWritten(shown))
                 faults.insert(Format("ENGLISH in {0}: {1}", shown.object->Name(), shown.text));
         }
         if (const auto* translator = LocalizationManager::Instance()) {
             for (const std::string& text : translator->UntranslatedList()) faults.insert("UNTRANSLATED: " + text);
         }
+    }
+
+    /// The name on a shop's sign leaves paper on both sides of it.
+    static bool KeepsClearOfItsSign(const playtest::VisibleText& shown) {
+        constexpr float MARGIN = 12;
+        const GameObject* sign = shown.object->Parent();
+        const std::optional<Rect> paper = sign && sign->Name() == "Sign" ? playtest::FindOnScreen(*sign) : std::nullopt;
+        return !paper || (shown.place.min.x - paper->min.x >= MARGIN && paper->max.x - shown.place.max.x >= MARGIN);
     }
 
     /// The city's tooltips title machines, upgrades and districts by their own names, in every language; only

@@ -8,11 +8,13 @@
 #include "play/restaurant_play.h"
 #include "players/restaurant/auto_player.h"
 #include "players/restaurant/menus.h"
+#include "players/restaurant/newcomer.h"
 #include "players/restaurant/tutorial_pupil.h"
 #include "restaurant/areas/cameras/camera_drag_controller.h"
 #include "restaurant/areas/map/map_area_button.h"
 #include "restaurant/areas/map/sushi_bar_map_panel.h"
 #include "restaurant/areas/sushi_area_controller.h"
+#include "restaurant/core/game_manager.h"
 #include "restaurant/customers/customer.h"
 #include "restaurant/customers/customer_manager.h"
 #include "restaurant/day/day_manager.h"
@@ -132,6 +134,31 @@ TEST_F(TutorialPlay, ItsTextHidesNoArrowAndNoPlaceThatItNames) {
     for (const auto& [lesson, hidden] : seen->hiddenAtLastLook) EXPECT_THAT(hidden, testing::IsEmpty()) << lesson;
 }
 
+/// The lesson of the washing line leaves its arrows over the stations while there is washing to do; once the day is
+/// over there is none, and no arrow points into the restaurant until the next day.
+TEST_F(TutorialPlay, NoArrowPointsIntoTheRestaurantOnceTheDayIsOver) {
+    Begin();
+    ASSERT_TRUE(Follow([] { return Tutorial().IsStepCompleted(90130); }));
+    ASSERT_FALSE(Tutorial().GlowingTargets().empty());
+    const auto pointedAt = std::make_shared<std::set<std::string>>();
+    const auto overSince = std::make_shared<std::optional<float>>();
+    play->OnFrame.Subscribe([pointedAt, overSince] {
+        const bool isOver = GameManager::Instance()->CurrentState() == GameState::DayEnd;
+        if (!isOver) return overSince->reset();
+        if (!*overSince) *overSince = Time::RealNow();
+        if (Time::RealNow() - **overSince < 0.5f) return;
+        for (const SpriteRenderer* picture : FindAll<SpriteRenderer>()) {
+            const GameObject& arrow = picture->Object();
+            const GameObject* marker = arrow.Parent();
+            if (arrow.Name() != "Arrow" || !marker || marker->Name() != "TutorialMarker" || !marker->Parent()) continue;
+            if (picture->IsEnabled() && !marker->Parent()->GetComponent<RectTransform>())
+                pointedAt->insert(marker->Parent()->Name());
+        }
+    });
+    playtest::AutoPlayer(*play).PlayUntilMorningOf(2);
+    EXPECT_THAT(*pointedAt, testing::IsEmpty());
+}
+
 TEST_F(TutorialPlay, TheBellGlowsAsItsLessonSetsIt) {
     const LogCapture warnings(LogLevel::Warning);
     Begin();
@@ -149,6 +176,56 @@ TEST_F(TutorialPlay, TheKitchenLessonLeavesTheViewWhereLookingAroundLeftIt) {
     ASSERT_EQ(ActiveID(), 90100);
     play->Wait(1.5f);
     EXPECT_TRUE(CameraDragController::Instance()->IsAtRightEdge());
+}
+
+/// What a lesson asks for is taken while its text is still up, as a player who has read it but not pressed OK does it.
+TEST_F(TutorialPlay, WhatALessonAsksIsTakenWhileItsTextIsUp) {
+    using enum SushiAreaType;
+    struct Case {
+        int lesson;
+        std::function<void(playtest::Driver&)> doIt;
+        std::function<bool()> isTaken;
+    };
+    const auto inArea = [](SushiAreaType area) { return [area] { return CurrentSushiArea() == area; }; };
+    const auto lookAround = [](playtest::Driver& driver) {
+        driver.Hold(Key::A, 2);
+        driver.Hold(Key::D, 2);
+    };
+    const auto clearThePlate = [](playtest::Driver& driver) {
+        auto* plate = FindFirstWhere<ServingPlate>(&ServingPlate::IsDirtyDish);
+        ASSERT_TRUE(plate);
+        driver.Drag(plate->Object(), Target::InWorld(WithY(plate->Position(), 0)));
+    };
+    const Case cases[] = {
+        {90085, [](playtest::Driver& driver) { driver.Click("OrderToKitchen"); }, inArea(Kitchen)},
+        {90090, lookAround, [] { return ActiveID() == 90100 && Tutorial().IsBlocking(); }},
+        {90110, clearThePlate, [] { return Tutorial().IsWaitingForAction() && Tutorial().IsBlocking(); }},
+        {90115, [](playtest::Driver& driver) { driver.Click("OrderToDish"); }, inArea(Dish)},
+    };
+    Begin();
+    for (const Case& lesson : cases) {
+        playtest::FollowTutorialTo(*play, lesson.lesson);
+        lesson.doIt(*play);
+        EXPECT_TRUE(play->WaitUntil(lesson.isTaken, 1)) << lesson.lesson;
+    }
+}
+
+/// A long lesson's text stays up while the player works through it, lets presses through to what lies under it, and
+/// goes once its step is done.
+TEST_F(TutorialPlay, ALongLessonStaysReadableUntilItsStepIsDone) {
+    Begin();
+    playtest::FollowTutorialTo(*play, 90100);
+    playtest::Newcomer newcomer(*play);
+    ASSERT_TRUE(newcomer.Move());
+    EXPECT_EQ(ActiveID(), 90100);
+    EXPECT_TRUE(Tutorial().IsBlocking());
+    EXPECT_TRUE(play->Shows("Pick"));
+    for (int move = 0; move < 40 && ActiveID() == 90100; ++move) {
+        EXPECT_TRUE(Tutorial().IsBlocking());
+        if (!newcomer.Move()) play->Wait(0.5f);
+    }
+    EXPECT_TRUE(Tutorial().IsStepCompleted(90100));
+    EXPECT_TRUE(play->WaitUntil([this] { return !play->Shows("Pick"); }, 1));
 }
 
 enum class Upset { SaveAndContinue, Reread, RandomPresses, ClockRunsOut };

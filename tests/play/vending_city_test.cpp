@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/text/utf8.h"
+#include "engine/text/world_text.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "players/vending/errands.h"
@@ -18,6 +19,7 @@
 #include "vending/core/districts/hot_items.h"
 #include "vending/core/earning_controller.h"
 #include "vending/core/economy_controller.h"
+#include "vending/core/screens/status_labels.h"
 #include "vending/machines/conditions/machine_durability.h"
 #include "vending/machines/machine_model.h"
 #include "vending/machines/ownership/machine_ownership_model.h"
@@ -386,26 +388,40 @@ TEST_F(CityTest, ANoticeStillFadingLiesOverNoMachineCard) {
     }
 }
 
-TEST_F(CityTest, AnUnlocksNoticeLiesOverNoneOfTheStreetsMachines) {
-    const auto expectClearOfMachines = [this](AreaType district, const std::string& notice) {
-        SCOPED_TRACE(notice);
-        EXPECT_TRUE(play->Shows(notice));
+TEST_F(CityTest, AnUnlocksNoticeFadesOverNoneOfTheStreetsMachines) {
+    const auto onScreen = [](const Rect& world) {
         const Camera& camera = *Camera::Main();
-        for (const FloatingTextModel* text : FindAll<FloatingTextModel>()) {
-            const std::optional<Rect> place = playtest::FindOnScreen(text->Object());
-            for (const VendingMachineModel* machine : AreaController::Instance()->FindArea(district)->allMachines) {
-                const Rect spot = machine->OwnershipModel().lockedVisual->Bounds();
-                const Rect shown{camera.WorldToScreen(spot.min), camera.WorldToScreen(spot.max)};
-                EXPECT_FALSE(place && place->Overlaps(shown)) << text->text->GetText() << " over " << machine->GUID();
-            }
+        return Rect{camera.WorldToScreen(world.min), camera.WorldToScreen(world.max)};
+    };
+    const auto expectClear = [&](AreaType district, const std::string& notice) {
+        SCOPED_TRACE(notice);
+        ASSERT_TRUE(play->Shows(notice));
+        const FloatingTextModel& text = *FindFirst<FloatingTextModel>();
+        const auto& machines = AreaController::Instance()->FindArea(district)->allMachines;
+        const auto covers = [&](const Rect& what) {
+            const std::optional<Rect> place = playtest::FindOnScreen(text.Object());
+            return place && place->Overlaps(what);
+        };
+        // Where it appears it covers no machine's sign, nor the machine under the pointer that earned it.
+        EXPECT_FALSE(covers(onScreen(machines.front()->OwnershipModel().lockedVisual->Bounds())));
+        for (const VendingMachineModel* machine : machines) {
+            const auto* sign = machine->OwnershipModel().lockedVisual->Object().GetComponentInChildren<WorldText>();
+            EXPECT_FALSE(covers(onScreen(sign->Bounds()))) << machine->GUID();
         }
+        // Once it is faint, it lies over nothing that it could be taken to be part of.
+        ASSERT_TRUE(play->WaitUntil([&] { return text.group->Alpha() < 0.6f; }, 3));
+        for (const VendingMachineModel* machine : machines) {
+            EXPECT_FALSE(covers(onScreen(machine->OwnershipModel().lockedVisual->Bounds()))) << machine->GUID();
+        }
+        const auto* balance = FindFirst<MoneyUIUpdater>();
+        EXPECT_FALSE(covers(RectTransform::Of(*balance).ScreenRect())) << "It fades over the balance";
+        ASSERT_TRUE(play->WaitUntil([&] { return !FindFirst<FloatingTextModel>(); }, 3));
     };
     Unlock(AreaType::KomorebiHomes);
-    expectClearOfMachines(AreaType::KomorebiHomes, "Free Unlock!");
+    expectClear(AreaType::KomorebiHomes, "Free Unlock!");
     Click("OpenMap");
-    play->Wait(3);
     Unlock(STREET);
-    expectClearOfMachines(STREET, "-$400");
+    expectClear(STREET, "-$400");
 }
 
 TEST_F(CityTest, AMachinesMenuLeavesTheNextMachineInSight) {

@@ -165,17 +165,33 @@ TEST_F(VendingTrade, BuyPricesLeaveOldestFirstAndTheLastOneStays) {
     EXPECT_EQ(Stock().GetAverageBuyPrice(1), 3);
 }
 
-TEST_F(VendingTrade, UnitsBoughtAfterTheLastWasTakenOutCarryWhatTheyCost) {
+TEST_F(VendingTrade, UnitsBoughtAfterTheLastWasTakenOutQueueBehindItsPrice) {
     Stock().AddItem(1, 3, 2);
     for (int unit = 0; unit < 3; ++unit) Stock().RemoveItem(1, 1);
     Stock().AddItem(1, 2, 3);
-    EXPECT_EQ(Stock().GetOldestBuyPrice(1), 3);
-    EXPECT_EQ(Stock().GetAverageBuyPrice(1), 3);
+    EXPECT_EQ(Stock().GetOldestBuyPrice(1), 2);
+    EXPECT_NEAR(Stock().GetAverageBuyPrice(1), 8.0f / 3, 1e-5f);
 
     Stock().RemoveItem(1, 1);
     Launch();
     EXPECT_EQ(Stock().GetItemCountByID(1), 1);
     EXPECT_EQ(Stock().GetOldestBuyPrice(1), 3);
+    EXPECT_EQ(Stock().GetAverageBuyPrice(1), 3);
+}
+
+TEST_F(VendingTrade, TheFirstUnitTakenOutOfANewBatchCarriesThePriceTheLastOneLeft) {
+    DriveToStreet(1);
+    FillSlot(*play, TruckBox(), Slot(0));
+    Travel(*play, AreaType::Market);
+    Stock().AddItem(Goods().id, 2, 3);
+    play->Wait(1);
+    LoadTruck(*play);
+    Travel(*play, STREET);
+    FillSlot(*play, TruckBox(), Slot(1));
+    FillSlot(*play, TruckBox(), Slot(2));
+    EXPECT_EQ(Slot(0).GetCurrentItem()->GetBuyPrice(), 2);
+    EXPECT_EQ(Slot(1).GetCurrentItem()->GetBuyPrice(), 2);
+    EXPECT_EQ(Slot(2).GetCurrentItem()->GetBuyPrice(), 3);
 }
 
 TEST_F(VendingTrade, AUnitIsInOnePlaceOnlyWhereverItIsLeft) {
@@ -396,21 +412,21 @@ TEST_F(VendingTrade, ABoxInTheTruckComesToRestOnWhatLiesUnderItsMiddle) {
         }
     };
 
-    // A box let go so that only its corner lies on another.
+    // Boxes let go so that only a corner of each lies on another, a little or a sliver of it.
     Travel(*play, AreaType::Market);
-    Stock().AddItem(Goods(0).id, 1, 2);
-    Stock().AddItem(Goods(1).id, 1, 2);
+    for (int kind = 0; kind < 3; ++kind) Stock().AddItem(Goods(kind).id, 1, 2);
     play->Wait(1);
     const BoxList bought(BoxFactory::Instance()->GetAllBoxes());
-    ASSERT_EQ(bought.size(), 2u);
-    play->Drag(*bought[0], Target::InWorld(Truck().Position() + Vec3(-1, 1, 0)));
+    ASSERT_EQ(bought.size(), 3u);
+    play->Drag(*bought[0], Target::InWorld(Truck().Position() + Vec3(1.5f, 1, 0)));
     play->Wait(1.5f);
     const float floor = bought[0]->col2D->Bounds().min.y;
     const Rect under = bought[0]->col2D->Bounds();
-    const float overhang = bought[1]->col2D->Bounds().Width() / 2 - 0.2f;
-    play->Drag(*bought[1], Target::InWorld({under.max.x + overhang, under.max.y + 2.5f, 0}));
+    const float rightHalf = bought[1]->col2D->Bounds().Width() / 2, leftHalf = bought[2]->col2D->Bounds().Width() / 2;
+    play->Drag(*bought[1], Target::InWorld({under.max.x + rightHalf - 0.2f, under.max.y + rightHalf + 0.3f, 0}));
+    play->Drag(*bought[2], Target::InWorld({under.min.x - leftHalf + 0.02f, under.max.y + leftHalf + 0.3f, 0}));
     play->Wait(2);
-    ASSERT_EQ(Truck().GetStoredBoxes().size(), 2u);
+    ASSERT_EQ(Truck().GetStoredBoxes().size(), 3u);
     expectAllFirm(floor);
 
     // A load that has settled, whose box under another is emptied.

@@ -146,7 +146,7 @@ if [[ ${began:-} == day1 ]]; then
     start
     await find_window
     await logged "Dictionary built"
-    [[ $width == first ]] || xdotool windowsize "$window" "$width" "$height"
+    [[ $width == first || $width == sizes ]] || xdotool windowsize "$window" "$width" "$height"
     sleep 2
     clicks='wait 1\n'
     for button in Continue Slot1; do click restaurant "$button"; done

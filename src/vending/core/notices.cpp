@@ -6,9 +6,8 @@
 #include "common/frontend/localization/translate.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/graphics/camera.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/graphics/screen.h"
 #include "vending/core/earning_controller.h"
-#include "vending/core/screens/status_labels.h"
 
 namespace game::vending {
 namespace {
@@ -25,23 +24,20 @@ constexpr NoticeStyle REFUSAL{&ColorDataLibrary::negative, "common/refuse", 40, 
 constexpr NoticeStyle SHORT_OF_MONEY{&ColorDataLibrary::defaultColor, "common/refuse"};
 constexpr NoticeStyle PAYMENT{&ColorDataLibrary::negative, "common/purchase"};
 
-/// Below the balance by about a notice's height, so that it rises to the balance's edge as it fades.
-constexpr float BELOW_BALANCE = 45;
+/// Low in the middle of the screen, over the road, which a street leaves free of machines.
+constexpr Vec2 OVER_THE_ROAD{Screen::WIDTH / 2, 120};
 
 /// None: at the pointer.
-std::optional<Vec3> BalancePoint() {
-    const auto* balance = FindFirst<MoneyUIUpdater>();
+std::optional<Vec3> RoadPoint() {
     const Camera* camera = Camera::Main();
-    if (!balance || !camera) return std::nullopt;
-    const Rect place = RectTransform::Of(*balance).ScreenRect();
-    return camera->ScreenToWorld({place.Center().x, place.min.y - BELOW_BALANCE});
+    return camera ? std::optional(camera->ScreenToWorld(OVER_THE_ROAD)) : std::nullopt;
 }
 
-void ShowNotice(const std::string& message, const NoticeStyle& style, bool atBalance = false) {
+void ShowNotice(const std::string& message, const NoticeStyle& style, bool overTheRoad = false) {
     auto* spawner = FloatingTextSpawner::Instance();
     auto* colors = ColorDatabase::Instance();
     if (!spawner || !colors) return;
-    const std::optional<Vec3> point = atBalance ? BalancePoint() : std::nullopt;
+    const std::optional<Vec3> point = overTheRoad ? RoadPoint() : std::nullopt;
     spawner->SpawnText(message, colors->Library.*style.color, nullptr, !point, point, style.rise, style.duration);
     PlayCitySound(style.sound);
 }
@@ -56,7 +52,7 @@ void ShowRefusal(std::string_view message) {
     ShowNotice(T(message), REFUSAL);
 }
 
-void ShowGoodNewsAtBalance(std::string_view message) {
+void ShowGoodNewsOverTheRoad(std::string_view message) {
     ShowNotice(T(message), GOOD_NEWS, true);
 }
 
@@ -64,14 +60,14 @@ void ClearNotices() {
     if (auto* spawner = FloatingTextSpawner::Instance()) spawner->Clear();
 }
 
-bool TryPay(float dollars, bool showAtBalance) {
+bool TryPay(float dollars, bool showOverTheRoad) {
     EarningController& earnings = *EarningController::Instance();
     if (earnings.Money() < dollars) {
         ShowNotice(T("Not enough money!"), SHORT_OF_MONEY);
         return false;
     }
     earnings.DecreaseMoney(dollars);
-    ShowNotice(Format("-${0}", dollars), PAYMENT, showAtBalance);
+    ShowNotice(Format("-${0}", dollars), PAYMENT, showOverTheRoad);
     return true;
 }
 

@@ -31,7 +31,7 @@ constexpr float CARRIED_SCALE = 1.1f;
 constexpr float RETURNED_LIFETIME = 0.2f;
 /// A box kept upright would otherwise stand on the very corner of another, and seem to float beside it.
 constexpr float SUPPORT_PROBE_DEPTH = 0.06f;
-constexpr float CORNER_INSET = 0.03f;
+constexpr float CORNER_INSET = 0.002f;  ///< A box may hang on a sliver of another.
 constexpr float RESTING_SPEED = 0.05f;
 constexpr float TIPPING_SPEED = 2;
 constexpr float BLOCKED_DISTANCE = 0.004f;  ///< A frame's move at the tipping speed is about 0.033.

@@ -142,9 +142,9 @@ TEST_F(Economy, ConsecutiveBatchesOnOnePageWithOneClipAndMaskAreDrawnInOneCallWi
 }
 
 TEST_F(Economy, FullPagesAreClearedForNewTexturesAndTheOldOnesDrawnFromTheirOwnCopiesMeanwhile) {
-    // Nine to a page, so that a frame of them fills more than the pages there may be, in a window of the frame's size
-    // where the pages are as large as they may be.
-    window = glm::ivec2(Screen::SIZE);
+    // Nine to a page, so that a frame of them fills more than the pages there may be, in a window large enough for the
+    // pages to be as large as they may be.
+    window = {2560, 1440};
     constexpr int SIDE = TextureAtlas::LARGEST_SIDE;
     std::vector<TexturePtr> textures;
     const int count = TextureAtlas::MOST_PAGES * 9 + 2;

@@ -478,6 +478,36 @@ TEST(EngineEnd, LeavesNoTexturesCopiesOrPixelsBehind) {
     EXPECT_EQ(opengl::TextureCache::AllCopies(), 0u);
 }
 
+/// What a window of 192 by 108 pixels shows: a framebuffer of that size, bound in the screenshots' context.
+class WindowPixels {
+public:
+    WindowPixels() {
+        CaptureFrame(16, 9);  // Makes the screenshots' context current.
+        glGenRenderbuffers(1, &storage);
+        glBindRenderbuffer(GL_RENDERBUFFER, storage);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGB8, 192, 108);
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage);
+    }
+    ~WindowPixels() {
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteRenderbuffers(1, &storage);
+    }
+    WindowPixels(const WindowPixels&) = delete;
+    WindowPixels& operator=(const WindowPixels&) = delete;
+
+    static Pixel At(int x, int y) {
+        Pixel pixel;
+        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+        return pixel;
+    }
+
+private:
+    GLuint storage = 0;
+    GLuint framebuffer = 0;
+};
+
 /// A frame of a scene just entered would otherwise show its background a few frames before a texture that takes long
 /// to read. The window keeps the scene before on the screen until the texture is there, or its black at the start.
 TEST_F(DrawingTest, AWindowShowsASceneJustEnteredOnceItsTexturesAreRead) {
@@ -488,20 +518,8 @@ TEST_F(DrawingTest, AWindowShowsASceneJustEnteredOnceItsTexturesAreRead) {
         Spawn<Camera>("Camera").background = BLUE;
         AddSprite(GameObject::Create("Picture"), "Picture", MakeSprite(std::make_shared<Texture>(path, 64, 32), 10));
     });
-    CaptureFrame(16, 9);  // Makes the screenshots' context current.
-    GLuint storage = 0;
-    glGenRenderbuffers(1, &storage);
-    glBindRenderbuffer(GL_RENDERBUFFER, storage);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGB8, 192, 108);
-    GLuint framebuffer = 0;
-    glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage);
-    const auto pixelAt = [](int x, int y) {
-        Pixel pixel;
-        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
-        return pixel;
-    };
+    const WindowPixels framebuffer;
+    const auto pixelAt = &WindowPixels::At;
 
     const auto enter = [&](ScenePainter& window, Color before, const char* when) {
         Scenes::Load("After");
@@ -528,8 +546,6 @@ TEST_F(DrawingTest, AWindowShowsASceneJustEnteredOnceItsTexturesAreRead) {
     window.Paint(192, 108);
     EXPECT_THAT(pixelAt(96, 54), Shows(RED));
     enter(window, RED, "after another");
-    glDeleteFramebuffers(1, &framebuffer);
-    glDeleteRenderbuffers(1, &storage);
 }
 
 /// A panel switched on in a scene already shown, with a texture that takes long to read, would show its quick parts a
@@ -538,20 +554,8 @@ TEST_F(DrawingTest, AWindowShowsAPanelSwitchedOnOnceAllItsTexturesAreThere) {
     const std::string path = dataFolder.Path() + "/spread.png";
     ASSERT_TRUE(Noise(2048, 1024).SavePng(path));
     camera.background = RED;
-    CaptureFrame(16, 9);  // Makes the screenshots' context current.
-    GLuint storage = 0;
-    glGenRenderbuffers(1, &storage);
-    glBindRenderbuffer(GL_RENDERBUFFER, storage);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGB8, 192, 108);
-    GLuint framebuffer = 0;
-    glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage);
-    const auto pixelAt = [](int x, int y) {
-        Pixel pixel;
-        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
-        return pixel;
-    };
+    const WindowPixels framebuffer;
+    const auto pixelAt = &WindowPixels::At;
     ScenePainter window;
     for (int frame = 0; frame < 300 && pixelAt(96, 54) != ToPixel(RED); ++frame) window.Paint(192, 108);
     ASSERT_THAT(pixelAt(96, 54), Shows(RED));
@@ -572,8 +576,6 @@ TEST_F(DrawingTest, AWindowShowsAPanelSwitchedOnOnceAllItsTexturesAreThere) {
     }
     EXPECT_TRUE(isShown);
     EXPECT_EQ(window.IncompleteFrames(), 0);
-    glDeleteFramebuffers(1, &framebuffer);
-    glDeleteRenderbuffers(1, &storage);
 }
 
 /// While a window holds the frame of the scene before, the textures of the scene entered that it has sent already are

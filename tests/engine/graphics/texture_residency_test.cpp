@@ -53,6 +53,11 @@ TEST_F(Residency, BackdropsHiddenUnderAnOpaquePanelLeaveNothingWaitingAndReading
         std::this_thread::sleep_for(2ms);
     }
     EXPECT_EQ(window.Textures().PendingBytes(), 0u);
+    for (const DrawBatch& batch : list.Batches()) {
+        EXPECT_THAT(window.Textures().StateOf(batch.texture),
+                    testing::AnyOf(TextureCache::Residency::Evicted, TextureCache::Residency::OnCard))
+            << "nothing under way";
+    }
     for (int frame = 0; frame < 300 && !window.Textures().Holds(next); ++frame) {
         window.LoadAhead(ahead);
         Draw(list);
@@ -106,6 +111,11 @@ TEST_F(Residency, TheCardHoldsNoMoreThanItsBudgetWithPagesAndMipmapsCounted) {
                 std::this_thread::sleep_for(2ms);
             }
         }
+        // The first to be drawn went to make room, and the last are there; what was never asked for is not known.
+        using Residency = TextureCache::Residency;
+        EXPECT_EQ(rasterizer.Textures().StateOf(drawn.front().Batches().front().texture), Residency::Evicted);
+        EXPECT_EQ(rasterizer.Textures().StateOf(drawn.back().Batches().front().texture), Residency::OnCard);
+        EXPECT_EQ(rasterizer.Textures().StateOf(Baked({4, 4}, {4, 4})), std::nullopt);
         EXPECT_GT(rasterizer.Textures().Atlas().PageCount(), 0u);
         EXPECT_GT(most, rasterizer.Textures().CardBudget() * 3 / 4) << "the budget was reached";
     }

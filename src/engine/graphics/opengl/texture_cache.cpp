@@ -28,8 +28,9 @@ constexpr float NOMINAL_PIXELS_FOR_LEVELS = 1.05f;
 /// About what a busy day draws, so that few textures are read twice in a day; beyond it, textures such as last
 /// season's town are read again when they are next drawn.
 constexpr std::size_t BUDGET_BYTES = 192 << 20;
-/// The share of the card's budget that the shared pages may take, when there are as many as there may be.
-constexpr float PAGES_SHARE = 0.5f;
+/// The share of the card's budget that the shared pages may take, when there are as many as there may be. Small,
+/// as they hold copies of textures that the card holds besides.
+constexpr float PAGES_SHARE = 0.25f;
 /// The art is baked at this many times its nominal size, sharp in a window of 1440 rows.
 constexpr float BAKED_SCALE = 4.f / 3;
 /// Textures read ahead at a time. Few, so that what they take is known before more are asked for.
@@ -367,8 +368,10 @@ void TextureCache::Prepare(const TexturePtr& texture, bool mipmapped, const UvPe
 
 void TextureCache::LoadAhead(std::span<const TexturePtr> textures) {
     if (frames == Frames::Whole) return;
-    auto count = static_cast<std::size_t>(std::ranges::count_if(
-        records, [](const auto& entry) { return entry.second.isAhead && IsUnderWay(entry.second.state); }));
+    // Those being sent no longer count: they take no reading.
+    auto count = static_cast<std::size_t>(std::ranges::count_if(records, [](const auto& entry) {
+        return entry.second.isAhead && IsUnderWay(entry.second.state) && entry.second.state != Residency::Sending;
+    }));
     // Those read ahead of need may fill three quarters of the budget, so that they do not push out those in use. They
     // are asked for nearest first, and a day's areas in view and beside it take more than half of it.
     if (count >= AHEAD_AT_A_TIME || CardBytes() + PendingBytes() >= CardBudget() / 4 * 3) return;
@@ -493,11 +496,13 @@ void TextureCache::DrainQueue() {
     const auto start = Clock::now();
     if (start > frameStart + BEGIN_SENDING_READ_AHEAD) return;
     const auto until = start + SEND_READ_AHEAD;
-    // What this frame asked for goes first, then what is read ahead; of each, those under way first.
+    // What this frame asked for goes first, then what is read ahead; of each, those under way first. What an earlier
+    // frame asked for and this one did not waits to be let go.
     std::vector<std::pair<std::tuple<bool, bool, const Texture*>, Record*>> queue;
     for (auto& [address, record] : records) {
         if (record.state != Residency::Decoded && record.state != Residency::Sending) continue;
         const bool isWanted = record.wantedFrame == frame;
+        if (!isWanted && !record.isAhead) continue;
         queue.push_back({{!isWanted, record.state != Residency::Sending, address}, &record});
     }
     std::ranges::sort(queue, {}, &std::pair<std::tuple<bool, bool, const Texture*>, Record*>::first);

@@ -114,7 +114,7 @@ void DaySummaryPanel::UpdateUI() {
     WriteFigure(totalOrdersText, T("Total Orders"), tracker->TotalOrdersReceived());
     SetDynamicText(moneyEarnedText, Format("{0}: ¥{1}", T("Money Earned"), tracker->MoneyEarned()));
     for (const PlateTier tier : ALL_PLATE_TIERS) SetDynamicText(tierTexts[tier], TierLine(*tracker, tier));
-    WriteFigure(dirtsCleanedText, T("Dirts Cleaned"), tracker->DirtsCleanedCount());
+    WriteFigure(dirtsCleanedText, T("Stains Wiped"), tracker->DirtsCleanedCount());
     WriteFigure(platesWashedText, T("Plates Washed"), tracker->PlatesWashedCount());
     WriteFigure(cupsWashedText, T("Cups Washed"), tracker->CupsWashedCount());
     if (lowStockList) lowStockList->UpdateLowStockUI();

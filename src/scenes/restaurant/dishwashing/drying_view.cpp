@@ -40,20 +40,26 @@ SpriteRenderer& AddDimming(GameObject& room) {
 void AddDryingView(GameObject& room) {
     auto& view = room.AddChild("DryingMinigame", FOCUS).AddComponent<DryingMinigame>();
     view.dimOverlay = AddDimming(room);
-    // The look of the close-up: the room is no more than a dark shape behind the dish, which fills the view.
+    // The look of the close-up: the room is no more than a dark shape behind the dish.
     view.dimAlpha = 0.85f;
-    view.focusScale = 4.25f;
-    view.brushRadius = 1;  // As large as the cloth looks.
+    // Drying is a short rub, not a chore. Rubbing in small circles, three a second, while sweeping the cloth across the
+    // dish and back, a person dries a plate in about one and a half seconds and a cup in under one: with the plate a
+    // quarter of the view wide, the cloth wiping as wide as it looks in the hand, and a few drops left at the rim when
+    // it counts as dry. A plate three tenths of the view wide, under a cloth that wiped narrower than it looks, with
+    // only 15% of the water to leave, took two and a half seconds, and a cup one and a half.
+    view.focusScale = 3.4f;
+    view.brushRadius = 1.2f;
+    view.completionThreshold = 0.8f;
     view.wetTintColor = {0.3f, 0.65f, 1, 1};
     // Water must show on a white plate as well as on a gold one.
     view.wetBlendStrength = 0.65f;
     view.wetOverlayAlpha = 0.75f;
     view.wetDarkenFactor = 0.95f;
     // Sized to the dish once it is zoomed.
-    view.sparkleSpread = 3.2f;
-    view.sparkleMaxScale = 6;
-    view.pieTimerSize = 1.8f;
-    view.pieTimerOffset = {4.6f, 2.9f, 0};
+    view.sparkleSpread = 2.6f;
+    view.sparkleMaxScale = 4.8f;
+    view.pieTimerSize = 1.6f;
+    view.pieTimerOffset = {3.8f, 2.4f, 0};
     kit::ColorPieTimer(view);
     view.sfxHelper = view.Object().AddComponent<SFXHelper>();
     view.wipeSound = Sound("dishwashing/squeak_loop");

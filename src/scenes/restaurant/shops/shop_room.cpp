@@ -28,7 +28,8 @@ GameObject& AddSign(GameObject& parent, const std::string& text, Vec2 position, 
     paper.size = size;
     WorldText& writing =
         AddWorldText(paper.Object(), "Text", text, {0, 0.02f}, fontSize, palette::PLUM, SIGN_ORDER + 1);
-    writing.boxSize = size - Vec2(0.16f, 0.1f);
+    // The paper's rim is a quarter of a unit wide, and a name keeps clear of it all round, on two lines if need be.
+    writing.boxSize = size - Vec2(0.6f, 0.3f);
     writing.ShrinkToFit(fontSize * 0.7f);
     writing.Object().AddComponent<LocalizedText>();
     return paper.Object();

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "restaurant/tutorial/highlights/day_end_rest.h"
 #include "restaurant/tutorial/highlights/steady_size.h"
 #include "restaurant/tutorial/highlights/tutorial_highlight.h"
 #include "restaurant/tutorial/tutorial_manager.h"
@@ -62,6 +63,7 @@ GameObject& MakeMarker() {
     GameObject& arrow = AddSprite(marker, "Arrow", Art("tutorial/arrow"), {0, -0.9f}, highlight.sortingOrder).Object();
     arrow.AddComponent<SteadySize>();
     TweenLocalY(arrow, -0.55f, 0.45f).SetEase(Ease::InOutSine).SetLoops(LOOP_FOREVER, LoopType::Yoyo).InRealTime();
+    marker.AddComponent<DayEndRest>();
     return marker;
 }
 

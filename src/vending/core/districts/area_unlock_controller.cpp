@@ -28,7 +28,7 @@ void AreaUnlockController::OnUnlockArea() {
     if (areas.IsFreeToUnlock(data)) {
         areas.MarkFreeUnlockUsed(data.areaType);
         MapController::Instance()->OnFirstAreaSelected();
-        ShowGoodNewsAtBalance("Free Unlock!");
+        ShowGoodNewsOverTheRoad("Free Unlock!");
     } else if (!TryPay(data.areaUnlockData.unlockPrice, true)) {
         return;
     }
