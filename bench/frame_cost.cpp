@@ -230,7 +230,7 @@ void MeasureFrames(benchmark::State& state, playtest::Driver& driver, const std:
     MeasureDrawing(state, driver, list);
     const auto counter = [&state](const char* name) { return static_cast<double>(state.counters[name]); };
     DrawnFrames().push_back(
-        Format("{0}, busiest view {1}: {2} quads, {3} batches in {4} draw calls; drawn frame "
+        Format("{0}, view {1}: {2} quads, {3} batches in {4} draw calls; drawn frame "
                "{5:F1} ms against the floor's {6:F1} ms, {7:F2} of it",
                game, view, RoundToInt(counter("quads")), RoundToInt(counter("batches")),
                RoundToInt(counter("draw_calls")), counter("drawn_ms"), counter("sdl_ms"), counter("drawn_to_sdl")));

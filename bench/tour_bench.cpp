@@ -1,3 +1,6 @@
+#include <fstream>
+#include <map>
+
 #include "common/core/ledger/event_data_manager.h"
 #include "common/frontend/localization/stored_language.h"
 #include "engine/base/temporary_folder.h"
@@ -52,17 +55,34 @@ public:
     void At(std::string place) { stop = std::move(place); }
 
     void Report(benchmark::State& state) const {
+        const engine::ScenePainter::Tally& painted = painter.Painted();
         state.counters["frames"] = static_cast<double>(frames);
         state.counters["worst_ms"] = worst.milliseconds;
         state.counters["frames_over_33ms"] = static_cast<double>(feltCount);
+        state.counters["frames_incomplete"] = painted.incompleteFrames;
+        // Frames that showed the one before while a view's textures were on their way, and the longest such wait.
+        state.counters["frames_held"] = painted.heldFrames;
+        state.counters["longest_hold_ms"] = Milliseconds(painted.longestHold);
         // Textures left out of a frame, not read or sent in time, and shown in a later one.
         state.counters["textures_late"] = static_cast<double>(painter.Textures().Sent().late);
+        state.counters["card_peak_mb"] = static_cast<double>(cardPeak) / MEGABYTE;
+        state.counters["card_budget_mb"] = static_cast<double>(painter.Textures().CardBudget()) / MEGABYTE;
+        // The most that one frame sent to the graphics card.
+        state.counters["most_sent_mb"] = static_cast<double>(painter.Textures().Sent().mostInAFrame) / MEGABYTE;
+        // The tour's painter is the process's one graphics context, as a player's window is, when the tour runs in a
+        // process of its own as `scripts/bench` runs it.
+        state.counters["player_peak_mb"] = PeakMegabytes();
         std::string label = "over 33 ms, by place: (frames, worst, of it simulating, reading, sending textures)";
         for (const Felt& felt : feltAt) {
             const Frame& frame = felt.worst;
             label += Format("; {0}: {1}, {2:F0} ms, {3:F0} ms, {4:F0} ms, {5:F0} ms", felt.place, felt.count,
                             frame.milliseconds, frame.simulating, frame.reading, frame.sending);
         }
+        if (!incompleteAt.empty()) label += ". Incomplete, by place:";
+        for (const auto& [place, count] : incompleteAt) label += Format(" {0}: {1};", place, count);
+        if (!heldAt.empty()) label += ". Held, by place (frames, longest hold):";
+        for (const auto& [place, held] : heldAt)
+            label += Format(" {0}: {1}, {2:F0} ms;", place, held.frames, Milliseconds(held.longest));
         state.SetLabel(label);
     }
 
@@ -79,16 +99,40 @@ private:
         Frame worst;
     };
 
+    static constexpr double MEGABYTE = 1 << 20;
+
     static double Milliseconds(Clock::duration duration) {
         return std::chrono::duration<double, std::milli>(duration).count();
+    }
+
+    /// The most that the process has held at once, by the kernel's account.
+    static double PeakMegabytes() {
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("VmHWM:")) return std::stod(line.substr(line.find(':') + 1)) / 1024;
+        }
+        return 0;
     }
 
     void EndFrame() {
         const auto simulated = Clock::now();
         const engine::opengl::TextureCache::Uploads before = painter.Textures().Sent();
+        const int incompleteBefore = painter.Painted().incompleteFrames;
+        const int heldBefore = painter.Painted().heldFrames;
         context.MakeCurrent();
         painter.Paint(size.x, size.y);
         glFinish();
+        // All that the graphics card holds of the painter's textures: copies, shared pages and copies being sent.
+        cardPeak = std::max(cardPeak, painter.Textures().CardBytes());
+        if (painter.Painted().incompleteFrames != incompleteBefore) ++incompleteAt[stop];
+        if (painter.Painted().heldFrames != heldBefore) {
+            Held& held = heldAt[stop];
+            ++held.frames;
+            if (!holdStart) holdStart = start;
+            held.longest = std::max(held.longest, Clock::now() - *holdStart);
+        } else {
+            holdStart.reset();
+        }
         const engine::opengl::TextureCache::Uploads& after = painter.Textures().Sent();
         const Frame frame{.milliseconds = Milliseconds(Clock::now() - start),
                           .simulating = Milliseconds(simulated - start),
@@ -113,6 +157,14 @@ private:
     Frame worst;
     int feltCount = 0;
     std::vector<Felt> feltAt;
+    std::map<std::string, int> incompleteAt;
+    struct Held {
+        int frames = 0;
+        Clock::duration longest{0};
+    };
+    std::map<std::string, Held> heldAt;
+    std::optional<Clock::time_point> holdStart;  ///< Of the frames held one after another.
+    std::size_t cardPeak = 0;
 };
 
 void Visit(playtest::Driver& driver, std::initializer_list<const char*> controls, float seconds = 0.6f) {

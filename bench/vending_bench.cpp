@@ -62,7 +62,11 @@ std::string GoTo(playtest::Driver& driver, const Place& place) {
     return {};
 }
 
-/// The busiest view: the one that cost the most to draw over the whole of a late day, found again.
+/// The market with its goods on show, the costliest view to draw in the surveys of a late day, so that each run
+/// measures the same view against the floor.
+const Place MEASURED{.district = game::AreaType::Market, .isShopping = true};
+
+/// The views of a late day by what they cost to draw, and then the one named above measured.
 void VendingBusiestView(benchmark::State& state) {
     for (auto _ : state) {
         const engine::TemporaryFolder folder;
@@ -78,20 +82,18 @@ void VendingBusiestView(benchmark::State& state) {
         driver.OnFrame.Subscribe([&survey] { survey->CountFrame(); });
         playtest::vending::PlayDay(driver);
         survey->Stop();
-        const bench::ViewSurvey::View busiest = survey->Views().at(0);
-        state.SetLabel(engine::Format("busiest {0}; {1}", busiest.name, survey->Describe()));
-        const auto place = places.find(busiest.name);
-        if (place == places.end()) return state.SkipWithError("The busiest view is not in the city");
+        state.SetLabel(engine::Format("busiest {0}; {1}", survey->Views().at(0).name, survey->Describe()));
         playtest::vending::PutAway(driver);
-        if (const std::string fault = GoTo(driver, place->second); !fault.empty())
-            return state.SkipWithError(fault.c_str());
-        if (NameView(places) != busiest.name) return state.SkipWithError("The busiest view did not come back");
+        if (const std::string fault = GoTo(driver, MEASURED); !fault.empty()) return state.SkipWithError(fault.c_str());
+        const std::string measured = NameView(places);
+        if (places.at(measured).district != MEASURED.district || !places.at(measured).isShopping)
+            return state.SkipWithError("The measured view did not come");
 
         if (const AreaModel* street = AreaController::Instance()->GetCurrentAreaModel()) {
             state.counters["machines"] = static_cast<double>(
                 std::ranges::count_if(street->allMachines, [](const auto& machine) { return machine->IsUnlocked(); }));
         }
-        MeasureFrames(state, driver, "vending", busiest.name);
+        MeasureFrames(state, driver, "vending", measured);
     }
 }
 BENCHMARK(VendingBusiestView)->Iterations(1)->Unit(benchmark::kSecond);

@@ -70,6 +70,13 @@ Engine::Engine(const EngineOptions& options) : modules(std::make_unique<Modules>
     KeepLargeBlocksOffTheHeap();
     Random::Seed(options.seed);
     if (!options.dataFolder.empty()) SetDataFolder(options.dataFolder);
+    switch (ClaimDataFolder()) {
+        case FolderClaim::InUse:
+            Log::Warning("[Storage] Another running program uses {0}, so nothing is written there", DataFolder());
+            return;
+        case FolderClaim::Unlockable: Log::Warning("[Storage] {0} cannot be locked", DataFolder()); break;
+        case FolderClaim::Held: break;
+    }
     if (const int removed = RemoveStaleTemporaryFiles(DataFolder()))
         Log::Info("[Storage] Removed {0} temporary files of interrupted saves", removed);
 }
@@ -86,6 +93,7 @@ Engine::~Engine() {
     ForgetScreenshotTextures();
     ForgetArtPixels();
     malloc_trim(0);
+    ReleaseDataFolder();
 }
 
 void Engine::Step(float realSeconds) {

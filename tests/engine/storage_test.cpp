@@ -14,6 +14,8 @@
 #include "engine/storage/links.h"
 #include "engine/storage/record_reader.h"
 #include "support/engine_test.h"
+#include "support/other_copy.h"
+#include "support/scoped_variable.h"
 
 namespace engine {
 namespace {
@@ -43,6 +45,60 @@ TEST_F(Storage, AProcessKilledWhileSavingLeavesTheOldFileOrTheNewWhole) {
         const Result<std::string> left = ReadFile(path);
         ASSERT_TRUE(left && (*left == versions[0] || *left == versions[1])) << "round " << round;
     }
+}
+
+TEST_F(Storage, AProcessKilledWhileSavingKeepsTheNewestWholeSaveOrTheOneBefore) {
+    const std::string path = DataPath("slot.json");
+    const std::string previous = PreviousVersionPath(path);
+    EXPECT_EQ(previous, path + ".previous");
+    for (const char* content : {"1", "2", "3"}) ASSERT_TRUE(WriteFileKeepingPrevious(path, content));
+    EXPECT_EQ(*ReadFile(path), "3");
+    EXPECT_EQ(*ReadFile(previous), "2");
+
+    // Each save is told from the others by its number, at its start and at its end.
+    const auto version = [](int save) {
+        const std::string mark = Format("[{0}]", save);
+        return mark + std::string(100'000 + save % 7 * 50'000, 'x') + mark;
+    };
+    const auto saveNumber = [&](const std::string& file) {
+        const Result<std::string> content = ReadFile(file);
+        if (!content || !content->starts_with('[')) return -1;
+        const int save = std::stoi(content->substr(1));
+        return *content == version(save) ? save : -1;
+    };
+    ASSERT_TRUE(WriteFileKeepingPrevious(path, version(0)) && WriteFileKeepingPrevious(path, version(1)));
+    for (int round = 0, first = 2; round < 40; ++round) {
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        for (int save = first; writer == 0; ++save) {
+            if (!WriteFileKeepingPrevious(path, version(save))) _exit(1);
+        }
+        usleep(Random::Range(100, 12'000));
+        kill(writer, SIGKILL);
+        int status = 0;
+        waitpid(writer, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        // Killed between keeping the previous version and writing the new, both hold the newest.
+        const int newest = saveNumber(path);
+        ASSERT_GE(newest, first - 1) << "round " << round;
+        ASSERT_THAT(saveNumber(previous), testing::AnyOf(newest - 1, newest)) << "round " << round;
+        first = newest + 1;
+        Restart();
+    }
+}
+
+TEST_F(Storage, AWholeCopyLeavesItsSourceAndReplacesItsTarget) {
+    const std::string from = DataPath("a");
+    const std::string to = DataPath("b");
+    ASSERT_TRUE(WriteFile(from, "new") && WriteFile(to, "old"));
+    ASSERT_TRUE(CopyFileWhole(from, to));
+    ASSERT_TRUE(WriteFile(from, "newer"));
+    EXPECT_EQ(*ReadFile(to), "new");
+    EXPECT_THAT(CopyFileWhole(DataPath("none"), to).Error(), HasSubstr("none"));
+    EXPECT_EQ(*ReadFile(to), "new");
+    // The two files, and the folder's lock.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(DataFolder()), {}), 3);
 }
 
 TEST_F(Storage, AWriteThatRunsOutOfRoomKeepsTheOldContentAndLeavesNoLitter) {
@@ -96,6 +152,45 @@ TEST_F(Storage, TheNextStartDeletesTemporaryFilesOfDeadWritersOnly) {
     for (const std::string& name : stale) EXPECT_FALSE(FileExists(DataPath(name))) << name;
 }
 
+TEST_F(Storage, WhileOneGameRunsNoOtherCanTakeItsFolder) {
+    EXPECT_FALSE(OtherCopy(DataFolder()).Holds());
+    Restart();
+    EXPECT_FALSE(OtherCopy(DataFolder()).Holds());
+    engine.reset();
+    EXPECT_TRUE(OtherCopy(DataFolder()).Holds());
+}
+
+TEST_F(Storage, AFolderThatAnotherGameHoldsIsLeftAsItIsUntilItsCrashFreesIt) {
+    const pid_t dead = fork();
+    if (dead == 0) _exit(0);
+    waitpid(dead, nullptr, 0);
+    const std::string slot = DataPath("slot.json");
+    const std::string torn = DataPath("torn.json");
+    const std::string stale = DataPath(Format("slot.json.{0}.tmp", dead));
+    for (const std::string& path : {slot, torn, stale}) ASSERT_TRUE(WriteFile(path, "old"));
+    engine.reset();
+    OtherCopy other(DataFolder());
+    ASSERT_TRUE(other.Holds());
+    const auto before = FolderContent(DataFolder());
+
+    Restart();
+    EXPECT_THAT(WriteFile(slot, "new").Error(), HasSubstr("slot.json"));
+    EXPECT_FALSE(WriteFile(DataPath("new.json"), "new"));
+    EXPECT_FALSE(DeleteFile(slot));
+    EXPECT_FALSE(MoveDamagedFileAside(torn));
+    EXPECT_FALSE(WriteFileKeepingPrevious(slot, "new"));
+    EXPECT_FALSE(CopyFileWhole(slot, DataPath("copy.json")));
+    const TemporaryFolder elsewhere;
+    EXPECT_TRUE(WriteFile(elsewhere.Path() + "/notes.txt", "x"));
+    engine.reset();
+    EXPECT_EQ(FolderContent(DataFolder()), before);
+
+    other.Kill();
+    Restart();
+    EXPECT_TRUE(WriteFile(slot, "new"));
+    EXPECT_FALSE(FileExists(stale));
+}
+
 TEST_F(Storage, ReadsOnlyRegularFilesWithinTheLimit) {
     ASSERT_TRUE(WriteFile(DataPath("five"), "12345"));
     ASSERT_EQ(mkfifo(DataPath("pipe").c_str(), 0600), 0);
@@ -132,24 +227,6 @@ TEST_F(Storage, DamagedKeyValuesAreLoggedAndKeptAsideWhileTheStoreStartsAfresh) 
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(*ReadFile(aside[0]), R"({"track":"-3)");
 }
-
-/// Sets an environment variable, or unsets it for null, until the end of the scope.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const char* value) : name(name) {
-        if (const char* before = std::getenv(name)) saved = before;
-        Set(value);
-    }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-    ~ScopedVariable() { Set(saved ? saved->c_str() : nullptr); }
-
-private:
-    void Set(const char* value) const { value ? setenv(name, value, 1) : unsetenv(name); }
-
-    const char* name;
-    std::optional<std::string> saved;
-};
 
 TEST(DataFolder, FollowsXdgWhichCountsOnlyAnAbsolutePath) {
     const ScopedVariable home("HOME", "/home/cook");

@@ -1,4 +1,5 @@
 #include "common/core/ledger/event_data_manager.h"
+#include "common/frontend/localization/stored_language.h"
 #include "driver/screen_survey.h"
 #include "engine/graphics/camera.h"
 #include "engine/physics/collider.h"
@@ -8,6 +9,7 @@
 #include "play/restaurant_play.h"
 #include "restaurant/areas/cameras/camera_drag_controller.h"
 #include "restaurant/areas/cursor/cursor_manager.h"
+#include "restaurant/areas/curtain_controller.h"
 #include "restaurant/areas/map/sushi_bar_map_panel.h"
 #include "restaurant/areas/sushi_area_controller.h"
 #include "restaurant/customers/bubble/order_bubble.h"
@@ -141,6 +143,20 @@ TEST_P(AreasPlay, TheBarOpensOnlyWithTheBillPaidAndTomorrowsNeedsUnlocked) {
     EXPECT_EQ(EventDataManager::Instance()->GetCurrentDay(), day + 1);
 }
 
+/// The map is opened behind the curtain, which would turn the opening away and leave no way out of the day. A
+/// pointer's press cannot get through the running curtain; the button is worked here as the engine lets code do it.
+TEST_P(AreasPlay, TheMapButtonWorkedWhileTheCurtainRunsKeepsTheWayIntoTown) {
+    DayManager::Instance()->ForceEndDay();
+    play->Wait(3);
+    play->Click("OK");
+    play->Wait(1);
+    play->Tap(Key::Q);
+    ASSERT_TRUE(CurtainController::Instance()->IsTransitioning());
+    GameObject::Find("OpenMapButton")->GetComponent<Button>()->Click();
+    WaitForCurtain();
+    OpenMap();
+}
+
 /// What a press could reach under the open-map button: the objects that take presses and share some of its place.
 std::string UsedUnderTheMapButton() {
     const GameObject& button = *GameObject::Find("OpenMapButton");
@@ -224,6 +240,22 @@ TEST_P(AreasPlay, TheButtonToTheMapAfterTheDayHidesNoTowel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, AreasPlay, EveryDevice(), DeviceName);
+
+using MapInChinese = RestaurantPlay;
+
+/// A place's tooltip is in the player's language, like its name plate.
+TEST_F(MapInChinese, APlacesTooltipIsInThePlayersLanguage) {
+    Restart(PointerDevice::Mouse);
+    StoreLanguage("zh_s");
+    StartRestaurant({.firstScene = "Game", .tutorialEnabled = false});
+    play->Wait(0.1f);
+    SushiBarMapPanel::Open();
+    WaitForCurtain();
+    play->Move("House");
+    play->Wait(0.5f);
+    EXPECT_TRUE(play->Shows("支付今天的账单。"));
+    EXPECT_FALSE(play->Shows("Pay today's bill."));
+}
 
 }  // namespace
 }  // namespace game

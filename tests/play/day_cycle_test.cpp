@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "play/restaurant_play.h"
+#include "players/restaurant/menus.h"
 #include "restaurant/areas/map/sushi_bar_map_panel.h"
 #include "restaurant/areas/sushi_area_controller.h"
 #include "restaurant/core/pause_manager.h"
@@ -129,7 +130,10 @@ TEST_F(DayCycle, TheClosingNoticeLeadsToTheLastCustomerAndTheSummaryCountsTheDay
     play->Wait(0.5f);
     play->Expect("1,234");
     play->Expect("3 minutes 59 seconds remaining");
-    StockManager::Instance()->LoadStockData({{Catalogue::Shipped().FindIngredient("Tuna")->ingredientID, -2}});
+    // Cooked rice cannot be bought but can be cooked, so it is worth a warning; what is grilled or fried to order is
+    // not.
+    const auto idOf = [](std::string_view name) { return Catalogue::Shipped().FindIngredient(name)->ingredientID; };
+    StockManager::Instance()->LoadStockData({{idOf("Tuna"), -2}, {idOf("Rice"), 4}});
     DaySummaryTracker::Instance()->RecordPlateDelivered(PlateTier::Red, 200);
     DaySummaryTracker::Instance()->RecordOrderCompleted(230);
     CustomerManager::Instance()->SpawnCustomer();
@@ -159,7 +163,7 @@ TEST_F(DayCycle, TheClosingNoticeLeadsToTheLastCustomerAndTheSummaryCountsTheDay
     EXPECT_GT(WipeTheTable(), 0);
     play->Wait(2.1f);
     for (const char* line : {"Day 4 Completed!", "Orders Completed: 1", "Orders Failed: 1", "Total Orders: 1",
-                             "Money Earned: ¥230", "Red Plates: x1  (¥200)", "Gold Plates: -", "-2 left"}) {
+                             "Money Earned: ¥230", "Red Plates: x1  (¥200)", "Gold Plates: -", "-2 left", "4 left"}) {
         EXPECT_TRUE(play->Shows(line)) << line;
     }
     EXPECT_FALSE(play->Shows("Grilled"));
@@ -295,6 +299,34 @@ TEST_F(DayCycle, TheUnpaidBillWarningLeavesByItselfAfterTwoAndAHalfSecondsInPlac
     EXPECT_TRUE(warning->IsShowing());
     play->Wait(0.2f);
     EXPECT_FALSE(warning->IsShowing());
+}
+
+/// There is no debt and no game over: an evening whose bill is out of reach says how to go on, and going on so plays
+/// the day again with the money kept.
+TEST_F(DayCycle, AnEveningWhoseBillIsOutOfReachSaysHowToPlayTheDayAgain) {
+    constexpr const char* HINT = "Play the day again to earn more: pause, choose Save and Quit, then Continue.";
+    Begin(4, 300);
+    CloseTheDay();
+    Visit("Home");
+    play->Expect("Not enough money!");
+    play->Expect(HINT);
+    play->Shot("out-of-reach.png");
+    play->Click("Paper/Close");
+    play->Wait(0.5f);
+
+    playtest::SaveAndQuit(*play);
+    play->Click("Continue");
+    play->Click(Format("Slot{0}", SLOT + 1));
+    ASSERT_TRUE(play->WaitUntil([] { return Scenes::ActiveName() == "Game"; }, 10));
+    play->Wait(1);
+    EXPECT_EQ(Today(), 4);
+    EXPECT_EQ(Balance(), 300);
+
+    EventDataManager::Instance()->SetMoney(5000);
+    CloseTheDay();
+    Visit("Home");
+    play->Expect("Ready to pay");
+    EXPECT_FALSE(play->Shows(HINT));
 }
 
 class DayCycleOnEachDevice : public DayCycle, public testing::WithParamInterface<PointerDevice> {};

@@ -1,7 +1,9 @@
+#include "common/core/ledger/event_data_manager.h"
 #include "play/restaurant_play.h"
 #include "players/restaurant/evening.h"
 #include "players/restaurant/newcomer.h"
 #include "restaurant/areas/sushi_area_controller.h"
+#include "restaurant/day/bills/bill_manager.h"
 #include "restaurant/day/day_manager.h"
 #include "restaurant/tutorial/tutorial_manager.h"
 
@@ -18,9 +20,12 @@ std::string Whereabouts() {
                   glowing);
 }
 
-TEST_F(RestaurantPlay, ANewcomerReachesTheFirstEveningByTheLessonsAlone) {
+/// Someone new reads every text to its end and does what it says, with the text still up and at a person's pace, and
+/// has earned the first evening's bill by then.
+TEST_F(RestaurantPlay, ANewcomerWhoFollowsTheLessonsPaysTheFirstBill) {
     constexpr float LONGEST_WAIT = 20;  // For a kettle, a basin or a guest.
     constexpr int LAST_LESSON = 90130;
+    constexpr float EVENING_TIME = 60;
     Launch(PointerDevice::Mouse, {});
     StartNewGame();
     playtest::Newcomer newcomer(*play);
@@ -38,7 +43,14 @@ TEST_F(RestaurantPlay, ANewcomerReachesTheFirstEveningByTheLessonsAlone) {
         play->Wait(0.5f);
     }
     EXPECT_EQ(firstDeadEnd, "");
-    EXPECT_TRUE(playtest::IsEvening());
+    ASSERT_TRUE(playtest::IsEvening());
+
+    const float nightfall = Time::RealNow();
+    while (newcomer.Move() && Time::RealNow() < nightfall + EVENING_TIME) {
+    }
+    EXPECT_TRUE(BillManager::Instance()->IsBillPaid())
+        << "with ¥" << EventDataManager::Instance()->GetTotalMoneyInt() << " for a bill of ¥"
+        << BillManager::Instance()->GetCurrentBill();
 }
 
 }  // namespace

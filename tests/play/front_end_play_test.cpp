@@ -79,7 +79,7 @@ TEST_F(FrontEndPlay, EachInputDeviceHasItsOwnPicturesAndAResetForgetsTheChoice) 
 
 TEST_F(FrontEndPlay, APlayerWhoseGameCannotBeSavedIsOfferedAWayOut) {
     StartNewGame();
-    std::filesystem::create_directories(DataPath("SaveSlot_0.json/in the way"));
+    BlockTheFirstSlot();
     play->Tap(Key::Escape);
     EXPECT_FALSE(Target("Quit Without Saving").Find());
     play->Click("Save and Quit");

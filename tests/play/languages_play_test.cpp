@@ -34,6 +34,7 @@
 #include "restaurant/tutorial/tutorial_panel.h"
 #include "scenes/restaurant/counter/order_displays.h"
 #include "scenes/vending/vending.h"
+#include "support/other_copy.h"
 #include "vending/core/districts/area_controller.h"
 #include "vending/core/districts/area_model.h"
 #include "vending/machines/conditions/machine_cleanliness.h"
@@ -55,6 +56,11 @@ protected:
 
     InLanguage() {
         StoreLanguage(GetParam());
+        LookEveryFewFrames();
+    }
+
+    /// Again after each restart, which brings a new player.
+    void LookEveryFewFrames() {
         play->OnFrame.Subscribe([this] {
             if (++frames % FRAMES_BETWEEN_LOOKS == 0) Look();
         });
@@ -166,11 +172,24 @@ TEST_P(InLanguage, TheMenus) {
     Visit({"Settings"});
     for (const char* pad : {"Xbox", "PlayStation", "Steam Deck"}) Visit({"Controls", "InputDevice", pad, "Moving"});
     Visit({"Back", "New Game", "Slot1", "Normal", "Cancel"});
-    std::filesystem::create_directories(DataPath("SaveSlot_0.json/in the way"));
+    BlockTheFirstSlot();
     Visit({"Save and Quit"});
     errors.Clear();
     std::filesystem::remove_all(DataPath("SaveSlot_0.json"));
     Visit({"Save and Quit", "Continue", "Back", "New Game", "Slot1", "No"});
+}
+
+TEST_P(InLanguage, TheScreenOfASecondCopy) {
+    play.reset();
+    engine.reset();
+    const OtherCopy first(DataFolder());
+    Restart();
+    LookEveryFewFrames();
+    Begin({});
+    play->Wait(1);
+    play->Expect(
+        T("The game is already running on this save folder. Close the other copy first, then start this one "
+          "again."));
 }
 
 TEST_P(InLanguage, TheTutorial) {

@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "common/core/ledger/event_data_manager.h"
+#include "common/persistence/preferences/pref_keys.h"
 #include "common/persistence/preferences/save.h"
 #include "engine/application.h"
 #include "engine/audio/audio.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/files.h"
 #include "engine/ui/dropdown.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "play/restaurant_play.h"
@@ -22,6 +24,7 @@
 #include "restaurant/frontend/music.h"
 #include "restaurant/frontend/settings.h"
 #include "restaurant/persistence/sushi_save_manager.h"
+#include "scenes/restaurant/restaurant.h"
 
 namespace game {
 namespace {
@@ -67,10 +70,30 @@ TEST_P(MenuOnDevice, ANewGameIsPausedResumedSavedAndContinued) {
     EXPECT_TRUE(Application::IsQuitting());
 }
 
+TEST_F(MenuPlay, ANewGameClosedOnItsFirstDayIsOfferedByContinue) {
+    Launch(PointerDevice::Mouse, FROM_THE_MENU);
+    for (const char* button : {"New Game", "Slot2", "Relax"}) play->Click(button);
+    play->Wait(1);
+    play->Click("Bell");
+    play->Wait(20);
+    ASSERT_EQ(EventDataManager::Instance()->GetCurrentDay(), 1);
+
+    // The window is closed, and the game started again.
+    Launch(PointerDevice::Mouse, FROM_THE_MENU);
+    play->Click("Continue");
+    play->Expect("Day 1  -  $1000");
+    play->Click("Slot2");
+    play->Wait(1);
+    EXPECT_EQ(Scenes::ActiveName(), "Game");
+    EXPECT_EQ(EventDataManager::Instance()->GetCurrentDay(), 1);
+    EXPECT_EQ(EventDataManager::Instance()->GetTotalMoney(), 1000);
+    EXPECT_EQ(SushiSaveManager::CurrentDifficulty(), GameDifficulty::Relax);
+}
+
 TEST_F(MenuPlay, AFailedSaveKeepsThePlayerInTheGameAndCancelCannotBreakALoad) {
     Launch(PointerDevice::Mouse, FROM_THE_MENU);
     StartNewGame();
-    std::filesystem::create_directories(DataPath("SaveSlot_0.json/in the way"));
+    BlockTheFirstSlot();
     play->Tap(Key::Escape);
     play->Click("Save and Quit");
     play->Wait(1);
@@ -107,10 +130,39 @@ TEST_F(MenuPlay, ADamagedSlotIsShownAsSuchAndKeptAsideWhenANewGameTakesItsPlace)
     errors.Clear();
 }
 
+TEST_F(MenuPlay, TheMenuTellsOfDamagedFilesAndWhatCameBackInThePlayersLanguage) {
+    ASSERT_TRUE(WriteFile(DataPath("SaveSlot_1.json"), R"({"saveTimestamp":1741183620,"currentDay":11})"));
+    ASSERT_TRUE(WriteFile(DataPath("SaveSlot_1.json.previous"),
+                          R"({"saveTimestamp":1741183620,"currentDay":10,"totalMoney":5000})"));
+    ASSERT_TRUE(WriteFile(DataPath("Preferences.json"), R"({"playerPrefs":[{"key":"Language","value":"3"},{"k)"));
+    Restart(PointerDevice::Mouse);
+    StartRestaurant(FROM_THE_MENU);
+    play->Wait(0.5f);
+    play->Expect("L'emplacement 2 est illisible, la partie sauvegardée juste avant revient donc : jour 10.");
+    play->Expect("Vos réglages sont illisibles et repartent de zéro.");
+    EXPECT_EQ(Save::ReadInt(pref_keys::LANGUAGE, -1), 3);
+    // The keys are on the notice, not on the menu behind it.
+    play->Tap(Key::Enter);
+    EXPECT_FALSE(play->Shows("Vos réglages sont illisibles"));
+    EXPECT_EQ(Scenes::ActiveName(), "MainMenu");
+    EXPECT_EQ(EventSystem::Selected()->Name(), "Continue");
+
+    play->Click("Continue");
+    play->Expect("Jour 10  -  $5000");
+    play->Click("Slot2");
+    play->Wait(1);
+    EXPECT_EQ(Scenes::ActiveName(), "Game");
+    EXPECT_EQ(EventDataManager::Instance()->GetCurrentDay(), 10);
+    errors.Clear();
+
+    SaveAndQuit();
+    EXPECT_FALSE(play->Shows("illisible"));
+}
+
 TEST_F(MenuPlay, AMorningThatCannotBeSavedStopsOnTheSameNotice) {
     Launch(PointerDevice::Mouse, FROM_THE_MENU);
     StartNewGame();
-    std::filesystem::create_directories(DataPath("SaveSlot_0.json/in the way"));
+    BlockTheFirstSlot();
     DayManager::Instance()->StartNewDay();
     play->Wait(1);
     play->Expect("could not be saved");

@@ -1,11 +1,14 @@
 #include "play/restaurant_play.h"
 
+#include <filesystem>
+
 #include "common/frontend/localization/stored_language.h"
 #include "driver/screen_survey.h"
 #include "engine/graphics/bitmap.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/texture.h"
+#include "engine/storage/files.h"
 #include "players/restaurant/getting_around.h"
 #include "players/restaurant/menus.h"
 
@@ -36,6 +39,12 @@ void RestaurantPlay::GoTo(SushiAreaType area) {
 
 void RestaurantPlay::WaitForCurtain() {
     playtest::WaitForCurtain(*play);
+}
+
+void RestaurantPlay::BlockTheFirstSlot() {
+    const std::string slot = DataPath("SaveSlot_0.json");
+    std::filesystem::remove(slot);
+    std::filesystem::create_directories(slot + "/in the way");
 }
 
 std::vector<Rect> PartsOnScreen(const GameObject& object) {
@@ -69,9 +78,9 @@ Rect TowelLineOnScreen() {
         if (!first) first = static_cast<float>(x) / scale;
         last = static_cast<float>(x + 1) / scale;
     }
-    const Rect picture = backdrop.Bounds();
-    const float unitsPerPixel = picture.Width() / backdrop.sprite->PixelSize().x;
-    const Vec2 topLeft(picture.min.x, picture.max.y);
+    const Rect drawn = backdrop.Bounds();
+    const float unitsPerPixel = drawn.Width() / backdrop.sprite->PixelSize().x;
+    const Vec2 topLeft(drawn.min.x, drawn.max.y);
     const Rect line{topLeft + Vec2(first.value_or(0), -TOWELS_BOTTOM) * unitsPerPixel,
                     topLeft + Vec2(last, -TOWELS_TOP) * unitsPerPixel};
     return Camera::Main()->WorldToScreenTransform().Apply(line);

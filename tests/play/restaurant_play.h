@@ -21,6 +21,9 @@ protected:
     /// By the arrow buttons.
     void GoTo(SushiAreaType area);
     void WaitForCurtain();
+    /// Until `std::filesystem::remove_all` takes it away, a folder stands where the first slot's file goes, and no save
+    /// of it can succeed.
+    static void BlockTheFirstSlot();
 
     void TearDown() override;
 

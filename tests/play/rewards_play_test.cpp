@@ -81,7 +81,7 @@ TEST_F(RewardsPlay, EachRewardComesAfterAWatchedAdvertAndNotAfterASkippedOne) {
 TEST_F(RewardsPlay, AMoneyRewardThatCannotBeSavedStopsOnTheSaveNotice) {
     LaunchInHost("");
     StartNewGame();
-    std::filesystem::create_directories(DataPath("SaveSlot_0.json/in the way"));
+    BlockTheFirstSlot();
     play->Click("RewardMoney");
     play->Click("Grant");
     play->Wait(1);

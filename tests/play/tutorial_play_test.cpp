@@ -8,6 +8,7 @@
 #include "play/restaurant_play.h"
 #include "players/restaurant/auto_player.h"
 #include "players/restaurant/menus.h"
+#include "players/restaurant/newcomer.h"
 #include "players/restaurant/tutorial_pupil.h"
 #include "restaurant/areas/cameras/camera_drag_controller.h"
 #include "restaurant/areas/map/map_area_button.h"
@@ -177,6 +178,56 @@ TEST_F(TutorialPlay, TheKitchenLessonLeavesTheViewWhereLookingAroundLeftIt) {
     EXPECT_TRUE(CameraDragController::Instance()->IsAtRightEdge());
 }
 
+/// What a lesson asks for is taken while its text is still up, as a player who has read it but not pressed OK does it.
+TEST_F(TutorialPlay, WhatALessonAsksIsTakenWhileItsTextIsUp) {
+    using enum SushiAreaType;
+    struct Case {
+        int lesson;
+        std::function<void(playtest::Driver&)> doIt;
+        std::function<bool()> isTaken;
+    };
+    const auto inArea = [](SushiAreaType area) { return [area] { return CurrentSushiArea() == area; }; };
+    const auto lookAround = [](playtest::Driver& driver) {
+        driver.Hold(Key::A, 2);
+        driver.Hold(Key::D, 2);
+    };
+    const auto clearThePlate = [](playtest::Driver& driver) {
+        auto* plate = FindFirstWhere<ServingPlate>(&ServingPlate::IsDirtyDish);
+        ASSERT_TRUE(plate);
+        driver.Drag(plate->Object(), Target::InWorld(WithY(plate->Position(), 0)));
+    };
+    const Case cases[] = {
+        {90085, [](playtest::Driver& driver) { driver.Click("OrderToKitchen"); }, inArea(Kitchen)},
+        {90090, lookAround, [] { return ActiveID() == 90100 && Tutorial().IsBlocking(); }},
+        {90110, clearThePlate, [] { return Tutorial().IsWaitingForAction() && Tutorial().IsBlocking(); }},
+        {90115, [](playtest::Driver& driver) { driver.Click("OrderToDish"); }, inArea(Dish)},
+    };
+    Begin();
+    for (const Case& lesson : cases) {
+        playtest::FollowTutorialTo(*play, lesson.lesson);
+        lesson.doIt(*play);
+        EXPECT_TRUE(play->WaitUntil(lesson.isTaken, 1)) << lesson.lesson;
+    }
+}
+
+/// A long lesson's text stays up while the player works through it, lets presses through to what lies under it, and
+/// goes once its step is done.
+TEST_F(TutorialPlay, ALongLessonStaysReadableUntilItsStepIsDone) {
+    Begin();
+    playtest::FollowTutorialTo(*play, 90100);
+    playtest::Newcomer newcomer(*play);
+    ASSERT_TRUE(newcomer.Move());
+    EXPECT_EQ(ActiveID(), 90100);
+    EXPECT_TRUE(Tutorial().IsBlocking());
+    EXPECT_TRUE(play->Shows("Pick"));
+    for (int move = 0; move < 40 && ActiveID() == 90100; ++move) {
+        EXPECT_TRUE(Tutorial().IsBlocking());
+        if (!newcomer.Move()) play->Wait(0.5f);
+    }
+    EXPECT_TRUE(Tutorial().IsStepCompleted(90100));
+    EXPECT_TRUE(play->WaitUntil([this] { return !play->Shows("Pick"); }, 1));
+}
+
 enum class Upset { SaveAndContinue, Reread, RandomPresses, ClockRunsOut };
 
 class TutorialUpset : public TutorialPlay, public testing::WithParamInterface<std::tuple<Upset, int>> {
@@ -269,11 +320,14 @@ TEST_F(TutorialPlay, BlocksTheWorldTravelAndASecondCustomerUntilItIsSkipped) {
     play->Wait(200);
     EXPECT_EQ(CurrentSushiArea(), SushiAreaType::Order);
     EXPECT_EQ(CustomerManager::Instance()->ActiveCustomerCount(), 1);
+    EXPECT_FALSE(Target("OverBusiness").Find()) << "the day cannot be closed in the middle of a lesson";
 
     play->KeyDown(Key::LeftAlt);
     play->Tap(Key::Digit3);
     EXPECT_TRUE(Tutorial().AreAllStepsCompleted());
     EXPECT_TRUE(Tutorial().GlowingTargets().empty());
+    play->Wait(0.5f);
+    EXPECT_TRUE(Target("OverBusiness").Find());
     GoTo(SushiAreaType::Kitchen);
 }
 

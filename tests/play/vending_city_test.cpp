@@ -1,21 +1,29 @@
+#include "common/core/extensions/string_extensions.h"
 #include "common/core/floating_text/floating_text_model.h"
 #include "common/core/tooltips/tooltip_ui.h"
 #include "common/frontend/localization/stored_language.h"
+#include "common/frontend/localization/translate.h"
 #include "driver/screen_survey.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/text/utf8.h"
+#include "engine/text/world_text.h"
+#include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "players/vending/errands.h"
 #include "scenes/common/ui_kit.h"
 #include "vending/core/day_controller.h"
 #include "vending/core/districts/area_controller.h"
 #include "vending/core/districts/hot_items.h"
 #include "vending/core/earning_controller.h"
 #include "vending/core/economy_controller.h"
+#include "vending/core/screens/status_labels.h"
 #include "vending/machines/conditions/machine_durability.h"
 #include "vending/machines/machine_model.h"
 #include "vending/machines/ownership/machine_ownership_model.h"
+#include "vending/machines/ownership/machine_unlock_controller.h"
 #include "vending/machines/upgrades/machine_upgrade_model.h"
 #include "vending/trade/item_controller.h"
 #include "vending/trade/item_model.h"
@@ -237,6 +245,54 @@ TEST_F(CityTest, DistrictsAndMakesExplainThemselves) {
     EXPECT_TRUE(HoverShows("Makes/Orange", "Auto Money Collect"));
 }
 
+TEST_F(CityTest, TheStreetsHintSaysThatSalesWaitInTheMachineForCollect) {
+    for (const char* language : {"en", "de", "zh_s"}) {
+        SCOPED_TRACE(language);
+        Launch({}, language);
+        playtest::vending::Travel(*play, STREET);
+        const GameObject& hint = *GameObject::Find("MachineSteps/Hint");
+        bool namesCollect = false;
+        for (const Label* line : hint.GetComponentsInChildren<Label>()) {
+            EXPECT_FALSE(line->Overflows()) << line->GetText();
+            namesCollect |= line->GetText() == T("Sales wait in each machine until you click it and press Collect.");
+        }
+        EXPECT_TRUE(namesCollect);
+        EXPECT_TRUE(play->Shows(T("Collect")));
+    }
+}
+
+TEST_F(CityTest, AMakesTipKeepsEachUpgradeWholeAndLeavesTheMakesAndOffersInSight) {
+    Unlock(STREET);
+    Click("SalarymanCentral_1");
+    const TooltipUI& tip = *TooltipUI::Instance();
+    const auto rectOf = [](const std::string& name) { return RectTransform::Of(*GameObject::Find(name)).ScreenRect(); };
+    for (const MachineType make : {MachineType::Blue, MachineType::Purple, MachineType::Orange}) {
+        SCOPED_TRACE(EnumName(make));
+        // Where a person reads the card's name.
+        const Rect card = rectOf(Format("Makes/{0}", make));
+        play->Move(Target::Pixel(card.Center().x + 30, card.min.y + 40));
+        play->Wait(0.3f);
+        ASSERT_TRUE(tip.elementTransform->Object().IsActive());
+        const Rect shown = tip.elementTransform->ScreenRect();
+        for (const char* other : {"Makes/Blue", "Makes/Purple", "Makes/Orange", "Offers/Offer1", "Offers/Offer2",
+                                  "Offers/Offer3", "Offers/Offer4"}) {
+            EXPECT_FALSE(shown.Overlaps(rectOf(other))) << "The tip covers " << other;
+        }
+        const TextLayout& body = tip.bodyText->Layout();
+        const std::u32string plain = DecodeUtf8(body.PlainText());
+        const auto* data = MachineUnlockController::Instance()->machineDataLibrary.GetMachineDataByType(make);
+        for (const auto* upgrade : data->availableUpgrades) {
+            const std::u32string name = DecodeUtf8(ToSpacedString(upgrade->type));
+            std::u32string kept = name;
+            std::ranges::replace(kept, U' ', U'\u00A0');
+            const std::size_t first = plain.find(kept) != std::u32string::npos ? plain.find(kept) : plain.find(name);
+            ASSERT_NE(first, std::u32string::npos) << EnumName(upgrade->type);
+            const auto lineOf = [&](std::size_t index) { return body.Caret(static_cast<int>(index)).min.y; };
+            EXPECT_EQ(lineOf(first), lineOf(first + name.size() - 1)) << EnumName(upgrade->type) << " is cut in two";
+        }
+    }
+}
+
 TEST_F(CityTest, TheStreetsSignsAndAChoresInstructionFollowTheLanguage) {
     Restart();
     StoreLanguage("de");
@@ -330,6 +386,42 @@ TEST_F(CityTest, ANoticeStillFadingLiesOverNoMachineCard) {
             EXPECT_FALSE(place && place->Overlaps(card)) << notice->text->GetText() << " over " << EnumName(make);
         }
     }
+}
+
+TEST_F(CityTest, AnUnlocksNoticeFadesOverNoneOfTheStreetsMachines) {
+    const auto onScreen = [](const Rect& world) {
+        const Camera& camera = *Camera::Main();
+        return Rect{camera.WorldToScreen(world.min), camera.WorldToScreen(world.max)};
+    };
+    const auto expectClear = [&](AreaType district, const std::string& notice) {
+        SCOPED_TRACE(notice);
+        ASSERT_TRUE(play->Shows(notice));
+        const FloatingTextModel& text = *FindFirst<FloatingTextModel>();
+        const auto& machines = AreaController::Instance()->FindArea(district)->allMachines;
+        const auto covers = [&](const Rect& what) {
+            const std::optional<Rect> place = playtest::FindOnScreen(text.Object());
+            return place && place->Overlaps(what);
+        };
+        // Where it appears it covers no machine's sign, nor the machine under the pointer that earned it.
+        EXPECT_FALSE(covers(onScreen(machines.front()->OwnershipModel().lockedVisual->Bounds())));
+        for (const VendingMachineModel* machine : machines) {
+            const auto* sign = machine->OwnershipModel().lockedVisual->Object().GetComponentInChildren<WorldText>();
+            EXPECT_FALSE(covers(onScreen(sign->Bounds()))) << machine->GUID();
+        }
+        // Once it is faint, it lies over nothing that it could be taken to be part of.
+        ASSERT_TRUE(play->WaitUntil([&] { return text.group->Alpha() < 0.6f; }, 3));
+        for (const VendingMachineModel* machine : machines) {
+            EXPECT_FALSE(covers(onScreen(machine->OwnershipModel().lockedVisual->Bounds()))) << machine->GUID();
+        }
+        const auto* balance = FindFirst<MoneyUIUpdater>();
+        EXPECT_FALSE(covers(RectTransform::Of(*balance).ScreenRect())) << "It fades over the balance";
+        ASSERT_TRUE(play->WaitUntil([&] { return !FindFirst<FloatingTextModel>(); }, 3));
+    };
+    Unlock(AreaType::KomorebiHomes);
+    expectClear(AreaType::KomorebiHomes, "Free Unlock!");
+    Click("OpenMap");
+    Unlock(STREET);
+    expectClear(STREET, "-$400");
 }
 
 TEST_F(CityTest, AMachinesMenuLeavesTheNextMachineInSight) {

@@ -1,3 +1,4 @@
+#include "driver/screen_survey.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/graphics/texture.h"
@@ -188,6 +189,39 @@ TEST_F(MiniGames, TakingsArePaidOnceEvenIfThePlayerQuitsAtOnce) {
     Launch();
     EXPECT_FLOAT_EQ(Money(), before + 188.91f);
     EXPECT_EQ(Machine().StorageModel().StoredMoney(), 0);
+}
+
+TEST_F(MiniGames, TheStreetShowsTheTakingsThatWaitInAMachineUntilTheyAreCollected) {
+    const auto onMachine = [](const std::string& text) {
+        const Camera& camera = *Camera::Main();
+        const Rect body = Machine().OwnershipModel().spriteRenderer->Bounds();
+        const Rect front{camera.WorldToScreen(body.min), camera.WorldToScreen(body.max)};
+        return std::ranges::any_of(playtest::ListTexts(), [&](const playtest::VisibleText& shown) {
+            return shown.text == text && front.Contains(shown.place.Center());
+        });
+    };
+    Machine().StorageModel().AddMoney(3);
+    MachineController::Instance()->SaveAllMachineStates();
+    EXPECT_FALSE(onMachine("$3.00")) << "A machine in its crate has sold nothing yet";
+    Install();
+    EXPECT_FALSE(onMachine("$0.00"));
+    Machine().StorageModel().AddMoney(9.5f);
+    MachineController::Instance()->SaveAllMachineStates();
+    play->Wait(0.5f);
+    EXPECT_TRUE(onMachine("$12.50"));
+
+    Launch();
+    Travel(*play, STREET);
+    EXPECT_TRUE(onMachine("$12.50")) << "The takings are saved in the machine";
+    ClickMachine(*play, Machine());
+    EXPECT_EQ(std::ranges::count(playtest::ListTexts(), std::string("$12.50"), &playtest::VisibleText::text), 1)
+        << "The machine's menu shows the amount in place of its sign";
+    ClickMachine(*play, Machine());
+    EXPECT_TRUE(onMachine("$12.50"));
+    Collect(*play, Machine());
+    PutAway(*play);
+    EXPECT_FALSE(onMachine("$12.50"));
+    EXPECT_FALSE(onMachine("$0.00"));
 }
 
 TEST_F(MiniGames, OnlyMatchingCoinsClingAndAllOfThemDrop) {

@@ -1,11 +1,13 @@
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 
 #include <sys/resource.h>
 
 #include "common/persistence/local_prefs/local_prefs.h"
 #include "engine/storage/files.h"
+#include "engine/storage/json_record.h"
 #include "vending/core/day_controller.h"
 #include "vending/core/districts/area_controller.h"
 #include "vending/core/earning_controller.h"
@@ -82,6 +84,8 @@ TEST_F(SavesTest, AnUnreadableBusinessIsKeptAsideAndThePlayerToldInTheirLanguage
     std::string damaged = Content(ENCRYPTED);
     damaged[5] = static_cast<char>(damaged[5] ^ 0x01);
     ASSERT_TRUE(WriteFile(DataPath(ENCRYPTED), damaged));
+    // With the save before, see below.
+    std::filesystem::remove(DataPath(PLAIN + ".previous"));
 
     const LogCapture log(LogLevel::Error);
     Launch({}, "de");
@@ -100,6 +104,102 @@ TEST_F(SavesTest, AnUnreadableBusinessIsKeptAsideAndThePlayerToldInTheirLanguage
     Launch();
     EXPECT_EQ(Content(aside[0]), damaged);
     EXPECT_FALSE(NoticeShown());
+}
+
+/// A business on day 6 with $1250, which the game has just quit and left encrypted.
+class DamagedSavesTest : public SavesTest {
+protected:
+    void PlayToDaySix() {
+        for (int day = 1; day < 6; ++day) DayController::Instance()->AdvanceDay();
+        EarningController::Instance()->IncreaseMoney(250);
+        play->Wait(0.2f);
+        Restart();
+    }
+    /// The store as the game last wrote it, plain, with its texts changed.
+    static std::string StoreChanged(
+        const std::function<void(const std::vector<std::string>& keys, std::vector<std::string>& values)>& change) {
+        LocalPrefs prefs;
+        prefs.Load("PlayerData", false);
+        const std::vector<std::string> keys = prefs.Table<std::string>().AllKeys();
+        std::vector<std::string> values = prefs.Table<std::string>().AllValues();
+        change(keys, values);
+        Json::Object strings{{"keys", ToJson(keys)}, {"values", ToJson(values)}};
+        return Json(Json::Object{{"strings", Json(std::move(strings))}}).Compact();
+    }
+    void ExpectDaySix() {
+        EXPECT_EQ(DayController::Instance()->CurrentDay(), 6);
+        EXPECT_EQ(Money(), 1250);
+    }
+};
+
+TEST_F(DamagedSavesTest, OneFlippedBitBringsBackTheSaveBeforeAndThePlayerHearsWhichDay) {
+    PlayToDaySix();
+    std::string damaged = Content(ENCRYPTED);
+    damaged[5] = static_cast<char>(damaged[5] ^ 0x01);
+    ASSERT_TRUE(WriteFile(DataPath(ENCRYPTED), damaged));
+    ASSERT_TRUE(WriteFile(DataPath("Preferences.json"), R"({"playerPrefs":[{"key":"Lang)"));
+
+    Launch();
+    play->Wait(0.2f);
+    ExpectDaySix();
+    EXPECT_TRUE(play->Shows("Your settings could not be read, so those saved before them came back."));
+    const std::vector<std::string> aside = FilesStartingWith(ENCRYPTED + ".damaged-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(Content(aside[0]), damaged);
+    EXPECT_TRUE(play->Shows("Your saved business could not be read, so the one saved just before came back: day 6."));
+    EXPECT_TRUE(play->Shows(aside[0]));
+    Click("SaveNotice/Sheet/Ok");
+
+    Launch({}, "zh_s");
+    ExpectDaySix();
+    EXPECT_FALSE(NoticeShown());
+}
+
+TEST_F(DamagedSavesTest, AModelDamagedInsideAStoreThatReadsComesBackAsTheSaveBeforeHeldIt) {
+    PlayToDaySix();
+    const std::string store = StoreChanged([](const auto& keys, auto& values) {
+        const auto money = std::ranges::find(keys, "EarningSaveData") - keys.begin();
+        values.at(money).pop_back();
+    });
+    ASSERT_TRUE(WriteFile(DataPath(PLAIN), store));
+
+    Launch();
+    play->Wait(0.2f);
+    ExpectDaySix();
+    EXPECT_TRUE(
+        play->Shows("Part of your saved business could not be read, and came back as it was saved just before."));
+    EXPECT_FALSE(play->Shows("has started afresh"));
+    EXPECT_THAT(FilesStartingWith(PLAIN + ".damaged-"), testing::SizeIs(1));
+}
+
+TEST_F(DamagedSavesTest, AStoreWithFewerValuesThanKeysIsDamagedAndWhatPairsIsKeptWithoutASaveBefore) {
+    PlayToDaySix();
+    const std::string store = StoreChanged([](const auto&, auto& values) { values.resize(3); });
+    const std::size_t keys = LocalPrefs::Data().Table<std::string>().Count();
+    EXPECT_EQ(keys, 14u);
+    Restart();
+    std::filesystem::remove(DataPath(ENCRYPTED));
+
+    for (const bool withSaveBefore : {true, false}) {
+        ASSERT_TRUE(WriteFile(DataPath(PLAIN), store));
+        if (!withSaveBefore) {
+            ASSERT_TRUE(WriteFile(DataPath(PLAIN + ".previous"), "{damaged"));
+        }
+        const LogCapture log(LogLevel::Error);
+        Launch();
+        play->Wait(0.2f);
+        EXPECT_THAT(FilesStartingWith(PLAIN + ".damaged-"), testing::SizeIs(1)) << withSaveBefore;
+        if (withSaveBefore) {
+            ExpectDaySix();
+            EXPECT_TRUE(play->Shows("so the one saved just before came back: day 6."));
+        } else {
+            EXPECT_TRUE(log.Has("holds keys without values"));
+            EXPECT_TRUE(play->Shows("Part of your saved business could not be read and has started afresh."));
+            EXPECT_EQ(LocalPrefs::Data().DamagedEntries().size(), keys - 3);
+        }
+        for (const std::string& name : FilesStartingWith(PLAIN + ".damaged-")) std::filesystem::remove(DataPath(name));
+        Restart();
+    }
 }
 
 TEST_F(SavesTest, ADamagedCopyBesideOneThatLoadsIsKeptAsideWithoutSayingTheBusinessIsNew) {

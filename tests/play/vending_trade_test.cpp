@@ -165,17 +165,33 @@ TEST_F(VendingTrade, BuyPricesLeaveOldestFirstAndTheLastOneStays) {
     EXPECT_EQ(Stock().GetAverageBuyPrice(1), 3);
 }
 
-TEST_F(VendingTrade, UnitsBoughtAfterTheLastWasTakenOutCarryWhatTheyCost) {
+TEST_F(VendingTrade, UnitsBoughtAfterTheLastWasTakenOutQueueBehindItsPrice) {
     Stock().AddItem(1, 3, 2);
     for (int unit = 0; unit < 3; ++unit) Stock().RemoveItem(1, 1);
     Stock().AddItem(1, 2, 3);
-    EXPECT_EQ(Stock().GetOldestBuyPrice(1), 3);
-    EXPECT_EQ(Stock().GetAverageBuyPrice(1), 3);
+    EXPECT_EQ(Stock().GetOldestBuyPrice(1), 2);
+    EXPECT_NEAR(Stock().GetAverageBuyPrice(1), 8.0f / 3, 1e-5f);
 
     Stock().RemoveItem(1, 1);
     Launch();
     EXPECT_EQ(Stock().GetItemCountByID(1), 1);
     EXPECT_EQ(Stock().GetOldestBuyPrice(1), 3);
+    EXPECT_EQ(Stock().GetAverageBuyPrice(1), 3);
+}
+
+TEST_F(VendingTrade, TheFirstUnitTakenOutOfANewBatchCarriesThePriceTheLastOneLeft) {
+    DriveToStreet(1);
+    FillSlot(*play, TruckBox(), Slot(0));
+    Travel(*play, AreaType::Market);
+    Stock().AddItem(Goods().id, 2, 3);
+    play->Wait(1);
+    LoadTruck(*play);
+    Travel(*play, STREET);
+    FillSlot(*play, TruckBox(), Slot(1));
+    FillSlot(*play, TruckBox(), Slot(2));
+    EXPECT_EQ(Slot(0).GetCurrentItem()->GetBuyPrice(), 2);
+    EXPECT_EQ(Slot(1).GetCurrentItem()->GetBuyPrice(), 2);
+    EXPECT_EQ(Slot(2).GetCurrentItem()->GetBuyPrice(), 3);
 }
 
 TEST_F(VendingTrade, AUnitIsInOnePlaceOnlyWhereverItIsLeft) {
@@ -294,6 +310,21 @@ TEST_F(VendingTrade, AKeyReplacesTheSelectionOrGoesInAtTheCaret) {
         press(c.keys);
         EXPECT_EQ(field.GetText(), c.shown) << c.typed << " + " << c.keys;
     }
+
+    // Six characters take no further digit, and a dot takes no second, whatever is selected.
+    const struct {
+        const char* typed;
+        int anchor, caret;
+        const char* keys;
+        const char* shown;
+    } selected[] = {{"123456", 1, 2, "7", "$123456"}, {"12.5", 1, 5, ".", "$12.5"}, {"12.5", 1, 5, "3", "$3"}};
+    for (const auto& c : selected) {
+        pad.OnClearPressed();
+        press(c.typed);
+        pad.priceInput->SetSelection(c.anchor, c.caret);
+        press(c.keys);
+        EXPECT_EQ(field.GetText(), c.shown) << c.typed << " + " << c.keys;
+    }
 }
 
 TEST_F(VendingTrade, TheTruckKeepsItsLoadWhenDrivenAndCalled) {
@@ -362,6 +393,64 @@ TEST_F(VendingTrade, BoxesLetGoInTheMiddleOfTheTruckSpreadAlongItsFloor) {
     std::vector<float> bottoms;
     for (const WarehouseBoxDraggable* box : Truck().GetStoredBoxes()) bottoms.push_back(box->col2D->Bounds().min.y);
     EXPECT_LT(std::ranges::max(bottoms) - std::ranges::min(bottoms), 0.1f);
+}
+
+TEST_F(VendingTrade, ABoxInTheTruckComesToRestOnWhatLiesUnderItsMiddle) {
+    const auto standsFirm = [](const WarehouseBoxDraggable& box, float floor) {
+        const Rect shape = box.col2D->Bounds();
+        if (shape.min.y - floor < 0.15f) return true;
+        return std::ranges::any_of(Truck().GetStoredBoxes(), [&](const WarehouseBoxDraggable* other) {
+            const Rect under = other->col2D->Bounds();
+            return other != &box && under.min.x <= shape.Center().x && under.max.x >= shape.Center().x &&
+                   std::abs(shape.min.y - under.max.y) < 0.15f;
+        });
+    };
+    const auto expectAllFirm = [&](float floor) {
+        for (const WarehouseBoxDraggable* box : Truck().GetStoredBoxes()) {
+            EXPECT_TRUE(standsFirm(*box, floor))
+                << "A box hangs at " << box->col2D->Bounds().min.y << " over " << floor;
+        }
+    };
+
+    // Boxes let go so that only a corner of each lies on another, a little or a sliver of it.
+    Travel(*play, AreaType::Market);
+    for (int kind = 0; kind < 3; ++kind) Stock().AddItem(Goods(kind).id, 1, 2);
+    play->Wait(1);
+    const BoxList bought(BoxFactory::Instance()->GetAllBoxes());
+    ASSERT_EQ(bought.size(), 3u);
+    play->Drag(*bought[0], Target::InWorld(Truck().Position() + Vec3(1.5f, 1, 0)));
+    play->Wait(1.5f);
+    const float floor = bought[0]->col2D->Bounds().min.y;
+    const Rect under = bought[0]->col2D->Bounds();
+    const float rightHalf = bought[1]->col2D->Bounds().Width() / 2, leftHalf = bought[2]->col2D->Bounds().Width() / 2;
+    play->Drag(*bought[1], Target::InWorld({under.max.x + rightHalf - 0.2f, under.max.y + rightHalf + 0.3f, 0}));
+    play->Drag(*bought[2], Target::InWorld({under.min.x - leftHalf + 0.02f, under.max.y + leftHalf + 0.3f, 0}));
+    play->Wait(2);
+    ASSERT_EQ(Truck().GetStoredBoxes().size(), 3u);
+    expectAllFirm(floor);
+
+    // A load that has settled, whose box under another is emptied.
+    Restart();
+    Launch();
+    DriveToStreet(30);
+    play->Wait(3);
+    const BoxList load(Truck().GetStoredBoxes());
+    const auto carries = [&](const WarehouseBoxDraggable* box) {
+        return std::ranges::any_of(load, [&](const WarehouseBoxDraggable* other) {
+            const Rect below = box->col2D->Bounds(), over = other->col2D->Bounds();
+            return other != box && over.min.x < below.max.x && over.max.x > below.min.x &&
+                   over.Center().y > below.max.y;
+        });
+    };
+    const auto bottom = std::ranges::find_if(load, carries);
+    ASSERT_NE(bottom, load.end()) << "The load is not stacked";
+    float streetFloor = std::numeric_limits<float>::max();
+    for (const WarehouseBoxDraggable* box : load) streetFloor = std::min(streetFloor, box->col2D->Bounds().min.y);
+    WarehouseBoxDraggable& emptied = **bottom;
+    for (int slot = 0; emptied.CurrentCount() > 0; ++slot) FillSlot(*play, emptied, Slot(slot));
+    play->Wait(1.5f);
+    ASSERT_EQ(Truck().GetStoredBoxes().size(), load.size() - 1);
+    expectAllFirm(streetFloor);
 }
 
 TEST_F(VendingTrade, AMirroredTruckKeepsItsLoadAndItsLabelsReadable) {

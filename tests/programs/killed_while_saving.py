@@ -2,8 +2,10 @@
 """usage: killed_while_saving.py BIN-FOLDER KILLS [SEED]
 
 Plays both games and kills them at random moments, KILLS times in all, half each. After every kill each file of the
-player must be whole, and at the next start no temporary file of an earlier run may remain, nor may the game find a
-file that it cannot read (it would move it aside as <name>.damaged-...). Prints the figures at the end.
+player must be whole and hold at least the last day that the game said it had saved. At the next start no temporary
+file of an earlier run may remain, nor may the game find a file that it cannot read (it would move it aside as
+<name>.damaged-...), and the game must go on from the day last saved, or the one before it. Prints the figures at the
+end.
 """
 
 import json
@@ -21,6 +23,7 @@ KILLS = int(sys.argv[2])
 SEED = int(sys.argv[3]) if len(sys.argv) > 3 else 1
 ASSETS = BIN.parent / "assets"
 TEMPORARY = re.compile(r"\.(\d+)\.tmp$")
+LOCK = ".lock"
 
 # Endless play that saves often: the restaurant saves each morning, the vending game on every change.
 RESTAURANT_START = {
@@ -29,7 +32,16 @@ RESTAURANT_START = {
 }
 GAMES = {
     "restaurant": (["--no-tutorial"], (0.3, 6.0)),
-    "vending": (["--developer"], (0.3, 2.5)),
+    "vending": (["--developer", "--language", "en"], (0.3, 2.5)),
+}
+# What each game says when it has saved a day, and on which day it goes on after a start.
+SAVED = {
+    "restaurant": re.compile(r"\[SushiSaveManager\] Slot 0 kaydedildi — Gün (\d+)"),
+    "vending": re.compile(r"^day (\d+) money", re.MULTILINE),  # The day played; the next one is saved.
+}
+LANDED = {
+    "restaurant": re.compile(r"\[SushiSaveManager\] Pending load uygulandi — Gün (\d+)"),
+    "vending": re.compile(r'^\d+,\d+\t"Day \\n(\d+)"$', re.MULTILINE),
 }
 
 
@@ -51,34 +63,59 @@ def check_whole(folder):
         if TEMPORARY.search(name):
             left.append(path)
             continue
-        content = decrypt(path) if name.endswith("䕡.xg") else path.read_bytes()
-        try:
-            json.loads(content)
-        except (ValueError, UnicodeDecodeError) as fault:
-            raise SystemExit(f"{path} is torn: {fault}")
+        if name == LOCK:
+            continue
+        # The vending store's save before is in whichever form the store lay on disk.
+        forms = [decrypt] if name.endswith("䕡.xg") else [Path.read_bytes, decrypt] if name.endswith(".xg.previous") \
+            else [Path.read_bytes]
+        for form in forms:
+            try:
+                json.loads(form(path))
+                break
+            except (ValueError, UnicodeDecodeError, subprocess.CalledProcessError) as fault:
+                if form == forms[-1]:
+                    raise SystemExit(f"{path} is torn: {fault}")
     return left
+
+
+def saved_day(game, folder):
+    """The day in the game's file, or None before its first save."""
+    if game == "restaurant":
+        path = folder / "SaveSlot_0.json"
+        return json.loads(path.read_bytes())["currentDay"] if path.exists() else None
+    for name, read in (("PlayerData.xg", Path.read_bytes), ("PlayerData䕡.xg", decrypt)):
+        if (folder / name).exists():
+            strings = json.loads(read(folder / name))["strings"]
+            stored = dict(zip(strings["keys"], strings["values"])).get("DaySaveData")
+            return json.loads(stored)["currentDay"] if stored else None
+    return None
 
 
 def script(game, folder):
     if game == "vending":
-        return "autoplay 100000\n"
+        return "wait 1\ntexts\nautoplay 100000\n"
     return RESTAURANT_START[(folder / "SaveSlot_0.json").exists()] + "autoplay 100000\n"
 
 
 def run(game, folder, seconds):
-    """Starts the game and kills it after that many seconds; false when it ended before."""
+    """Starts the game and kills it after that many seconds. Yields whether it was killed, its process id, the days it
+    said it saved, and the day it went on from, if it got so far."""
     options, _ = GAMES[game]
-    process = subprocess.Popen([BIN / "playtest", game, "--data-dir", folder, *options], stdin=subprocess.PIPE,
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    process.stdin.write(script(game, folder).encode())
-    process.stdin.close()
+    # Line by line, so that a kill loses none of what was said.
+    process = subprocess.Popen(["stdbuf", "-oL", BIN / "playtest", game, "--data-dir", folder, *options],
+                               stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                               env={**os.environ, "SPDLOG_LEVEL": "info"})
     try:
-        process.wait(seconds)
-        return False, process.pid
+        said, _ = process.communicate(script(game, folder).encode(), timeout=seconds)
+        killed = False
     except subprocess.TimeoutExpired:
         process.send_signal(signal.SIGKILL)
-        process.wait()
-        return True, process.pid
+        said, _ = process.communicate()
+        killed = True
+    said = said.decode(errors="replace")
+    days = [int(day) + (game == "vending") for day in SAVED[game].findall(said)]
+    landed = LANDED[game].search(said)
+    return killed, process.pid, days, int(landed[1]) if landed else None
 
 
 def main():
@@ -89,13 +126,23 @@ def main():
             folder.mkdir()
         killed = ended = left_behind = 0
         earlier = {game: set() for game in GAMES}
+        # Of the starts that got as far as going on from a save: on the last saved day, on the one before it.
+        landings = {game: [0, 0] for game in GAMES}
         for turn in range(KILLS):
             game = list(GAMES)[turn % len(GAMES)]
             folder = folders[game]
-            was_killed, pid = run(game, folder, random.uniform(*GAMES[game][1]))
+            last_saved = saved_day(game, folder)
+            was_killed, pid, saved, landed = run(game, folder, random.uniform(*GAMES[game][1]))
             killed += was_killed
             ended += not was_killed
+            if landed is not None and last_saved is not None:
+                if landed not in (last_saved, last_saved - 1):
+                    raise SystemExit(f"{game} went on from day {landed}, though day {last_saved} was saved")
+                landings[game][landed != last_saved] += 1
             left = check_whole(folder)
+            on_disk = saved_day(game, folder)
+            if saved and (on_disk is None or on_disk < saved[-1]):
+                raise SystemExit(f"{game} said it saved day {saved[-1]}, but its file holds day {on_disk}")
             # The run that just ended may leave its own; those of earlier runs went when it started.
             stale = [path for path in left if int(TEMPORARY.search(path.name)[1]) in earlier[game]]
             if stale:
@@ -113,6 +160,9 @@ def main():
             print(f"{game}: {sorted(path.name for path in folder.iterdir())}")
         print(f"{killed} killed, {ended} ended by themselves; {left_behind} temporary files left by kills, "
               "none after the next start; every file whole")
+        for game, (last, before) in landings.items():
+            print(f"{game}: {last} starts went on from the last saved day, {before} from the one before it, and "
+                  f"none from another; the last saved day is {saved_day(game, folders[game])}")
 
 
 if __name__ == "__main__":

@@ -1,16 +1,25 @@
 #!/usr/bin/env bash
-# usage: real_window.sh BIN-FOLDER sushi-bar|vending close|INT|TERM WIDTH HEIGHT|first   (under an X server, such as
-# xvfb-run's, with no window manager)
+# usage: real_window.sh BIN-FOLDER sushi-bar|vending close|INT|TERM|second WIDTH HEIGHT|first|sizes   (under an X
+# server, such as xvfb-run's, with no window manager)
 # Starts a game in a real window, clicks into it with a real mouse, ends it, and expects a clean exit. With "first" it
-# is a first start: the game asks for a full screen, which nothing grants, and must draw into the window it has.
+# is a first start: the game asks for a full screen, which no window manager grants here, so it must cover the screen
+# itself. With "sizes" the restaurant starts in a window, and its settings ask for the largest size that the screen
+# has no room for, then for a full screen and back: the window must stay within the screen, and cover it. A new
+# restaurant game that the window's close ends on its first day must be there to continue at the next start. With
+# "second", a second copy started on the same files must say that the game is running there, quit by its button and
+# leave the files as they were, and the scripted driver must find them in use too.
 set -euo pipefail
 bin=$1 program=$2 ending=$3 width=$4 height=${5:-}
 here=$(dirname "$0")
-data=$(mktemp -d)
-trap 'kill "$game" 2>/dev/null && wait "$game" || true; rm -rf "$data"' EXIT
+data=$(mktemp -d) logs=$(mktemp -d)
+log=$logs/log
+trap 'kill "$game" 2>/dev/null && wait "$game" || true; rm -rf "$data" "$logs"' EXIT
 
 if [[ $width == first ]]; then
     echo '{"playerPrefs": [{"key": "Language", "value": "0"}]}' >"$data/Preferences.json"
+elif [[ $width == sizes ]]; then
+    echo '{"playerPrefs": [{"key": "Fullscreen", "value": "0"}, {"key": "Language", "value": "0"},
+        {"key": "ScreenResolutionIndex", "value": "5"}]}' >"$data/Preferences.json"
 else
     echo '{"playerPrefs": [{"key": "Fullscreen", "value": "0"}, {"key": "Language", "value": "0"}]}' >"$data/Preferences.json"
 fi
@@ -18,9 +27,13 @@ fi
 # Job control keeps SIGINT from being ignored in the background.
 set -m
 cd /
-# D-Bus and the graphics driver end with memory still allocated; the headless plays check for leaks.
-ASAN_OPTIONS=detect_leaks=0 SPDLOG_LEVEL=info ALSOFT_DRIVERS=null "$bin/$program" --data-dir "$data" --seed 1 2>"$data/log" &
-game=$!
+start() {
+    # D-Bus and the graphics driver end with memory still allocated; the headless plays check for leaks.
+    ASAN_OPTIONS=detect_leaks=0 SPDLOG_LEVEL=info ALSOFT_DRIVERS=null "$bin/$program" --data-dir "$data" --seed 1 \
+        2>"$log" &
+    game=$!
+}
+start
 
 await() {
     for _ in $(seq 600); do
@@ -28,33 +41,61 @@ await() {
         sleep 0.1
     done
     echo "Gave up waiting for: $*" >&2
-    tail -n 30 "$data/log" >&2
+    tail -n 30 "$log" >&2
     exit 1
 }
-logged() { grep -qF "$1" "$data/log"; }
+logged() { grep -qF "$1" "$log"; }
 find_window() { window=$(xdotool search --onlyvisible --pid "$game" 2>/dev/null); }
 
-# Clicks each named button where the headless driver finds it after the clicks before.
+measure() { eval "$(xdotool getwindowgeometry --shell "$window")"; }
+# Clicks each named button, or the label that reads so, where the headless driver finds it after the clicks before,
+# on a copy of the files or on those of the folder named third.
 clicks='wait 1\n'
 click() {
-    local point x y shown=$((width * 9 < height * 16 ? width : height * 16 / 9))
-    point=$(printf '%bobjects\n' "$clicks" | "$bin/playtest" "$1" --language en 2>/dev/null | grep "/$2\$" | cut -f1)
-    x=$((width / 2 + (${point%,*} - 960) * shown / 1920)) y=$((height / 2 + (${point#*,} - 540) * shown / 1920))
-    xdotool mousemove --window "$window" "$x" "$y" sleep 0.5 mousedown 1 sleep 0.5 mouseup 1 sleep 1
+    local point x y shown copy
+    measure
+    shown=$((WIDTH * 9 < HEIGHT * 16 ? WIDTH : HEIGHT * 16 / 9))
+    copy=$(mktemp -d)
+    cp -r "$data/." "$copy"
+    point=$(printf '%bobjects\ntexts\n' "$clicks" | "$bin/playtest" "$1" --data-dir "${3:-$copy}" --language en \
+        2>/dev/null | grep -e "/$2\$" -e "	\"$2\"\$" | sed -n 1p | cut -f1)
+    rm -rf "$copy"
+    x=$((WIDTH / 2 + (${point%,*} - 960) * shown / 1920)) y=$((HEIGHT / 2 + (${point#*,} - 540) * shown / 1920))
+    xdotool mousemove --window "$window" "$((x - 9))" "$((y + 4))" sleep 0.2 mousemove --window "$window" "$x" "$y" \
+        sleep 0.5 mousedown 1 sleep 0.5 mouseup 1 sleep 1
     clicks+="click \"$2\"\nwait 1\n"
+}
+read -r screen_width screen_height < <(xdotool getdisplaygeometry)
+covers_screen() { measure && ((X == 0 && Y == 0 && WIDTH == screen_width && HEIGHT == screen_height)); }
+within_screen() { measure && ((X >= 0 && Y >= 0 && X + WIDTH <= screen_width && Y + HEIGHT <= screen_height)); }
+expect() {
+    local i
+    for i in $(seq 30); do
+        "$1" && return
+        sleep 0.1
+    done
+    echo "The window is not $1 ($WIDTH x $HEIGHT at $X, $Y on a screen of $screen_width x $screen_height): $2" >&2
+    exit 1
 }
 
 await find_window
 await logged "Dictionary built"
 if [[ $width == first ]]; then
     sleep 2
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    width=$WIDTH height=$HEIGHT
-    read -r screen_width screen_height < <(xdotool getdisplaygeometry)
-    if ((width >= screen_width && height >= screen_height)); then
-        echo "The window fills the screen ($width x $height), so it cannot show that the game follows its size" >&2
-        exit 1
-    fi
+    expect covers_screen "the full screen that a first start asks for"
+elif [[ $width == sizes ]]; then
+    sleep 2
+    click restaurant Settings
+    click restaurant ResolutionDropdown
+    click restaurant "1600 × 900"
+    expect within_screen "after choosing 1600 x 900"
+    ((WIDTH * 9 == HEIGHT * 16)) || { echo "The window lost its shape: $WIDTH x $HEIGHT" >&2 && exit 1; }
+    click restaurant Fullscreen
+    expect covers_screen "after turning full screen on"
+    click restaurant Fullscreen
+    expect within_screen "after turning full screen off"
+    # The main menu comes back, and the new game below starts from it.
+    click restaurant Back
 else
     xdotool windowsize "$window" "$width" "$height"
     sleep 2
@@ -62,10 +103,40 @@ fi
 if [[ $ending == close && $program == sushi-bar ]]; then
     for button in "New Game" Slot1 Normal; do click restaurant "$button"; done
     await logged "sceneLoaded name=Game"
+    began=day1
 elif [[ $ending == close ]]; then
     for button in ToSalarymanCentral AreaUnlockPanel/Sheet/Confirm; do click vending "$button"; done
     await logged "Free unlock used"
 fi
 
+if [[ $ending == second ]]; then
+    files() { (cd "$data" && ls -la --time-style=full-iso . && md5sum ./* ./.lock) | grep -v ' \.\.$'; }
+    before=$(files) first=$game first_window=$window log=$logs/second
+    start
+    await find_window
+    await logged "Another running program uses"
+    xdotool windowsize "$window" "$width" "$height"
+    sleep 2
+    # On the files themselves, which the driver finds in use as well.
+    click "$([[ $program == sushi-bar ]] && echo restaurant || echo vending)" Quit "$data"
+    wait "$game"
+    [[ $(files) == "$before" ]] || { echo "The second copy changed the files" >&2 && diff <(echo "$before") <(files) >&2 && exit 1; }
+    game=$first window=$first_window ending=close
+fi
+
 if [[ $ending == close ]]; then python3 "$here/close_window.py" "$window"; else kill "-$ending" "$game"; fi
 wait "$game"
+
+# A new game closed on its first day is offered by Continue.
+if [[ ${began:-} == day1 ]]; then
+    start
+    await find_window
+    await logged "Dictionary built"
+    [[ $width == first || $width == sizes ]] || xdotool windowsize "$window" "$width" "$height"
+    sleep 2
+    clicks='wait 1\n'
+    for button in Continue Slot1; do click restaurant "$button"; done
+    await logged "Pending load uygulandi — Gün 1,"
+    python3 "$here/close_window.py" "$window"
+    wait "$game"
+fi

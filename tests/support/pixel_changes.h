@@ -7,7 +7,7 @@
 
 namespace engine {
 
-/// How far two pictures of the same size are apart.
+/// How far two bitmaps of the same size are apart.
 struct PixelChanges {
     int most = 0;    ///< The largest change of a colour channel, of 255.
     long count = 0;  ///< The pixels that changed at all.

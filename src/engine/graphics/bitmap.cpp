@@ -102,6 +102,21 @@ Bitmap Bitmap::LoadPng(const std::string& path) {
     return bitmap;
 }
 
+std::pair<int, int> Bitmap::PngSize(const std::string& path) {
+    // The signature, then the header's length and type, then its width and height, each four bytes, largest first.
+    constexpr std::size_t SIGNATURE = 8, WIDTH_AT = 16, HEADER_END = 24;
+    const File file(std::fopen(path.c_str(), "rb"));
+    std::uint8_t bytes[HEADER_END] = {};
+    if (!file || std::fread(bytes, 1, HEADER_END, file.get()) != HEADER_END || png_sig_cmp(bytes, 0, SIGNATURE) != 0 ||
+        std::string_view(reinterpret_cast<const char*>(bytes) + 12, 4) != "IHDR")
+        return {0, 0};
+    const auto number = [&bytes](std::size_t at) {
+        return static_cast<int>(static_cast<std::uint32_t>(bytes[at]) << 24 | bytes[at + 1] << 16 | bytes[at + 2] << 8 |
+                                bytes[at + 3]);
+    };
+    return {number(WIDTH_AT), number(WIDTH_AT + 4)};
+}
+
 bool Bitmap::SavePng(const std::string& path) const {
     Bitmap topFirst = *this;
     topFirst.FlipRows();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/color.h"
@@ -31,6 +32,8 @@ public:
 
     /// Throws `StartupError`, naming the file, when it cannot be read.
     static Bitmap LoadPng(const std::string& path);
+    /// The columns and rows of a PNG file, from its header alone; 0 by 0 when it is not one or cannot be read.
+    static std::pair<int, int> PngSize(const std::string& path);
     /// Through `WriteFile`, like every file.
     [[nodiscard]] bool SavePng(const std::string& path) const;
 

@@ -16,6 +16,8 @@ bool MakeGlyphsAhead(std::chrono::steady_clock::time_point until) {
     bool isDone = true;
     ForEach<Text>(
         [&](const Text& text) {
+            // Laying a text out takes time too, whether or not it has glyphs still to make.
+            if (isDone && std::chrono::steady_clock::now() >= until) isDone = false;
             if (!isDone || text.GetText().empty()) return;
             for (const ShapedGlyph& glyph : text.Layout().InkedGlyphs()) {
                 if (MakeGlyph(glyph) && std::chrono::steady_clock::now() >= until) isDone = false;
@@ -29,6 +31,7 @@ bool MakeGlyphsAhead(std::chrono::steady_clock::time_point until) {
 }  // namespace
 
 void ScenePainter::Paint(int width, int height) {
+    const auto now = Clock::now();
     const bool isNewScene = Scenes::ActiveIndex() != scene;
     // A scene just loaded is looked over at once, while its curtain is still closed, and so is one that has named
     // what it will show next.
@@ -39,24 +42,39 @@ void ScenePainter::Paint(int width, int height) {
     }
     if (isNewScene) {
         scene = Scenes::ActiveIndex();
-        // What is on the screen stays: the frame shown last, the one held already, or at the start nothing.
-        if (!isHolding) std::swap(list, held);
-        isHolding = true;
-        holdEnd = std::chrono::steady_clock::now() + LONGEST_HOLD;
+        sceneHoldEnd = now + LONGEST_SCENE_HOLD;
     }
     rasterizer.LoadAhead(ahead);
     DrawScene(list);
     // A few frames apart, as each glyph made changes the texture that the glyphs share, which is then sent again.
     if (!areGlyphsMade && frames % FRAMES_BETWEEN_GLYPHS_AHEAD == 1) {
-        areGlyphsMade = MakeGlyphsAhead(std::chrono::steady_clock::now() + MAKING_GLYPHS_AHEAD);
+        areGlyphsMade = MakeGlyphsAhead(now + MAKING_GLYPHS_AHEAD);
     }
-    if (isHolding) {
-        rasterizer.Draw(held, width, height);
-        if (!rasterizer.Ready(list, width, height) && std::chrono::steady_clock::now() < holdEnd) return;
-        isHolding = false;
-        held.Clear();
+    ++tally.frames;
+    if (IsOnCard(list, width, height)) {
+        holdStart.reset();
+    } else {
+        if (!holdStart) holdStart = now;
+        tally.longestHold = std::max(tally.longestHold, now - *holdStart);
+        // Once it has held as long as it may, it draws what it has until a frame is whole again.
+        if (now < std::max(*holdStart + LONGEST_VIEW_HOLD, sceneHoldEnd)) {
+            ++tally.heldFrames;
+            Show(shown, width, height);
+            return;
+        }
     }
-    rasterizer.Draw(list, width, height);
+    Show(list, width, height);
+    std::swap(list, shown);
+}
+
+bool ScenePainter::IsOnCard(const DrawList& frame, int width, int height) {
+    return rasterizer.Ready(frame, width, height);
+}
+
+void ScenePainter::Show(const DrawList& frame, int width, int height) {
+    const std::size_t lateBefore = rasterizer.Textures().Sent().late;
+    rasterizer.Draw(frame, width, height);
+    if (rasterizer.Textures().Sent().late != lateBefore) ++tally.incompleteFrames;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <vector>
 
 #include "engine/graphics/draw_list.h"
@@ -9,35 +10,60 @@
 namespace engine {
 
 /// Draws the scene, frame after frame, into the bound framebuffer of the current context, as a window shows it: a
-/// frame does not wait long for its textures, and those that the scene may show next are read ahead. A scene just
-/// entered shows once the textures of its frame are on the graphics card; until then, for at most a second, the last
-/// frame of the scene before stays on the screen, as its loading screen, or the black of a window just opened. The
-/// glyphs of its texts, shown or not, are made ahead.
+/// frame does not wait long for its textures, and those that the scene may show next are read ahead.
+///
+/// A view that becomes visible (a scene, an area, a panel, the map) shows once all its textures are on the graphics
+/// card. Until then the window keeps what it showed last: the frame before the panel opened or the curtain moved, the
+/// last frame of the scene before or its loading screen, or the black of a window just opened. It holds that for at
+/// most a second after a scene is entered, and otherwise for a moment too short to feel; after that it draws what it
+/// has. The glyphs of the scene's texts, shown or not, are made ahead.
 class ScenePainter {
 public:
+    /// What the frames painted so far showed, for measuring.
+    struct Tally {
+        int frames = 0;
+        int heldFrames = 0;        ///< That showed the frame before, as the scene's was not all there.
+        int incompleteFrames = 0;  ///< That drew a view with any of its textures missing.
+        std::chrono::steady_clock::duration longestHold{0};
+    };
+
     void Paint(int width, int height);
 
     const opengl::TextureCache& Textures() const { return rasterizer.Textures(); }
+    const Tally& Painted() const { return tally; }
+    int IncompleteFrames() const { return tally.incompleteFrames; }
 
 private:
+    using Clock = std::chrono::steady_clock;
+
     /// About twice a second, the scene's hidden parts are looked over for what they would show.
     static constexpr int FRAMES_BETWEEN_LOOKS_AHEAD = 30;
 
-    static constexpr auto LONGEST_HOLD = std::chrono::seconds(1);
+    /// Behind a scene's curtain or loading screen, which a player expects to wait on.
+    static constexpr auto LONGEST_SCENE_HOLD = std::chrono::seconds(1);
+    /// Within a scene: a panel that opens this much later, or a fade that pauses this long, goes unnoticed.
+    static constexpr auto LONGEST_VIEW_HOLD = std::chrono::milliseconds(250);
     /// The glyphs of the scene's texts, shown or not, are made ahead in a share of every few frames.
     static constexpr int FRAMES_BETWEEN_GLYPHS_AHEAD = 10;
     static constexpr auto MAKING_GLYPHS_AHEAD = std::chrono::milliseconds(4);
 
+    /// Whether the graphics card holds every texture that drawing the list would show. Sends those that are read, in
+    /// the frame's share of time.
+    bool IsOnCard(const DrawList& frame, int width, int height);
+    /// Draws a frame, and counts it if any of its textures was missing.
+    void Show(const DrawList& frame, int width, int height);
+
     opengl::Rasterizer rasterizer{opengl::TextureCache::Frames::Timely};
     DrawList list;
-    DrawList held;  ///< The last frame of the scene before, while the scene entered is not ready.
-    bool isHolding = false;
-    std::chrono::steady_clock::time_point holdEnd;
+    DrawList shown;                              ///< What the window shows now.
+    std::optional<Clock::time_point> holdStart;  ///< While the scene's frame is not all there.
+    Clock::time_point sceneHoldEnd;
     std::vector<TexturePtr> ahead;  ///< As last looked over.
     int frames = 0;
     int scene = -1;
     int namedChanges = -1;       ///< Of `ReadAhead`, when last looked over.
     bool areGlyphsMade = false;  ///< Those of the scene's texts as last looked over.
+    Tally tally;
 };
 
 }  // namespace engine

@@ -192,7 +192,14 @@ Bitmap HalfSize(const Bitmap& bitmap) {
     return half;
 }
 
-TextureLoader::TextureLoader(unsigned threads, std::size_t aheadLimitBytes) : aheadLimit(aheadLimitBytes) {
+std::size_t DecodingBytes(glm::ivec2 file, glm::ivec2 kept, bool withLevels) {
+    const auto bytesOf = [](glm::ivec2 size) { return static_cast<std::size_t>(size.x) * size.y * sizeof(Pixel); };
+    const std::size_t shrunk = kept == file ? 0 : bytesOf({kept.x, file.y}) + bytesOf(kept);
+    return bytesOf(file) + shrunk + (withLevels ? bytesOf(kept) / 3 : 0);
+}
+
+TextureLoader::TextureLoader(unsigned threads, std::size_t aheadLimitBytes, std::size_t decodingLimitBytes)
+    : aheadLimit(aheadLimitBytes), decodingLimit(decodingLimitBytes) {
     for (unsigned i = 0; i < threads; ++i) workers.emplace_back([this](std::stop_token stop) { Work(stop); });
 }
 
@@ -222,35 +229,41 @@ bool TextureLoader::IsStale(const Job& job) const {
 
 void TextureLoader::Request(const TexturePtr& texture, Need need, bool withLevels, glm::ivec2 largest) {
     if (texture->File().empty()) return;
-    const std::scoped_lock lock(mutex);
-    const auto found = jobs.find(texture.get());
-    if (found != jobs.end() && !IsFor(*found->second, texture)) Drop(found);
-    JobPtr& job = jobs[texture.get()];
-    if (job && (job->withLevels || !withLevels) && job->largest == largest) {
-        // Hastened, if it is still waiting.
-        if (need == Need::Now && job->need == Need::Ahead && !job->isStarted) {
-            job->need = Need::Now;
-            std::erase(queue, job);
-            queue.push_front(job);
+    {
+        const std::scoped_lock lock(mutex);
+        const auto found = jobs.find(texture.get());
+        if (found != jobs.end()) {
+            const JobPtr job = found->second;
+            if (IsFor(*job, texture) && (job->withLevels || !withLevels) && job->largest == largest) {
+                // Hastened, if it is still waiting.
+                if (need == Need::Now && job->need == Need::Ahead && !job->isStarted) {
+                    job->need = Need::Now;
+                    std::erase(queue, job);
+                    queue.push_front(job);
+                }
+                return;
+            }
+            // Stale, or asked for again with levels or at another size: what is under way is left to finish, unseen.
+            Drop(found);
         }
-        return;
     }
-    // Asked for again with levels or at another size: what is under way is left to finish, unseen.
-    if (job) {
-        if (job->isDone) waitingBytes -= job->loaded.Bytes();
-        job->isDropped = true;
-        std::erase(queue, job);
-        ++counts.dropped;
-    }
-    job = std::make_shared<Job>(Job{.texture = texture,
-                                    .revision = texture->Revision(),
-                                    .path = texture->File(),
-                                    .need = need,
-                                    .withLevels = withLevels,
-                                    .largest = largest,
-                                    .nominalSize = {texture->Width(), texture->Height()}});
-    ++counts.requested;
+    // The file's header is read with the lock let go; a file that cannot be read counts at its nominal size.
+    const auto [fileWidth, fileHeight] = Bitmap::PngSize(texture->File());
+    const glm::ivec2 file =
+        fileWidth > 0 ? glm::ivec2(fileWidth, fileHeight) : glm::ivec2(texture->Width(), texture->Height());
+    const glm::ivec2 kept = largest == glm::ivec2(0) ? file : glm::min(file, glm::max(largest, 1));
+    auto job = std::make_shared<Job>(Job{.texture = texture,
+                                         .revision = texture->Revision(),
+                                         .path = texture->File(),
+                                         .need = need,
+                                         .withLevels = withLevels,
+                                         .largest = largest,
+                                         .decodingBytes = DecodingBytes(file, kept, withLevels)});
+    const std::scoped_lock lock(mutex);
+    if (const auto found = jobs.find(texture.get()); found != jobs.end()) Drop(found);
     need == Need::Now ? queue.push_front(job) : queue.push_back(job);
+    jobs.emplace(texture.get(), std::move(job));
+    ++counts.requested;
     changed.notify_all();
 }
 
@@ -258,6 +271,19 @@ bool TextureLoader::IsRequested(const TexturePtr& texture) const {
     const std::scoped_lock lock(mutex);
     const auto found = jobs.find(texture.get());
     return found != jobs.end() && IsFor(*found->second, texture);
+}
+
+std::optional<TextureLoader::Progress> TextureLoader::ProgressOf(const TexturePtr& texture) const {
+    const std::scoped_lock lock(mutex);
+    const auto found = jobs.find(texture.get());
+    if (found == jobs.end() || !IsFor(*found->second, texture)) return std::nullopt;
+    const Job& job = *found->second;
+    return job.isDone ? Progress::Decoded : job.isStarted ? Progress::Decoding : Progress::Queued;
+}
+
+void TextureLoader::Forget(const TexturePtr& texture) {
+    const std::scoped_lock lock(mutex);
+    if (const auto found = jobs.find(texture.get()); found != jobs.end()) Drop(found);
 }
 
 std::optional<LoadedTexture> TextureLoader::Take(const TexturePtr& texture, Clock::time_point deadline) {
@@ -333,14 +359,13 @@ std::size_t TextureLoader::AheadCount() const {
         std::ranges::count_if(jobs, [](const auto& entry) { return entry.second->need == Need::Ahead; }));
 }
 
-std::size_t TextureLoader::ExpectedBytes(const Job& job) {
-    const glm::ivec2 size = job.largest == glm::ivec2(0) ? job.nominalSize : job.largest;
-    return static_cast<std::size_t>(size.x) * size.y * sizeof(Pixel);
-}
-
 TextureLoader::JobPtr TextureLoader::NextJob() {
     if (queue.empty()) return nullptr;
-    if (queue.front()->need == Need::Ahead && waitingBytes + readingBytes >= aheadLimit) return nullptr;
+    const Job& next = *queue.front();
+    // One file alone always goes, however large.
+    const std::size_t held = decodingBytes + (next.need == Need::Ahead ? waitingBytes : 0);
+    const std::size_t limit = next.need == Need::Ahead ? std::min(aheadLimit, decodingLimit) : decodingLimit;
+    if (held > 0 && held + next.decodingBytes > limit) return nullptr;
     JobPtr job = std::move(queue.front());
     queue.pop_front();
     return job;
@@ -348,12 +373,12 @@ TextureLoader::JobPtr TextureLoader::NextJob() {
 
 void TextureLoader::Run(const JobPtr& job, std::unique_lock<std::mutex>& lock) {
     job->isStarted = true;
-    const std::size_t expected = ExpectedBytes(*job);
-    readingBytes += expected;
+    decodingBytes += job->decodingBytes;
+    counts.mostDecodingBytes = std::max(counts.mostDecodingBytes, decodingBytes);
     lock.unlock();
     LoadedTexture loaded = LoadTexture(job->path, job->withLevels, job->largest);
     lock.lock();
-    readingBytes -= expected;
+    decodingBytes -= job->decodingBytes;
     job->isDone = true;
     if (!job->isDropped) {
         ++counts.read;

@@ -47,22 +47,34 @@ Bitmap Shrunk(Bitmap premultiplied, glm::ivec2 size);
 /// Halves it, each pixel the mean of the two by two that it covers (of those there are, at an odd edge).
 Bitmap HalfSize(const Bitmap& bitmap);
 
-/// Reads baked textures from their files on threads of its own, so that a frame need not wait for them. What is
-/// needed now goes before what is read ahead of need, and reading ahead stops while too much is being read or waits to
-/// be taken.
+/// The bytes that readying a file of that size takes at once: its pixels as decoded, the rows shrunk to the width
+/// kept, the pixels kept and, if asked for, their levels.
+std::size_t DecodingBytes(glm::ivec2 file, glm::ivec2 kept, bool withLevels);
+
+/// Reads baked textures from their files on a pool of threads of its own, so that a frame need not wait for them.
+/// What is needed now goes before what is read ahead of need. The pool is bounded by what decoding takes, the size that
+/// a file decodes at rather than the size it is kept at: a file begins only while what is being decoded leaves room
+/// for it, or when nothing else is, and one read ahead only while that and what waits to be taken leave room.
 /// A texture whose texture has been edited or has ceased to exist is dropped, also when it was being read.
 class TextureLoader {
 public:
     using Clock = std::chrono::steady_clock;
     enum class Need { Now, Ahead };
+    /// Where a texture asked for stands.
+    enum class Progress { Queued, Decoding, Decoded };
 
     struct Counts {
         std::size_t requested = 0;
         std::size_t read = 0;     ///< Taken or waiting to be.
-        std::size_t dropped = 0;  ///< Read, or queued, for a texture that was then edited or destroyed.
+        std::size_t dropped = 0;  ///< Read, or queued, for a texture that was then edited, destroyed or forgotten.
+        /// The most bytes being decoded at once, as `DecodingBytes` counts them.
+        std::size_t mostDecodingBytes = 0;
     };
 
-    explicit TextureLoader(unsigned threads = DefaultThreads(), std::size_t aheadLimitBytes = 64 << 20);
+    static constexpr std::size_t DECODING_LIMIT_BYTES = 64 << 20;
+
+    explicit TextureLoader(unsigned threads = DefaultThreads(), std::size_t aheadLimitBytes = 64 << 20,
+                           std::size_t decodingLimitBytes = DECODING_LIMIT_BYTES);
     /// Lets the textures being read be finished, and drops the rest.
     ~TextureLoader();
     TextureLoader(const TextureLoader&) = delete;
@@ -75,12 +87,16 @@ public:
     void Request(const TexturePtr& texture, Need need, bool withLevels, glm::ivec2 largest = {});
     /// Whether it is queued, being read or read, and not yet taken.
     bool IsRequested(const TexturePtr& texture) const;
+    /// Where it stands, if it is asked for and not yet taken.
+    std::optional<Progress> ProgressOf(const TexturePtr& texture) const;
     /// The texture, once it is read and if it has the levels asked for, handed over. It is waited for until the
-    /// deadline, and its reading is left to the loader's threads, since a large picture can take longer than a frame.
+    /// deadline, and its reading is left to the loader's threads, since a large texture can take longer than a frame.
     /// The latest deadline waits for it however long it takes, and reads it on this thread if no thread has begun it.
     std::optional<LoadedTexture> Take(const TexturePtr& texture, Clock::time_point deadline = {});
     /// One of the textures read ahead of need, if any is read, handed over with its texture.
     std::optional<std::pair<TexturePtr, LoadedTexture>> TakeReadAhead();
+    /// Drops what is asked for it, read or not: what is being read is left to finish, unseen.
+    void Forget(const TexturePtr& texture);
     /// Forgets those whose textures have been edited or destroyed.
     void DropStale();
 
@@ -97,7 +113,7 @@ private:
         Need need = Need::Ahead;
         bool withLevels = false;
         glm::ivec2 largest{0};
-        glm::ivec2 nominalSize{0};
+        std::size_t decodingBytes = 0;
         bool isStarted = false;
         bool isDone = false;
         bool isDropped = false;
@@ -106,8 +122,6 @@ private:
     using JobPtr = std::shared_ptr<Job>;
 
     static bool IsFor(const Job& job, const TexturePtr& texture);
-    /// About what its largest level will take once read: at the size asked for, or at its nominal size.
-    static std::size_t ExpectedBytes(const Job& job);
     bool IsStale(const Job& job) const;
     void Work(std::stop_token stop);
     JobPtr NextJob();
@@ -116,11 +130,13 @@ private:
 
     mutable std::mutex mutex;
     std::condition_variable_any changed;
+    /// Keyed by address, each checked against the texture it was asked for, as an address can be used again.
     std::unordered_map<const Texture*, JobPtr> jobs;
     std::deque<JobPtr> queue;  ///< Not yet started: those needed now at the front.
     std::size_t aheadLimit;
-    std::size_t waitingBytes = 0;  ///< Read and not taken.
-    std::size_t readingBytes = 0;  ///< Expected of those being read, which count against the limit too.
+    std::size_t decodingLimit;
+    std::size_t waitingBytes = 0;   ///< Read and not taken.
+    std::size_t decodingBytes = 0;  ///< Of those being read, by `DecodingBytes`.
     Counts counts;
     std::vector<std::jthread> workers;  ///< Last, so that they stop before the rest goes.
 };

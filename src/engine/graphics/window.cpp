@@ -3,6 +3,17 @@
 #include "engine/graphics/x11_window.h"
 
 namespace engine {
+namespace {
+
+/// The corner itself while the window lies within the room, else the one that centres it there.
+glm::ivec2 KeptOnDisplay(const SDL_Rect& room, glm::ivec2 corner, glm::ivec2 size) {
+    const glm::ivec2 low(room.x, room.y), high = low + glm::ivec2(room.w, room.h);
+    if (glm::all(glm::greaterThanEqual(corner, low)) && glm::all(glm::lessThanEqual(corner + size, high)))
+        return corner;
+    return low + (high - low - size) / 2;
+}
+
+}  // namespace
 
 Window::Window(const std::string& title)
     : context(opengl::Context::Kind::OnDisplay, title), isOnX11(x11::IsOnX11(context.SdlWindow())) {
@@ -37,15 +48,49 @@ void Window::Measure() {
     size = Vec2(points);
 }
 
+SDL_Rect Window::Room() const {
+    SDL_Rect room{0, 0, 1280, 720};
+    SDL_GetDisplayUsableBounds(glm::max(SDL_GetWindowDisplayIndex(SdlWindow()), 0), &room);
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(SdlWindow(), &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+    return {room.x + left, room.y + top, room.w - left - right, room.h - top - bottom};
+}
+
 void Window::SetSize(Vec2 wanted) {
-    const glm::ivec2 whole(glm::round(wanted));
-    SDL_SetWindowSize(context.SdlWindow(), whole.x, whole.y);
+    const SDL_Rect room = Room();
+    const float share =
+        glm::min(1.f, glm::min(static_cast<float>(room.w) / wanted.x, static_cast<float>(room.h) / wanted.y));
+    const glm::ivec2 whole = glm::max(glm::ivec2(glm::round(wanted * share)), glm::ivec2(1));
+    if (coversDisplay) {
+        windowedSize = whole;
+        return;
+    }
+    SDL_SetWindowSize(SdlWindow(), whole.x, whole.y);
+    glm::ivec2 corner;
+    SDL_GetWindowPosition(SdlWindow(), &corner.x, &corner.y);
+    const glm::ivec2 kept = KeptOnDisplay(room, corner, whole);
+    if (kept != corner) SDL_SetWindowPosition(SdlWindow(), kept.x, kept.y);
     Measure();
 }
 
 void Window::SetFullScreen(bool fullScreen) {
-    SDL_SetWindowFullscreen(context.SdlWindow(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_SetWindowFullscreen(SdlWindow(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (isOnX11 && !x11::HasWindowManager(SdlWindow())) CoverDisplay(fullScreen);
     Measure();
+}
+
+void Window::CoverDisplay(bool cover) {
+    if (cover == coversDisplay) return;
+    if (cover) {
+        windowedCorner = x11::WindowCorner(SdlWindow()).value_or(glm::ivec2(0));
+        windowedSize = glm::ivec2(size);
+        SDL_Rect display{0, 0, 1280, 720};
+        SDL_GetDisplayBounds(glm::max(SDL_GetWindowDisplayIndex(SdlWindow()), 0), &display);
+        x11::Place(SdlWindow(), {display.x, display.y}, {display.w, display.h});
+    } else {
+        x11::Place(SdlWindow(), KeptOnDisplay(Room(), windowedCorner, windowedSize), windowedSize);
+    }
+    coversDisplay = cover;
 }
 
 void Window::SetVSync(bool vSync) {

@@ -41,6 +41,7 @@ public:
 
     /// Part of a scene's set-up: colliders that are already touching are not told.
     static void IgnoreCollisions(Layer layer, LayerMask others) { Get().matrix.Ignore(layer, others); }
+    static bool DoCollide(Layer a, Layer b) { return Get().matrix.Meet(a, b); }
 
     /// Raised before each fixed step, so never in a pause.
     static Event<>& OnStep() { return Get().onStep; }

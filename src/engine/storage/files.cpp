@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,8 +19,10 @@ namespace {
 
 constexpr std::string_view DEFAULT_APPLICATION = "sushi-bar";
 constexpr mode_t FILE_MODE = 0644;
+constexpr mode_t FOLDER_MODE = 0777;  // Less the user's mask.
 constexpr std::string_view TEMPORARY_SUFFIX = ".tmp";
 constexpr std::string_view DAMAGED_MARK = ".damaged-";
+constexpr std::string_view PREVIOUS_SUFFIX = ".previous";
 
 class OpenFile {
 public:
@@ -95,6 +98,45 @@ std::string& CurrentDataFolder() {
     return folder;
 }
 
+struct FolderLock {
+    std::string folder;   ///< Absolute, as claimed.
+    int descriptor = -1;  ///< Of the lock file, while this program holds it.
+    bool inUse = false;   ///< Another program held it when this one asked.
+};
+
+FolderLock& CurrentLock() {
+    static FolderLock lock;
+    return lock;
+}
+
+std::string AbsolutePath(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    std::string normal = (error ? std::filesystem::path(path) : absolute).lexically_normal().native();
+    if (normal.size() > 1 && normal.ends_with('/')) normal.pop_back();
+    return normal;
+}
+
+bool LiesInFolderInUse(const std::string& path) {
+    const FolderLock& lock = CurrentLock();
+    if (!lock.inUse) return false;
+    const std::string absolute = AbsolutePath(path);
+    return absolute == lock.folder || absolute.starts_with(lock.folder + '/');
+}
+
+/// What lies in a folder that another running program holds is not this one's to change.
+std::optional<Failure> RefusalInFolderInUse(const std::string& path) {
+    if (!LiesInFolderInUse(path)) return std::nullopt;
+    return Failure{path + ": another running copy of the game uses this folder", EBUSY};
+}
+
+/// Not inherited by the programs that this one starts, such as a browser, which could outlive it.
+int OpenLockFile(const std::string& path) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, FILE_MODE);
+    // A folder that cannot be written may still hold the lock file of an earlier run.
+    return descriptor >= 0 ? descriptor : open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+}
+
 }  // namespace
 
 const std::string& DataFolder() {
@@ -115,6 +157,54 @@ std::string DefaultDataFolder(std::string_view applicationName) {
     if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && dataHome[0] == '/') return dataHome + leaf;
     const char* home = std::getenv("HOME");
     return std::string(home ? home : ".") + "/.local/share" + leaf;
+}
+
+FolderClaim ClaimDataFolder() {
+    ReleaseDataFolder();
+    FolderLock& lock = CurrentLock();
+    lock.folder = AbsolutePath(DataFolder());
+    if (!MakeFolders(lock.folder)) return FolderClaim::Unlockable;
+    const int descriptor = OpenLockFile(lock.folder + '/' + std::string(LOCK_FILE));
+    if (descriptor < 0) return FolderClaim::Unlockable;
+    int locked = 0;
+    do {
+        locked = flock(descriptor, LOCK_EX | LOCK_NB);
+    } while (locked != 0 && errno == EINTR);
+    if (locked == 0) {
+        lock.descriptor = descriptor;
+        return FolderClaim::Held;
+    }
+    lock.inUse = errno == EWOULDBLOCK;
+    close(descriptor);
+    return lock.inUse ? FolderClaim::InUse : FolderClaim::Unlockable;
+}
+
+void ReleaseDataFolder() {
+    FolderLock& lock = CurrentLock();
+    if (lock.descriptor >= 0) close(lock.descriptor);
+    lock = {};
+}
+
+bool IsDataFolderInUse() {
+    return CurrentLock().inUse;
+}
+
+Status MakeFolders(const std::string& folder) {
+    const std::filesystem::path target = AbsolutePath(folder);
+    std::error_code error;
+    if (std::filesystem::is_directory(target, error)) return {};
+    std::filesystem::path made;
+    for (const std::filesystem::path& part : target) {
+        made /= part;
+        if (part.empty() || made == made.root_path()) continue;
+        if (mkdir(made.c_str(), FOLDER_MODE) == 0) {
+            FlushFolder(made.parent_path());
+        } else if (errno != EEXIST) {
+            return LastSystemError(made);
+        }
+    }
+    if (!std::filesystem::is_directory(target, error)) return Failure{target.native() + ": not a folder", ENOTDIR};
+    return {};
 }
 
 bool FileExists(const std::string& path) {
@@ -140,10 +230,9 @@ Result<std::string> ReadFile(const std::string& path, std::size_t maxBytes) {
 }
 
 Status WriteFile(const std::string& path, std::string_view content) {
-    std::error_code error;
-    const std::string folder = std::filesystem::absolute(path, error).parent_path();
-    if (!error) std::filesystem::create_directories(folder, error);
-    if (error) return Failure{folder + ": " + error.message()};
+    if (auto refusal = RefusalInFolderInUse(path)) return *refusal;
+    const std::string folder = std::filesystem::path(AbsolutePath(path)).parent_path();
+    if (Status made = MakeFolders(folder); !made) return made;
 
     // The process id keeps two running games out of each other's half-written file.
     const std::string temporary = TemporaryPath(path, getpid());
@@ -158,8 +247,39 @@ Status WriteFile(const std::string& path, std::string_view content) {
 }
 
 Status DeleteFile(const std::string& path) {
+    if (auto refusal = RefusalInFolderInUse(path)) return *refusal;
     if (unlink(path.c_str()) != 0 && errno != ENOENT) return LastSystemError(path);
     return {};
+}
+
+std::string PreviousVersionPath(const std::string& path) {
+    return path + std::string(PREVIOUS_SUFFIX);
+}
+
+Status WriteFileKeepingPrevious(const std::string& path, std::string_view content) {
+    // Without a previous version the file is still better saved than not.
+    if (FileExists(path)) static_cast<void>(CopyFileWhole(path, PreviousVersionPath(path)));
+    return WriteFile(path, content);
+}
+
+Status CopyFileWhole(const std::string& from, const std::string& to) {
+    if (auto refusal = RefusalInFolderInUse(to)) return *refusal;
+    const std::string temporary = TemporaryPath(to, getpid());
+    unlink(temporary.c_str());
+    // A second name costs no room, and no file of ours is ever changed in place, only replaced.
+    Status status;
+    if (link(from.c_str(), temporary.c_str()) != 0) {
+        const Result<std::string> content = ReadFile(from);
+        status = content ? WriteToDisk(temporary, *content) : Status(Failure{content.Error()});
+    }
+    if (status && rename(temporary.c_str(), to.c_str()) != 0) status = LastSystemError(to);
+    if (status) {
+        // Before any later rename in the folder, so that a power cut cannot keep that one and lose this.
+        FlushFolder(std::filesystem::path(to).parent_path());
+    } else {
+        unlink(temporary.c_str());
+    }
+    return status;
 }
 
 std::string DamagedFilePath(const std::string& path) {
@@ -170,6 +290,7 @@ std::string DamagedFilePath(const std::string& path) {
 }
 
 Result<std::string> MoveDamagedFileAside(const std::string& path) {
+    if (auto refusal = RefusalInFolderInUse(path)) return *refusal;
     const std::string aside = DamagedFilePath(path);
     if (rename(path.c_str(), aside.c_str()) != 0) return LastSystemError(path);
     FlushFolder(std::filesystem::path(aside).parent_path());
@@ -177,6 +298,7 @@ Result<std::string> MoveDamagedFileAside(const std::string& path) {
 }
 
 int RemoveStaleTemporaryFiles(const std::string& folder) {
+    if (LiesInFolderInUse(folder)) return 0;
     std::error_code error;
     std::filesystem::directory_iterator entry(folder, error);
     int removed = 0;

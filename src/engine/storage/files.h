@@ -11,7 +11,8 @@ namespace engine {
 /// No file of ours comes near this size; a larger one is refused rather than loaded into memory.
 inline constexpr std::size_t MAX_FILE_BYTES = 16 << 20;
 
-/// The folder of the player's files, without a closing slash. It is created by the first write.
+/// The folder of the player's files, without a closing slash. It is created when the engine claims it, or by the first
+/// write.
 const std::string& DataFolder();
 /// The path of a file in the data folder.
 std::string DataPath(std::string_view fileName);
@@ -19,14 +20,41 @@ void SetDataFolder(std::string folder);
 /// Where an application's files belong by the XDG rules: `$XDG_DATA_HOME/<name>`, else `~/.local/share/<name>`.
 std::string DefaultDataFolder(std::string_view applicationName);
 
+/// Where this program stands with the data folder, which two running games must not share.
+enum class FolderClaim {
+    Held,        ///< This program holds the folder until `ReleaseDataFolder`.
+    InUse,       ///< Another running program holds it: nothing in it is written, deleted or renamed.
+    Unlockable,  ///< The folder cannot hold a lock file, nor therefore saves: writes are tried, and fail as usual.
+};
+/// Locks the data folder against other programs by an exclusive `flock` on its file `.lock`, made if need be, with the
+/// folder. The system drops the lock when the process ends in any way, so a crash never leaves the folder locked.
+FolderClaim ClaimDataFolder();
+/// Lets other programs take the folder. Its lock file stays.
+void ReleaseDataFolder();
+/// True while another running program holds the data folder that this one claimed.
+bool IsDataFolderInUse();
+/// The name of the data folder's lock file.
+inline constexpr std::string_view LOCK_FILE = ".lock";
+
+/// Creates a folder and those above it that are missing. Each new one is flushed into its parent, or a power cut could
+/// take it away with all that was saved in it.
+Status MakeFolders(const std::string& folder);
 bool FileExists(const std::string& path);
 /// The bytes of a regular file of at most `maxBytes`.
 Result<std::string> ReadFile(const std::string& path, std::size_t maxBytes = MAX_FILE_BYTES);
-/// Replaces a file, creating its folder if need be. Whenever the process dies or the disk fills up, the path holds
-/// either its old content or the new, whole.
+/// Replaces a file, creating its folder if need be (by `MakeFolders`). Whenever the process dies or the disk fills up,
+/// the path holds either its old content or the new, whole.
 Status WriteFile(const std::string& path, std::string_view content);
 /// Deleting a file that does not exist succeeds.
 Status DeleteFile(const std::string& path);
+
+/// Where `WriteFileKeepingPrevious` keeps a file's content from before its latest write: `<name>.previous`, beside it.
+std::string PreviousVersionPath(const std::string& path);
+/// `WriteFile`, after making what the path holds its previous version. Whenever the process dies, one of the two newest
+/// saves is whole: the path holds its old content or the new, and the previous version the content before either.
+Status WriteFileKeepingPrevious(const std::string& path, std::string_view content);
+/// Makes `to` a copy of `from` in one step: until it is done, `to` keeps what it held.
+Status CopyFileWhole(const std::string& from, const std::string& to);
 
 /// Moves a file that could not be loaded out of the way of the next save, so that the player's data survives for a
 /// second look. It stays in its folder as `<name>.damaged-<yyyymmdd-hhmmss>` in local time, with `-2`, `-3`... after

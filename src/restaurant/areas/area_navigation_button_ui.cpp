@@ -111,8 +111,10 @@ void AreaNavigationButtonUI::OnUiClick(const PointerEvent& event) {
 }
 
 void AreaNavigationButtonUI::Navigate() {
-    const auto* tutorial = TutorialManager::Instance();
-    if (IsCityMapOpen() || (tutorial && tutorial->ShouldBlockAreaNavigation())) return;
+    auto* tutorial = TutorialManager::Instance();
+    if (IsCityMapOpen()) return;
+    if (tutorial) tutorial->NotifyWayTaken(targetArea);
+    if (tutorial && tutorial->ShouldBlockAreaNavigation()) return;
 
     StopPulse();
     if (auto* sounds = UIAudioManager::Instance()) sounds->PlayClip(navigateSound, 1);

@@ -63,6 +63,8 @@ Routine CurtainController::RunTransition(float halfDuration, Action onMiddle, Ac
 Routine CurtainController::Fade(float from, float to, float duration) {
     const auto tint = [this, from, to](float t) { curtainImage->SetColor(curtainColor.WithAlpha(Lerp(from, to, t))); };
     co_await Animate(duration, Ease::Smooth, tint, Clock::Real);
+    // The last shade stands for a frame before the fade counts as done, unless there was no fade at all.
+    if (duration > 0) co_await NextFrame();
 }
 
 Routine CurtainController::FadeThen(float from, float to, float duration, Action onComplete) {

@@ -131,6 +131,8 @@ void DayManager::OnStart() {
     RunLogged("InitializeDay", [this] { InitializeDay(); });
     RunLogged("UnlockDayRecipe", UnlockDayRecipe);
     RunLogged("RefreshAllKitchenStations", RefreshAllKitchenStations);
+    // The first morning of a new game is saved as every later one is, once the other starts have stocked the kitchen.
+    if (SushiSaveManager::TakeNewGame()) CallAfter(0, GameCanvas::SaveOrShowNotice);
 }
 
 void DayManager::OnUpdate() {

@@ -96,6 +96,8 @@ void Menu::OnDisable() {
 }
 
 void Menu::OnStart() {
+    // So that the player hears at once of a slot that could not be read, and sees what came back in its place.
+    if (!isPauseMenu) SushiSaveManager::RestoreDamagedSlots();
     // First, since the main panel selects whichever of the two is on offer.
     SetActive(PlayButton, true);
     SetActive(ContinueButton, SushiSaveManager::HasAnySave());

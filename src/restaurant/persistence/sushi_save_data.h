@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "restaurant/persistence/game_difficulty.h"
@@ -39,7 +40,11 @@ struct SushiSaveData {
     Column<std::string> herbMaxStockKeys;
     Column<int> herbMaxStockAmounts;
 
-    bool IsValid() const { return currentDay > 0 && saveTimestamp > 0; }
+    /// Every slot has held its day and money from the first; a file without them is damaged, not old. A clock may
+    /// read before 1970, so the time of saving tells nothing.
+    static constexpr std::string_view ALWAYS_HELD[] = {"currentDay", "totalMoney"};
+
+    bool IsValid() const { return currentDay > 0; }
     GameDifficulty GetDifficulty() const { return static_cast<GameDifficulty>(difficulty); }
 
     static void Describe(auto& self, auto member) {

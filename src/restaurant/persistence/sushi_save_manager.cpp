@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "common/core/prelude.h"
+#include "common/frontend/localization/translate.h"
+#include "common/persistence/files/player_notes.h"
 #include "common/persistence/files/stored_file.h"
 #include "engine/storage/files.h"
 #include "engine/storage/json_record.h"
@@ -19,6 +21,7 @@ struct SlotState {
     int pendingLoadSlot = SushiSaveManager::NO_SLOT;
     GameDifficulty currentDifficulty = GameDifficulty::Normal;
     std::vector<int> pendingTutorialIDs;
+    bool newGame = false;
 };
 
 PerRun<SlotState> state;
@@ -27,8 +30,9 @@ bool IsSlot(int index) {
     return index >= 0 && index < SushiSaveManager::MAX_SLOTS;
 }
 
+/// Each save keeps the one before, to fall back to.
 StoredFile SlotFile(int index) {
-    return StoredFile(DataPath(Format("SaveSlot_{0}.json", index)));
+    return StoredFile(DataPath(Format("SaveSlot_{0}.json", index)), true);
 }
 
 /// "05 Mar 2025 14:07".
@@ -49,6 +53,50 @@ SushiSaveData CollectSaveData(int slotIndex) {
     return data;
 }
 
+/// A game that can be continued, or why the file holds none.
+Result<SushiSaveData> ReadGame(const StoredFile& file) {
+    const Result<std::string> text = file.ReadText();
+    if (!text) return Failure{text.Error()};
+    const Result<Json> json = Json::Parse(*text);
+    if (!json) return Failure{json.Error()};
+    for (const std::string_view member : SushiSaveData::ALWAYS_HELD) {
+        const Json* held = json->IsObject() ? json->Find(member) : nullptr;
+        if (json->IsObject() && (!held || held->IsNull())) return Failure{Format("it has no {0}", member)};
+    }
+    Result<SushiSaveData> data = ParseRecord<SushiSaveData>(*text);
+    if (data && !data->IsValid()) return Failure{Format("its day is {0}", data->currentDay)};
+    return data;
+}
+
+/// Where the save before a damaged one is sound, it takes the damaged one's place, which is kept aside.
+std::optional<SushiSaveData> FallBackToPreviousSave(int index) {
+    const StoredFile file = SlotFile(index);
+    const StoredFile previous = file.Previous();
+    if (!previous.Exists()) return std::nullopt;
+    const Result<SushiSaveData> before = ReadGame(previous);
+    if (!before) {
+        Log::Error("[SushiSaveManager] The save before slot {0}'s cannot be read either: {1}", index, before.Error());
+        return std::nullopt;
+    }
+    const Result<std::string> aside = file.MoveAside();
+    if (!aside) {
+        Log::Error("[SushiSaveManager] Slot {0} could not be read, nor moved aside: {1}", index, aside.Error());
+        return std::nullopt;
+    }
+    if (const Status restored = previous.CopyTo(file); !restored) {
+        Log::Error("[SushiSaveManager] The save before slot {0}'s could not be put back: {1}", index, restored.Error());
+    }
+    Log::Warning("[SushiSaveManager] Slot {0} could not be read and was kept as {1}; day {2}, saved before, is back",
+                 index, *aside, before->currentDay);
+    const std::string keptAs = aside->substr(aside->rfind('/') + 1);
+    NoteForPlayer([index, day = before->currentDay, keptAs] {
+        return Format(T("Slot {0} could not be read, so the game saved before it came back: day {1}. The damaged file "
+                        "was kept as {2}."),
+                      index + 1, day, keptAs);
+    });
+    return *before;
+}
+
 std::optional<SushiSaveData> ReadValidSlot(int index) {
     std::optional<SushiSaveData> data = SushiSaveManager::ReadSlot(index);
     return data && data->IsValid() ? data : std::nullopt;
@@ -60,6 +108,14 @@ void MoveSlotAside(int index) {
         Log::Warning("[SushiSaveManager] Slot {0} could not be read and was kept as {1}", index, *aside);
     } else {
         Log::Error("[SushiSaveManager] Slot {0} could not be read, nor moved aside: {1}", index, aside.Error());
+    }
+}
+
+/// A game given up or begun anew must not come back in place of the next one.
+void DeletePreviousSave(int index) {
+    if (!IsSlot(index)) return;
+    if (const Status deleted = SlotFile(index).Previous().Delete(); !deleted) {
+        Log::Error("[SushiSaveManager] The save before slot {0}'s could not be deleted: {1}", index, deleted.Error());
     }
 }
 
@@ -107,12 +163,16 @@ bool SushiSaveManager::HasAnySave() {
 
 std::optional<SushiSaveData> SushiSaveManager::ReadSlot(int index) {
     if (!SlotExists(index)) return std::nullopt;
-    const Result<std::string> text = SlotFile(index).ReadText();
-    if (text && text->empty()) return std::nullopt;
-    const Result<SushiSaveData> data = text ? ParseRecord<SushiSaveData>(*text) : Failure{text.Error()};
+    const Result<SushiSaveData> data = ReadGame(SlotFile(index));
     if (data) return *data;
     Log::Error("[SushiSaveManager] Slot {0} okuma hatasi: {1}", index, data.Error());
-    return std::nullopt;
+    return FallBackToPreviousSave(index);
+}
+
+void SushiSaveManager::RestoreDamagedSlots() {
+    for (int index = 0; index < MAX_SLOTS; ++index) {
+        if (SlotFile(index).Previous().Exists()) ReadSlot(index);
+    }
 }
 
 bool SushiSaveManager::SaveCurrentGame() {
@@ -170,13 +230,20 @@ void SushiSaveManager::ApplyPendingLoad() {
 void SushiSaveManager::PrepareNewGame(int slotIndex) {
     state->activeSlot = slotIndex;
     IsSlotDamaged(slotIndex) ? MoveSlotAside(slotIndex) : DeleteSlot(slotIndex);
+    DeletePreviousSave(slotIndex);
     ResetGameState();
     ClearPendingTutorialIDs();
     state->pendingLoadSlot = NO_SLOT;
+    state->newGame = true;
     Log::Info("[SushiSaveManager] Yeni oyun hazırlandı — Slot {0}, Zorluk: {1}", slotIndex, CurrentDifficulty());
 }
 
+bool SushiSaveManager::TakeNewGame() {
+    return std::exchange(state->newGame, false);
+}
+
 void SushiSaveManager::DeleteSlot(int index) {
+    DeletePreviousSave(index);
     if (!SlotExists(index)) return;
     if (const Status deleted = SlotFile(index).Delete()) {
         Log::Info("[SushiSaveManager] Slot {0} silindi", index);

@@ -28,8 +28,11 @@ public:
     /// It has a file, but no game can be read from it.
     static bool IsSlotDamaged(int index);
     static bool HasAnySave();
-    /// Nothing for a slot that is missing or cannot be read. The record may still be invalid.
+    /// Nothing for a slot that is missing or holds no game. A damaged slot whose save before is sound falls back to
+    /// that: the damaged file is kept aside, and the player is told which day came back.
     static std::optional<SushiSaveData> ReadSlot(int index);
+    /// Lets every damaged slot that has a save before fall back to it, so that the player hears of it at once.
+    static void RestoreDamagedSlots();
 
     /// Whether the game is now on disk. A failure is logged, and the slot keeps what it held.
     static bool SaveCurrentGame();
@@ -41,6 +44,9 @@ public:
     /// Makes a slot the active one, empties it and resets whatever is left of an earlier game. A damaged file is moved
     /// aside, not deleted.
     static void PrepareNewGame(int slotIndex);
+    /// True once after `PrepareNewGame`. The day that then begins writes the new game into its slot, as every later
+    /// morning does, so that a game closed on its first day can be continued.
+    static bool TakeNewGame();
     static void DeleteSlot(int index);
 };
 

@@ -120,7 +120,8 @@ void TutorialManager::WatchForCompletion() {
     }
 
     const auto* camera = CameraDragController::Instance();
-    if (!camera || !IsWaitingFor(TutorialCompletion::CameraExplore)) return;
+    // Looking around while the text that asks for it is still up counts too.
+    if (!camera || ActiveCompletionType() != TutorialCompletion::CameraExplore) return;
     cameraReachedLeft |= camera->IsAtLeftEdge();
     cameraReachedRight |= camera->IsAtRightEdge();
     if (!cameraReachedLeft || !cameraReachedRight) return;
@@ -156,8 +157,8 @@ void TutorialManager::ShowStep(const TutorialStepData& step) {
     ShowText();
     spotlight.BlockAllWorldInteractions();
     ResolveAndShowHighlights();
-    // What the text asks for can be done at once, before its OK.
-    if (AsksForAnAction()) BlockExceptTutorialTargets();
+    // What the text asks for can be done at once, before its OK, so its first phase is set up now.
+    if (AsksForAnAction()) SetupCurrentPhase();
     OnStepStarted.Raise(step);
     Log::Info("[Tutorial] Step gosterildi: {0} — {1}", step.stepID, step.trigger);
 }
@@ -191,11 +192,30 @@ void TutorialManager::OnPanelDismissed() {
         FollowUp();
     } else if (lesson.step->GetActiveCompletion(0) == TutorialCompletion::Acknowledge) {
         CompleteActiveStep();
-    } else if (std::exchange(lesson.isWaiting, true)) {
+    } else if (std::exchange(lesson.isWaiting, true) || lesson.isGlowMovedBeforeOk) {
         BlockExceptTutorialTargets();
     } else {
+        // The restaurant went on while the text was read, as a leaving guest leaves the dishes to count.
         SetupCurrentPhase();
     }
+    // A reading again closes only at its OK.
+    lesson.isBegunWhileShown = false;
+}
+
+void TutorialManager::BeginWhileShown() {
+    lesson.isWaiting = true;
+    lesson.isBegunWhileShown = true;
+    if (tutorialPanel) tutorialPanel->StayWhileWorkedOn();
+}
+
+void TutorialManager::NotifyWayTaken(SushiAreaType area) {
+    if (!isPanelShowing || !lesson.step || lesson.isWaiting) return;
+    const TutorialStepData& step = *lesson.step;
+    if (area == SushiAreaType::None ||
+        (area != step.postCompletionArea && area != step.navHintArea && area != step.navHintAfterComplete))
+        return;
+    if (AsksForAnAction()) return;
+    tutorialPanel ? tutorialPanel->Close() : OnPanelDismissed();
 }
 
 std::optional<TutorialCompletion> TutorialManager::ActiveCompletionType() const {
@@ -205,16 +225,14 @@ std::optional<TutorialCompletion> TutorialManager::ActiveCompletionType() const 
 void TutorialManager::SetupCurrentPhase() {
     const TutorialPhase* phase = lesson.step->Phase(lesson.phaseIndex);
     const TutorialCompletion action = *ActiveCompletionType();
-    // A player who began before the OK has moved the glow on from the step's first targets.
-    const bool keepsGlow = std::exchange(lesson.begunBeforeOk, false);
-    if (!keepsGlow) lesson.dynamicAdditionalAllowed.clear();
+    lesson.dynamicAdditionalAllowed.clear();
     lesson.actionsLeft = phase ? phase->requiredCount : 1;
 
     if (phase) {
         if (phase->autoDetectCount && !phase->autoDetectTag.empty()) CountDishes(phase->autoDetectTag);
         if (phase->autoCompleteCondition == TutorialAutoComplete::NoDirtRemaining) StartRoutine(HighlightStains());
-        if (!keepsGlow) ResolveAndShowHighlights();
-    } else if (!keepsGlow) {
+        ResolveAndShowHighlights();
+    } else {
         spotlight.ClearHighlight();
         SpawnHighlights(lesson.step->highlightTargetName);
     }
@@ -225,7 +243,7 @@ void TutorialManager::SetupCurrentPhase() {
     }
     BlockExceptTutorialTargets();
 
-    if (action == TutorialCompletion::AssembleSushi && !keepsGlow) {
+    if (action == TutorialCompletion::AssembleSushi) {
         for (GameObject* ticket : tutorial_targets::OrderTickets()) AddHighlight(ticket);
     }
     Log::Info("[Tutorial] Phase {0} setup: completion={1} count={2}", lesson.phaseIndex, action, lesson.actionsLeft);
@@ -241,19 +259,30 @@ void TutorialManager::CountDishes(const std::string& tag) {
 }
 
 Routine TutorialManager::HighlightDishes(bool atSeats) {
+    constexpr float LOOK_AGAIN = 0.25f;
     const auto phaseOf = [this] { return std::pair(lesson.step, lesson.phaseIndex); };
     const auto phase = phaseOf();
     co_await NextFrame();
-    if (phaseOf() != phase) co_return;
-
-    const std::vector<GameObject*> dishes =
-        atSeats ? tutorial_targets::DirtyItemsAtSeats() : tutorial_targets::SoakableDishes();
-    for (GameObject* dish : dishes) AddHighlight(dish);
-    lesson.actionsLeft = std::max(1, Count(dishes));
-    Log::Info(atSeats ? "[Tutorial] Dirty items: {0} bulundu, counter={1}"
-                      : "[Tutorial] Soakable dishes: {0} bulundu, counter={1}",
-              dishes.size(), lesson.actionsLeft);
-    if (atSeats && dishes.empty()) AdvanceOrComplete();
+    // Until the player sets about it, a guest who is still leaving may add a dish.
+    for (bool isFirstLook = true; phaseOf() == phase; isFirstLook = false) {
+        const std::vector<GameObject*> dishes =
+            atSeats ? tutorial_targets::DirtyItemsAtSeats() : tutorial_targets::SoakableDishes();
+        const std::vector<GameObject*> glowing = GlowingTargets();
+        const std::vector<GameObject*> added =
+            Filter(dishes, [&glowing](GameObject* dish) { return !Contains(glowing, dish); });
+        for (GameObject* dish : added) AddHighlight(dish);
+        if (isFirstLook || !added.empty()) {
+            lesson.actionsLeft = std::max(1, Count(dishes));
+            Log::Info(atSeats ? "[Tutorial] Dirty items: {0} bulundu, counter={1}"
+                              : "[Tutorial] Soakable dishes: {0} bulundu, counter={1}",
+                      dishes.size(), lesson.actionsLeft);
+        }
+        if (lesson.isWaiting) {
+            if (atSeats && dishes.empty()) AdvanceOrComplete();
+            co_return;
+        }
+        co_await WaitReal(LOOK_AGAIN);
+    }
 }
 
 Routine TutorialManager::HighlightStains() {
@@ -266,8 +295,7 @@ Routine TutorialManager::HighlightStains() {
 void TutorialManager::NotifyCompletion(TutorialCompletion completionType) {
     if (isPanelShowing && !lesson.isWaiting && AsksForAnAction() &&
         completionType == lesson.step->GetActiveCompletion(0)) {
-        // Done as the text said, while it was still up: that was its OK.
-        tutorialPanel ? tutorialPanel->Close() : OnPanelDismissed();
+        BeginWhileShown();
     }
     if (!lesson.isWaiting) return;
     if (completionType != ActiveCompletionType()) {
@@ -314,8 +342,13 @@ void TutorialManager::CompleteActiveStep() {
     if (tutorialPanel) tutorialPanel->HideRereadButton();
     Log::Info("[Tutorial] Adim tamamlandi: {0}", step.stepID);
     OnStepCompleted.Raise(step);
-    lesson = {};
+    const bool closesItsText = std::exchange(lesson, {}).isBegunWhileShown && isPanelShowing;
 
+    if (closesItsText) {
+        // Its text stayed up while the player did what it said, and is done with now.
+        isPanelShowing = false;
+        if (tutorialPanel) tutorialPanel->Hide();
+    }
     if (!isPanelShowing) FollowUp();
     if (AreAllStepsCompleted()) OnAllTutorialsCompleted.Raise();
 }
@@ -401,16 +434,12 @@ void TutorialManager::ResetAllProgress() {
 
 void TutorialManager::RemoveHighlight(GameObject& marker) {
     if (!spotlight.IsLive(marker)) return;
-    const Ref<GameObject> target = marker.Parent();
     spotlight.RemoveHighlight(marker);
-    if (!isPanelShowing || lesson.isWaiting || !AsksForAnAction()) return;
-    tutorialPanel ? tutorialPanel->Close() : OnPanelDismissed();
-    // The set-up has marked it again, but it is already in hand.
-    if (target) spotlight.Unmark(*target);
+    if (isPanelShowing && !lesson.isWaiting && AsksForAnAction()) BeginWhileShown();
 }
 
 void TutorialManager::NoteStationGlow() {
-    if (isPanelShowing && !lesson.isWaiting) lesson.begunBeforeOk = true;
+    if (isPanelShowing && !lesson.isWaiting) lesson.isGlowMovedBeforeOk = true;
 }
 
 void TutorialManager::HighlightObject(GameObject* target, const std::string& extraAllowed) {

@@ -31,7 +31,11 @@ public:
     void FireTrigger(TutorialTrigger trigger, bool canQueue = true);
     /// Whatever the step's trigger and prerequisites.
     void FireStepByID(int stepID);
+    /// Done while the text of the step that asks for it is still up, it sets the step under way, and the text stays
+    /// up to be read until the step is done or its OK is pressed.
     void NotifyCompletion(TutorialCompletion completionType);
+    /// The player sets off for an area. While the text of a step that sends the player there is up, that is its OK.
+    void NotifyWayTaken(SushiAreaType area);
     void NotifyDirtyDish() { dirtyDishPending = true; }
     /// Cancels a step that needed the customer, so that the next customer can start it again.
     void HandleTutorialCustomerLost();
@@ -71,7 +75,7 @@ public:
     void AdvanceToSecondaryHighlights();
     /// Without a target it moves on to the next phase, if there is one.
     void AdvancePhase(GameObject* dynamicTarget, const std::string& extraAllowed = {});
-    /// Its target was pressed. While the text of a step that asks for an action is up, that press is also its OK.
+    /// Its target was pressed. While the text of a step that asks for an action is up, that sets the step under way.
     void RemoveHighlight(GameObject& marker);
     std::vector<GameObject*> GlowingTargets() const { return spotlight.GlowingTargets(); }
 
@@ -87,7 +91,8 @@ private:
         int phaseIndex = 0;
         int actionsLeft = 0;
         bool secondaryHighlightsShown = false;
-        bool begunBeforeOk = false;  ///< A station moved the glow on while the text was first up.
+        bool isBegunWhileShown = false;    ///< The player set about it while its text was first up, which is still up.
+        bool isGlowMovedBeforeOk = false;  ///< A station moved the glow on while the text was first up.
         std::string dynamicAdditionalAllowed;
     };
     struct DeferredTrigger {
@@ -107,6 +112,7 @@ private:
     }
 
     void ShowStep(const TutorialStepData& step);
+    void BeginWhileShown();
     void ShowText();
     void SetupCurrentPhase();
     void CountDishes(const std::string& tag);

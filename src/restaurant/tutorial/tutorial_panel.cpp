@@ -62,6 +62,7 @@ void TutorialPanel::Show(std::string text, SpritePtr characterSprite) {
         characterImage->SetEnabled(characterSprite != nullptr);
         characterImage->SetSprite(std::move(characterSprite));
     }
+    SetTakesPresses(true);
     useTypewriter ? RestartRoutine(typewriterHandle, Typewrite()) : CompleteTypewriter();
     if (dismissButton) SetLocalizedText(dismissButton->Object().GetComponentInChildren<Text>(), "OK");
     RestartRoutine(animHandle, SlideIn());
@@ -72,6 +73,14 @@ void TutorialPanel::Hide() {
     if (!std::exchange(isShown, false)) return;
     typewriterHandle.Stop();
     RestartRoutine(animHandle, SlideOut());
+}
+
+void TutorialPanel::StayWhileWorkedOn() {
+    if (isShown) SetTakesPresses(false);
+}
+
+void TutorialPanel::SetTakesPresses(bool takes) {
+    if (auto* sheet = GetComponent<Image>()) sheet->raycastTarget = takes;
 }
 
 void TutorialPanel::OnDismissClicked() {

@@ -28,6 +28,9 @@ public:
     /// `text` is translated and coloured already.
     void Show(std::string text, SpritePtr characterSprite);
     void Hide();
+    /// The player has set about what the text says: it stays up to be read, and a press on it reaches what lies
+    /// under it, unless it is on the OK.
+    void StayWhileWorkedOn();
     void ShowRereadButton();
     void HideRereadButton();
 
@@ -44,6 +47,8 @@ private:
     void OnDisable() override;
 
     void OnLanguageChanged();
+    /// Whether a press on the sheet itself is taken, as its OK.
+    void SetTakesPresses(bool takes);
     Routine Typewrite();
     Routine SlideIn();
     Routine SlideOut();

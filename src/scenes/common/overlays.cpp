@@ -5,8 +5,10 @@
 #include "common/core/pointer/pointer_view_controller.h"
 #include "common/core/pointer/text_panel_view_controller.h"
 #include "common/core/tooltips/tooltip_ui.h"
+#include "common/core/widgets/player_notice.h"
 #include "engine/input/system_cursor.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/label.h"
 #include "engine/ui/raycasters.h"
 #include "scenes/common/ui_kit.h"
 
@@ -109,6 +111,21 @@ DrawnPointer AddDrawnPointer(const Canvas& hoverCanvas) {
     control.Pointer = view;
     view.Control = control;
     return {control, hand};
+}
+
+PlayerNotice& BuildPlayerNotice(Canvas& canvas, const std::function<PlayerNotice&(GameObject&)>& addNotice) {
+    CanvasGroup& group = kit::AddGroup(canvas, "SaveNotice");
+    group.SetShown(false);
+    PlayerNotice& notice = addNotice(group.Object());
+    notice.group = group;
+    kit::AddBackdrop(group, "Shield", 0.4f);
+    Image& sheet = kit::AddPanel(group, "Sheet", kit::Center({1100, 420}));
+    Label& message = kit::AddValue(sheet, "Text", "", kit::Inset(40, 40, 30, 130));
+    message.ShrinkToFit(18);
+    notice.message = message;
+    notice.okButton = kit::AddButton(sheet, "Ok", "OK", kit::Bottom({240, 80}, {0, 30}));
+    notice.okButton->OnClick.Subscribe(&notice, &PlayerNotice::Dismiss);
+    return notice;
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/base/startup_error.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/files.h"
+#include "scenes/common/folder_in_use.h"
 #include "scenes/restaurant/game_scene.h"
 #include "scenes/restaurant/menus/main_menu_scene.h"
 #include "scenes/restaurant/platform/launch_scene.h"
@@ -20,6 +21,7 @@ void ReadHostCommands(const std::string& path, RestaurantOptions& options) {
 
 void StartRestaurant(const RestaurantOptions& options) {
     SceneLoadRuntimeLogger::Install();
+    if (ShowFolderInUse()) return;
     Scenes::Add("Launch", [options] { BuildLaunchScene(options); });
     Scenes::Add("MainMenu", BuildMainMenuScene);
     Scenes::Add("Game", [options] { BuildGameScene(options); });

@@ -44,6 +44,7 @@ inline constexpr int MACHINE_ORDER = -10;
 inline constexpr int SLOT_ORDER = -8;  ///< The ghost. Goods in a slot lie above it.
 inline constexpr int MACHINE_WEAR_ORDER = -3;
 inline constexpr int BUYER_ORDER = -1;
+inline constexpr int TAKINGS_ORDER = 0;  ///< A machine's takings, on its crown, in front of the buyers.
 
 }  // namespace plan
 

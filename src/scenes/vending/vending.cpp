@@ -7,6 +7,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/follow_camera.h"
 #include "engine/scene/scenes.h"
+#include "scenes/common/folder_in_use.h"
 #include "scenes/common/overlays.h"
 #include "scenes/common/services.h"
 #include "scenes/common/ui_kit.h"
@@ -118,6 +119,7 @@ void BuildScene(const VendingOptions& options) {
 }  // namespace
 
 void StartVending(const VendingOptions& options) {
+    if (ShowFolderInUse()) return;
     Scenes::Add("Vending", [options] { BuildScene(options); });
     Scenes::Load("Vending");
 }

@@ -5,6 +5,8 @@
 #include "common/frontend/audio/sfx_helper.h"
 #include "common/frontend/localization/translate.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/screen.h"
 #include "vending/core/earning_controller.h"
 
 namespace game::vending {
@@ -22,11 +24,21 @@ constexpr NoticeStyle REFUSAL{&ColorDataLibrary::negative, "common/refuse", 40, 
 constexpr NoticeStyle SHORT_OF_MONEY{&ColorDataLibrary::defaultColor, "common/refuse"};
 constexpr NoticeStyle PAYMENT{&ColorDataLibrary::negative, "common/purchase"};
 
-void ShowNotice(const std::string& message, const NoticeStyle& style) {
+/// Low in the middle of the screen, over the road, which a street leaves free of machines.
+constexpr Vec2 OVER_THE_ROAD{Screen::WIDTH / 2, 120};
+
+/// None: at the pointer.
+std::optional<Vec3> RoadPoint() {
+    const Camera* camera = Camera::Main();
+    return camera ? std::optional(camera->ScreenToWorld(OVER_THE_ROAD)) : std::nullopt;
+}
+
+void ShowNotice(const std::string& message, const NoticeStyle& style, bool overTheRoad = false) {
     auto* spawner = FloatingTextSpawner::Instance();
     auto* colors = ColorDatabase::Instance();
     if (!spawner || !colors) return;
-    spawner->SpawnText(message, colors->Library.*style.color, nullptr, true, {}, style.rise, style.duration);
+    const std::optional<Vec3> point = overTheRoad ? RoadPoint() : std::nullopt;
+    spawner->SpawnText(message, colors->Library.*style.color, nullptr, !point, point, style.rise, style.duration);
     PlayCitySound(style.sound);
 }
 
@@ -40,18 +52,22 @@ void ShowRefusal(std::string_view message) {
     ShowNotice(T(message), REFUSAL);
 }
 
+void ShowGoodNewsOverTheRoad(std::string_view message) {
+    ShowNotice(T(message), GOOD_NEWS, true);
+}
+
 void ClearNotices() {
     if (auto* spawner = FloatingTextSpawner::Instance()) spawner->Clear();
 }
 
-bool TryPay(float dollars) {
+bool TryPay(float dollars, bool showOverTheRoad) {
     EarningController& earnings = *EarningController::Instance();
     if (earnings.Money() < dollars) {
         ShowNotice(T("Not enough money!"), SHORT_OF_MONEY);
         return false;
     }
     earnings.DecreaseMoney(dollars);
-    ShowNotice(Format("-${0}", dollars), PAYMENT);
+    ShowNotice(Format("-${0}", dollars), PAYMENT, showOverTheRoad);
     return true;
 }
 

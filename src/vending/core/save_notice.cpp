@@ -4,8 +4,7 @@
 
 #include "common/frontend/localization/translate.h"
 #include "common/persistence/local_prefs/local_prefs.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/label.h"
+#include "vending/core/day_controller.h"
 
 namespace game::vending {
 
@@ -21,16 +20,19 @@ std::string SaveFailureText(const Status& failure) {
     }
 }
 
-void SaveNotice::Dismiss() {
-    shown = false;
-    if (group) group->SetShown(false);
-}
-
 void SaveNotice::OnUpdate() {
+    PlayerNotice::OnUpdate();
     const LocalPrefs& prefs = LocalPrefs::Data();
     for (; toldFiles < prefs.FilesKeptAside().size(); ++toldFiles) {
         const std::string& path = prefs.FilesKeptAside()[toldFiles];
         const std::string name = path.substr(path.rfind('/') + 1);
+        if (prefs.RestoredPrevious()) {
+            const DayController* days = DayController::Instance();
+            Tell(Format(T("Your saved business could not be read, so the one saved just before came back: day {0}. The "
+                          "damaged file was kept as {1}."),
+                        days ? days->CurrentDay() : 1, name));
+            continue;
+        }
         Tell(
             prefs.LoadedStoredData()
                 ? Format(
@@ -41,7 +43,11 @@ void SaveNotice::OnUpdate() {
                       name));
     }
     // Some models are read a few frames after the start.
-    if (!toldOfDamage && !prefs.DamagedEntries().empty()) {
+    if (!toldOfRestoredPart && !prefs.RestoredEntries().empty()) {
+        toldOfRestoredPart = true;
+        Tell(T("Part of your saved business could not be read, and came back as it was saved just before."));
+    }
+    if (!toldOfDamage && (prefs.ReadInPart() || !prefs.DamagedEntries().empty())) {
         toldOfDamage = true;
         Tell(T("Part of your saved business could not be read and has started afresh."));
     }
@@ -51,12 +57,6 @@ void SaveNotice::OnUpdate() {
         toldOfFailure = true;
         Tell(SaveFailureText(prefs.LastSave()));
     }
-}
-
-void SaveNotice::Tell(const std::string& text) {
-    if (message) message->SetText(shown ? message->GetText() + "\n" + text : text);
-    shown = true;
-    if (group) group->SetShown(true);
 }
 
 }  // namespace game::vending

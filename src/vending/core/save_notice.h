@@ -1,28 +1,20 @@
 #pragma once
 
-#include "common/core/prelude.h"
+#include "common/core/widgets/player_notice.h"
 #include "engine/storage/result.h"
 
 namespace game::vending {
 
-/// Tells the player, in their language, when the saved business could not be read, and when the game cannot save. A
-/// save that keeps failing is told once; it is told again only if saving has worked in between.
-class SaveNotice : public Component {
-public:
-    Ref<CanvasGroup> group;
-    Ref<Label> message;
-
-    bool IsShown() const { return shown; }
-    void Dismiss();
-
+/// Tells the player, in their language, when the saved business could not be read, which day came back in its place,
+/// and when the game cannot save. A save that keeps failing is told once; it is told again only if saving has worked
+/// in between.
+class SaveNotice : public PlayerNotice {
 private:
     void OnUpdate() override;
-    /// Adds a line to what is shown.
-    void Tell(const std::string& text);
 
-    bool shown = false;
     std::size_t toldFiles = 0;
     bool toldOfDamage = false;
+    bool toldOfRestoredPart = false;
     bool toldOfFailure = false;
 };
 

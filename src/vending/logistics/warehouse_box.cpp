@@ -6,6 +6,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/text/world_text.h"
 #include "vending/core/actions.h"
 #include "vending/core/districts/area_controller.h"
@@ -28,6 +29,12 @@ constexpr float COLLIDER_SHARE = 0.95f;
 constexpr float ICON_SHARE = 0.5f;
 constexpr float CARRIED_SCALE = 1.1f;
 constexpr float RETURNED_LIFETIME = 0.2f;
+/// A box kept upright would otherwise stand on the very corner of another, and seem to float beside it.
+constexpr float SUPPORT_PROBE_DEPTH = 0.06f;
+constexpr float CORNER_INSET = 0.002f;  ///< A box may hang on a sliver of another.
+constexpr float RESTING_SPEED = 0.05f;
+constexpr float TIPPING_SPEED = 2;
+constexpr float BLOCKED_DISTANCE = 0.004f;  ///< A frame's move at the tipping speed is about 0.033.
 
 }  // namespace
 
@@ -109,6 +116,29 @@ void WarehouseBoxDraggable::OnHoverExit() {
 
 void WarehouseBoxDraggable::OnCreate() {
     DayActions::OnDayEnded.Subscribe(this, &WarehouseBoxDraggable::ReturnToWarehouse);
+}
+
+void WarehouseBoxDraggable::OnUpdate() {
+    if (!rb2D->IsSimulated() || !col2D->IsActiveAndEnabled() || std::abs(rb2D->velocity.y) > RESTING_SPEED) return;
+    const Rect shape = col2D->Bounds();
+    const std::optional<float> wasAt = std::exchange(tippedFrom, std::nullopt);
+    if (IsHeldUpAt(shape.Center().x)) return;
+    // Off the edge that holds it, as a box whose middle overhangs would tip; where a wall or a neighbour stops that,
+    // onto the edge instead.
+    const float side = IsHeldUpAt(shape.min.x + CORNER_INSET) ? 1 : IsHeldUpAt(shape.max.x - CORNER_INSET) ? -1 : 0;
+    if (side == 0) return;
+    if (wasAt && std::abs(shape.min.x - *wasAt) < BLOCKED_DISTANCE) tipsOntoEdge = !tipsOntoEdge;
+    rb2D->velocity.x = (tipsOntoEdge ? -side : side) * TIPPING_SPEED;
+    tippedFrom = shape.min.x;
+}
+
+bool WarehouseBoxDraggable::IsHeldUpAt(float x) const {
+    const Vec2 point{x, col2D->Bounds().min.y - SUPPORT_PROBE_DEPTH};
+    const Layer layer = Object().GetLayer();
+    return std::ranges::any_of(Physics::OverlapPointAll(point), [&](const Collider* other) {
+        return !other->isTrigger && &other->Object() != &Object() &&
+               Physics::DoCollide(layer, other->Object().GetLayer());
+    });
 }
 
 void WarehouseBoxDraggable::OnUiPointerDown(const PointerEvent& event) {

@@ -64,12 +64,15 @@ public:
 
 private:
     void OnCreate() override;
+    void OnUpdate() override;
     void OnDestroy() override { LeaveLists(); }
     void OnUiPointerDown(const PointerEvent& event) override;
     void SetCount(int count);
     void SetCarried(bool carried);
     void ReturnToWarehouse();
     void Retire();
+    /// Whether something that the box cannot fall through lies just under that point of its bottom.
+    bool IsHeldUpAt(float x) const;
     void LeaveLists();
 
     const ItemDataSO* itemData = nullptr;
@@ -79,6 +82,8 @@ private:
     bool isInTruck = false;
     bool isCarried = false;
     bool isBeingDestroyed = false;
+    std::optional<float> tippedFrom;  ///< The left edge when the box was last set tipping, a frame ago.
+    bool tipsOntoEdge = false;
 };
 
 }  // namespace game::vending

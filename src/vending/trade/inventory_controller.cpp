@@ -36,8 +36,6 @@ float InventoryController::GetAverageBuyPrice(int itemID) const {
 }
 
 void InventoryController::AddItem(int itemID, int count, float unitBuyPrice) {
-    // A price left by the last unit taken out belongs to none of these.
-    if (!inventory.Contains(itemID)) itemBuyPrices.Remove(itemID);
     inventory[itemID] += count;
     std::vector<float>& prices = itemBuyPrices[itemID];
     prices.insert(prices.end(), count, unitBuyPrice);

@@ -56,8 +56,8 @@ public:
     float GetOldestBuyPrice(int itemID) const;
     float GetAverageBuyPrice(int itemID) const;
 
-    /// The units are delivered to the market's shelves. A price that the last unit of the kind left behind is
-    /// dropped, so that each unit carries what it cost.
+    /// The units are delivered to the market's shelves. A price that the last unit of the kind left behind stays at
+    /// the front of the queue, so the first of these units carries it.
     void AddItem(int itemID, int count, float unitBuyPrice);
     /// The last unit's price stays on record, for its default sale price is worked out later.
     void RemoveItem(int itemID, int count);

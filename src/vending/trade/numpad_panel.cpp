@@ -32,12 +32,13 @@ void NumpadPanel::Close() {
     PricingController::Instance()->OnKeypadClosed();
 }
 
+/// Both limits count the whole price, a selection that the key would replace included.
 void NumpadPanel::OnNumberPressed(const std::string& number) {
-    if (Count(TextAroundSelection()) < MAX_LENGTH) Enter(number);
+    if (Count(input) < MAX_LENGTH) Enter(number);
 }
 
 void NumpadPanel::OnDotPressed() {
-    if (!Contains(TextAroundSelection(), ".")) Enter(".");
+    if (!Contains(input, ".")) Enter(".");
 }
 
 void NumpadPanel::OnClearPressed() {

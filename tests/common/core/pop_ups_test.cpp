@@ -132,7 +132,9 @@ TEST_F(PopUps, TheOverlayTooltipWrapsAndKeepsItsMargin) {
     const RectTransform& panel = *TooltipUI::Instance()->elementTransform;
     MoveTo({1900, 1060});
     ASSERT_TRUE(panel.Object().IsActive());
-    EXPECT_THAT(panel.ScreenRect().max, IsNear(Vec2(1840, 1000), 0.1f));
+    // With no room above the corner's element, the tip stands below it.
+    EXPECT_NEAR(panel.ScreenRect().max.x, 1840, 0.1f);
+    EXPECT_NEAR(panel.ScreenRect().max.y, 1080 - 100 - TooltipUI::Instance()->yOffset, 0.1f);
     EXPECT_LE(panel.Width(), 544);
     EXPECT_FALSE(TooltipUI::Instance()->titleText->Overflows());
     MoveTo({500, 500});
@@ -188,6 +190,8 @@ TEST_F(PopUps, TheDevelopersListOpensOnNothingAndAMiddleClickDoesNotKeepItFromCl
     popUp = OpenActionsAt({0, 0});
     Click(OnScreen(NOWHERE));
     Press(PointerButton::Middle);
+    EXPECT_TRUE(popUp) << "it shrinks away as before";
+    EXPECT_GT(popUp->Object().LocalScale().x, 0.f);
     RunFor(0.4f);
     EXPECT_FALSE(popUp);
 }

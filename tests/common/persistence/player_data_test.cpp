@@ -83,9 +83,8 @@ TEST_F(PlayerData, OfTwoVariantsThePlainOneWinsOnlyIfItLoads) {
         ASSERT_TRUE(Exists(ENCRYPTED));
     }
 
-    Put(PLAIN, R"({"ints":{"keys":["coins","coins","unpaired"],"values":[5,2]}})");
+    Put(PLAIN, R"({"ints":{"keys":["coins","coins"],"values":[5,2]}})");
     EXPECT_EQ(LocalPrefs::Data().Get<int>("coins"), 2);
-    EXPECT_FALSE(LocalPrefs::Data().HasKey("unpaired"));
     EXPECT_FALSE(Exists(ENCRYPTED));
 }
 
@@ -120,6 +119,8 @@ TEST_F(PlayerData, AFileThatCannotBeReadIsKeptAsideAndNoSaveReplacesIt) {
             damaged.resize(damaged.size() / 2);
         }
         Put(name, damaged);
+        // With the save before, see below.
+        std::filesystem::remove(DataPath(PLAIN + std::string(".previous")));
 
         const LogCapture log(LogLevel::Error);
         LocalPrefs prefs;
@@ -134,6 +135,58 @@ TEST_F(PlayerData, AFileThatCannotBeReadIsKeptAsideAndNoSaveReplacesIt) {
         std::filesystem::remove(aside);
         Restart();
     }
+}
+
+TEST_F(PlayerData, EachSaveKeepsTheOneBeforeToFallBackToWhenTheStoreIsDamaged) {
+    const std::string previous = PLAIN + std::string(".previous");
+    enum class Damage { FlippedBit, CutShort, ListsDisagree };
+    for (const Damage damage : {Damage::FlippedBit, Damage::CutShort, Damage::ListsDisagree}) {
+        Restart();
+        std::filesystem::remove_all(DataFolder());
+        LocalPrefs::Data().SetString("DaySaveData", "5");
+        UserPrefs::Save();
+        LocalPrefs::Data().SetString("DaySaveData", "6");
+        UserPrefs::Save();
+        EXPECT_THAT(Content(previous), HasSubstr(R"("values":["5"])"));
+        Restart();  // The game quits, and leaves the file encrypted; the plain one is now the save before.
+        EXPECT_THAT(Content(previous), HasSubstr(R"("values":["6"])"));
+
+        const char* damagedName = damage == Damage::FlippedBit ? ENCRYPTED : PLAIN;
+        std::string damaged = Content(ENCRYPTED);
+        if (damage == Damage::FlippedBit) damaged[3] = static_cast<char>(damaged[3] ^ 0x04);
+        if (damage == Damage::CutShort) damaged = R"({"enableEncryption":true,"strings":{"keys":["DaySave)";
+        if (damage == Damage::ListsDisagree)
+            damaged = R"({"strings":{"keys":["DaySaveData","Earning"],"values":["7"]}})";
+        if (damage != Damage::FlippedBit) std::filesystem::remove(DataPath(ENCRYPTED));
+        Put(damagedName, damaged);
+
+        LocalPrefs& prefs = LocalPrefs::Data();
+        const int asked = static_cast<int>(damage);
+        EXPECT_EQ(prefs.GetString("DaySaveData"), "6") << asked;
+        EXPECT_TRUE(prefs.RestoredPrevious() && prefs.LoadedStoredData()) << asked;
+        EXPECT_THAT(prefs.DamagedEntries(), testing::IsEmpty()) << asked;
+        ASSERT_EQ(prefs.FilesKeptAside().size(), 1u) << asked;
+        EXPECT_EQ(Content(prefs.FilesKeptAside()[0].substr(DataFolder().size() + 1)), damaged) << asked;
+        // In place at once, so that the next start finds it.
+        EXPECT_THAT(Content(PLAIN), HasSubstr(R"("values":["6"])")) << asked;
+        EXPECT_FALSE(Exists(ENCRYPTED)) << asked;
+    }
+}
+
+TEST_F(PlayerData, WithoutASoundSaveBeforeAStoreWhoseListsDisagreeKeepsWhatPairs) {
+    const std::string stored = R"({"strings":{"keys":["DaySaveData","EarningSaveData","AreaSaveData"],"values":["6"]},)"
+                               R"("ints":{"keys":["coins"],"values":[1,2]}})";
+    Put(PLAIN, stored);
+    Put(PLAIN + std::string(".previous"), "{damaged too");
+    const LogCapture log(LogLevel::Error);
+    LocalPrefs& prefs = LocalPrefs::Data();
+    EXPECT_EQ(prefs.GetString("DaySaveData"), "6");
+    EXPECT_FALSE(prefs.Table<std::string>().ContainsKey("EarningSaveData"));
+    EXPECT_FALSE(prefs.RestoredPrevious());
+    EXPECT_TRUE(prefs.ReadInPart());
+    EXPECT_THAT(prefs.DamagedEntries(), ElementsAre("EarningSaveData", "AreaSaveData"));
+    EXPECT_TRUE(log.Has("keys without values"));
+    EXPECT_THAT(TakeDamaged(PLAIN), ElementsAre(stored));
 }
 
 TEST_F(PlayerData, KeysAreFoundRenamedAndRemovedByValueInTheOrderAdded) {
@@ -201,6 +254,27 @@ TEST_F(SaveControllers, ADamagedModelLoadsAsANewOneAndAResetLeavesLiveModelsAlon
     EXPECT_EQ(controller.Data.IntegerValue, 4);
     controller.DeleteData();
     EXPECT_EQ(Stored("TypeTwo"), R"({"IntegerValue":0,"FloatValue":0.0})");
+}
+
+TEST_F(SaveControllers, ADamagedModelComesBackAsTheSaveBeforeHeldItWhenThatReads) {
+    Test_SaveController_02::Instance()->SetData({3, 0.5f});
+    Test_SaveController_02::Instance()->SetData({4, 1});
+    Test_SaveController_04::Instance()->SetData({});
+    const std::string whole = Content(PLAIN);
+    Restart();  // The game quits, and the plain file, the newest, becomes the save before.
+    std::string damaged = whole;
+    const std::string_view written = R"(\"FloatValue\":1.0)";
+    damaged.replace(damaged.find(written), written.size(), R"(\"FloatValue\":\"x)");
+    Put(PLAIN, damaged);
+
+    const LogCapture log(LogLevel::Error);
+    Begin();
+    EXPECT_EQ(Test_SaveController_02::Instance()->Data.IntegerValue, 4);
+    EXPECT_EQ(Test_SaveController_02::Instance()->Data.FloatValue, 1);
+    EXPECT_THAT(LocalPrefs::Data().RestoredEntries(), ElementsAre("TypeTwo"));
+    EXPECT_THAT(LocalPrefs::Data().DamagedEntries(), testing::IsEmpty());
+    EXPECT_TRUE(log.Has("The saved TypeTwo could not be read and came back as the save before held it"));
+    EXPECT_THAT(TakeDamaged(PLAIN), ElementsAre(HasSubstr(R"(\"FloatValue\":\"x)")));
 }
 
 TEST_F(SaveControllers, ListsSkipPartsThatAreEmptyOrNoNumber) {

@@ -1,4 +1,8 @@
+#include <filesystem>
+
+#include "common/frontend/localization/language.h"
 #include "common/persistence/files/mini_game_storage.h"
+#include "common/persistence/files/player_notes.h"
 #include "common/persistence/files_test.h"
 #include "common/persistence/preferences/save.h"
 #include "engine/storage/key_value_store.h"
@@ -31,6 +35,56 @@ TEST_F(Preferences, AFirstRunSeedsTheFileAndSoDoesADamagedOne) {
         if (content.size() <= MAX_FILE_BYTES) {
             EXPECT_EQ(aside[0], content);
         }
+    }
+}
+
+TEST_F(Preferences, ADamagedFileGivesBackTheSettingsSavedBeforeOrAtLeastItsLanguageAndThePlayerIsTold) {
+    constexpr const char* RESTORED = "Your settings could not be read, so those saved before them came back.";
+    constexpr const char* AFRESH = "Your settings could not be read and start afresh.";
+    struct Case {
+        std::string damaged;
+        bool withPrevious;
+        int language;
+        float volume;
+        const char* told;
+    };
+    const std::string cutShort =
+        R"({"playerPrefs":[{"key":"firstTime","value":"0"},{"key":"Language","value":"8"},{"key":"MasterVo)";
+    const Case cases[] = {
+        // The damaged file is newer than the save before, and its language counts.
+        {cutShort, true, 8, 0.3f, RESTORED},
+        {cutShort, false, 8, 1, AFRESH},
+        {"\xff\x01{ \"key\" : \"Language\" ,\n \"value\" : \"3\" }", false, 3, 1, AFRESH},
+        {R"({"playerPrefs":[{"key":"Language","value":"99"},{"key":"Language","value":"x"},{"key":"Language")", false,
+         language::DEFAULT, 1, AFRESH},
+        {"", false, language::DEFAULT, 1, AFRESH},
+        {R"({"playerPrefs":[{"key":"Language","value":3}]})", true, 3, 0.3f, RESTORED},
+    };
+    for (const Case& test : cases) {
+        Restart();
+        std::filesystem::remove_all(DataFolder());
+        Spawn<Save>();
+        Save::WriteInt(pref_keys::LANGUAGE, 3);
+        Save::WriteFloat(pref_keys::MASTER_VOLUME, 0.3f);
+        Save::WriteFloat(pref_keys::MASTER_VOLUME, 0.2f);
+        Restart();
+        Put(FILE_NAME, test.damaged);
+        if (!test.withPrevious) std::filesystem::remove(DataPath("Preferences.json.previous"));
+
+        Spawn<Save>();
+        const std::string name = test.damaged.substr(0, 30);
+        EXPECT_EQ(Save::ReadInt(pref_keys::LANGUAGE, -1), test.language) << name;
+        EXPECT_EQ(Save::ReadFloat(pref_keys::MASTER_VOLUME, 1), test.volume) << name;
+        EXPECT_THAT(TakeDamaged(FILE_NAME), testing::ElementsAre(test.damaged)) << name;
+        const std::vector<std::string> notes = TakeNotesForPlayer();
+        ASSERT_EQ(notes.size(), 1u) << name;
+        EXPECT_THAT(notes[0], testing::StartsWith(
+                                  Format("{0} The damaged file was kept as Preferences.json.damaged-", test.told)))
+            << name;
+        Restart();
+        Spawn<Save>();
+        EXPECT_EQ(Save::ReadInt(pref_keys::LANGUAGE, -1), test.language) << name;
+        EXPECT_THAT(TakeNotesForPlayer(), testing::IsEmpty()) << name;
     }
 }
 

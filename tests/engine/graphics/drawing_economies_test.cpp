@@ -57,8 +57,8 @@ protected:
         int calls;
     };
 
-    static Drawn Draw(Rasterizer& rasterizer, const DrawList& list) {
-        Bitmap bitmap = rasterizer.DrawToBitmap(list, WIDTH, HEIGHT);
+    Drawn Draw(Rasterizer& rasterizer, const DrawList& list) const {
+        Bitmap bitmap = rasterizer.DrawToBitmap(list, window.x, window.y);
         return {std::move(bitmap), rasterizer.DrawCalls()};
     }
 
@@ -68,8 +68,8 @@ protected:
         const Drawn shared = Draw(sharedRasterizer, list);
         EXPECT_EQ(own.calls, static_cast<int>(list.Batches().size()));
         const PixelChanges changes = ChangesBetween(own.bitmap, shared.bitmap);
-        EXPECT_TRUE(changes.AreRounding(WIDTH * HEIGHT)) << changes.count << " pixels differ, " << changes.large
-                                                         << " by more than two steps, by up to " << changes.most;
+        EXPECT_TRUE(changes.AreRounding(window.x * window.y)) << changes.count << " pixels differ, " << changes.large
+                                                              << " by more than two steps, by up to " << changes.most;
         return sharedRasterizer;
     }
     int CallsOnPages(const DrawList& list) { return DrawBoth(list).DrawCalls(); }
@@ -85,6 +85,7 @@ protected:
     }
 
     bool isInContext = InContext();
+    glm::ivec2 window{WIDTH, HEIGHT};
     Rasterizer ownRasterizer{TextureCache::Frames::Whole, Rasterizer::Economy::None};
     Rasterizer sharedRasterizer{TextureCache::Frames::Whole, Rasterizer::Economy::Full};
 };
@@ -141,7 +142,9 @@ TEST_F(Economy, ConsecutiveBatchesOnOnePageWithOneClipAndMaskAreDrawnInOneCallWi
 }
 
 TEST_F(Economy, FullPagesAreClearedForNewTexturesAndTheOldOnesDrawnFromTheirOwnCopiesMeanwhile) {
-    // Nine to a page, so that a frame of them fills more than the pages there may be.
+    // Nine to a page, so that a frame of them fills more than the pages there may be, in a window large enough for the
+    // pages to be as large as they may be.
+    window = {2560, 1440};
     constexpr int SIDE = TextureAtlas::LARGEST_SIDE;
     std::vector<TexturePtr> textures;
     const int count = TextureAtlas::MOST_PAGES * 9 + 2;

@@ -367,6 +367,54 @@ TEST_F(DrawingTest, AWindowShowsBakedTexturesAsAScreenshotDoesOnceTheyAreRead) {
     EXPECT_EQ(window.Textures().Sent().count, window.Textures().CopyCount()) << "each sent once, with its levels";
 }
 
+/// A window's frame tells how many of its textures it left out, not yet on the graphics card, and the rasterizer
+/// tells, asking for none, whether the card holds all that a list would show: a texture wholly hidden by a later
+/// opaque one need not be there.
+TEST_F(DrawingTest, AWindowTellsWhatItsFrameLeftOutAndWhetherTheCardHoldsAllThatAListShows) {
+    const auto baked = [this](const char* name, const Bitmap& pixels, int nominalWidth, int nominalHeight) {
+        const std::string path = dataFolder.Path() + "/" + name + ".png";
+        EXPECT_TRUE(pixels.SavePng(path));
+        return std::make_shared<Texture>(path, nominalWidth, nominalHeight);
+    };
+    const TexturePtr slow = baked("slow", Noise(2048, 1024), 64, 32);
+    SpriteRenderer& picture = AddSprite(root, "Slow", MakeSprite(slow, 10));
+    CaptureFrame(16, 9);  // Makes the screenshots' context current.
+    opengl::Rasterizer window(opengl::TextureCache::Frames::Timely);
+    DrawList list;
+    DrawScene(list);
+    EXPECT_FALSE(window.Holds(list, 192, 108));
+    window.DrawToBitmap(list, 192, 108);
+    EXPECT_EQ(window.MissingTextures(), 1u) << "far too large to be read in a frame";
+    for (int frames = 0; !window.Holds(list, 192, 108) && frames < 300; ++frames) {
+        window.DrawToBitmap(list, 192, 108);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(window.Holds(list, 192, 108));
+    window.DrawToBitmap(list, 192, 108);
+    EXPECT_EQ(window.MissingTextures(), 0u);
+    const std::vector<TexturePtr> shown{slow};
+    EXPECT_TRUE(window.Textures().HoldsAll(shown));
+
+    // Under an opaque cover drawn after it, a texture never read is not needed.
+    picture.Object().SetActive(false);
+    SpriteRenderer& cover =
+        AddSprite(root, "Cover", MakeSprite(baked("cover", Bitmap(8, 8, {0, 0, 255, 255}), 8, 8), 1));
+    cover.sortingOrder = 1;
+    DrawScene(list);
+    for (int frames = 0; !window.Holds(list, 192, 108) && frames < 300; ++frames) {
+        window.DrawToBitmap(list, 192, 108);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    picture.sprite = MakeSprite(baked("unread", Noise(64, 32), 64, 32), 10);
+    picture.Object().SetActive(true);
+    DrawScene(list);
+    EXPECT_TRUE(window.Holds(list, 192, 108));
+    window.DrawToBitmap(list, 192, 108);
+    const std::vector<TexturePtr> hidden{picture.sprite->texture};
+    EXPECT_FALSE(window.Textures().HoldsAll(hidden)) << "as it is drawn under the cover";
+    EXPECT_EQ(window.MissingTextures(), 0u);
+}
+
 /// Baked at 4/3 of its nominal size, a texture is held at the size that the window shows it at, and never larger than
 /// its file; a window that grows has it read again, and draws the smaller copy until then.
 TEST_F(DrawingTest, BakedTexturesAreHeldAtTheSizeTheWindowShowsThem) {
@@ -382,6 +430,7 @@ TEST_F(DrawingTest, BakedTexturesAreHeldAtTheSizeTheWindowShowsThem) {
     };
     for (const auto frames : {opengl::TextureCache::Frames::Whole, opengl::TextureCache::Frames::Timely}) {
         opengl::Rasterizer rasterizer(frames);
+        bool hasShown = false;  // Until it is first read, a window's frame leaves it out.
         for (const auto& [windowWidth, held] : {Case{480, {12, 6}}, Case{1920, {48, 24}}, Case{2560, {64, 32}}}) {
             const int windowHeight = windowWidth * 9 / 16;
             const auto shows = [&] {
@@ -391,11 +440,14 @@ TEST_F(DrawingTest, BakedTexturesAreHeldAtTheSizeTheWindowShowsThem) {
             const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(2);
             while (rasterizer.Textures().CopyBytes() != static_cast<std::size_t>(held.x * held.y * 4) &&
                    std::chrono::steady_clock::now() < giveUp) {
-                EXPECT_TRUE(shows() || rasterizer.Textures().CopyCount() == 0) << "drawn while it is read again";
+                const bool isShown = shows();
+                EXPECT_TRUE(isShown || !hasShown) << "drawn while it is read again, " << windowWidth << " pixels wide";
+                hasShown = hasShown || isShown;
             }
             EXPECT_EQ(rasterizer.Textures().CopyBytes(), static_cast<std::size_t>(held.x * held.y * 4))
                 << windowWidth << " pixels wide";
             EXPECT_TRUE(shows());
+            hasShown = true;
         }
     }
 }
@@ -426,9 +478,39 @@ TEST(EngineEnd, LeavesNoTexturesCopiesOrPixelsBehind) {
     EXPECT_EQ(opengl::TextureCache::AllCopies(), 0u);
 }
 
-/// A frame of a scene just entered would otherwise show its background a few frames before a picture that takes long
-/// to read. The window keeps the scene before on the screen until the picture is there, or its black at the start.
-TEST_F(DrawingTest, AWindowShowsASceneJustEnteredOnceItsPicturesAreRead) {
+/// What a window of 192 by 108 pixels shows: a framebuffer of that size, bound in the screenshots' context.
+class WindowPixels {
+public:
+    WindowPixels() {
+        CaptureFrame(16, 9);  // Makes the screenshots' context current.
+        glGenRenderbuffers(1, &storage);
+        glBindRenderbuffer(GL_RENDERBUFFER, storage);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGB8, 192, 108);
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage);
+    }
+    ~WindowPixels() {
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteRenderbuffers(1, &storage);
+    }
+    WindowPixels(const WindowPixels&) = delete;
+    WindowPixels& operator=(const WindowPixels&) = delete;
+
+    static Pixel At(int x, int y) {
+        Pixel pixel;
+        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+        return pixel;
+    }
+
+private:
+    GLuint storage = 0;
+    GLuint framebuffer = 0;
+};
+
+/// A frame of a scene just entered would otherwise show its background a few frames before a texture that takes long
+/// to read. The window keeps the scene before on the screen until the texture is there, or its black at the start.
+TEST_F(DrawingTest, AWindowShowsASceneJustEnteredOnceItsTexturesAreRead) {
     const std::string path = dataFolder.Path() + "/noise.png";
     ASSERT_TRUE(Noise(2048, 1024).SavePng(path));
     Scenes::Add("Before", [] { Spawn<Camera>("Camera").background = RED; });
@@ -436,20 +518,8 @@ TEST_F(DrawingTest, AWindowShowsASceneJustEnteredOnceItsPicturesAreRead) {
         Spawn<Camera>("Camera").background = BLUE;
         AddSprite(GameObject::Create("Picture"), "Picture", MakeSprite(std::make_shared<Texture>(path, 64, 32), 10));
     });
-    CaptureFrame(16, 9);  // Makes the screenshots' context current.
-    GLuint storage = 0;
-    glGenRenderbuffers(1, &storage);
-    glBindRenderbuffer(GL_RENDERBUFFER, storage);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGB8, 192, 108);
-    GLuint framebuffer = 0;
-    glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage);
-    const auto pixelAt = [](int x, int y) {
-        Pixel pixel;
-        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
-        return pixel;
-    };
+    const WindowPixels framebuffer;
+    const auto pixelAt = &WindowPixels::At;
 
     const auto enter = [&](ScenePainter& window, Color before, const char* when) {
         Scenes::Load("After");
@@ -476,29 +546,57 @@ TEST_F(DrawingTest, AWindowShowsASceneJustEnteredOnceItsPicturesAreRead) {
     window.Paint(192, 108);
     EXPECT_THAT(pixelAt(96, 54), Shows(RED));
     enter(window, RED, "after another");
-    glDeleteFramebuffers(1, &framebuffer);
-    glDeleteRenderbuffers(1, &storage);
 }
 
-/// While a window holds the frame of the scene before, the pictures of the scene entered that it has sent already are
+/// A panel switched on in a scene already shown, with a texture that takes long to read, would show its quick parts a
+/// few frames before that one. The window keeps the frame before until all of it is on the graphics card.
+TEST_F(DrawingTest, AWindowShowsAPanelSwitchedOnOnceAllItsTexturesAreThere) {
+    const std::string path = dataFolder.Path() + "/spread.png";
+    ASSERT_TRUE(Noise(2048, 1024).SavePng(path));
+    camera.background = RED;
+    const WindowPixels framebuffer;
+    const auto pixelAt = &WindowPixels::At;
+    ScenePainter window;
+    for (int frame = 0; frame < 300 && pixelAt(96, 54) != ToPixel(RED); ++frame) window.Paint(192, 108);
+    ASSERT_THAT(pixelAt(96, 54), Shows(RED));
+
+    // Made in memory, the card is there at once; the spread is read from its file.
+    GameObject& panel = root.AddChild("Panel");
+    AddSprite(panel, "Spread", MakeSprite(std::make_shared<Texture>(path, 64, 32), 10));
+    AddSprite(panel, "Card", WhiteSprite(), {-7, 0}).Object().SetLocalScale(2);
+    Step();
+    bool isShown = false;
+    for (int frame = 0; frame < 3000 && !isShown; ++frame) {
+        window.Paint(192, 108);
+        const bool isCardShown = pixelAt(26, 54) != ToPixel(RED);
+        const bool isSpreadShown = pixelAt(96, 54) != ToPixel(RED);
+        EXPECT_EQ(isCardShown, isSpreadShown) << "in frame " << frame << " of the panel";
+        isShown = isCardShown && isSpreadShown;
+        if (!isShown) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(isShown);
+    EXPECT_EQ(window.IncompleteFrames(), 0);
+}
+
+/// While a window holds the frame of the scene before, the textures of the scene entered that it has sent already are
 /// kept, although together with the scene before they exceed the budget: otherwise, while it waits for the last of
 /// them, it would free those sent first and read them again.
-TEST_F(DrawingTest, AScenesPicturesAreKeptWhileTheSceneBeforeIsHeld) {
+TEST_F(DrawingTest, AScenesTexturesAreKeptWhileTheSceneBeforeIsHeld) {
     // In a window a tenth of the frame's width, each is held at 320 by 320 texels, and three of them exceed the budget.
     // The larger file takes longer to read.
-    const auto addPicture = [this](const char* name, int fileSide) {
+    const auto addTextured = [this](const char* name, int fileSide) {
         const std::string path = dataFolder.Path() + "/" + name + ".png";
         EXPECT_TRUE(Bitmap(fileSide, fileSide, {255, 0, 0, 128}).SavePng(path));
         return &AddSprite(root, name, MakeSprite(std::make_shared<Texture>(path, 3200, 3200), 100)).Object();
     };
-    GameObject* before = addPicture("before", 320);
-    GameObject* entered[] = {addPicture("first", 320), addPicture("second", 320), addPicture("last", 2400)};
+    GameObject* before = addTextured("before", 320);
+    GameObject* entered[] = {addTextured("first", 320), addTextured("second", 320), addTextured("last", 2400)};
     DrawList held;
-    for (GameObject* picture : entered) picture->SetActive(false);
+    for (GameObject* sprite : entered) sprite->SetActive(false);
     DrawScene(held);
     DrawList list;
     before->SetActive(false);
-    for (GameObject* picture : entered) picture->SetActive(true);
+    for (GameObject* sprite : entered) sprite->SetActive(true);
     DrawScene(list);
     CaptureFrame(16, 9);  // Makes the screenshots' context current.
 

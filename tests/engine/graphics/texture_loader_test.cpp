@@ -134,7 +134,7 @@ TEST_F(TextureLoaderTest, AskingTwiceReadsOnceAndAskingForLevelsReadsAgain) {
     EXPECT_FALSE(loader.IsRequested(texture));
 }
 
-/// A large picture can take longer to read than a frame lasts, so a frame with a deadline leaves the reading to the
+/// A large texture can take longer to read than a frame lasts, so a frame with a deadline leaves the reading to the
 /// loader's threads and only waits for them. One that waits for every texture reads it on the spot when no thread has
 /// begun it: with no thread of its own, nothing is read until then.
 TEST_F(TextureLoaderTest, OnlyAFrameThatWaitsForEveryTextureReadsOneOnItsOwnThread) {
@@ -178,6 +178,19 @@ TEST_F(TextureLoaderTest, ReadingAheadCountsWhatIsBeingReadAgainstTheLimit) {
     EXPECT_EQ(loader.Tally().read, 1u) << "the second was not begun beside the first";
     EXPECT_TRUE(loader.TakeReadAhead());
     EXPECT_TRUE(AwaitRead(loader, 2));
+}
+
+/// A file is decoded at its own size before it is shrunk to the size it is kept at, which can be many times smaller:
+/// the limit counts what decoding takes.
+TEST_F(TextureLoaderTest, ReadingAheadCountsWhatAFileTakesAsItIsDecodedAgainstTheLimit) {
+    constexpr std::size_t LIMIT = 14 << 20;  // Two of them at once, not three.
+    TextureLoader loader(3, LIMIT);
+    std::vector<TexturePtr> textures;
+    for (int i = 0; i < 3; ++i) textures.push_back(Baked("large" + std::to_string(i), 1200));
+    for (const TexturePtr& texture : textures) loader.Request(texture, Need::Ahead, false, {150, 150});
+    ASSERT_TRUE(AwaitRead(loader, 3));
+    EXPECT_LE(loader.Tally().mostDecodingBytes, LIMIT);
+    EXPECT_GE(loader.Tally().mostDecodingBytes, 1200u * 1200 * sizeof(Pixel)) << "a file as decoded";
 }
 
 TEST_F(TextureLoaderTest, ATextureDestroyedOrEditedMeanwhileIsDropped) {

@@ -58,6 +58,25 @@ TEST_F(Areas, TheCameraJumpsBehindTheClosedCurtainEvenInAPause) {
     EXPECT_EQ(areas->virtualCamera->damping, Vec2(0.1f));
 }
 
+TEST_F(Areas, EachHalfOfTheCurtainHoldsItsLastShadeForAFrameBeforeItsEnd) {
+    constexpr float FRAME_OF_A_64TH = 1.f / 64;  // Adds up to a quarter of a second without rounding.
+    engine->Step(FRAME_OF_A_64TH);
+    int frames = 0;
+    int middle = 0;
+    int end = 0;
+    CurtainController& curtain = *CurtainController::Instance();
+    curtain.shortDuration = 0.25f;
+    curtain.TransitionShort([&] { middle = frames; }, [&] { end = frames; });
+    while (end == 0 && frames < 100) {
+        ++frames;
+        engine->Step(FRAME_OF_A_64TH);
+    }
+    // The request's frame and fifteen more step the fade; the next ends it. Then the frame between, and the same again.
+    EXPECT_EQ(middle, 16);
+    EXPECT_EQ(end, 16 + 1 + 16);
+    EXPECT_EQ(curtain.curtainImage->Alpha(), 0);
+}
+
 TEST_F(Areas, RefusedChangesLeaveNoTrace) {
     const LogCapture log;
     areas->ChangeArea(None);

@@ -113,6 +113,18 @@ TEST_F(WashLine, ABasinTakesNoMoreThanItsRackHasRoomFor) {
     EXPECT_EQ(Soap().currentSoapCapacity, 90);
 }
 
+using FreshRack = EngineTest;
+
+/// Its slots are laid out when it starts; until then it has none free.
+TEST_F(FreshRack, CountsAsFullUntilItsSlotsAreLaidOut) {
+    const Ref<DishRack> drying(Spawn<DryingStation>("Drying"));
+    const Ref<DishRack> scrubbing(Spawn<ScrubbingStation>("Scrubbing"));
+    EXPECT_TRUE(drying->IsFull() && scrubbing->IsFull());
+    Step();
+    EXPECT_FALSE(drying->IsFull() || scrubbing->IsFull());
+    EXPECT_EQ(drying->FreeSlots(), 6);
+}
+
 TEST_F(WashLine, ASoakWithoutSoapKeepsItsWaterAndStartsOnceThePenaltyCanBePaid) {
     Soap().currentSoapCapacity = 0;
     Ledger().SetMoney(29);

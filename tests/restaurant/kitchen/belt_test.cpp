@@ -53,6 +53,17 @@ TEST_F(Belt, PlatesKeepTheirDistanceAndTheRearmostIsDrawnOnTop) {
                 testing::ElementsAre(7, 5, 3));
 }
 
+/// A plate still dropping onto the belt counts where it will land, so that a second one cannot land on it.
+TEST_F(Belt, APlateStillDroppingKeepsItsPlaceFree) {
+    ServingPlate& first = Dish(green);
+    first.SetPosition({-30, belt->StartPosition().y + 4, 0});
+    ASSERT_TRUE(belt->AddPlateToBelt(first, true));
+    ServingPlate& second = Load(Plate(Green, {-30, 1, 0}), green);
+    Step();
+    EXPECT_FALSE(belt->AddPlateToBelt(second, true));
+    EXPECT_EQ(belt->PlateCount(), 1);
+}
+
 TEST_F(Belt, UnsoldFoodGoesRoundAgainHoweverLongTheFrames) {
     const auto plate = PutOn(Dish(green), 30);
     Time::SetScale(40);

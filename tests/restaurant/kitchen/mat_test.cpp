@@ -85,6 +85,27 @@ TEST_F(MatTest, TheAssembleButtonLightsOnlyForLearnedRecipes) {
     EXPECT_TRUE(Mat().cleanButton->IsLit());
 }
 
+TEST_F(MatTest, NoKeyMakesARecipeNotYetLearned) {
+    Learn("Cucumber Maki");
+    for (const Key key : {Key::P, Key::Space}) {
+        LayNigiri();
+        Lay("Nori", 7);
+        Tap(key);
+        RunFor(1);
+        EXPECT_THAT(FindAll<AssembledSushi>(), SizeIs(0)) << EnumName(key);
+        EXPECT_EQ(Mat().FilledSlotCount(), 3) << EnumName(key);
+        Mat().ClearPlateWithRefund();
+        RunFor(1);
+    }
+    Learn("Salmon Maki");
+    LayNigiri();
+    Lay("Nori", 7);
+    Tap(Key::P);
+    RunFor(1);
+    ASSERT_THAT(FindAll<AssembledSushi>(), SizeIs(1));
+    EXPECT_EQ(FindFirst<AssembledSushi>()->RecipeData()->recipeName, "Salmon Maki");
+}
+
 TEST_F(MatTest, NothingCanBeTakenBackOrAddedDuringAnAssembly) {
     LayNigiri();
     Tap(Key::P);

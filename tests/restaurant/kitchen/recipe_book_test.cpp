@@ -67,10 +67,10 @@ TEST_F(RecipeBookTest, TheBlankPageShowsTheSeasonOfTheTab) {
     }
 }
 
-/// So that a window can read them ahead, the book names the pictures that opening it, turning a page or choosing a tab
+/// So that a window can read them ahead, the book names the textures that opening it, turning a page or choosing a tab
 /// will show before they show.
-TEST_F(RecipeBookTest, NamesThePicturesOfAPageBeforeItShows) {
-    const auto shownPictures = [] {
+TEST_F(RecipeBookTest, NamesTheTexturesOfAPageBeforeItShows) {
+    const auto shownTextures = [] {
         std::vector<TexturePtr> shown;
         for (const RecipeBookSlot& entry : Book().slots) {
             if (entry.root->IsActive() && entry.sushiImage->Object().IsActive())
@@ -87,7 +87,7 @@ TEST_F(RecipeBookTest, NamesThePicturesOfAPageBeforeItShows) {
     for (std::size_t move = 0; move < moves.size(); ++move) {
         const std::vector<TexturePtr> named = Book().upcoming->Textures();
         moves[move]();
-        EXPECT_THAT(shownPictures(),
+        EXPECT_THAT(shownTextures(),
                     testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(testing::AnyOfArray(named))))
             << "move " << move;
     }

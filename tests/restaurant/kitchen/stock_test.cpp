@@ -86,8 +86,9 @@ TEST_F(StockTest, HerbsFollowTheSameRulesButStartAtNothing) {
 }
 
 TEST_F(StockTest, DishesStayBetweenNothingAndTheirCeilings) {
-    Stock().LoadPlateStockData({{PlateTier::Purple, 9}, {PlateTier::Gold, 1}, {static_cast<PlateTier>(7), 3}});
-    EXPECT_THAT(Stock().GetPlateStockData().Values(), ElementsAre(10, 8, 6, 1));
+    // A tier that no plate has is held to the ceiling of ten, like any other.
+    Stock().LoadPlateStockData({{PlateTier::Purple, 9}, {PlateTier::Gold, 1}, {static_cast<PlateTier>(7), 13}});
+    EXPECT_THAT(Stock().GetPlateStockData().Values(), ElementsAre(10, 8, 6, 1, 10));
 
     std::vector<int> announced;
     Stock().OnPlateStockChanged.Subscribe([&](PlateTier, int count) { announced.push_back(count); });

@@ -1,7 +1,9 @@
 #include <filesystem>
+#include <regex>
 
 #include "common/core/ledger/event_data_manager.h"
 #include "common/persistence/files/mini_game_storage.h"
+#include "common/persistence/files/player_notes.h"
 #include "common/persistence/files_test.h"
 #include "engine/storage/json.h"
 #include "restaurant/kitchen/stock/stock_manager.h"
@@ -37,10 +39,20 @@ protected:
     }
     static EventDataManager& Ledger() { return *EventDataManager::Instance(); }
     static StockManager& Stock() { return *StockManager::Instance(); }
-    /// A valid slot 0 with these members besides.
+    /// A valid slot 0 with these members besides; a slot always holds its money.
     static void PutSlot(const std::string& members) {
+        const std::string money = members.find("totalMoney") == std::string::npos ? R"("totalMoney":0,)" : "";
         Put("SaveSlot_0.json",
-            Format(R"({{"saveTimestamp":{0},"currentDay":12,{1}}})", MARCH_5_2025_1407_UTC, members));
+            Format(R"({{"saveTimestamp":{0},"currentDay":12,{1}{2}}})", MARCH_5_2025_1407_UTC, money, members));
+    }
+    /// Plays a game in a slot up to each of these days, saving each morning.
+    void SaveDays(int slot, std::initializer_list<std::pair<int, float>> days) {
+        SushiSaveManager::PrepareNewGame(slot);
+        for (const auto& [day, money] : days) {
+            Ledger().SetDay(day);
+            Ledger().SetMoney(money);
+            ASSERT_TRUE(SushiSaveManager::SaveCurrentGame());
+        }
     }
 };
 
@@ -101,7 +113,7 @@ TEST_F(SaveSlots, ATableIsSkippedWhenMissingOrUnpairedAndEmptiedWhenEmpty) {
     EXPECT_THAT(Stock().GetAllStockData().Keys(), ElementsAre(1));
     EXPECT_THAT(Stock().GetAllHerbStockData().Keys(), IsEmpty());
     EXPECT_THAT(Stock().GetMaxStockOverrides().Values(), ElementsAre(50));
-    EXPECT_THAT(Stock().GetPlateStockData().Values(), ElementsAre(2, 8, 6, 4));
+    EXPECT_THAT(Stock().GetPlateStockData().Values(), ElementsAre(2, 8, 6, 4, 1));
     EXPECT_EQ(Stock().CupStock(), 0);
     EXPECT_EQ(Ledger().GetTotalMoney(), 0);
 }
@@ -213,6 +225,10 @@ TEST_F(SlotsPanel, ASlotShowsItsDayAndMoneyAsALoadWouldLeaveThem) {
         {R"("currentDay":2147483647,"totalMoney":2e9)", "Day 1000000  -  $2000000000"},
         {R"("currentDay":-5,"totalMoney":-1e9)", "Damaged: cannot be read"},
         {R"("currentDay":3,"totalMoney":-1e9)", "Day 3  -  $0"},
+        // Every slot has held its day and money; one without them is damaged, not old.
+        {R"("currentDay":11,"stockKeys":[],"stockValues":[])", "Damaged: cannot be read"},
+        {R"("currentDay":11,"totalMoney":null)", "Damaged: cannot be read"},
+        {R"("totalMoney":11068)", "Damaged: cannot be read"},
     };
     for (const auto& [members, shown] : cases) {
         Put("SaveSlot_0.json", Format(R"({{"saveTimestamp":{0},{1}}})", MARCH_5_2025_1407_UTC, members));
@@ -223,6 +239,73 @@ TEST_F(SlotsPanel, ASlotShowsItsDayAndMoneyAsALoadWouldLeaveThem) {
         ClickSlot(0);
         EXPECT_EQ(Format("Day {0}  -  ${1:F0}", Ledger().GetCurrentDay(), Ledger().GetTotalMoney()), shown);
     }
+}
+
+TEST_F(SlotsPanel, ASlotSavedWhileTheClockReadBefore1970IsAGameLikeAnyOther) {
+    Put("SaveSlot_3.json", R"({"saveTimestamp":-1000,"currentDay":11,"totalMoney":11068})");
+    Open(SlotPanelMode::Continue);
+    EXPECT_EQ(panel->slotButtons[3]->buttonLabel->GetText(), "Day 11  -  $11068\n1969  12月/31日  23:43");
+    ClickSlot(3);
+    EXPECT_THAT(chosen, ElementsAre(Pair(3, false)));
+    EXPECT_EQ(Ledger().GetTotalMoney(), 11068);
+    EXPECT_FALSE(SushiSaveManager::IsSlotDamaged(3));
+}
+
+TEST_F(SlotsPanel, ADamagedSlotFallsBackToTheSaveBeforeAndThePlayerIsToldWhichDay) {
+    SaveDays(1, {{9, 4000}, {10, 5000}, {11, 6000}});
+    EXPECT_EQ(Json::Parse(Content("SaveSlot_1.json.previous"))->Find("currentDay")->AsInt(), 10);
+    const std::string whole = Content("SaveSlot_1.json");
+    const std::string damaged[] = {whole.substr(0, whole.size() / 2),
+                                   std::regex_replace(whole, std::regex(R"(\s*"totalMoney": [0-9.]+,)"), "")};
+    for (const std::string& content : damaged) {
+        Put("SaveSlot_1.json", content);
+        Put("SaveSlot_1.json.previous", Content("SaveSlot_1.json.previous"));
+        std::ignore = TakeNotesForPlayer();
+        Open(SlotPanelMode::Continue);
+        const SaveSlotButton& slot = *panel->slotButtons[1];
+        EXPECT_THAT(slot.buttonLabel->GetText(), testing::StartsWith("Day 10  -  $5000\n"));
+        EXPECT_TRUE(slot.button->IsInteractable());
+        const std::vector<std::string> aside = TakeDamaged("SaveSlot_1.json");
+        EXPECT_THAT(aside, ElementsAre(content));
+        const std::vector<std::string> notes = TakeNotesForPlayer();
+        ASSERT_EQ(notes.size(), 1u);
+        EXPECT_THAT(notes[0], testing::StartsWith("Slot 2 could not be read, so the game saved before it came back: "
+                                                  "day 10. The damaged file was kept as SaveSlot_1.json.damaged-"));
+        ClickSlot(1);
+        EXPECT_EQ(Ledger().GetCurrentDay(), 10);
+        EXPECT_EQ(Ledger().GetTotalMoney(), 5000);
+        chosen.clear();
+    }
+
+    // With the save before damaged too, nothing comes back, and nothing is moved.
+    Put("SaveSlot_1.json", "{damaged");
+    Put("SaveSlot_1.json.previous", "{damaged before");
+    Open(SlotPanelMode::Continue);
+    EXPECT_EQ(panel->slotButtons[1]->buttonLabel->GetText(), "Damaged: cannot be read");
+    EXPECT_THAT(TakeDamaged("SaveSlot_1.json"), IsEmpty());
+    EXPECT_THAT(TakeNotesForPlayer(), IsEmpty());
+}
+
+TEST_F(SaveSlots, AGameGivenUpOrBegunAnewTakesTheSaveBeforeWithIt) {
+    for (const bool givenUp : {true, false}) {
+        SaveDays(2, {{4, 100}, {5, 200}});
+        ASSERT_TRUE(Exists("SaveSlot_2.json.previous"));
+        givenUp ? SushiSaveManager::DeleteSlot(2) : SushiSaveManager::PrepareNewGame(2);
+        EXPECT_FALSE(Exists("SaveSlot_2.json.previous"));
+        EXPECT_FALSE(Exists("SaveSlot_2.json"));
+        Ledger().SetDay(1);
+        ASSERT_TRUE(SushiSaveManager::SaveToSlot(2));
+        Put("SaveSlot_2.json", "{damaged");
+        EXPECT_TRUE(SushiSaveManager::IsSlotDamaged(2));
+        SushiSaveManager::DeleteSlot(2);
+    }
+
+    MiniGameStorage::SetUseStorage(true);
+    SaveDays(3, {{4, 100}, {5, 200}});
+    ASSERT_TRUE(MiniGameStorage::WriteText("SaveSlot_3.json", "{damaged"));
+    ASSERT_TRUE(SushiSaveManager::LoadAndApply(3));
+    EXPECT_EQ(Ledger().GetCurrentDay(), 4);
+    EXPECT_EQ(MiniGameStorage::ReadText("SaveSlot_3.json.damaged"), "{damaged");
 }
 
 TEST_F(SlotsPanel, ADamagedSlotSaysSoCannotBeContinuedAndAsksBeforeANewGame) {

@@ -158,6 +158,19 @@ TEST_F(Appliances, AnEmptyBoxFriesNothingForFree) {
     EXPECT_EQ(stock->GetStock(&fryable), -1);
 }
 
+TEST_F(Appliances, AnEmptyBoxPricesItsPenaltyInThePlayersWords) {
+    Compose(AddPreferencesAndTranslator);
+    Save::WriteInt(pref_keys::LANGUAGE, language::SIMPLIFIED_CHINESE);
+    const auto& box = OpenBox();
+    SetStock(&fryable, 0);
+    EXPECT_THAT(box.GetTooltipText(), testing::HasSubstr(Format("x0 | {0}: ¥{1}/{2}", T("Penalty"),
+                                                                stock->GetOverusePenalty(&fryable), T("use"))));
+    EXPECT_NE(T("use"), "use");
+    // The name stands in the player's language too, as every other station's does.
+    EXPECT_THAT(box.GetTooltipText(), testing::StartsWith(T(fryable.ingredientName) + " <color="));
+    EXPECT_NE(T(fryable.ingredientName), fryable.ingredientName);
+}
+
 TEST_F(Appliances, APortionOfRawRiceBecomesABatchOfCookedRice) {
     auto& sack = The<RiceSack>();
     auto& cooker = The<RiceCooker>();

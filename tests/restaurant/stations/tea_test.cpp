@@ -1,9 +1,11 @@
+#include "common/persistence/preferences/save.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "restaurant/stations/station_test.h"
 #include "restaurant/stations/tea/slop_bowl.h"
 #include "restaurant/stations/tea/tea_cup_spawner.h"
 #include "restaurant/stations/tea/tea_herb_station.h"
 #include "restaurant/stations/tea/tea_kettle.h"
+#include "scenes/common/services.h"
 
 namespace game {
 namespace {
@@ -105,6 +107,15 @@ TEST_F(Tea, AnEmptyJarGivesAHerbOnlyAgainstThePenalty) {
     }
     EXPECT_EQ(ledger->GetTotalMoneyInt(), 0);
     EXPECT_THAT(Jar().GetTooltipText(), HasSubstr(Format("x-1 | Penalty: ¥{0}/use", penalty)));
+}
+
+TEST_F(Tea, AnEmptyJarPricesItsPenaltyInThePlayersWords) {
+    Compose(AddPreferencesAndTranslator);
+    Save::WriteInt(pref_keys::LANGUAGE, 1);  // German
+    while (stock->HasHerbStock(matcha)) stock->UseHerbStock(matcha);
+    stock->UseHerbStock(matcha);
+    EXPECT_THAT(Jar().GetTooltipText(),
+                HasSubstr(Format("x-1 | Strafe: ¥{0}/Portion", stock->GetHerbOverusePenalty(matcha))));
 }
 
 TEST_F(Tea, AWashedCupOnItsWayBackTakesNoHerb) {

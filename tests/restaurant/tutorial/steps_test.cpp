@@ -85,7 +85,8 @@ TEST_F(TutorialSteps, AHigherIdWaitsItsTurnAndALowerOneTakesOver) {
     EXPECT_THAT(tutorial->GetCompletedStepIDs(), ElementsAre(2, 99, 77));
 }
 
-/// What the text asks for may be done while it is still up, and that closes it; nothing else in the world can be used.
+/// What the text asks for may be done while it is still up, and the text stays to be read until the step is done;
+/// nothing else in the world can be used.
 TEST_F(TutorialSteps, APhaseCountsOnlyItsOwnActionEvenBeforeOk) {
     AddProp("Bell");
     AddProp("Door");
@@ -104,17 +105,68 @@ TEST_F(TutorialSteps, APhaseCountsOnlyItsOwnActionEvenBeforeOk) {
     tutorial->FireTrigger(DayStart);
     EXPECT_THAT(Usable(), ElementsAre("Bell"));
     ReportToTutorial(MapAction);
-    EXPECT_TRUE(tutorial->IsBlocking());
+    EXPECT_FALSE(tutorial->IsWaitingForAction());
     ReportToTutorial(RingBell);
-    EXPECT_FALSE(tutorial->IsBlocking());
+    EXPECT_TRUE(tutorial->IsBlocking());
     EXPECT_TRUE(tutorial->IsWaitingFor(RingBell));
     for (const TutorialCompletion action : {MapAction, RingBell}) ReportToTutorial(action);
     EXPECT_TRUE(tutorial->IsWaitingFor(TakeOrder));
 
     for (int i = 0; i < 2; ++i) tutorial->AdvancePhase(nullptr);
     EXPECT_TRUE(tutorial->IsWaitingFor(MapAction));
+    EXPECT_TRUE(tutorial->IsBlocking());
     ReportToTutorial(MapAction);
     EXPECT_TRUE(tutorial->IsStepCompleted(2));
+    EXPECT_FALSE(tutorial->IsBlocking());
+}
+
+/// A text that the player began on before its OK closes when its step is done, and what follows shows at once. One
+/// that was closed and is read again waits for its OK.
+TEST_F(TutorialSteps, ATextThatWasBegunOnClosesWithItsStepAndOneReadAgainWaitsForItsOk) {
+    Add({.stepID = 1, .trigger = DayStart, .postCompletionTrigger = FirstDrinkRequest, .completion = RingBell});
+    Add({.stepID = 2, .trigger = FirstDrinkRequest, .prerequisiteStepIDs = {1}});
+    Add({.stepID = 3, .trigger = FirstMapOpen, .completion = RingBell});
+    tutorial->FireTrigger(DayStart);
+    ReportToTutorial(RingBell);
+    EXPECT_EQ(ActiveID(), 2);
+    EXPECT_TRUE(tutorial->IsBlocking());
+    tutorial->OnPanelDismissed();
+
+    tutorial->FireTrigger(FirstMapOpen);
+    ReportToTutorial(RingBell);
+    EXPECT_EQ(ActiveID(), 0);
+    EXPECT_FALSE(tutorial->IsBlocking());
+    tutorial->FireTrigger(FirstMapOpen);
+    EXPECT_EQ(ActiveID(), 0);
+
+    Add({.stepID = 4, .trigger = FirstMapOpen, .completion = RingBell});
+    Begin(FirstMapOpen);
+    tutorial->ReshowCurrentStep();
+    ReportToTutorial(RingBell);
+    EXPECT_TRUE(tutorial->IsStepCompleted(4));
+    EXPECT_TRUE(tutorial->IsBlocking());
+}
+
+/// Setting off the way that a text sends the player is its OK; another way is refused while it is up.
+TEST_F(TutorialSteps, TakingTheWayThatTheTextNamesIsItsOk) {
+    using enum SushiAreaType;
+    Add({.stepID = 1,
+         .trigger = DayStart,
+         .postCompletionTrigger = FirstOrderThenKitchen,
+         .postCompletionArea = Kitchen});
+    Add({.stepID = 2, .trigger = FirstMapOpen, .postCompletionArea = Dish, .completion = RingBell});
+    tutorial->FireTrigger(DayStart);
+    for (const SushiAreaType elsewhere : {None, Dish, Order}) tutorial->NotifyWayTaken(elsewhere);
+    EXPECT_TRUE(tutorial->ShouldBlockAreaNavigation());
+    tutorial->NotifyWayTaken(Kitchen);
+    EXPECT_TRUE(tutorial->IsStepCompleted(1));
+    EXPECT_FALSE(tutorial->ShouldBlockAreaNavigation());
+    EXPECT_EQ(tutorial->LockedToArea(), Kitchen);
+
+    // A text that asks for something else than going is answered only by that.
+    tutorial->FireTrigger(FirstMapOpen);
+    tutorial->NotifyWayTaken(Dish);
+    EXPECT_TRUE(tutorial->IsBlocking());
 }
 
 /// A station that moved the glow on while the text was still up, say a grater that finished its root, is where the

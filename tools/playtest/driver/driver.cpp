@@ -135,8 +135,22 @@ void Driver::Type(const std::string& text) {
     Step(FRAMES_UP);
 }
 
+namespace {
+
+/// A reader sees a blank where a line may not break.
+std::string AsRead(std::string text) {
+    constexpr std::string_view NO_BREAK_SPACE = "\u00A0";
+    for (std::size_t at = text.find(NO_BREAK_SPACE); at != std::string::npos; at = text.find(NO_BREAK_SPACE, at)) {
+        text.replace(at, NO_BREAK_SPACE.size(), " ");
+    }
+    return text;
+}
+
+}  // namespace
+
 bool Driver::Shows(const std::string& text) const {
-    return std::ranges::any_of(ListTexts(), [&text](const VisibleText& shown) { return Contains(shown.text, text); });
+    return std::ranges::any_of(ListTexts(),
+                               [&text](const VisibleText& shown) { return Contains(AsRead(shown.text), text); });
 }
 
 void Driver::Expect(const std::string& text) const {

@@ -27,8 +27,9 @@ public:
     const ITooltipProvider* GetProvider() const override { return tooltipProvider; }
 };
 
-/// Both do nothing in a scene without a `TooltipUI`, and the first without a provider.
-void ShowOverlayTooltip(const ITooltipProvider* provider);
+/// Both do nothing in a scene without a `TooltipUI`, and the first without a provider. The tip of an interface
+/// element keeps clear of it.
+void ShowOverlayTooltip(const ITooltipProvider* provider, RectTransform* element = nullptr);
 void HideOverlayTooltip();
 
 }  // namespace game

@@ -6,8 +6,9 @@
 
 namespace game {
 
-void TooltipUI::Show(const std::optional<TooltipData>& data) {
+void TooltipUI::Show(const std::optional<TooltipData>& data, RectTransform* element) {
     if (!data) return Log::Warning("Tried to show null tooltip.");
+    shownFor = element;
 
     const bool hasTitle = !data->Title.empty();
     SetActive(titleText, hasTitle);
@@ -36,12 +37,24 @@ void TooltipUI::OnUpdate() {
 }
 
 void TooltipUI::FollowPointer() {
-    const Vec2 pointer =
-        overlayCanvasRect->ScreenToLocal(Input::PointerPosition()) - overlayCanvasRect->LocalRect().Center();
+    const auto toLocal = [this](Vec2 screenPoint) {
+        return overlayCanvasRect->ScreenToLocal(screenPoint) - overlayCanvasRect->LocalRect().Center();
+    };
+    const Vec2 pointer = toLocal(Input::PointerPosition());
     const Vec2 size = elementTransform->Size();
     const float scaleFactor = overlayCanvasRect->Object().Scale().y;
-    const Vec2 wanted = pointer + Vec2(offset.x, (size.y / 2 + yOffset) * scaleFactor);
+    Vec2 wanted = pointer + Vec2(offset.x, (size.y / 2 + yOffset) * scaleFactor);
     const Vec2 limit = (overlayCanvasRect->Size() - size) / 2.f - referenceSafeMargin;
+    if (shownFor) {
+        const Rect element = shownFor->ScreenRect();
+        const float above = toLocal(element.max).y + size.y / 2 + yOffset;
+        const float below = toLocal(element.min).y - size.y / 2 - yOffset;
+        if (above <= limit.y) {
+            wanted.y = above;
+        } else if (below >= -limit.y) {
+            wanted.y = below;
+        }
+    }
     const auto keepInside = [](float value, float bound) { return std::max(-bound, std::min(value, bound)); };
     elementTransform->SetAnchoredPosition({keepInside(wanted.x, limit.x), keepInside(wanted.y, limit.y)});
 }

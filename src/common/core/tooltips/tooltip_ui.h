@@ -6,7 +6,8 @@
 namespace game {
 
 /// The overlay tooltip: a titled panel that follows the pointer. It sits on an object that stays active, above the
-/// panel.
+/// panel. The tip of an interface element stands above that element, or below it where there is no room above, so
+/// that it covers neither the element nor those beside it in its row.
 class TooltipUI : public Singleton<TooltipUI> {
 public:
     Ref<RectTransform> elementTransform;  ///< The panel, anchored and pivoted at the centre.
@@ -21,12 +22,14 @@ public:
     float spacingBetweenTexts = 10;
     float referenceSafeMargin = 80;
 
-    void Show(const std::optional<TooltipData>& data);
+    void Show(const std::optional<TooltipData>& data, RectTransform* element = nullptr);
     void Hide();
 
 private:
     void OnUpdate() override;
     void FollowPointer();
+
+    Ref<RectTransform> shownFor;
 };
 
 }  // namespace game

@@ -18,8 +18,12 @@ std::string DataSave::GetText(PrefType key) {
     return LocalPrefs::Data().GetString(EnumName(key));
 }
 
-void DataSave::ReportDamaged(PrefType key, const std::string& reason) {
-    LocalPrefs::Data().ReportDamagedEntry(EnumName(key), reason);
+std::optional<std::string> DataSave::PreviousText(PrefType key) {
+    return LocalPrefs::Data().PreviousEntry(EnumName(key));
+}
+
+void DataSave::ReportDamaged(PrefType key, const std::string& reason, bool restored) {
+    LocalPrefs::Data().ReportDamagedEntry(EnumName(key), reason, restored);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <charconv>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,15 +27,19 @@ public:
         SaveText(key, engine::ToJson(model).Compact());
     }
 
-    /// A new model when nothing is stored, or when the text is not such a model; the latter is reported.
+    /// A new model when nothing is stored. A text that is no such model is reported, and the model comes from the save
+    /// before where that holds it whole, else it is new.
     template <class Model>
     static Model GetJson(PrefType key) {
         const std::string text = GetText(key);
         if (text.empty()) return Model{};
         engine::Result<Model> model = engine::ParseRecord<Model>(text);
         if (model) return std::move(*model);
-        ReportDamaged(key, model.Error());
-        return Model{};
+        const std::optional<std::string> before = PreviousText(key);
+        engine::Result<Model> previous =
+            before ? engine::ParseRecord<Model>(*before) : engine::Failure{"there is no save before"};
+        ReportDamaged(key, model.Error(), static_cast<bool>(previous));
+        return previous ? std::move(*previous) : Model{};
     }
 
     template <class Model>
@@ -63,7 +68,8 @@ public:
 private:
     static void SaveText(PrefType key, std::string text);
     static std::string GetText(PrefType key);
-    static void ReportDamaged(PrefType key, const std::string& reason);
+    static std::optional<std::string> PreviousText(PrefType key);
+    static void ReportDamaged(PrefType key, const std::string& reason, bool restored);
 
     static std::string ToText(const std::string& text) { return text; }
     static std::string ToText(const auto& number) { return engine::Json(number).Compact(); }

@@ -9,7 +9,8 @@ namespace game {
 using engine::Result;
 using engine::Status;
 
-StoredFile::StoredFile(std::string filePath) : path(std::move(filePath)), name(path.substr(path.rfind('/') + 1)) {}
+StoredFile::StoredFile(std::string filePath, bool keepsPrevious)
+    : path(std::move(filePath)), name(path.substr(path.rfind('/') + 1)), keepsPrevious(keepsPrevious) {}
 
 const std::string& StoredFile::Location() const {
     return MiniGameStorage::UseStorage() ? name : path;
@@ -28,7 +29,11 @@ Result<std::string> StoredFile::ReadBytes() const {
 }
 
 Status StoredFile::WriteText(std::string_view text) const {
-    return MiniGameStorage::UseStorage() ? MiniGameStorage::WriteText(name, text) : engine::WriteFile(path, text);
+    if (!MiniGameStorage::UseStorage()) {
+        return keepsPrevious ? engine::WriteFileKeepingPrevious(path, text) : engine::WriteFile(path, text);
+    }
+    KeepPreviousEntry();
+    return MiniGameStorage::WriteText(name, text);
 }
 
 Status StoredFile::WriteLine(const std::string& text) const {
@@ -36,7 +41,9 @@ Status StoredFile::WriteLine(const std::string& text) const {
 }
 
 Status StoredFile::WriteBytes(std::string_view bytes) const {
-    return MiniGameStorage::UseStorage() ? MiniGameStorage::WriteBytes(name, bytes) : engine::WriteFile(path, bytes);
+    if (!MiniGameStorage::UseStorage()) return WriteText(bytes);
+    KeepPreviousEntry();
+    return MiniGameStorage::WriteBytes(name, bytes);
 }
 
 Status StoredFile::Delete() const {
@@ -52,6 +59,21 @@ Result<std::string> StoredFile::MoveAside() const {
     }
     if (const Status deleted = Delete(); !deleted) return engine::Failure{deleted.Error()};
     return aside;
+}
+
+StoredFile StoredFile::Previous() const {
+    return StoredFile(engine::PreviousVersionPath(path));
+}
+
+Status StoredFile::CopyTo(const StoredFile& destination) const {
+    if (!MiniGameStorage::UseStorage()) return engine::CopyFileWhole(path, destination.path);
+    if (!Exists()) return engine::Failure{name + ": no such entry"};
+    // An entry holds text either way, so its copy needs no decoding.
+    return MiniGameStorage::WriteText(destination.name, MiniGameStorage::ReadText(name));
+}
+
+void StoredFile::KeepPreviousEntry() const {
+    if (keepsPrevious && Exists()) static_cast<void>(CopyTo(Previous()));
 }
 
 }  // namespace game

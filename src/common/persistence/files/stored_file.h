@@ -10,7 +10,8 @@ namespace game {
 /// One of the player's files: a real file, or on mini-game platforms the storage entry of the same name.
 class StoredFile {
 public:
-    explicit StoredFile(std::string filePath);
+    /// Each write of a file that keeps its previous version first makes what it held that version.
+    explicit StoredFile(std::string filePath, bool keepsPrevious = false);
 
     const std::string& Name() const { return name; }
     /// The path, or the bare name where there is no file system.
@@ -27,10 +28,18 @@ public:
     /// Keeps a file that could not be loaded out of the way of the next write, under a name that says so. Yields
     /// where it went.
     engine::Result<std::string> MoveAside() const;
+    /// The file's content from before its latest write, `<name>.previous`. See `engine::WriteFileKeepingPrevious`.
+    StoredFile Previous() const;
+    /// Makes another file a copy of this one in one step.
+    engine::Status CopyTo(const StoredFile& destination) const;
 
 private:
+    /// Where there is no file system, the previous version is kept before the entry is written.
+    void KeepPreviousEntry() const;
+
     std::string path;
     std::string name;
+    bool keepsPrevious;
 };
 
 }  // namespace game

@@ -22,22 +22,6 @@ private:
     void OnQuit() override { LocalPrefs::Data().Save(LocalPrefs::Data().CurrentFile()); }
 };
 
-/// The two names under which one store may lie on disk.
-struct Variants {
-    explicit Variants(std::string_view fileName)
-        : stem(ReplaceAll(fileName, LocalPrefs::ENCRYPTION_SYMBOL, "")),
-          plain(PathWith("")),
-          encrypted(PathWith(LocalPrefs::ENCRYPTION_SYMBOL)) {}
-
-    std::string PathWith(std::string_view symbol) const {
-        return (LocalPrefs::FilesPath() + stem).append(symbol).append(LocalPrefs::filesExtension);
-    }
-
-    std::string stem;
-    StoredFile plain;
-    StoredFile encrypted;
-};
-
 Status WriteEncrypted(const StoredFile& file, std::string_view json) {
     const std::optional<std::string> cipher = Rijndael::FromSettings().Encrypt(json);
     return cipher ? file.WriteBytes(*cipher) : Failure{"the encryption failed"};
@@ -49,6 +33,25 @@ bool Succeeded(const Status& status) {
 }
 
 }  // namespace
+
+/// The two names under which one store may lie on disk.
+struct LocalPrefs::Variants {
+    explicit Variants(std::string_view fileName)
+        : stem(ReplaceAll(fileName, LocalPrefs::ENCRYPTION_SYMBOL, "")),
+          plain(PathWith("")),
+          encrypted(PathWith(LocalPrefs::ENCRYPTION_SYMBOL)) {}
+
+    std::string PathWith(std::string_view symbol) const {
+        return (LocalPrefs::FilesPath() + stem).append(symbol).append(LocalPrefs::filesExtension);
+    }
+
+    /// Whichever variant is on disk, as it was before the latest save.
+    StoredFile Previous() const { return plain.Previous(); }
+
+    std::string stem;
+    StoredFile plain;
+    StoredFile encrypted;
+};
 
 LocalPrefs& LocalPrefs::Data() {
     if (!*store) {
@@ -73,6 +76,9 @@ void LocalPrefs::Load(std::string_view fileName, bool encrypt) {
     const bool hasEncrypted = files.encrypted.Exists();
     currentFile = files.stem;
     loadedStoredData = false;
+    restoredPrevious = false;
+    readInPart = false;
+    previousContent.reset();
     if (!hasPlain && !hasEncrypted) {
         ClearAll();
         Save(files.stem, encrypt);
@@ -86,13 +92,87 @@ void LocalPrefs::Load(std::string_view fileName, bool encrypt) {
     const bool plainLoaded = hasPlain && LoadPlainVariant(files.plain, encrypt);
     if (hasPlain && !plainLoaded) reportError(files.plain);
     loadedStoredData = plainLoaded;
-    if (!hasEncrypted) return;
-    if (plainLoaded && !encrypt) {
-        Succeeded(files.encrypted.Delete());
-    } else if (LoadEncryptedVariant(files.encrypted)) {
-        loadedStoredData = true;
+    if (hasEncrypted) {
+        if (plainLoaded && !encrypt) {
+            Succeeded(files.encrypted.Delete());
+        } else if (LoadEncryptedVariant(files.encrypted)) {
+            loadedStoredData = true;
+        } else {
+            reportError(files.encrypted);
+        }
+    }
+    const StoredFile& loaded = plainLoaded || !hasEncrypted ? files.plain : files.encrypted;
+    if (loadedStoredData && !IsIncomplete()) {
+        // Before a save replaces it: a model damaged inside this file may yet be whole in it.
+        previousContent = ReadWholeStore(files.Previous());
+        return;
+    }
+    if (FallBackToPrevious(files, loadedStoredData ? &loaded : nullptr)) {
+        Save(files.stem, encrypt);
+    } else if (loadedStoredData) {
+        KeepWhatPairs(loaded);
+    }
+}
+
+bool LocalPrefs::IsIncomplete(Content& stored) {
+    return std::ranges::any_of(AllTablesOf(stored), [](const IPrefs* table) { return table->ListsDisagreed(); });
+}
+
+bool LocalPrefs::IsIncomplete() {
+    return IsIncomplete(content);
+}
+
+std::optional<LocalPrefs::Content> LocalPrefs::ReadWholeStore(const StoredFile& file) {
+    if (!file.Exists()) return std::nullopt;
+    const auto parse = [](const Result<std::string>& text) -> std::optional<Content> {
+        if (!text) return std::nullopt;
+        Result<Content> stored = ParseRecord(*text, Content{});
+        if (!stored || IsIncomplete(*stored)) return std::nullopt;
+        return std::move(*stored);
+    };
+    if (std::optional<Content> plain = parse(file.ReadText())) return plain;
+    const Result<std::string> bytes = file.ReadBytes();
+    return bytes ? parse(Rijndael::FromSettings().Decrypt(*bytes)) : std::nullopt;
+}
+
+bool LocalPrefs::FallBackToPrevious(const Variants& files, const StoredFile* incomplete) {
+    const StoredFile previous = files.Previous();
+    if (!previous.Exists()) return false;
+    std::optional<Content> before = ReadWholeStore(previous);
+    if (!before) {
+        Log::Error("[LocalPrefs] The save before, {0}, cannot be read either", previous.Location());
+        return false;
+    }
+    // A file that read in part is damaged all the same, and must not be left where the next start would read it.
+    if (incomplete) {
+        SetAside(*incomplete);
+        if (unsafeToSave) return false;
+    }
+    Log::Warning("[LocalPrefs] The save before, {0}, came back", previous.Location());
+    content = std::move(*before);
+    loadedStoredData = true;
+    restoredPrevious = true;
+    return true;
+}
+
+std::optional<std::string> LocalPrefs::PreviousEntry(std::string_view key) {
+    if (!previousContent) return std::nullopt;
+    const std::string* text = std::get<Prefs<std::string>>(previousContent->tables).Find(key);
+    return text ? std::optional(*text) : std::nullopt;
+}
+
+void LocalPrefs::KeepWhatPairs(const StoredFile& loaded) {
+    Log::Error("[LocalPrefs] {0} holds keys without values, or values without keys", loaded.Location());
+    for (IPrefs* table : AllTables()) {
+        for (const std::string& key : table->KeysWithoutValues()) AddUnique(damagedEntries, key);
+    }
+    readInPart = true;
+    if (MiniGameStorage::UseStorage()) return;
+    const std::string copy = engine::DamagedFilePath(loaded.Location());
+    if (const Status kept = engine::CopyFileWhole(loaded.Location(), copy); !kept) {
+        Log::Error("[LocalPrefs] {0}", kept.Error());
     } else {
-        reportError(files.encrypted);
+        Log::Error("[LocalPrefs] A copy of {0} as it was read is kept as {1}", loaded.Location(), copy);
     }
 }
 
@@ -107,10 +187,12 @@ void LocalPrefs::SetAside(const StoredFile& file) {
     }
 }
 
-void LocalPrefs::ReportDamagedEntry(std::string_view key, std::string_view reason) {
-    Log::Error("[LocalPrefs] The saved {0} could not be read and starts afresh: {1}", key, reason);
-    const bool first = damagedEntries.empty();
-    AddUnique(damagedEntries, std::string(key));
+void LocalPrefs::ReportDamagedEntry(std::string_view key, std::string_view reason, bool restored) {
+    Log::Error(restored ? "[LocalPrefs] The saved {0} could not be read and came back as the save before held it: {1}"
+                        : "[LocalPrefs] The saved {0} could not be read and starts afresh: {1}",
+               key, reason);
+    const bool first = damagedEntries.empty() && restoredEntries.empty();
+    AddUnique(restored ? restoredEntries : damagedEntries, std::string(key));
     if (!first || MiniGameStorage::UseStorage()) return;
     const std::string path = Variants(currentFile).plain.Location();
     const std::string copy = engine::DamagedFilePath(path);
@@ -156,6 +238,7 @@ bool LocalPrefs::Save(std::string_view fileName, bool encrypt) {
     const std::string json = ToJson(content).Compact();
     const bool wasSaving = static_cast<bool>(lastSave);
     // The other variant goes only once this one is safely written.
+    if (!unsafeToSave) KeepPrevious(files);
     lastSave = unsafeToSave ? Status(*unsafeToSave)
                             : (encrypt ? WriteEncrypted(files.encrypted, json) : files.plain.WriteText(json));
     if (lastSave) lastSave = (encrypt ? files.plain : files.encrypted).Delete();
@@ -166,14 +249,25 @@ bool LocalPrefs::Save(std::string_view fileName, bool encrypt) {
     return static_cast<bool>(lastSave);
 }
 
+void LocalPrefs::KeepPrevious(const Variants& files) {
+    const StoredFile& current = files.plain.Exists() ? files.plain : files.encrypted;
+    if (!current.Exists()) return;
+    // Without it the store is still better saved than not.
+    if (const Status kept = current.CopyTo(files.Previous()); !kept) Log::Warning("[LocalPrefs] {0}", kept.Error());
+}
+
 Status LocalPrefs::DeleteFile(std::string_view fileName) {
     const Variants files(fileName);
     const Status status = files.plain.Delete();
     return status && MiniGameStorage::UseStorage() ? files.encrypted.Delete() : status;
 }
 
+std::array<IPrefs*, LocalPrefs::TABLE_COUNT> LocalPrefs::AllTablesOf(Content& stored) {
+    return std::apply([](auto&... table) { return std::array<IPrefs*, TABLE_COUNT>{&table...}; }, stored.tables);
+}
+
 std::array<IPrefs*, LocalPrefs::TABLE_COUNT> LocalPrefs::AllTables() {
-    return std::apply([](auto&... table) { return std::array<IPrefs*, TABLE_COUNT>{&table...}; }, content.tables);
+    return AllTablesOf(content);
 }
 
 bool LocalPrefs::HasKey(std::string_view key) {

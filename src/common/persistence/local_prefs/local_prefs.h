@@ -33,7 +33,9 @@ public:
     Event<> onSaveFinish;
 
     /// File names come without extension. With neither variant on disk, `Load` writes a fresh, empty file. A variant
-    /// that cannot be read is moved aside (see `MoveDamagedFileAside`), so that no save replaces it.
+    /// that cannot be read is moved aside (see `MoveDamagedFileAside`), so that no save replaces it, and the save
+    /// before it is read instead. So is one with a table whose lists disagree; without a sound save before, what pairs
+    /// of that one is kept, a copy is kept aside, and the keys without values count as damaged entries.
     void Load(std::string_view fileName, bool encrypt);
     /// A failure is logged, and whichever variant was on disk stays there.
     bool Save(std::string_view fileName, bool encrypt);
@@ -43,13 +45,23 @@ public:
 
     /// Where the files that could not be read at all this run were put.
     const std::vector<std::string>& FilesKeptAside() const { return keptAside; }
-    /// Whether the latest `Load` read a stored variant, also when the other one was kept aside.
+    /// Whether the latest `Load` read a stored variant, also when the other one was kept aside, or the save before.
     bool LoadedStoredData() const { return loadedStoredData; }
-    /// Keys whose stored model could not be read, in the order they were asked for.
+    /// Whether the latest `Load` found the store damaged, and read the save before it, `<plain name>.previous`. Every
+    /// save first keeps the variant on disk under that name.
+    bool RestoredPrevious() const { return restoredPrevious; }
+    /// Whether the latest `Load` kept what paired of a table whose lists disagree. Its keys without values count as
+    /// damaged entries.
+    bool ReadInPart() const { return readInPart; }
+    /// Keys whose stored model could not be read and started afresh, in the order they were asked for.
     const std::vector<std::string>& DamagedEntries() const { return damagedEntries; }
+    /// Keys whose stored model could not be read and came back as the save before held it.
+    const std::vector<std::string>& RestoredEntries() const { return restoredEntries; }
+    /// The text under a key in the save before, as it was when the store was loaded.
+    std::optional<std::string> PreviousEntry(std::string_view key);
     /// Logs that the text under a key is no model, and keeps a copy of the store beside it the first time, before a
-    /// save replaces the text.
-    void ReportDamagedEntry(std::string_view key, std::string_view reason);
+    /// save replaces the text. `restored` tells that the save before had it.
+    void ReportDamagedEntry(std::string_view key, std::string_view reason, bool restored = false);
     /// Why the latest save failed; true when it succeeded.
     const Status& LastSave() const { return lastSave; }
     template <class T>
@@ -95,6 +107,8 @@ public:
 private:
     static constexpr std::size_t TABLE_COUNT = 7;
 
+    struct Variants;
+
     struct Content {
         bool enableEncryption = true;  ///< Of the save on quit.
         bool autoSaveOnQuit = true;
@@ -115,19 +129,32 @@ private:
         }
     };
 
+    static std::array<IPrefs*, TABLE_COUNT> AllTablesOf(Content& stored);
     std::array<IPrefs*, TABLE_COUNT> AllTables();
+    static bool IsIncomplete(Content& stored);
+    /// A store that reads whole, plain or encrypted.
+    static std::optional<Content> ReadWholeStore(const StoredFile& file);
     bool LoadPlainVariant(const StoredFile& file, bool encrypt);
     bool LoadEncryptedVariant(const StoredFile& file);
     bool OverwriteFromText(const Result<std::string>& text);
     bool OverwriteFromCipher(const Result<std::string>& bytes);
     void SetAside(const StoredFile& file);
+    bool IsIncomplete();
+    /// `incomplete` is the variant that read in part, to be kept aside when the save before is sound.
+    bool FallBackToPrevious(const Variants& files, const StoredFile* incomplete);
+    void KeepWhatPairs(const StoredFile& loaded);
+    void KeepPrevious(const Variants& files);
 
     Content content;
     std::string currentFile;
     std::vector<std::string> keptAside;
     bool loadedStoredData = false;
+    bool restoredPrevious = false;
+    bool readInPart = false;
     std::vector<std::string> damagedEntries;
-    std::optional<Failure> unsafeToSave;  ///< A damaged file stays where a save would replace it.
+    std::vector<std::string> restoredEntries;
+    std::optional<Content> previousContent;  ///< The save before, when the store read whole.
+    std::optional<Failure> unsafeToSave;     ///< A damaged file stays where a save would replace it.
     Status lastSave;
 };
 

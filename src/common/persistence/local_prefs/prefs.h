@@ -19,6 +19,8 @@ public:
     virtual std::string ChangeKey(const std::string& oldKey, const std::string& newKey) = 0;
     virtual bool RemoveKey(std::string_view key) = 0;
     virtual void ClearAll() = 0;
+    virtual bool ListsDisagreed() const = 0;
+    virtual const std::vector<std::string>& KeysWithoutValues() const = 0;
 
 protected:
     ~IPrefs() = default;
@@ -34,6 +36,8 @@ public:
         return value ? *value : SetPref(name, std::move(defaultValue));
     }
     T SetPref(std::string_view name, T value) { return dictionary.Set(std::string(name), std::move(value)); }
+    /// Without adding it.
+    const T* Find(std::string_view name) const { return dictionary.Find(name); }
 
     int Count() const override { return static_cast<int>(dictionary.size()); }
     bool ContainsKey(std::string_view key) const override { return dictionary.Contains(key); }
@@ -67,14 +71,22 @@ public:
     void ClearAll() override { dictionary.Clear(); }
 
     engine::Json WriteJson() const { return engine::ToJson(FileForm{AllKeys(), AllValues()}); }
-    /// A key without a value is dropped, and of a repeated key the last value counts.
+    /// Of a repeated key the last value counts. Lists of different lengths are kept as far as they pair; see
+    /// `ListsDisagreed`.
     void ReadJson(const engine::Json& json) {
         FileForm stored;
         engine::FromJson(json, stored);
         ClearAll();
         const std::size_t count = std::min(stored.keys.size(), stored.values.size());
         for (std::size_t index = 0; index < count; ++index) SetPref(stored.keys[index], stored.values[index]);
+        listsDisagreed = stored.keys.size() != stored.values.size();
+        keysWithoutValues.assign(stored.keys.begin() + static_cast<std::ptrdiff_t>(count), stored.keys.end());
     }
+    /// Whether the latest read found more keys than values, or fewer: no save writes such a table, so its file is
+    /// damaged.
+    bool ListsDisagreed() const override { return listsDisagreed; }
+    /// Those of the latest read, which were dropped.
+    const std::vector<std::string>& KeysWithoutValues() const override { return keysWithoutValues; }
 
 private:
     struct FileForm {
@@ -88,6 +100,8 @@ private:
     };
 
     engine::OrderedMap<std::string, T> dictionary;
+    bool listsDisagreed = false;
+    std::vector<std::string> keysWithoutValues;
 };
 
 }  // namespace game

@@ -4,7 +4,11 @@
 
 #include <fmt/core.h>
 
+#include "common/frontend/localization/language.h"
+#include "common/frontend/localization/translate.h"
 #include "common/persistence/files/mini_game_storage.h"
+#include "common/persistence/files/player_notes.h"
+#include "common/persistence/preferences/pref_keys.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/storage/json_record.h"
@@ -29,21 +33,77 @@ std::optional<float> ParseEnUsNumber(std::string_view stored) {
     return engine::ParseFloat(text);
 }
 
+engine::Result<std::vector<JsonPlayerPrefs::PlayerPref>> ReadEntries(const engine::Result<std::string>& text) {
+    if (!text) return engine::Failure{text.Error()};
+    const auto stored = engine::ParseRecord(*text, JsonPlayerPrefs::Entries{});
+    if (!stored) return engine::Failure{stored.Error()};
+    return stored->playerPrefs;
+}
+
+/// The language that a damaged file still shows: `"key":"Language","value":"3"`, blanks aside.
+std::optional<int> LanguageShownIn(std::string_view text) {
+    const auto skip = [&text](std::string_view expected) {
+        const std::size_t start = text.find_first_not_of(" \t\r\n");
+        if (start == text.npos || !text.substr(start).starts_with(expected)) return false;
+        text.remove_prefix(start + expected.size());
+        return true;
+    };
+    const std::string key = '"' + std::string(pref_keys::LANGUAGE) + '"';
+    for (std::size_t found = text.find(key); found != text.npos; found = text.find(key)) {
+        text.remove_prefix(found + key.size());
+        const std::string_view rest = text;
+        if (skip(",") && skip("\"value\"") && skip(":") && skip("\"")) {
+            const std::optional<int> index = engine::ParseInt(text.substr(0, text.find('"')));
+            if (index && language::IsKnown(*index) && text.find('"') != text.npos) return index;
+        }
+        text = rest;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
-JsonPlayerPrefs::JsonPlayerPrefs(std::string path) : file(std::move(path)) {
+JsonPlayerPrefs::JsonPlayerPrefs(std::string path) : file(std::move(path), true) {
     if (!file.Exists()) return;
     const auto text = file.ReadText();
     // An empty storage entry stands for no file.
     if (text && text->empty() && MiniGameStorage::UseStorage()) return;
-    const auto stored = text ? engine::ParseRecord(*text, *this) : engine::Failure{text.Error()};
+    const auto stored = ReadEntries(text);
     if (stored) {
-        playerPrefs = stored->playerPrefs;
+        playerPrefs = *stored;
         return;
     }
     const engine::Result<std::string> aside = file.MoveAside();
-    engine::Log::Error("[Preferences] {0} could not be read, so the settings start afresh: {1}. {2}", file.Location(),
-                       stored.Error(), aside ? "It was kept as " + *aside : aside.Error());
+    engine::Log::Error("[Preferences] {0} could not be read: {1}. {2}", file.Location(), stored.Error(),
+                       aside ? "It was kept as " + *aside : aside.Error());
+    FallBack(text ? LanguageShownIn(*text) : std::nullopt, aside ? std::optional(*aside) : std::nullopt);
+}
+
+void JsonPlayerPrefs::FallBack(std::optional<int> languageShown, const std::optional<std::string>& keptAs) {
+    const StoredFile previous = file.Previous();
+    const auto before = previous.Exists() ? ReadEntries(previous.ReadText()) : engine::Failure{"there is none"};
+    if (before) {
+        playerPrefs = *before;
+        engine::Log::Warning("[Preferences] The settings saved before came back");
+    } else {
+        engine::Log::Warning("[Preferences] The settings start afresh, as the save before is no help: {0}",
+                             before.Error());
+    }
+    // The damaged file is newer than the save before.
+    if (languageShown) SetEntry(pref_keys::LANGUAGE, std::to_string(*languageShown));
+    // For whoever opens the file next in this run; but never over the damaged file.
+    if (!playerPrefs.empty() && keptAs) {
+        if (const Status written = Save(); !written) engine::Log::Error("[Preferences] {0}", written.Error());
+    }
+    const std::string& kept = keptAs ? *keptAs : file.Location();
+    NoteForPlayer([restored = static_cast<bool>(before), name = kept.substr(kept.rfind('/') + 1)] {
+        return engine::Format(restored
+                                  ? T("Your settings could not be read, so those saved before them came back. The "
+                                      "damaged file was kept as {0}.")
+                                  : T("Your settings could not be read and start afresh. The damaged file was kept as "
+                                      "{0}."),
+                              name);
+    });
 }
 
 std::string JsonPlayerPrefs::GetString(std::string_view key, std::string defaultValue) const {
@@ -60,12 +120,16 @@ float JsonPlayerPrefs::GetFloat(std::string_view key, float defaultValue) const 
 }
 
 Status JsonPlayerPrefs::SetString(std::string_view key, std::string value) {
+    SetEntry(key, std::move(value));
+    return Save();
+}
+
+void JsonPlayerPrefs::SetEntry(std::string_view key, std::string value) {
     if (const auto entry = std::ranges::find(playerPrefs, key, &PlayerPref::key); entry != playerPrefs.end()) {
         entry->value = std::move(value);
     } else {
         playerPrefs.push_back({std::string(key), std::move(value)});
     }
-    return Save();
 }
 
 Status JsonPlayerPrefs::SetInt(std::string_view key, int value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +23,15 @@ public:
         }
     };
 
-    /// A missing or damaged file gives an empty store.
+    /// The file's form.
+    struct Entries {
+        std::vector<PlayerPref> playerPrefs;
+
+        static void Describe(auto& self, auto member) { member("playerPrefs", self.playerPrefs); }
+    };
+
+    /// A missing file gives an empty store. A damaged one is kept aside, and the store holds the settings saved before
+    /// it, or none, with the language that the damaged file still shows; the player is told.
     explicit JsonPlayerPrefs(std::string path);
 
     bool HasKey(std::string_view key) const { return Find(key) != nullptr; }
@@ -42,6 +51,10 @@ public:
     static void Describe(auto& self, auto member) { member("playerPrefs", self.playerPrefs); }
 
 private:
+    /// `keptAs` is where the damaged file went, if it could be moved.
+    void FallBack(std::optional<int> languageShown, const std::optional<std::string>& keptAs);
+    /// Without writing the file.
+    void SetEntry(std::string_view key, std::string value);
     /// A file edited by hand may hold a key twice; the first entry counts.
     const PlayerPref* Find(std::string_view key) const;
 

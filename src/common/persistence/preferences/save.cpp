@@ -2,6 +2,7 @@
 
 #include "common/core/extensions/string_extensions.h"
 #include "common/frontend/localization/language.h"
+#include "common/frontend/localization/stored_language.h"
 #include "engine/storage/files.h"
 
 namespace game {
@@ -18,11 +19,18 @@ void Save::OnCreate() {
     playerPrefs.emplace(DataPath(PREFERENCES_FILE));
     gameData.emplace(DataPath(GAME_FILE));
 
-    if (!playerPrefs->HasKey(pref_keys::FIRST_TIME)) {
+    // Another copy of the game owns the files, and seeds them itself.
+    const bool filesAreOurs = !engine::IsDataFolderInUse();
+    if (filesAreOurs && !playerPrefs->HasKey(pref_keys::FIRST_TIME)) {
         WriteInt(pref_keys::FIRST_TIME, 0);
         WriteInt(pref_keys::TUTORIAL_TOGGLE, 1);
     }
-    if (!playerPrefs->HasKey(pref_keys::LANGUAGE)) WriteInt(pref_keys::LANGUAGE, language::DEFAULT);
+    if (const std::optional<int> language = UnstoredLanguage()) {
+        const Status stored = playerPrefs->SetInt(pref_keys::LANGUAGE, *language);
+        if (filesAreOurs) LogIfFailed(stored);
+    } else if (filesAreOurs && !playerPrefs->HasKey(pref_keys::LANGUAGE)) {
+        WriteInt(pref_keys::LANGUAGE, language::DEFAULT);
+    }
 }
 
 int Save::ReadInt(std::string_view key, int defaultValue) {

@@ -64,6 +64,14 @@ struct Hider {
     PixelBox pixels;
 };
 
+/// Keeps the `MOST_HIDERS` largest.
+void KeepLargest(std::vector<Hider>& hiders) {
+    if (hiders.size() <= MOST_HIDERS) return;
+    std::ranges::nth_element(hiders, hiders.begin() + MOST_HIDERS, std::greater{},
+                             [](const Hider& hider) { return hider.pixels.Area(); });
+    hiders.resize(MOST_HIDERS);
+}
+
 /// The frame's clips are taken as they are, but the quads go through the viewport, which is rounded.
 struct Window {
     explicit Window(const Rect& frame)
@@ -124,46 +132,32 @@ Quad UvMap::Restricted(const Quad& quad, const Rect& part) const {
 void FindHidden(const DrawList& list, const std::vector<bool>& isOpaque, const Rect& frame, std::vector<bool>& hidden) {
     const std::span<const Quad> quads = list.Quads();
     const std::span<const DrawBatch> batches = list.Batches();
-    // Clips are taken from the frame as it is, but the quads go through the viewport, which is rounded.
-    const Vec2 scale = frame.Size() / Screen::SIZE;
-    const Rect viewport{glm::round(frame.min), glm::round(frame.max)};
-    const Vec2 viewportScale = viewport.Size() / Screen::SIZE;
-    const auto toWindow = [&](const Rect& box) {
-        return Rect{viewport.min + box.min * viewportScale, viewport.min + box.max * viewportScale};
-    };
+    const Window window(frame);
     hidden.assign(quads.size(), false);
 
     std::vector<Hider> hiders;
     for (std::size_t b = 0; b < batches.size(); ++b) {
         if (!isOpaque[b]) continue;
-        const PixelBox scissor = Scissor(batches[b].clip, frame, scale);
+        const PixelBox scissor = Scissor(batches[b].clip, frame, window.scale);
         for (int q = batches[b].firstQuad; q < batches[b].firstQuad + batches[b].quadCount; ++q) {
             const std::optional<Rect> box = AsUprightRectangle(quads[q]);
             if (!box) continue;
-            const PixelBox pixels = CentresInside(toWindow(*box)).Within(scissor);
+            const PixelBox pixels = CentresInside(window.FromFrame(*box)).Within(scissor);
             if (!pixels.IsEmpty()) hiders.push_back({q, pixels});
         }
     }
-    if (hiders.size() > MOST_HIDERS) {
-        std::ranges::nth_element(hiders, hiders.begin() + MOST_HIDERS, std::greater{},
-                                 [](const Hider& hider) { return hider.pixels.Area(); });
-        hiders.resize(MOST_HIDERS);
-    }
+    KeepLargest(hiders);
     if (hiders.empty()) return;
 
     for (const DrawBatch& batch : batches) {
-        const PixelBox scissor = Scissor(batch.clip, frame, scale);
+        const PixelBox scissor = Scissor(batch.clip, frame, window.scale);
         for (int q = batch.firstQuad; q < batch.firstQuad + batch.quadCount; ++q) {
-            const PixelBox reach = Touched(toWindow(Bounds(quads[q]))).Within(scissor);
+            const PixelBox reach = Touched(window.FromFrame(Bounds(quads[q]))).Within(scissor);
             hidden[q] = std::ranges::any_of(
                 hiders, [&](const Hider& hider) { return hider.quad > q && hider.pixels.Contains(reach); });
         }
     }
 }
-
-}  // namespace engine::opengl
-
-namespace engine::opengl {
 
 void FindCovered(const DrawList& list, std::span<const Rect> cores, const Rect& frame,
                  std::vector<std::optional<Rect>>& covered) {
@@ -189,11 +183,7 @@ void FindCovered(const DrawList& list, std::span<const Rect> cores, const Rect& 
             if (pixels.Area() >= LEAST_PIXELS_CUT) hiders.push_back({q, pixels});
         }
     }
-    if (hiders.size() > MOST_HIDERS) {
-        std::ranges::nth_element(hiders, hiders.begin() + MOST_HIDERS, std::greater{},
-                                 [](const Hider& hider) { return hider.pixels.Area(); });
-        hiders.resize(MOST_HIDERS);
-    }
+    KeepLargest(hiders);
     if (hiders.empty()) return;
 
     for (std::size_t q = 0; q < quads.size(); ++q) {

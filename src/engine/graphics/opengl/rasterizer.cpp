@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <ranges>
+#include <utility>
 
 #include "engine/graphics/opengl/gl.h"
 #include "engine/graphics/opengl/occlusion.h"
@@ -195,7 +196,7 @@ void Rasterizer::Draw(const DrawList& list, int width, int height) {
 
     const Rect frame = Letterbox(Vec2(width, height));
     SetBox(glViewport, frame);
-    textures.BeginFrame(static_cast<int>(frame.Size().x));
+    if (!std::exchange(isFrameStarted, false)) textures.BeginFrame(static_cast<int>(frame.Size().x));
     Plan(list, frame);
     const Vec2 scale = frame.Size() / Screen::SIZE;
     cores.clear();
@@ -217,13 +218,19 @@ void Rasterizer::Draw(const DrawList& list, int width, int height) {
 }
 
 void Rasterizer::Plan(const DrawList& list, const Rect& frame) {
-    // All the frame's textures are asked for first, so that they are read side by side.
+    FindHiddenQuads(list, frame);
+    // All the textures that the frame shows are asked for first, so that they are read side by side. Those that it
+    // hides are not, and what was begun for them while they still showed is let go when the frame ends.
     const Vec2 scale = frame.Size() / Screen::SIZE;
     for (const DrawBatch& batch : list.Batches()) {
+        if (IsHidden(batch)) continue;
         const BatchRates rates = RatesOf(batch, QuadsOf(list, batch), scale);
         if (batch.mask) textures.Prepare(batch.mask, true, rates.mask);
         textures.Prepare(batch.texture, batch.field.slope == 0, rates.texture);
     }
+}
+
+void Rasterizer::FindHiddenQuads(const DrawList& list, const Rect& frame) {
     // Textures that are sent in this frame hide nothing until the next.
     opaqueBatches.clear();
     for (const DrawBatch& batch : list.Batches()) {
@@ -235,6 +242,8 @@ void Rasterizer::Plan(const DrawList& list, const Rect& frame) {
 
 bool Rasterizer::Ready(const DrawList& list, int width, int height) {
     const Rect frame = Letterbox(Vec2(width, height));
+    textures.BeginFrame(static_cast<int>(frame.Size().x));
+    isFrameStarted = true;
     Plan(list, frame);
     const Vec2 scale = frame.Size() / Screen::SIZE;
     bool isReady = true;
@@ -245,6 +254,13 @@ bool Rasterizer::Ready(const DrawList& list, int width, int height) {
         isReady = textures.SendIfRead(batch.texture, batch.field.slope == 0, rates.texture) && isReady;
     }
     return isReady;
+}
+
+bool Rasterizer::Holds(const DrawList& list, int width, int height) {
+    FindHiddenQuads(list, Letterbox(Vec2(width, height)));
+    return std::ranges::all_of(list.Batches(), [this](const DrawBatch& batch) {
+        return IsHidden(batch) || ((!batch.mask || textures.Holds(batch.mask)) && textures.Holds(batch.texture));
+    });
 }
 
 bool Rasterizer::IsHidden(const DrawBatch& batch) const {

@@ -21,7 +21,7 @@ class Rasterizer {
 public:
     /// Whether small textures are drawn from shared pages, so that consecutive batches of them take one draw call, and
     /// blended quads are cut down to what is not clear in their textures, so that fewer pixels are blended. Neither
-    /// changes the picture beyond rounding; drawing without them is for comparison.
+    /// changes what is drawn beyond rounding; drawing without them is for comparison.
     enum class Economy { Full, None };
 
     explicit Rasterizer(TextureCache::Frames frames = TextureCache::Frames::Whole, Economy economy = Economy::Full);
@@ -29,9 +29,16 @@ public:
     /// Draws into the bound framebuffer, letterboxed.
     void Draw(const DrawList& list, int width, int height);
     Bitmap DrawToBitmap(const DrawList& list, int width, int height);
-    /// Asks for the textures that drawing the list would show, and sends those that are read, in the time that the
-    /// frame drawn last leaves for sending. Returns whether the graphics card holds them all.
+    /// Starts a frame: asks for the textures that drawing the list would show, and sends those that are read, in the
+    /// frame's time for sending. Returns whether the graphics card holds them all. The `Draw` that follows is the same
+    /// frame, whatever list it draws.
     bool Ready(const DrawList& list, int width, int height);
+
+    /// Whether the graphics card holds every texture that drawing the list would show, asking for none of them.
+    /// Batches that later opaque ones would wholly hide are left out, as drawing leaves them out.
+    bool Holds(const DrawList& list, int width, int height);
+    /// The textures that the frame drawn last left out, as they were not on the graphics card in time.
+    std::size_t MissingTextures() const { return textures.MissingInLastFrame(); }
 
     /// How many shader programs it has compiled. All of them are compiled as it starts.
     int ShaderCount() const;
@@ -72,6 +79,8 @@ private:
     void WarmUp();
     /// Asks for the list's textures, and finds what it draws that would not show.
     void Plan(const DrawList& list, const Rect& frame);
+    /// Finds the quads that later opaque ones hide, as far as the graphics card's copies tell which are opaque.
+    void FindHiddenQuads(const DrawList& list, const Rect& frame);
     bool IsHidden(const DrawBatch& batch) const;
     /// Adds a batch's quads to the frame's calls, as they are to be drawn.
     void Gather(const DrawList& list, const DrawBatch& batch, const Rect& frame);
@@ -89,6 +98,7 @@ private:
     std::vector<std::optional<Rect>> covered;  ///< By quad: a box of the frame that a later quad overwrites.
     std::optional<Shader> shaders[2][2];       ///< By distance field, then by mask.
     bool isBlending = true;
+    bool isFrameStarted = false;  ///< By `Ready`, for the `Draw` that follows.
     int trimmedQuads = 0;
 };
 

@@ -78,10 +78,10 @@ std::optional<TextureAtlas::Cell> TextureAtlas::MakeRoom(glm::ivec2 size, std::u
     }
     int page = static_cast<int>(pages.size());
     if (pages.size() < MOST_PAGES) {
-        Page& added = pages.emplace_back();
+        Page& added = pages.emplace_back(Page{.packer = ShelfPacker(glm::ivec2(side))});
         glGenTextures(1, &added.name);
         glBindTexture(GL_TEXTURE_2D, added.name);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, PAGE_SIDE, PAGE_SIDE, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, side, side, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -134,9 +134,35 @@ void TextureAtlas::FreeAll() {
     cells.clear();
 }
 
+void TextureAtlas::SetPageSide(int wanted) {
+    wanted = std::clamp(wanted / ShelfPacker::ROW_STEP * ShelfPacker::ROW_STEP, ShelfPacker::ROW_STEP, PAGE_SIDE);
+    if (wanted == side) return;
+    for (const Page& page : pages) glDeleteTextures(1, &page.name);
+    pages.clear();
+    cells.clear();
+    side = wanted;
+}
+
+bool TextureAtlas::FreeOldestPage(std::uint64_t frame) {
+    const auto oldest = std::ranges::min_element(pages, {}, &Page::lastFrame);
+    if (oldest == pages.end() || oldest->lastFrame >= frame) return false;
+    const int page = static_cast<int>(oldest - pages.begin());
+    glDeleteTextures(1, &oldest->name);
+    pages.erase(oldest);
+    std::erase_if(cells, [page](const auto& entry) { return entry.second.page == page; });
+    for (auto& [copy, cell] : cells) cell.page -= cell.page > page ? 1 : 0;
+    return true;
+}
+
+std::optional<std::uint64_t> TextureAtlas::OldestPageFrame() const {
+    const auto oldest = std::ranges::min_element(pages, {}, &Page::lastFrame);
+    if (oldest == pages.end()) return std::nullopt;
+    return oldest->lastFrame;
+}
+
 TextureAtlas::Place TextureAtlas::PlaceOf(const Cell& cell) const {
-    return {pages[cell.page].name, Vec2(cell.corner) / static_cast<float>(PAGE_SIDE),
-            Vec2(cell.size) / static_cast<float>(PAGE_SIDE)};
+    return {pages[cell.page].name, Vec2(cell.corner) / static_cast<float>(side),
+            Vec2(cell.size) / static_cast<float>(side)};
 }
 
 std::size_t TextureAtlas::CellBytes(std::uint64_t copy) const {
@@ -147,7 +173,7 @@ std::size_t TextureAtlas::CellBytes(std::uint64_t copy) const {
 }
 
 std::size_t TextureAtlas::Bytes() const {
-    return pages.size() * PAGE_SIDE * PAGE_SIDE * 4;
+    return pages.size() * static_cast<std::size_t>(side) * side * 4;
 }
 
 }  // namespace engine::opengl

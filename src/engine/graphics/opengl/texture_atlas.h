@@ -39,6 +39,7 @@ private:
 /// Pages have no mipmaps: they serve only textures drawn large enough to read their largest level alone.
 class TextureAtlas {
 public:
+    /// The most texels along a page's side; the cache may ask for smaller pages.
     static constexpr int PAGE_SIDE = 2048;
     /// Larger textures keep to their own copies, as too few would share a page to be worth it.
     static constexpr int LARGEST_SIDE = 512;
@@ -66,6 +67,15 @@ public:
     void Forget(std::uint64_t copy) { cells.erase(copy); }
     /// Frees the pages on the graphics card, and forgets every cell.
     void FreeAll();
+    /// Makes pages with that many texels along each side from now on, at most `PAGE_SIDE`, a multiple of the packer's
+    /// row step. Pages of another side are freed with their cells.
+    void SetPageSide(int side);
+    int PageSide() const { return side; }
+    /// Frees the page drawn from longest ago, with its cells, unless it was drawn from in this frame. Returns whether
+    /// one was freed.
+    bool FreeOldestPage(std::uint64_t frame);
+    /// The frame that the page drawn from longest ago was last drawn from, if there is a page.
+    std::optional<std::uint64_t> OldestPageFrame() const;
 
     /// What a copy's cell takes on its page, 0 if it has none.
     std::size_t CellBytes(std::uint64_t copy) const;
@@ -77,7 +87,7 @@ public:
 private:
     struct Page {
         unsigned name = 0;
-        ShelfPacker packer{glm::ivec2(PAGE_SIDE)};
+        ShelfPacker packer;
         std::uint64_t lastFrame = 0;
     };
 
@@ -91,6 +101,7 @@ private:
     void CopyIn(const Cell& cell, unsigned texture);
     Place PlaceOf(const Cell& cell) const;
 
+    int side = PAGE_SIDE;
     std::vector<Page> pages;
     std::unordered_map<std::uint64_t, Cell> cells;
     unsigned framebuffers[2] = {0, 0};  ///< To read the copies and to write the pages.

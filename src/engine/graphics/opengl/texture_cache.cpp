@@ -24,21 +24,25 @@ constexpr float MOST_TEXELS_PER_PIXEL = 1 << 10;
 /// Textures are held at their nominal size at the window's scale, or at their file's if that is smaller, so one drawn
 /// at more of those texels than this to a window's pixel will likely have its mipmaps read.
 constexpr float NOMINAL_PIXELS_FOR_LEVELS = 1.05f;
-/// Without mipmaps, in a window that shows the textures at the size they are baked at. About what a busy day draws, so
-/// that few textures are read twice in a day; beyond it, textures such as last season's town are read again when they
-/// are next drawn.
+/// All that the graphics card holds for a cache, in a window that shows the textures at the size they are baked at.
+/// About what a busy day draws, so that few textures are read twice in a day; beyond it, textures such as last
+/// season's town are read again when they are next drawn.
 constexpr std::size_t BUDGET_BYTES = 192 << 20;
+/// The share of the card's budget that the shared pages may take, when there are as many as there may be. Small,
+/// as they hold copies of textures that the card holds besides.
+constexpr float PAGES_SHARE = 0.25f;
 /// The art is baked at this many times its nominal size, sharp in a window of 1440 rows.
 constexpr float BAKED_SCALE = 4.f / 3;
 /// Textures read ahead at a time. Few, so that what they take is known before more are asked for.
 constexpr std::size_t AHEAD_AT_A_TIME = 6;
-/// Read ahead and waiting to be sent, at the most.
+/// Read ahead and waiting to be taken from the loader, or being decoded, at the most.
 constexpr std::size_t AHEAD_WAITING_BYTES = 24 << 20;
 /// How long into a window's frame it may wait for its textures to be read.
 constexpr auto WAIT_FOR_TEXTURES = 10ms;
 /// How long into a window's frame the textures that it draws may be sent.
 constexpr auto SEND_TEXTURES = 14ms;
-/// How long a window's frame may spend sending textures read ahead, and how far into the frame it may begin to.
+/// How long a window's frame may go on sending textures read ahead once it has drawn, and how far into the frame it may
+/// begin to. What it sends counts against the frame's bytes all the same.
 constexpr auto SEND_READ_AHEAD = 3ms;
 constexpr auto BEGIN_SENDING_READ_AHEAD = 20ms;
 /// What a texture is sent in at a time, when it is sent over several frames: a band of rows of about this many pixels.
@@ -54,13 +58,29 @@ double Seconds(Clock::duration duration) {
     return std::chrono::duration<double>(duration).count();
 }
 
-void UploadLevel(int level, const Bitmap& bitmap) {
-    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, bitmap.Width(), bitmap.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.Data().data());
-}
-
 std::size_t BytesOf(glm::ivec2 size) {
     return static_cast<std::size_t>(size.x) * size.y * sizeof(Pixel);
+}
+
+/// What the levels below the largest take.
+std::size_t LevelBytes(glm::ivec2 size) {
+    std::size_t total = 0;
+    while (size != glm::ivec2(1)) {
+        size = glm::max(size / 2, 1);
+        total += BytesOf(size);
+    }
+    return total;
+}
+
+using Residency = TextureCache::Residency;
+
+bool IsUnderWay(Residency state) {
+    return state == Residency::Queued || state == Residency::Decoding || state == Residency::Decoded ||
+           state == Residency::Sending;
+}
+
+bool IsReading(Residency state) {
+    return state == Residency::Queued || state == Residency::Decoding;
 }
 
 std::atomic<std::size_t> allCopies = 0;
@@ -78,10 +98,10 @@ TextureCache::TextureCache(Frames frames)
     : frames(frames), loader(TextureLoader::DefaultThreads(), AHEAD_WAITING_BYTES) {}
 
 TextureCache::~TextureCache() {
-    allCopies -= static_cast<std::size_t>(
-        std::ranges::count_if(copies, [](const auto& entry) { return entry.second.name != 0; }));
-    allCopies -= static_cast<std::size_t>(
-        std::ranges::count_if(bands, [](const auto& entry) { return entry.second.name != 0; }));
+    for (const auto& [address, record] : records) {
+        if (record.shown.name != 0) --allCopies;
+        if (record.sendingName != 0) --allCopies;
+    }
 }
 
 std::size_t TextureCache::AllCopies() {
@@ -89,29 +109,80 @@ std::size_t TextureCache::AllCopies() {
 }
 
 void TextureCache::FreeAll() {
-    for (const auto& entry : copies) Free(entry.second);
-    copies.clear();
-    while (!bands.empty()) DropBands(bands.begin()->first);
+    for (auto& [address, record] : records) {
+        Abandon(record, record.texture.lock());
+        FreeCopy(record.shown);
+    }
+    records.clear();
     atlas.FreeAll();
 }
 
 void TextureCache::BeginFrame(int drawnWidth) {
     frameStart = Clock::now();
     windowScale = static_cast<float>(drawnWidth) / Screen::SIZE.x;
+    // Textures are held smaller in a smaller window, and so many of them still fit on a smaller page.
+    const float pageBytes = static_cast<float>(CardBudget()) * PAGES_SHARE / TextureAtlas::MOST_PAGES;
+    atlas.SetPageSide(static_cast<int>(std::sqrt(pageBytes / sizeof(Pixel))));
+    // A screenshot's frame waits for and sends all that it draws.
+    budget =
+        frames == Frames::Whole
+            ? SendBudget{Clock::time_point::max(), Clock::time_point::max(), std::numeric_limits<std::size_t>::max()}
+            : SendBudget{frameStart + WAIT_FOR_TEXTURES, frameStart + SEND_TEXTURES, SEND_BYTES};
 }
 
-bool TextureCache::IsCurrent(const Copy& copy, const TexturePtr& texture) const {
-    return copy.revision == texture->Revision() && copy.original.lock() == texture;
+bool TextureCache::IsCurrent(const Record& record, const Texture& texture) {
+    return record.shown.name != 0 && record.shown.revision == texture.Revision();
+}
+
+const TextureCache::Record* TextureCache::Find(const TexturePtr& texture) const {
+    const auto found = records.find(texture.get());
+    if (found == records.end()) return nullptr;
+    const std::weak_ptr<const Texture>& owner = found->second.texture;
+    return owner.owner_before(texture) || texture.owner_before(owner) ? nullptr : &found->second;
+}
+
+TextureCache::Record& TextureCache::RecordOf(const TexturePtr& texture) {
+    const auto [found, isNew] = records.try_emplace(texture.get());
+    Record& record = found->second;
+    const bool isSame = !isNew && !record.texture.owner_before(texture) && !texture.owner_before(record.texture);
+    if (!isSame) {
+        // The texture that it was made for is gone, and its loader's work with it.
+        if (!isNew) {
+            Abandon(record, nullptr);
+            FreeCopy(record.shown);
+        }
+        record = Record{.texture = texture, .revision = texture->Revision()};
+    } else if (IsUnderWay(record.state) && record.revision != texture->Revision()) {
+        Abandon(record, texture);
+    }
+    return record;
 }
 
 bool TextureCache::Holds(const TexturePtr& texture) const {
-    const auto found = copies.find(texture.get());
-    return found != copies.end() && IsCurrent(found->second, texture);
+    const Record* record = Find(texture);
+    return record && IsCurrent(*record, *texture);
+}
+
+bool TextureCache::HoldsAll(std::span<const TexturePtr> textures) const {
+    return std::ranges::all_of(textures, [this](const TexturePtr& texture) { return Holds(texture); });
+}
+
+std::optional<TextureCache::Residency> TextureCache::StateOf(const TexturePtr& texture) const {
+    const Record* record = Find(texture);
+    if (!record) return std::nullopt;
+    if (IsUnderWay(record->state) && record->revision != texture->Revision())
+        return IsCurrent(*record, *texture) ? Residency::OnCard : Residency::Evicted;
+    if (IsReading(record->state)) {
+        const std::optional<TextureLoader::Progress> progress = loader.ProgressOf(texture);
+        if (progress == TextureLoader::Progress::Queued) return Residency::Queued;
+        if (progress) return Residency::Decoding;
+    }
+    return record->state;
 }
 
 std::optional<bool> TextureCache::IsOpaque(const TexturePtr& texture) const {
     if (!Holds(texture)) return std::nullopt;
-    return copies.at(texture.get()).isOpaque;
+    return Shown(texture).isOpaque;
 }
 
 glm::ivec2 TextureCache::HeldSize(const Texture& texture) const {
@@ -122,7 +193,7 @@ bool TextureCache::IsTooSmall(const Copy& copy, const Texture& texture) const {
     return copy.isShrunk && glm::any(glm::lessThan(glm::ivec2(copy.size), HeldSize(texture)));
 }
 
-std::size_t TextureCache::Budget() const {
+std::size_t TextureCache::CardBudget() const {
     const float share = std::min(windowScale / BAKED_SCALE, 1.f);
     return static_cast<std::size_t>(static_cast<float>(BUDGET_BYTES) * share * share);
 }
@@ -131,93 +202,231 @@ bool TextureCache::WantsLevels(const Texture& texture, bool mipmapped, const UvP
     return mipmapped && !(TexelsPerPixel(Vec2(HeldSize(texture)), rate) <= NOMINAL_PIXELS_FOR_LEVELS);
 }
 
+void TextureCache::Ask(Record& record, const TexturePtr& texture, bool mipmapped, bool withLevels,
+                       TextureLoader::Need need) {
+    if (texture->File().empty()) return;
+    const glm::ivec2 largest = HeldSize(*texture);
+    // One held smaller than the window now shows it is read again with the levels it has.
+    const bool isCurrent = IsCurrent(record, *texture);
+    if (isCurrent) withLevels = withLevels || record.shown.hasLevels;
+    if (IsUnderWay(record.state)) {
+        if ((record.withLevels || !withLevels) && record.largest == largest) {
+            if (need == TextureLoader::Need::Now && record.isAhead) {
+                record.isAhead = false;
+                if (IsReading(record.state)) loader.Request(texture, need, record.withLevels, largest);
+            }
+            return;
+        }
+        Abandon(record, texture);
+    } else if (isCurrent && (record.shown.hasLevels || !withLevels) && !IsTooSmall(record.shown, *texture)) {
+        return;
+    }
+    record.revision = texture->Revision();
+    record.withLevels = withLevels;
+    record.largest = largest;
+    record.mipmapped = mipmapped;
+    record.isAhead = need == TextureLoader::Need::Ahead;
+    record.state = Residency::Queued;
+    loader.Request(texture, need, withLevels, largest);
+}
+
+void TextureCache::Collect(Record& record, const TexturePtr& texture, Clock::time_point deadline) {
+    if (!IsReading(record.state)) return;
+    const auto start = Clock::now();
+    std::optional<LoadedTexture> loaded = loader.Take(texture, deadline);
+    if (deadline > start) sent.readingSeconds += Seconds(Clock::now() - start);
+    if (loaded) {
+        record.loaded = std::move(*loaded);
+        record.state = Residency::Decoded;
+    } else if (!loader.IsRequested(texture)) {
+        // The loader let it go, as its texture was edited meanwhile.
+        Abandon(record, texture);
+    }
+}
+
+void TextureCache::Decode(Record& record, const TexturePtr& texture) {
+    const auto start = Clock::now();
+    record.loaded = ReadyTexture(texture->FullResolution(), false);
+    sent.readingSeconds += Seconds(Clock::now() - start);
+    record.revision = texture->Revision();
+    record.withLevels = false;
+    record.largest = glm::ivec2(0);
+    record.state = Residency::Decoded;
+}
+
+void TextureCache::Abandon(Record& record, const TexturePtr& texture) {
+    if (texture && IsReading(record.state)) loader.Forget(texture);
+    record.loaded = {};
+    if (record.sendingName != 0) {
+        glDeleteTextures(1, &record.sendingName);
+        record.sendingName = 0;
+        ++sent.freed;
+        --allCopies;
+    }
+    record.level = record.row = 0;
+    record.isAhead = false;
+    record.state = texture && IsCurrent(record, *texture) ? Residency::OnCard : Residency::Evicted;
+}
+
+bool TextureCache::MaySend(Clock::time_point until) const {
+    return budget.bytes > 0 && Clock::now() < until;
+}
+
+bool TextureCache::Send(Record& record, const Texture& texture, Clock::time_point until) {
+    if ((record.state != Residency::Decoded && record.state != Residency::Sending) || record.loaded.error) return false;
+    const auto start = Clock::now();
+    const LoadedTexture& loaded = record.loaded;
+    const int levels = 1 + static_cast<int>(loaded.smallerLevels.size());
+    bool isBound = false;
+    while (record.level < levels) {
+        const Bitmap& bitmap = record.level == 0 ? loaded.bitmap : loaded.smallerLevels[record.level - 1];
+        const int rows = std::min(std::max(1, BAND_PIXELS / std::max(bitmap.Width(), 1)), bitmap.Height() - record.row);
+        const std::size_t bytes = static_cast<std::size_t>(rows) * bitmap.Width() * sizeof(Pixel);
+        if (!MaySend(until) || bytes > budget.bytes) break;
+        if (record.sendingName == 0) {
+            glGenTextures(1, &record.sendingName);
+            ++sent.made;
+            ++allCopies;
+            record.state = Residency::Sending;
+        }
+        if (!isBound) glBindTexture(GL_TEXTURE_2D, record.sendingName);
+        isBound = true;
+        if (record.row == 0) {
+            glTexImage2D(GL_TEXTURE_2D, record.level, GL_RGBA8, bitmap.Width(), bitmap.Height(), 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, nullptr);
+        }
+        if (rows > 0) {
+            glTexSubImage2D(GL_TEXTURE_2D, record.level, 0, record.row, bitmap.Width(), rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                            &bitmap.At(0, record.row));
+        }
+        if (budget.bytes != std::numeric_limits<std::size_t>::max()) budget.bytes -= bytes;
+        sentThisFrame += bytes;
+        record.row += rows;
+        if (record.row >= bitmap.Height()) {
+            ++record.level;
+            record.row = 0;
+        }
+    }
+    const bool isSent = record.level == levels;
+    if (isSent) {
+        FreeCopy(record.shown);
+        record.shown.name = std::exchange(record.sendingName, 0);
+        Describe(record, texture);
+    }
+    sent.sendingSeconds += Seconds(Clock::now() - start);
+    return isSent;
+}
+
+void TextureCache::Describe(Record& record, const Texture& texture) {
+    const LoadedTexture& loaded = record.loaded;
+    Copy& copy = record.shown;
+    // The levels sent are all there are; without them, mipmaps can still be built here.
+    const auto maxLevel = static_cast<GLint>(loaded.hasLevels ? loaded.smallerLevels.size() : 1000);
+    SetSampling(maxLevel);
+    copy.revision = record.revision;
+    copy.bytes = loaded.Bytes();
+    copy.size = Vec2(loaded.bitmap.Width(), loaded.bitmap.Height());
+    copy.isMipmapped = record.mipmapped;
+    copy.hasLevels = loaded.hasLevels;
+    copy.isOpaque = loaded.isOpaque;
+    copy.isShrunk = loaded.isShrunk;
+    copy.visibleMin = loaded.visibleMin;
+    copy.visibleMax = loaded.visibleMax;
+    copy.opaqueMin = loaded.opaqueMin;
+    copy.opaqueMax = loaded.opaqueMax;
+    copy.minifyFilter = 0;
+    copy.serial = ++serials;
+    ++sent.count;
+    sent.bytes += loaded.bitmap.Data().size_bytes();
+    record.loaded = {};
+    record.level = record.row = 0;
+    record.isAhead = false;
+    record.drawnFrame = std::max(record.drawnFrame, frame);
+    record.state = copy.revision == texture.Revision() ? Residency::OnCard : Residency::Evicted;
+}
+
+bool TextureCache::Advance(Record& record, const TexturePtr& texture, bool mipmapped, bool withLevels, bool mayWait) {
+    if (texture->File().empty()) {
+        if (!IsCurrent(record, *texture) && !IsUnderWay(record.state)) Decode(record, texture);
+        record.mipmapped = mipmapped;
+    } else {
+        // Wanted now, unless an older or smaller copy can be drawn meanwhile.
+        const bool canWait = frames == Frames::Timely && IsCurrent(record, *texture);
+        Ask(record, texture, mipmapped, withLevels, canWait ? TextureLoader::Need::Ahead : TextureLoader::Need::Now);
+        Collect(record, texture, mayWait && MaySend(budget.until) ? budget.waitUntil : Clock::time_point{});
+    }
+    Send(record, *texture, budget.until);
+    return IsCurrent(record, *texture);
+}
+
 void TextureCache::Prepare(const TexturePtr& texture, bool mipmapped, const UvPerPixel& rate) {
-    if (!Holds(texture))
-        loader.Request(texture, TextureLoader::Need::Now, WantsLevels(*texture, mipmapped, rate), HeldSize(*texture));
+    Record& record = RecordOf(texture);
+    record.wantedFrame = frame;
+    if (!IsCurrent(record, *texture))
+        Ask(record, texture, mipmapped, WantsLevels(*texture, mipmapped, rate), TextureLoader::Need::Now);
 }
 
 void TextureCache::LoadAhead(std::span<const TexturePtr> textures) {
     if (frames == Frames::Whole) return;
-    std::size_t count = loader.AheadCount();
+    // Those being sent no longer count: they take no reading.
+    auto count = static_cast<std::size_t>(std::ranges::count_if(records, [](const auto& entry) {
+        return entry.second.isAhead && IsUnderWay(entry.second.state) && entry.second.state != Residency::Sending;
+    }));
     // Those read ahead of need may fill three quarters of the budget, so that they do not push out those in use. They
     // are asked for nearest first, and a day's areas in view and beside it take more than half of it.
-    if (count >= AHEAD_AT_A_TIME || CopyBytes() + loader.WaitingBytes() >= Budget() / 4 * 3) return;
+    if (count >= AHEAD_AT_A_TIME || CardBytes() + PendingBytes() >= CardBudget() / 4 * 3) return;
     for (const TexturePtr& texture : textures) {
         if (count >= AHEAD_AT_A_TIME) return;
-        if (texture->File().empty() || Holds(texture) || loader.IsRequested(texture)) continue;
+        if (texture->File().empty()) continue;
+        if (const Record* known = Find(texture);
+            known &&
+            (IsCurrent(*known, *texture) || (IsUnderWay(known->state) && known->revision == texture->Revision())))
+            continue;
         // Drawn at its nominal size, a texture is drawn at the size it is held at and needs no mipmaps.
         const Vec2 heldPixels(HeldSize(*texture));
         const UvPerPixel nominal{Vec2(1 / heldPixels.x, 0), Vec2(0, 1 / heldPixels.y)};
-        loader.Request(texture, TextureLoader::Need::Ahead, WantsLevels(*texture, true, nominal), HeldSize(*texture));
+        Ask(RecordOf(texture), texture, true, WantsLevels(*texture, true, nominal), TextureLoader::Need::Ahead);
         ++count;
     }
 }
 
-bool TextureCache::MaySend() const {
-    return frames == Frames::Whole || Clock::now() < frameStart + SEND_TEXTURES;
-}
-
-std::optional<LoadedTexture> TextureCache::Take(const TexturePtr& texture) {
-    const auto start = Clock::now();
-    const Clock::time_point deadline = frames == Frames::Whole ? Clock::time_point::max()
-                                       : MaySend()             ? frameStart + WAIT_FOR_TEXTURES
-                                                               : Clock::time_point{};
-    std::optional<LoadedTexture> loaded = loader.Take(texture, deadline);
-    sent.readingSeconds += Seconds(Clock::now() - start);
-    return loaded;
-}
-
 bool TextureCache::SendIfRead(const TexturePtr& texture, bool mipmapped, const UvPerPixel& rate) {
-    if (Holds(texture)) {
+    Record& record = RecordOf(texture);
+    record.wantedFrame = frame;
+    if (IsCurrent(record, *texture)) {
         // Soon to be drawn, it is kept as one drawn now is.
-        copies.at(texture.get()).lastFrame = frame;
+        record.drawnFrame = frame;
         return true;
     }
-    if (texture->File().empty()) return true;
-    if (!MaySend()) return false;
-    if (!bands.contains(texture.get())) {
-        loader.Request(texture, TextureLoader::Need::Now, WantsLevels(*texture, mipmapped, rate), HeldSize(*texture));
-        std::optional<LoadedTexture> loaded = loader.Take(texture);
-        if (!loaded) return false;
-        // A file that cannot be read is left for binding to report.
-        if (loaded->error) return true;
-        StartBands(texture, mipmapped, std::move(*loaded));
-    }
-    return SendBands(texture, frameStart + SEND_TEXTURES);
+    Advance(record, texture, mipmapped, WantsLevels(*texture, mipmapped, rate), false);
+    // A file that cannot be read is left for binding to report.
+    return IsCurrent(record, *texture) || record.loaded.error;
 }
 
 std::optional<bool> TextureCache::Bind(const TexturePtr& texture, bool mipmapped, const UvPerPixel& rate) {
-    const auto found = copies.find(texture.get());
+    Record& record = RecordOf(texture);
+    record.wantedFrame = record.drawnFrame = frame;
     // A screenshot larger than the last one waits for the textures that it shows larger.
-    bool isHeld = found != copies.end() && IsCurrent(found->second, texture) &&
-                  !(frames == Frames::Whole && IsTooSmall(found->second, *texture));
-    // Needed now, what is left of it is sent at once.
-    if (!isHeld && bands.contains(texture.get())) isHeld = SendBands(texture, Clock::time_point::max());
+    const bool isHeld = IsCurrent(record, *texture) && !(frames == Frames::Whole && IsTooSmall(record.shown, *texture));
     if (!isHeld) {
-        std::optional<LoadedTexture> loaded;
-        if (texture->File().empty()) {
-            const auto start = Clock::now();
-            loaded = ReadyTexture(texture->FullResolution(), false);
-            sent.readingSeconds += Seconds(Clock::now() - start);
-        } else {
-            loader.Request(texture, TextureLoader::Need::Now, WantsLevels(*texture, mipmapped, rate),
-                           HeldSize(*texture));
-            loaded = Take(texture);
+        Advance(record, texture, mipmapped, WantsLevels(*texture, mipmapped, rate), true);
+        if (record.loaded.error) {
+            const std::exception_ptr error = record.loaded.error;
+            Abandon(record, texture);
+            std::rethrow_exception(error);
         }
-        if (!loaded) {
-            ++sent.late;
-            return std::nullopt;
-        }
-        if (loaded->error) std::rethrow_exception(loaded->error);
-        Send(copies[texture.get()], texture, mipmapped, *loaded);
+    }
+    // A texture edited since it was sent is drawn as it was until its new pixels are there.
+    if (record.shown.name == 0) {
+        ++sent.late;
+        if (std::ranges::find(missing, texture.get()) == missing.end()) missing.push_back(texture.get());
+        return std::nullopt;
     }
 
-    Copy& copy = copies[texture.get()];
+    Copy& copy = record.shown;
     glBindTexture(GL_TEXTURE_2D, copy.name);
-    copy.lastFrame = frame;
     // In a window grown larger, the texture is read again, and drawn as it is until then.
-    if (IsTooSmall(copy, *texture) && !bands.contains(texture.get()))
-        loader.Request(texture, TextureLoader::Need::Ahead, copy.hasLevels, HeldSize(*texture));
+    if (IsTooSmall(copy, *texture)) Ask(record, texture, mipmapped, copy.hasLevels, TextureLoader::Need::Ahead);
     // A rate that is not a number reads the levels too.
     bool readsLevels = copy.isMipmapped && !(TexelsPerPixel(copy.size, rate) <= LARGEST_LEVEL_ONLY);
     if (readsLevels && !copy.hasLevels) {
@@ -225,9 +434,12 @@ std::optional<bool> TextureCache::Bind(const TexturePtr& texture, bool mipmapped
             const auto start = Clock::now();
             glGenerateMipmap(GL_TEXTURE_2D);
             copy.hasLevels = true;
+            copy.bytes += LevelBytes(glm::ivec2(copy.size));
             sent.sendingSeconds += Seconds(Clock::now() - start);
         } else {
-            SendLevels(texture, mipmapped);
+            // Until its levels are read and sent, a texture is drawn from its largest alone, so a window's frame
+            // neither waits for them nor sends them beyond its budget.
+            Advance(record, texture, mipmapped, true, frames == Frames::Whole);
             glBindTexture(GL_TEXTURE_2D, copy.name);
             readsLevels = copy.hasLevels;
         }
@@ -240,21 +452,8 @@ std::optional<bool> TextureCache::Bind(const TexturePtr& texture, bool mipmapped
     return copy.isOpaque;
 }
 
-void TextureCache::SendLevels(const TexturePtr& texture, bool mipmapped) {
-    // Until its levels are read and sent, a texture is drawn from its largest alone, so a window's frame neither waits
-    // for them nor sends them all at once.
-    if (!bands.contains(texture.get())) {
-        loader.Request(texture, TextureLoader::Need::Now, true, HeldSize(*texture));
-        std::optional<LoadedTexture> loaded = frames == Frames::Whole ? Take(texture) : loader.Take(texture);
-        if (!loaded || loaded->error) return;
-        StartBands(texture, mipmapped, std::move(*loaded));
-        bands.at(texture.get()).replacesCopy = true;
-    }
-    SendBands(texture, frames == Frames::Whole ? Clock::time_point::max() : frameStart + SEND_TEXTURES);
-}
-
 std::optional<TextureAtlas::Place> TextureCache::FindOnPage(const TexturePtr& texture, bool isField) {
-    const Copy& copy = copies.at(texture.get());
+    const Copy& copy = Shown(texture);
     if (copy.minifyFilter != GL_LINEAR || (isField && copy.size.x != copy.size.y)) return std::nullopt;
     const int largest = isField ? TextureAtlas::LARGEST_FIELD_SIDE : TextureAtlas::LARGEST_SIDE;
     return atlas.Find(copy.serial, copy.name, glm::ivec2(copy.size), largest, frame);
@@ -272,7 +471,7 @@ float TextureCache::Reach(const Copy& copy, const UvPerPixel& rate) const {
 }
 
 Rect TextureCache::Visible(const TexturePtr& texture, const UvPerPixel& rate) const {
-    const Copy& copy = copies.at(texture.get());
+    const Copy& copy = Shown(texture);
     if (glm::any(glm::lessThanEqual(copy.visibleMax, copy.visibleMin))) return {};
     const float reach = Reach(copy, rate);
     if (std::isinf(reach)) return {{0, 0}, {1, 1}};
@@ -282,7 +481,7 @@ Rect TextureCache::Visible(const TexturePtr& texture, const UvPerPixel& rate) co
 
 Rect TextureCache::OpaqueCore(const TexturePtr& texture, const UvPerPixel& rate) const {
     if (!Holds(texture)) return {};
-    const Copy& copy = copies.at(texture.get());
+    const Copy& copy = Shown(texture);
     const float reach = Reach(copy, rate);
     if (std::isinf(reach) || glm::any(glm::lessThanEqual(copy.opaqueMax, copy.opaqueMin))) return {};
     // The edges of the texture are clamped, so they read no further.
@@ -293,179 +492,112 @@ Rect TextureCache::OpaqueCore(const TexturePtr& texture, const UvPerPixel& rate)
     return {min / size, max / size};
 }
 
-void TextureCache::Send(Copy& copy, const TexturePtr& texture, bool mipmapped, const LoadedTexture& loaded) {
-    if (loaded.error) return;
-    const auto start = Clock::now();
-    if (copy.name == 0) {
-        glGenTextures(1, &copy.name);
-        ++sent.made;
-        ++allCopies;
-    }
-    glBindTexture(GL_TEXTURE_2D, copy.name);
-    UploadLevel(0, loaded.bitmap);
-    for (int level = 1; const Bitmap& smaller : loaded.smallerLevels) UploadLevel(level++, smaller);
-    Describe(copy, texture, mipmapped, loaded);
-    sent.sendingSeconds += Seconds(Clock::now() - start);
-}
-
-void TextureCache::Describe(Copy& copy, const TexturePtr& texture, bool mipmapped, const LoadedTexture& loaded) {
-    // The levels sent are all there are; without them, mipmaps can still be built here.
-    const auto maxLevel = static_cast<GLint>(loaded.hasLevels ? loaded.smallerLevels.size() : 1000);
-    SetSampling(maxLevel);
-    copy.bytes = loaded.bitmap.Data().size_bytes();
-    copy.size = Vec2(loaded.bitmap.Width(), loaded.bitmap.Height());
-    copy.isMipmapped = mipmapped;
-    copy.hasLevels = loaded.hasLevels;
-    copy.isOpaque = loaded.isOpaque;
-    copy.isShrunk = loaded.isShrunk;
-    copy.visibleMin = loaded.visibleMin;
-    copy.visibleMax = loaded.visibleMax;
-    copy.opaqueMin = loaded.opaqueMin;
-    copy.opaqueMax = loaded.opaqueMax;
-    copy.minifyFilter = 0;
-    copy.revision = texture->Revision();
-    copy.original = texture;
-    copy.lastFrame = frame;
-    atlas.Forget(copy.serial);
-    copy.serial = ++serials;
-    ++sent.count;
-    sent.bytes += copy.bytes;
-}
-
-void TextureCache::StartBands(const TexturePtr& texture, bool mipmapped, LoadedTexture loaded) {
-    bands[texture.get()] = {
-        .texture = texture, .revision = texture->Revision(), .mipmapped = mipmapped, .loaded = std::move(loaded)};
-}
-
-bool TextureCache::SendBands(const TexturePtr& texture, Clock::time_point until) {
-    const auto start = Clock::now();
-    Bands& sending = bands.at(texture.get());
-    if (sending.revision != texture->Revision()) {
-        DropBands(texture.get());
-        return false;
-    }
-    if (sending.name == 0) {
-        glGenTextures(1, &sending.name);
-        ++sent.made;
-        ++allCopies;
-    }
-    glBindTexture(GL_TEXTURE_2D, sending.name);
-    const LoadedTexture& loaded = sending.loaded;
-    const int levels = 1 + static_cast<int>(loaded.smallerLevels.size());
-    while (sending.level < levels) {
-        const Bitmap& bitmap = sending.level == 0 ? loaded.bitmap : loaded.smallerLevels[sending.level - 1];
-        if (sending.row == 0) {
-            glTexImage2D(GL_TEXTURE_2D, sending.level, GL_RGBA8, bitmap.Width(), bitmap.Height(), 0, GL_RGBA,
-                         GL_UNSIGNED_BYTE, nullptr);
-        }
-        const int rows = std::min(std::max(1, BAND_PIXELS / bitmap.Width()), bitmap.Height() - sending.row);
-        glTexSubImage2D(GL_TEXTURE_2D, sending.level, 0, sending.row, bitmap.Width(), rows, GL_RGBA, GL_UNSIGNED_BYTE,
-                        &bitmap.At(0, sending.row));
-        sending.row += rows;
-        if (sending.row == bitmap.Height()) {
-            ++sending.level;
-            sending.row = 0;
-        }
-        if (sending.level < levels && Clock::now() >= until) {
-            sent.sendingSeconds += Seconds(Clock::now() - start);
-            return false;
-        }
-    }
-    Copy& copy = copies[texture.get()];
-    Free(copy);
-    copy.name = std::exchange(sending.name, 0);
-    Describe(copy, texture, sending.mipmapped, loaded);
-    bands.erase(texture.get());
-    sent.sendingSeconds += Seconds(Clock::now() - start);
-    return true;
-}
-
-void TextureCache::DropBands(const Texture* texture) {
-    const auto found = bands.find(texture);
-    if (found->second.name != 0) {
-        glDeleteTextures(1, &found->second.name);
-        ++sent.freed;
-        --allCopies;
-    }
-    bands.erase(found);
-}
-
-void TextureCache::DropStaleBands() {
-    for (auto entry = bands.begin(); entry != bands.end();) {
-        const auto next = std::next(entry);
-        const TexturePtr texture = entry->second.texture.lock();
-        const bool isSentWhole = texture && Holds(texture) && !entry->second.replacesCopy;
-        if (!texture || texture->Revision() != entry->second.revision || isSentWhole) DropBands(entry->first);
-        entry = next;
-    }
-}
-
-void TextureCache::SendReadAhead() {
+void TextureCache::DrainQueue() {
     const auto start = Clock::now();
     if (start > frameStart + BEGIN_SENDING_READ_AHEAD) return;
     const auto until = start + SEND_READ_AHEAD;
-    // Those under way go on first.
-    for (auto next = bands.begin(); next != bands.end() && Clock::now() < until;) {
-        if (const TexturePtr texture = next++->second.texture.lock()) SendBands(texture, until);
+    // What this frame asked for goes first, then what is read ahead; of each, those under way first. What an earlier
+    // frame asked for and this one did not waits to be let go.
+    std::vector<std::pair<std::tuple<bool, bool, const Texture*>, Record*>> queue;
+    for (auto& [address, record] : records) {
+        if (record.state != Residency::Decoded && record.state != Residency::Sending) continue;
+        const bool isWanted = record.wantedFrame == frame;
+        if (!isWanted && !record.isAhead) continue;
+        queue.push_back({{!isWanted, record.state != Residency::Sending, address}, &record});
     }
-    while (Clock::now() < until) {
-        std::optional<std::pair<TexturePtr, LoadedTexture>> read = loader.TakeReadAhead();
-        if (!read) return;
-        auto& [texture, loaded] = *read;
-        if (bands.contains(texture.get()) || loaded.error) continue;
-        // One held smaller than the window now shows it is replaced; it is drawn as it is until then.
-        const bool isTooSmall = Holds(texture) && IsTooSmall(copies.at(texture.get()), *texture);
-        if (Holds(texture) && !isTooSmall) continue;
-        StartBands(texture, true, std::move(loaded));
-        bands.at(texture.get()).replacesCopy = isTooSmall;
-        SendBands(texture, until);
+    std::ranges::sort(queue, {}, &std::pair<std::tuple<bool, bool, const Texture*>, Record*>::first);
+    for (const auto& [order, record] : queue) {
+        if (!MaySend(until)) return;
+        if (const TexturePtr texture = record->texture.lock()) Send(*record, *texture, until);
     }
 }
 
-void TextureCache::Free(const Copy& copy) {
+void TextureCache::FreeCopy(Copy& copy) {
     if (copy.name == 0) return;
     glDeleteTextures(1, &copy.name);
     atlas.Forget(copy.serial);
     ++sent.freed;
     --allCopies;
+    copy = Copy{};
 }
 
 void TextureCache::Sweep() {
-    std::erase_if(copies, [this](const auto& entry) {
-        const Copy& copy = entry.second;
-        if (copy.original.expired()) Free(copy);
-        return copy.original.expired();
-    });
-    DropStaleBands();
+    for (auto entry = records.begin(); entry != records.end();) {
+        Record& record = entry->second;
+        const TexturePtr texture = record.texture.lock();
+        if (!texture) {
+            Abandon(record, nullptr);
+            FreeCopy(record.shown);
+            entry = records.erase(entry);
+            continue;
+        }
+        if (IsUnderWay(record.state) && record.revision != texture->Revision()) Abandon(record, texture);
+        // Asked for by a frame that then did not draw it, as it was hidden after all, or by a scene that is gone: what
+        // was begun for it is let go.
+        if (IsUnderWay(record.state) && !record.isAhead && record.wantedFrame + 1 < frame) Abandon(record, texture);
+        Collect(record, texture, {});
+        ++entry;
+    }
     loader.DropStale();
-    if (frames == Frames::Timely) SendReadAhead();
+    if (frames == Frames::Timely) DrainQueue();
     KeepToBudget();
+    missingInLastFrame = missing.size();
+    missing.clear();
+    sent.mostInAFrame = std::max(sent.mostInAFrame, std::exchange(sentThisFrame, 0));
+    cardPeak = std::max(cardPeak, CardBytes());
     ++frame;
+}
+
+std::size_t TextureCache::CopyCount() const {
+    return static_cast<std::size_t>(
+        std::ranges::count_if(records, [](const auto& entry) { return entry.second.shown.name != 0; }));
 }
 
 std::size_t TextureCache::CopyBytes() const {
     std::size_t total = 0;
-    for (const auto& [original, copy] : copies) {
-        total += copy.bytes;
-        for (glm::ivec2 level(copy.size); copy.hasLevels && level != glm::ivec2(1);) {
-            level = glm::max(level / 2, 1);
-            total += BytesOf(level);
+    for (const auto& [address, record] : records) total += record.shown.bytes;
+    return total;
+}
+
+std::size_t TextureCache::CardBytes() const {
+    std::size_t total = CopyBytes() + atlas.Bytes();
+    for (const auto& [address, record] : records) {
+        if (record.sendingName != 0) total += record.loaded.Bytes();
+    }
+    return total;
+}
+
+std::size_t TextureCache::PendingBytes() const {
+    std::size_t total = 0;
+    for (const auto& [address, record] : records) {
+        if (IsReading(record.state)) {
+            total += BytesOf(record.largest) + (record.withLevels ? LevelBytes(record.largest) : 0);
+        } else if (IsUnderWay(record.state)) {
+            total += record.loaded.Bytes();
         }
     }
     return total;
 }
 
 void TextureCache::KeepToBudget() {
-    std::size_t total = 0;
-    const auto bytesOf = [this](const Copy& copy) { return copy.bytes + atlas.CellBytes(copy.serial); };
-    for (const auto& entry : copies) total += bytesOf(entry.second);
-    while (total > Budget()) {
-        const auto oldest =
-            std::ranges::min_element(copies, {}, [](const auto& entry) { return entry.second.lastFrame; });
-        if (oldest->second.lastFrame == frame) return;
-        total -= bytesOf(oldest->second);
-        Free(oldest->second);
-        copies.erase(oldest);
+    std::size_t total = CardBytes();
+    while (total > CardBudget()) {
+        Record* oldest = nullptr;
+        for (auto& [address, record] : records) {
+            if (record.shown.name != 0 && record.drawnFrame < frame && record.wantedFrame < frame &&
+                (!oldest || record.drawnFrame < oldest->drawnFrame))
+                oldest = &record;
+        }
+        const std::optional<std::uint64_t> oldestPage = atlas.OldestPageFrame();
+        if (oldest && (!oldestPage || oldest->drawnFrame <= *oldestPage)) {
+            total -= oldest->shown.bytes;
+            FreeCopy(oldest->shown);
+            if (!IsUnderWay(oldest->state)) oldest->state = Residency::Evicted;
+        } else if (atlas.FreeOldestPage(frame)) {
+            total = CardBytes();
+        } else {
+            return;
+        }
     }
 }
 

@@ -102,6 +102,7 @@ void BillPanel::UpdateUI() {
     SetDynamicText(statusText, isPaid ? T("Paid!") : canPay ? T("Ready to pay") : T("Not enough money!"));
     statusText->SetColor(isPaid ? paidColor : canPay ? canAffordColor : cantAffordColor);
     payButton->SetInteractable(canPay);
+    SetActive(howToGoOn, !isPaid && !canPay);
 }
 
 void BillPanel::Warn(const std::string& message) {

@@ -14,6 +14,8 @@ public:
     Ref<GameObject> panelRoot;
     Ref<Text> billAmountText, currentMoneyText, statusText, payButtonText;
     Ref<Button> payButton, closeButton;
+    /// While the bill cannot be paid, how to go on: play the day again.
+    Ref<GameObject> howToGoOn;
     Color canAffordColor{0.2f, 0.8f, 0.2f};
     Color cantAffordColor{0.9f, 0.3f, 0.3f};
     Color paidColor{0.4f, 0.7f, 1};

@@ -4,7 +4,6 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
-#include "restaurant/day/progression/progression_manager.h"
 #include "restaurant/kitchen/kitchen_manager.h"
 #include "restaurant/kitchen/records/ingredient_data.h"
 #include "restaurant/kitchen/stock/stock_manager.h"
@@ -12,11 +11,9 @@
 namespace game {
 namespace {
 
-/// What is cooked to order, locked or out of season always stands at 0, and is nothing to warn of.
-bool CanBeRestocked(const IngredientData& ingredient) {
-    const auto* progression = ProgressionManager::Instance();
-    return ingredient.canBePurchased && ingredient.IsAvailableInCurrentSeason() &&
-           (!progression || progression->IsIngredientUnlocked(&ingredient));
+/// What is grilled or fried to order cannot be bought and starts every game at nothing: it is always "low".
+bool IsMadeToOrder(const IngredientData& ingredient) {
+    return !ingredient.canBePurchased && ingredient.startingStock == 0;
 }
 
 }  // namespace
@@ -32,7 +29,7 @@ void LowStockList::UpdateLowStockUI() {
     std::vector<const IngredientData*> low;
     if (stock && kitchen && lowStockItemTemplate) {
         low = Filter(kitchen->allIngredients, [&](const IngredientData* item) {
-            return CanBeRestocked(*item) && stock->GetStock(item) < lowStockThreshold;
+            return item && !IsMadeToOrder(*item) && stock->GetStock(item) < lowStockThreshold;
         });
     }
     Object().SetActive(!low.empty());

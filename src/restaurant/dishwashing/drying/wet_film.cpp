@@ -17,7 +17,7 @@ Color Wetted(Color dry, const WetFilmStyle& style) {
 }  // namespace
 
 WetFilm::WetFilm(const Sprite& dish, const WetFilmStyle& style) {
-    // As fine as the baked picture, so that neither the film's edge nor the wiped paths show steps in the close-up.
+    // As fine as the baked texture, so that neither the film's edge nor the wiped paths show steps in the close-up.
     const Bitmap source = dish.texture->FullResolution();
     const float scale = static_cast<float>(source.Width()) / static_cast<float>(dish.texture->Width());
     const glm::ivec2 corner(glm::round(dish.rect.min * scale));

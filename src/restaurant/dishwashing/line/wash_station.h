@@ -22,7 +22,7 @@ public:
     int DishCount() const;
     int FreeSlots() const { return maxSlots - DishCount(); }
     bool HasDish() const { return DishCount() > 0; }
-    bool IsFull() const { return FreeSlots() <= 0; }
+    virtual bool IsFull() const { return FreeSlots() <= 0; }
     bool Holds(const IDishwashable& dish) const { return SlotOf(dish) >= 0; }
     /// In slot order, without the empty slots.
     std::vector<IDishwashable*> GetCurrentDishesSnapshot() const;

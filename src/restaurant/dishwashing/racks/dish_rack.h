@@ -22,6 +22,8 @@ public:
     Ref<AudioSource> audioSource;  ///< Its own unless set.
 
     SpritePtr GetStationSprite(PlateTier tier) const;
+    /// No slot is free; before it starts it has no slots.
+    bool IsFull() const override { return FindFirstEmptySlot() < 0; }
 
 protected:
     enum class Arrival { Slide, AtOnce };

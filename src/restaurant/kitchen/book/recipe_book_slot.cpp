@@ -66,7 +66,7 @@ void RecipeBookSlot::Show(const SushiRecipeData& recipe, bool unlocked, const Re
     linkedRecipe = unlocked ? &recipe : nullptr;
 }
 
-void RecipeBookSlot::ListPictures(const SushiRecipeData& recipe, const RecipeBookStyle& style,
+void RecipeBookSlot::ListTextures(const SushiRecipeData& recipe, const RecipeBookStyle& style,
                                   std::vector<TexturePtr>& textures) {
     const auto add = [&textures](const SpritePtr& sprite) {
         if (sprite) textures.push_back(sprite->texture);

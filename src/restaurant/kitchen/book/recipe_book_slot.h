@@ -37,8 +37,8 @@ struct RecipeBookSlot {
 
     /// A locked recipe shows as a silhouette, with the day on which it is learned.
     void Show(const SushiRecipeData& recipe, bool unlocked, const RecipeBookStyle& style);
-    /// Adds the textures of the pictures that `Show` shows for the recipe.
-    static void ListPictures(const SushiRecipeData& recipe, const RecipeBookStyle& style,
+    /// Adds the textures that `Show` shows for the recipe.
+    static void ListTextures(const SushiRecipeData& recipe, const RecipeBookStyle& style,
                              std::vector<TexturePtr>& textures);
 };
 

@@ -126,11 +126,11 @@ void RecipeBookUI::NameUpcomingPages() {
     const int first = isOpen ? (currentPage + 1) * perSpread : 0;
     std::vector<TexturePtr> textures;
     for (int entry = first; entry < first + perSpread && HasIndex(opensAt, entry); ++entry) {
-        RecipeBookSlot::ListPictures(*opensAt[entry], style, textures);
+        RecipeBookSlot::ListTextures(*opensAt[entry], style, textures);
     }
     // Then every other page, which a tab or a few turns may show.
     for (const SushiRecipeData* recipe : RecipesFor(std::nullopt))
-        RecipeBookSlot::ListPictures(*recipe, style, textures);
+        RecipeBookSlot::ListTextures(*recipe, style, textures);
     upcoming->Set(std::move(textures));
 }
 

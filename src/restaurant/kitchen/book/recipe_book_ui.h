@@ -30,7 +30,7 @@ public:
     Ref<SFXHelper> sfxHelper;
     Clip closeSound = nullptr;
     Clip turnPageSound = nullptr;
-    /// Names the pictures of the page that the next turn shows, or of the first while the book is shut, then those of
+    /// Names the textures of the page that the next turn shows, or of the first while the book is shut, then those of
     /// every other page.
     Ref<ReadAhead> upcoming;
 

@@ -49,12 +49,19 @@ void SushiAssembler::TryAssemble() {
     StartRoutine(AssembleRoutine(recipe));
 }
 
+/// Only among the recipes already learned: the P key comes here without the lit button's check.
 const SushiRecipeData* SushiAssembler::FindRecipe() const {
-    if (const auto* progression = ProgressionManager::Instance()) {
-        if (const auto* recipe = FindMatchingRecipe(progression->allRecipes, targetPlate->Slots())) return recipe;
+    const auto* progression = ProgressionManager::Instance();
+    const auto learned = [progression](const std::vector<const SushiRecipeData*>& recipes) {
+        if (!progression) return recipes;
+        return Filter(recipes, [progression](const auto* recipe) { return progression->IsRecipeUnlocked(recipe); });
+    };
+    if (progression) {
+        if (const auto* recipe = FindMatchingRecipe(learned(progression->allRecipes), targetPlate->Slots()))
+            return recipe;
     }
     const auto* kitchen = KitchenManager::Instance();
-    return kitchen ? FindMatchingRecipe(kitchen->allRecipes, targetPlate->Slots()) : nullptr;
+    return kitchen ? FindMatchingRecipe(learned(kitchen->allRecipes), targetPlate->Slots()) : nullptr;
 }
 
 bool SushiAssembler::IsLaidInOrder(const SushiRecipeData& recipe) const {

@@ -329,10 +329,7 @@ void StockManager::LoadStockData(const IngredientCounts& data) {
 }
 
 void StockManager::LoadPlateStockData(const PlateCounts& data) {
-    for (const auto& [tier, count] : data) {
-        // A damaged save may name a tier that no plate has.
-        if (!EnumName(tier).empty()) SetPlateStock(tier, count);
-    }
+    for (const auto& [tier, count] : data) SetPlateStock(tier, count);
 }
 
 void StockManager::ResetAllStocks() {
@@ -345,6 +342,7 @@ void StockManager::ResetAllStocks() {
 
 void StockManager::ResetAllStocksForNewGame() {
     herbStockData.Clear();
+    plateStockData.Clear();
     ResetAllStocks();
     StockCupsAndHerbs();
 }

@@ -19,13 +19,6 @@ void Spotlight::RemoveHighlight(GameObject& marker) {
     marker.Destroy();
 }
 
-void Spotlight::Unmark(const GameObject& target) {
-    for (GameObject* marker :
-         Filter(activeHighlights, [&target](const GameObject* one) { return one && one->Parent() == &target; })) {
-        RemoveHighlight(*marker);
-    }
-}
-
 void Spotlight::ClearHighlight() {
     for (GameObject* marker : std::exchange(activeHighlights, {})) Destroy(marker);
     markedTargets.clear();

@@ -11,8 +11,6 @@ public:
     GameObject& Mark(GameObject& target, const Template& marker);
     /// The target stays usable: it may be needed again, as when a plate is picked up and put back.
     void RemoveHighlight(GameObject& marker);
-    /// Every marker over this target.
-    void Unmark(const GameObject& target);
     bool IsLive(const GameObject& marker) const { return Contains(activeHighlights, &marker); }
     void ClearHighlight();
     std::vector<GameObject*> GlowingTargets() const;

@@ -19,6 +19,9 @@ constexpr int ABOVE_THE_CITY = 10;
 const Vec2 WHOLE_CITY{3000, 1200};
 constexpr float TASK_HEADER_HEIGHT = 96;
 constexpr float TASK_HEIGHT = 72;
+/// There is no debt: a day whose bill is out of reach is played again, with what it earned kept.
+constexpr const char* HOW_TO_GO_ON =
+    "Play the day again to earn more: pause, choose Save and Quit, then Continue. You keep your money.";
 
 void AddBillPaper(BillPanel& bill, const RectTransform& window) {
     Image& paper = kit::AddImage(window, "Paper", Art("day/bill_paper"), kit::Center({648, 660}));
@@ -28,8 +31,11 @@ void AddBillPaper(BillPanel& bill, const RectTransform& window) {
     bill.billAmountText = kit::AddValue(paper, "Amount", "", kit::TopBand(90, 184, 48), {.size = 46});
     bill.currentMoneyText =
         kit::AddValue(paper, "Balance", "", kit::TopBand(60, 280, 48), {.size = 32, .color = palette::MUTED});
-    bill.statusText = kit::AddValue(paper, "Status", "", kit::TopBand(70, 394, 48), kit::HEADING);
-    bill.payButton = kit::AddValueButton(paper, "Pay", "", kit::Bottom({340, 92}, {-4, 82}));
+    bill.statusText = kit::AddValue(paper, "Status", "", kit::TopBand(56, 346, 48), kit::HEADING);
+    Label& howToGoOn = kit::AddLabel(paper, "HowToGoOn", HOW_TO_GO_ON, kit::TopBand(116, 398, 56), {.size = 26});
+    howToGoOn.ShrinkToFit(20);
+    bill.howToGoOn = howToGoOn.Object();
+    bill.payButton = kit::AddValueButton(paper, "Pay", "", kit::Bottom({340, 92}, {-4, 62}));
     bill.payButtonText = kit::CaptionOf(*bill.payButton);
     bill.canAffordColor = palette::GOOD;
     bill.cantAffordColor = palette::BAD;

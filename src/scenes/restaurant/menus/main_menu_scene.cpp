@@ -1,6 +1,7 @@
 #include "scenes/restaurant/menus/main_menu_scene.h"
 
 #include "common/core/boot/level_manager.h"
+#include "common/core/widgets/player_notice.h"
 #include "common/frontend/config/configurator.h"
 #include "common/frontend/localization/logo_localizer.h"
 #include "engine/graphics/camera.h"
@@ -27,6 +28,8 @@ constexpr float BELT_LENGTH = 36;
 constexpr float BELT_SPEED = 1.4f;
 constexpr int BELT_ORDER = 2;
 constexpr int PLATES_ON_THE_BELT = 9;
+/// Above the menu and its pages.
+constexpr int NOTICE_ORDER = 50;
 
 void Breathe(GameObject& object, float height, float seconds) {
     TweenLocalY(object, object.LocalPosition().y + height, seconds)
@@ -159,6 +162,7 @@ void BuildMainMenuScene() {
     boot.settings = AddSettingsPage(menu, Menu::MAIN);
     boot.settings->LogoLocalizers = {logo};
     AddLoadingPage(menu);
+    AddPlayerNotice<PlayerNotice>(kit::AddCanvas("SaveNoticeCanvas", NOTICE_ORDER));
 }
 
 }  // namespace game

@@ -46,14 +46,17 @@ void BuildMachineSteps(const City& city) {
         kit::AddIconButton(steps, "NextMachine", kit::Icon("arrow_right"), kit::Bottom({84, 84}, {52, 20}));
     city.AddController<MachineAutoSnapController>("MachineAutoSnapController").snapElement = steps;
 
-    // Between the day and the balance. It names the Market, since on the first day the truck comes empty.
-    Image& hint = kit::AddPanel(steps, "Hint", kit::Top({1240, 92}, {-70, -12}), kit::PanelStyle::Tooltip);
+    // Between the day and the balance. It names the Market, since on the first day the truck comes empty, and the
+    // Collect that brings the sales home, since nothing else would.
+    Image& hint = kit::AddPanel(steps, "Hint", kit::Top({1240, 124}, {-70, -12}), kit::PanelStyle::Tooltip);
     hint.raycastTarget = false;
     kit::AddLabel(hint, "Machines",
                   "Click a machine to rent or tend it. Buy goods at the Market, then drag them from the truck into its "
                   "slots.",
                   kit::TopBand(32, 12), kit::SMALL);
-    kit::AddLabel(hint, "Keys", "Right-click goods to set their price. Z and X drive the truck.", kit::TopBand(32, 44),
+    kit::AddLabel(hint, "Takings", "Sales wait in each machine until you click it and press Collect.",
+                  kit::TopBand(32, 44), kit::SMALL);
+    kit::AddLabel(hint, "Keys", "Right-click goods to set their price. Z and X drive the truck.", kit::TopBand(32, 76),
                   {.size = 22, .color = palette::MUTED});
 }
 

@@ -14,6 +14,7 @@
 #include "vending/machines/machine_model.h"
 #include "vending/machines/ownership/machine_ownership_model.h"
 #include "vending/machines/upgrades/machine_upgrade_model.h"
+#include "vending/ui/takings_sign.h"
 
 namespace game::vending {
 namespace {
@@ -41,6 +42,12 @@ constexpr Vec2 FIRST_STICKER{-2.3f, -4.75f};
 constexpr float STICKER_PITCH = 1.15f;
 constexpr float STICKER_SCALE = 0.4f;
 constexpr float BUYER_SPOTS[] = {-3.2f, -1.2f, 1.4f, 3.4f};
+/// Over the crown of every make, where the buyers and the goods leave it in sight.
+constexpr Vec2 TAKINGS_PLACE{0, 4.6f};
+constexpr Vec2 TAKINGS_SIZE{3.9f, 1.15f};
+constexpr Vec2 TAKINGS_COIN{-1.4f, 0.04f};
+constexpr float TAKINGS_COIN_SCALE = 0.78f;
+constexpr Vec2 TAKINGS_AMOUNT{0.38f, 0};
 
 SlotModel& AddSlot(GameObject& layout, std::string name, Vec2 position) {
     GameObject& object = layout.AddChild(std::move(name), {position, 0});
@@ -142,6 +149,21 @@ MachineUpgradeModel& AddUpgrades(GameObject& machine, GameObject& body) {
     return upgrades;
 }
 
+void AddTakingsSign(VendingMachineModel& machine) {
+    auto& takings = machine.Object().AddComponent<TakingsSign>();
+    takings.machine = machine;
+    SpriteRenderer& pill =
+        AddSprite(machine.Object(), "Takings", Art("ui/panel_pill"), TAKINGS_PLACE, plan::TAKINGS_ORDER);
+    pill.size = TAKINGS_SIZE;
+    takings.sign = pill.Object();
+    AddSprite(pill.Object(), "Coin", kit::Icon("dollar"), TAKINGS_COIN, plan::TAKINGS_ORDER + 1)
+        .Object()
+        .SetLocalScale(TAKINGS_COIN_SCALE);
+    takings.amountText =
+        AddWorldText(pill.Object(), "Amount", "", TAKINGS_AMOUNT, 36, palette::PLUM, plan::TAKINGS_ORDER + 1);
+    takings.amountText->pixelsPerUnit = plan::PIXELS_PER_UNIT;
+}
+
 }  // namespace
 
 VendingMachineModel& AddMachine(GameObject& district, const std::string& guid, float x, const ConditionSettings& wear) {
@@ -157,6 +179,7 @@ VendingMachineModel& AddMachine(GameObject& district, const std::string& guid, f
     machine.conditionModel = AddConditions(object, body, wear);
     machine.upgradeModel = AddUpgrades(object, body);
     machine.storageModel = object.AddComponent<MachineStorageModel>();
+    AddTakingsSign(machine);
     for (const float spot : BUYER_SPOTS) {
         machine.buyerEntryPoint.emplace_back(object.AddChild("BuyerSpot", {spot, plan::BUYER_Y - centerY, 0}));
     }

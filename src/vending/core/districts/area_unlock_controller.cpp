@@ -24,11 +24,12 @@ void AreaUnlockController::OnUnlockArea() {
     if (!currentArea) return;
     AreaController& areas = *AreaController::Instance();
     const AreaDataSO& data = *areas.GetDataByType(currentArea->areaType);
+    // The street opens at once, and the news of the price goes where its machines leave room.
     if (areas.IsFreeToUnlock(data)) {
         areas.MarkFreeUnlockUsed(data.areaType);
         MapController::Instance()->OnFirstAreaSelected();
-        ShowGoodNews("Free Unlock!");
-    } else if (!TryPay(data.areaUnlockData.unlockPrice)) {
+        ShowGoodNewsOverTheRoad("Free Unlock!");
+    } else if (!TryPay(data.areaUnlockData.unlockPrice, true)) {
         return;
     }
     areas.AddUnlockArea(*currentArea);

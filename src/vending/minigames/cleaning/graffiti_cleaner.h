@@ -9,7 +9,7 @@ namespace game::vending {
 class GraffitiCleaner : public Component {
 public:
     Ref<SpriteRenderer> graffitiRenderer;
-    float brushRadius = 20;                                   ///< Pixels of the picture.
+    float brushRadius = 20;                                   ///< Pixels of the graffiti's texture.
     float cleanThreshold = 0.75f;                             ///< The share of the paint that has to go.
     std::vector<float> eraseThresholds{0.7f, 0.4f, 0.2f, 0};  ///< The steps of opacity, highest first.
     Event<> OnCleanComplete;

@@ -14,6 +14,7 @@ public:
     Ref<MachineInfoPanel> machineInfoPanel;
 
     bool IsPanelOpen() const { return targetMachine != nullptr; }
+    bool IsShowing(const MachineBaseModel& machine) const { return targetMachine == &machine; }
     /// Closes it when it already shows this machine.
     void OnOpen(MachineBaseModel& machine);
     void OnClose();

@@ -10,10 +10,11 @@
 namespace game::vending {
 namespace {
 
+/// A line breaks only between the names, so that none of them is read as two.
 template <class List, class NameOf>
 std::string ListNames(const List& entries, NameOf nameOf) {
     std::vector<std::string> names;
-    for (const auto& entry : entries) names.push_back(nameOf(entry));
+    for (const auto& entry : entries) names.push_back(ReplaceAll(nameOf(entry), " ", "\u00A0"));
     return Join(names, ", ");
 }
 

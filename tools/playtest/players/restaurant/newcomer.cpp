@@ -1,5 +1,6 @@
 #include "players/restaurant/newcomer.h"
 
+#include "engine/ui/button.h"
 #include "players/restaurant/evening.h"
 #include "players/restaurant/extras.h"
 #include "players/restaurant/getting_around.h"
@@ -9,6 +10,8 @@
 #include "restaurant/areas/curtain_controller.h"
 #include "restaurant/areas/sushi_area_controller.h"
 #include "restaurant/customers/customer.h"
+#include "restaurant/day/bills/bill_manager.h"
+#include "restaurant/day/bills/bill_panel.h"
 #include "restaurant/dishwashing/basins/rinse_station.h"
 #include "restaurant/dishwashing/basins/soaking_station.h"
 #include "restaurant/dishwashing/dirty_cup_stack.h"
@@ -21,6 +24,7 @@
 #include "restaurant/stations/condiments/soy_sauce_bowl.h"
 #include "restaurant/stations/condiments/wasabi_bowl.h"
 #include "restaurant/tutorial/tutorial_manager.h"
+#include "restaurant/tutorial/tutorial_panel.h"
 
 namespace playtest {
 namespace {
@@ -28,7 +32,6 @@ namespace {
 using namespace game;
 
 constexpr float A_MOMENT = 0.25f;
-constexpr float READING_TIME = 1;
 
 const TutorialManager& Tutorial() {
     return *TutorialManager::Instance();
@@ -49,11 +52,13 @@ void BringIntoView(Driver& driver, const GameObject& object) {
     if (const auto parts = object.GetComponents<Component>(); !parts.empty()) PanTo(driver, *parts.front());
 }
 
+/// "Look around, all the way left and all the way right".
 void LookAround(Driver& driver) {
     const CameraDragController& camera = *CameraDragController::Instance();
-    const bool toTheRight = camera.IsAtLeftEdge();
-    for (int turn = 0; turn < 20 && !(toTheRight ? camera.IsAtRightEdge() : camera.IsAtLeftEdge()); ++turn)
-        driver.Hold(toTheRight ? Key::D : Key::A, A_MOMENT);
+    for (const bool toTheRight : {false, true}) {
+        for (int turn = 0; turn < 20 && !(toTheRight ? camera.IsAtRightEdge() : camera.IsAtLeftEdge()); ++turn)
+            driver.Hold(toTheRight ? Key::D : Key::A, A_MOMENT);
+    }
 }
 
 Target BeltBeside(const GameObject& dish) {
@@ -68,59 +73,97 @@ bool Newcomer::WasShown(const GameObject& object) const {
 
 void Newcomer::Press(GameObject& object) {
     if (!WasShown(object)) throw PlayError(Format("a newcomer would not know to press {0}", object.Name()));
+    driver.Wait(THINKING_TIME);
     BringIntoView(driver, object);
     driver.Click(object);
 }
 
 void Newcomer::DragOnto(GameObject& object, const Target& place) {
+    driver.Wait(THINKING_TIME);
     BringIntoView(driver, object);
     driver.Drag(object, place);
 }
 
 bool Newcomer::Move() {
     const TutorialManager* tutorial = TutorialManager::Instance();
-    if (!tutorial || IsEvening()) return false;
+    if (!tutorial) return false;
     if (CurtainController::Instance()->IsTransitioning()) return driver.Wait(A_MOMENT), true;
 
     const std::vector<GameObject*> glowing = Filter(tutorial->GlowingTargets(), std::mem_fn(&GameObject::IsActive));
-    if (tutorial->IsBlocking() && tutorial->IsActive()) lastText = tutorial->ActiveStep()->description;
     for (const GameObject* object : glowing) shown.insert(object->Name());
     bool moved = false;
-    if (tutorial->IsBlocking()) {
-        // A text that asks for something is answered by doing it.
-        const bool asks = tutorial->ActiveCompletionType() != TutorialCompletion::Acknowledge;
-        if (asks && !glowing.empty() && !tutorial->IsWaitingForAction()) {
-            driver.Wait(READING_TIME);
-            const TutorialStepData* step = tutorial->ActiveStep();
-            moved = Do(Filter(tutorial->GlowingTargets(), std::mem_fn(&GameObject::IsActive)));
-            if (moved && tutorial->IsBlocking() && tutorial->ActiveStep() == step)
-                throw PlayError(Format("lesson {0} asks for it, but its text stays up", step->stepID));
-        }
-        moved = moved || Read();
+    if (tutorial->IsBlocking() && tutorial->IsActive()) {
+        moved = Answer(*tutorial->ActiveStep(), glowing);
+    } else if (tutorial->IsBlocking()) {
+        driver.Click("TutorialOK");
+        moved = true;
+    } else if (IsEvening()) {
+        moved = PayTheBill();
     } else {
-        moved = tutorial->IsWaitingForAction() ? Do(glowing) : (TakeTheWaySaid() || Wash());
+        moved = tutorial->IsWaitingForAction() ? Do(glowing) : (TakeTheWaySaid(false) || Wash());
     }
     if (moved) driver.Wait(A_MOMENT);
     return moved;
 }
 
-/// An arrow that pulses is followed only where the last text said to go.
-bool Newcomer::TakeTheWaySaid() {
+void Newcomer::ReadToTheEnd(const TutorialStepData& step) {
+    read = &step;
+    lastText = step.description;
+    const auto words =
+        std::ranges::count_if(Split(step.description, ' '), [](const std::string& word) { return !word.empty(); });
+    const TutorialPanel& panel = *Tutorial().tutorialPanel;
+    // It is read as it is typed, but reading is the slower.
+    const float typing = panel.animDuration + panel.typewriterSpeed * static_cast<float>(step.description.size());
+    driver.Wait(std::max(typing, static_cast<float>(words) * 60 / WORDS_A_MINUTE));
+}
+
+/// A text that asks for something is answered by doing it, and one that sends the player somewhere by going there,
+/// with the text still up. Any other is answered by its OK.
+bool Newcomer::Answer(const TutorialStepData& step, const std::vector<GameObject*>& glowing) {
+    const TutorialManager& tutorial = Tutorial();
+    if (read != &step) ReadToTheEnd(step);
+    const bool wasUnderWay = tutorial.IsWaitingForAction();
+    const bool asks = tutorial.ActiveCompletionType() != TutorialCompletion::Acknowledge;
+    const bool did =
+        asks ? Do(Filter(tutorial.GlowingTargets(), std::mem_fn(&GameObject::IsActive))) : TakeTheWaySaid(true);
+    if (did && !wasUnderWay && tutorial.IsBlocking() && tutorial.ActiveStep() == &step &&
+        !tutorial.IsWaitingForAction()) {
+        throw PlayError(Format("lesson {0} asks for what was done, but its text took no notice", step.stepID));
+    }
+    if (did || (asks && (wasUnderWay || glowing.empty()))) return did;
+    driver.Click("TutorialOK");
+    return true;
+}
+
+/// "Pay the bill at home": the summary's OK, the map, the house and its Pay, and no more.
+bool Newcomer::PayTheBill() {
+    const BillManager& bills = *BillManager::Instance();
+    const BillPanel& bill = *BillPanel::Instance();
+    if (bills.IsBillPaid() || (bill.IsOpen() && !bill.payButton->IsInteractable())) return false;
+    driver.Wait(THINKING_TIME);
+    DoEveningErrand(driver);
+    return true;
+}
+
+/// An arrow is followed only where the last text said to go.
+bool Newcomer::TakeTheWaySaid(bool isTextUp) {
     static const std::pair<SushiAreaType, std::string_view> NAMES[] = {{SushiAreaType::Kitchen, "[kitchen]"},
                                                                        {SushiAreaType::Order, "[counter]"},
                                                                        {SushiAreaType::Dish, "[washing up]"}};
-    auto* way = FindFirstWhere<AreaNavigationButtonUI>([this](const AreaNavigationButtonUI& one) {
+    auto* way = FindFirstWhere<AreaNavigationButtonUI>([this, isTextUp](const AreaNavigationButtonUI& one) {
         const auto named = std::ranges::find(NAMES, one.targetArea, &std::pair<SushiAreaType, std::string_view>::first);
-        return one.IsPulsing() && one.IsVisible() && named != std::end(NAMES) &&
+        return (isTextUp || one.IsPulsing()) && one.IsVisible() && named != std::end(NAMES) &&
                lastText.find(named->second) != std::string::npos;
     });
-    if (way) driver.Click(*way);
-    return way != nullptr;
-}
-
-bool Newcomer::Read() {
-    driver.Wait(READING_TIME);
-    if (Tutorial().IsBlocking()) driver.Click("TutorialOK");
+    if (!way) return false;
+    driver.Wait(THINKING_TIME);
+    const SushiAreaType from = CurrentSushiArea();
+    const SushiAreaType to = way->targetArea;
+    driver.Click(*way);
+    if (!Await(
+            driver, [from] { return CurrentSushiArea() != from; }, 2))
+        throw PlayError(Format("the arrow to {0} took no notice", to));
+    WaitForCurtain(driver);
     return true;
 }
 
@@ -204,6 +247,11 @@ bool Newcomer::Cook(const std::vector<GameObject*>& glowing) {
 bool Newcomer::ClearSeat(const std::vector<GameObject*>& glowing) {
     constexpr float REACH = 1.5f;
     constexpr int MOST_STROKES = 12;
+    if (GameObject* money = Named(glowing, "MoneyDrop")) {
+        // "Click the money..."
+        Press(*money);
+        return true;
+    }
     if (GameObject* cloth = Named(glowing, "TableCloth")) {
         // "...wipe across each stain with the cloth."
         driver.Press(*cloth);

@@ -3,14 +3,20 @@
 #include <set>
 
 #include "driver/driver.h"
+#include "restaurant/tutorial/tutorial_step_data.h"
 
 namespace playtest {
 
-/// Plays the first day as someone who has never seen the game: it does what the tutorial's text says, and presses
-/// only what glows, OK, and an arrow that pulses towards where the last text said to go. A drag either starts on
-/// something that glows or ends on it. Once the lessons are over it goes on with what they showed it, and nothing else.
+/// Plays the first day as someone who has never seen the game, at a person's pace: it reads each text to its end,
+/// then does what it says with the text still up, and presses only what glows, OK, and the arrow towards where the text
+/// says to go. A drag either starts on something that glows or ends on it. Once the lessons are over it goes on with
+/// what they showed it, and nothing else; in the evening it pays the bill, as the lesson on the map says.
 class Newcomer {
 public:
+    static constexpr float WORDS_A_MINUTE = 200;
+    /// Between one thing and the next: to find it, and to reach for it.
+    static constexpr float THINKING_TIME = 1;
+
     explicit Newcomer(Driver& driver) : driver(driver) {}
 
     /// One thing, or false when there is nothing that it knows to do just now.
@@ -19,12 +25,15 @@ public:
     bool WasShown(const GameObject& object) const;
 
 private:
-    bool Read();
+    void ReadToTheEnd(const game::TutorialStepData& step);
+    bool Answer(const game::TutorialStepData& step, const std::vector<GameObject*>& glowing);
+    bool PayTheBill();
     bool Do(const std::vector<GameObject*>& glowing);
     bool ServeExtra(const std::vector<GameObject*>& glowing);
     bool Cook(const std::vector<GameObject*>& glowing);
     bool ClearSeat(const std::vector<GameObject*>& glowing);
-    bool TakeTheWaySaid();
+    /// The arrow to where the last text said to go: one that pulses, or any while the text is up.
+    bool TakeTheWaySaid(bool isTextUp);
     bool Wash();
     void Press(GameObject& object);
     void DragOnto(GameObject& object, const Target& place);
@@ -32,6 +41,7 @@ private:
     Driver& driver;
     std::set<std::string> shown;
     std::string lastText;  ///< In English.
+    const game::TutorialStepData* read = nullptr;
 };
 
 }  // namespace playtest

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace game {
+
+/// Where another running copy of the game holds the data folder, loads in place of the game a screen that says so, with
+/// a button to quit, and yields true. Nothing is written to the folder then.
+bool ShowFolderInUse();
+
+}  // namespace game

@@ -1,0 +1,125 @@
+#include "engine/graphics/opengl/rasterizer.h"
+#include "engine/graphics/screen.h"
+#include "engine/graphics/screenshot.h"
+#include "support/engine_test.h"
+
+namespace engine::opengl {
+namespace {
+
+using namespace std::chrono_literals;
+
+Quad Corners(const Rect& box) {
+    const auto at = [&](Vec2 share) { return Vertex{box.min + box.Size() * share, share, {255, 255, 255, 255}}; };
+    return {at({0, 0}), at({1, 0}), at({1, 1}), at({0, 1})};
+}
+
+/// Draws lists as a window of the frame's size does, in the screenshots' context, with baked textures of its own.
+class Residency : public EngineTest {
+protected:
+    /// One colour, opaque, in a file of that size.
+    TexturePtr Baked(glm::ivec2 file, glm::ivec2 nominal, std::uint8_t shade = 0) {
+        const std::string path = dataFolder.Path() + "/" + std::to_string(files++) + ".png";
+        EXPECT_TRUE(Bitmap(file.x, file.y, {shade, 90, 200, 255}).SavePng(path));
+        return std::make_shared<Texture>(path, nominal.x, nominal.y);
+    }
+
+    Bitmap Draw(const DrawList& list) { return window.DrawToBitmap(list, WIDTH, HEIGHT); }
+
+    static constexpr int WIDTH = 1920;
+    static constexpr int HEIGHT = 1080;
+
+    static bool InContext() {
+        UseScreenshotContext();
+        return true;
+    }
+
+    int files = 0;
+    bool isInContext = InContext();
+    Rasterizer window{TextureCache::Frames::Timely};
+};
+
+/// A frame asks only for what it shows. Four backdrops that fill the frame under an opaque panel that fills it too are
+/// hidden once the panel is on the graphics card; what was read of them before is let go, and reading ahead goes on.
+TEST_F(Residency, BackdropsHiddenUnderAnOpaquePanelLeaveNothingWaitingAndReadingAheadGoesOn) {
+    DrawList list;
+    for (int i = 0; i < 4; ++i) {
+        list.AddQuad(Baked({2560, 1440}, {1920, 1080}, static_cast<std::uint8_t>(i * 60)), Corners(Screen::FRAME));
+    }
+    list.AddQuad(Baked({16, 9}, {1920, 1080}), Corners({{-10, -10}, {1930, 1090}}));
+    const TexturePtr next = Baked({256, 256}, {256, 256});
+    const std::vector<TexturePtr> ahead{next};
+    for (int frame = 0; frame < 50; ++frame) {
+        Draw(list);
+        std::this_thread::sleep_for(2ms);
+    }
+    EXPECT_EQ(window.Textures().PendingBytes(), 0u);
+    for (const DrawBatch& batch : list.Batches()) {
+        EXPECT_THAT(window.Textures().StateOf(batch.texture),
+                    testing::AnyOf(TextureCache::Residency::Evicted, TextureCache::Residency::OnCard))
+            << "nothing under way";
+    }
+    for (int frame = 0; frame < 300 && !window.Textures().Holds(next); ++frame) {
+        window.LoadAhead(ahead);
+        Draw(list);
+        std::this_thread::sleep_for(2ms);
+    }
+    EXPECT_TRUE(window.Textures().Holds(next)) << "read ahead";
+    EXPECT_EQ(window.MissingTextures(), 0u);
+}
+
+/// However many of its textures have been read meanwhile, with their mipmaps, a window's frame sends no more than its
+/// budget, and those it cannot send yet follow in the next frames.
+TEST_F(Residency, AWindowsFrameNeverSendsMoreThanItsBudget) {
+    DrawList list;
+    for (int i = 0; i < 8; ++i) {
+        const float x = static_cast<float>(i) * 220;
+        list.AddQuad(Baked({1024, 1024}, {1024, 1024}, static_cast<std::uint8_t>(i * 30)),
+                     Corners({{x, 100}, {x + 200, 300}}));
+    }
+    Draw(list);
+    std::this_thread::sleep_for(500ms);  // Long enough for every one to be read.
+    for (int frame = 0; frame < 300 && window.MissingTextures() + (frame == 0) > 0; ++frame) {
+        Draw(list);
+        std::this_thread::sleep_for(2ms);
+    }
+    EXPECT_EQ(window.MissingTextures(), 0u);
+    EXPECT_LE(window.Textures().Sent().mostInAFrame, TextureCache::SEND_BYTES);
+}
+
+/// Whatever it draws from, a texture's own copy with its mipmaps, a shared page, or a copy being sent in bands, the
+/// graphics card holds no more than its budget at the end of any frame, as long as one frame's textures fit in it.
+TEST_F(Residency, TheCardHoldsNoMoreThanItsBudgetWithPagesAndMipmapsCounted) {
+    for (const auto frames : {TextureCache::Frames::Whole, TextureCache::Frames::Timely}) {
+        Rasterizer rasterizer(frames);
+        std::size_t most = 0;
+        std::vector<DrawList> drawn(10);  // Which keep their textures.
+        for (int set = 0; set < 10; ++set) {
+            DrawList& list = drawn[set];
+            // Drawn small, so that their mipmaps are read.
+            for (int i = 0; i < 4; ++i) {
+                const float x = static_cast<float>(i) * 220;
+                list.AddQuad(Baked({1024, 1024}, {1024, 1024}, static_cast<std::uint8_t>(set * 20 + i)),
+                             Corners({{x, 100}, {x + 200, 300}}));
+            }
+            // At its size, from a shared page.
+            list.AddQuad(Baked({64, 64}, {64, 64}, static_cast<std::uint8_t>(set)), Corners({{0, 500}, {64, 564}}));
+            for (int frame = 0; frame < 100; ++frame) {
+                rasterizer.DrawToBitmap(list, WIDTH, HEIGHT);
+                most = std::max(most, rasterizer.Textures().CardBytes());
+                EXPECT_LE(rasterizer.Textures().CardBytes(), rasterizer.Textures().CardBudget()) << "set " << set;
+                if (rasterizer.MissingTextures() == 0 && rasterizer.Textures().PendingBytes() == 0) break;
+                std::this_thread::sleep_for(2ms);
+            }
+        }
+        // The first to be drawn went to make room, and the last are there; what was never asked for is not known.
+        using Residency = TextureCache::Residency;
+        EXPECT_EQ(rasterizer.Textures().StateOf(drawn.front().Batches().front().texture), Residency::Evicted);
+        EXPECT_EQ(rasterizer.Textures().StateOf(drawn.back().Batches().front().texture), Residency::OnCard);
+        EXPECT_EQ(rasterizer.Textures().StateOf(Baked({4, 4}, {4, 4})), std::nullopt);
+        EXPECT_GT(rasterizer.Textures().Atlas().PageCount(), 0u);
+        EXPECT_GT(most, rasterizer.Textures().CardBudget() * 3 / 4) << "the budget was reached";
+    }
+}
+
+}  // namespace
+}  // namespace engine::opengl
