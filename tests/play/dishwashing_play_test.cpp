@@ -54,6 +54,17 @@ protected:
         return cup;
     }
 
+    /// Rinsed, on the rack, and clicked.
+    void OpenInTheDryingView(ServingPlate& plate) {
+        plate.SetSoaked(true);
+        plate.SetScrubbed(true);
+        plate.SetRinsed(true);
+        ASSERT_TRUE(DryingStation::Instance()->TryAddDish(&plate, true));
+        play->Wait(0.5f);
+        play->Click(plate);
+        ASSERT_TRUE(play->WaitUntil([] { return DryingMinigame::Instance()->IsOpen(); }, 2));
+    }
+
     void WashUp(Pass pass) {
         const auto isDirty = [] { return FindFirstWhere<IDishwashable>(&IDishwashable::IsDirtyDish) != nullptr; };
         for (int chores = 0; isDirty(); ++chores) {
@@ -128,13 +139,7 @@ TEST_F(DishwashingPlay, TheDishInTheDryingViewAndWhatLiesBehindItShowNoTooltipBe
     Launch();
     GoTo(SushiAreaType::Dish);
     ServingPlate& plate = DirtyPlate(PlateTier::Red, {});
-    plate.SetSoaked(true);
-    plate.SetScrubbed(true);
-    plate.SetRinsed(true);
-    ASSERT_TRUE(DryingStation::Instance()->TryAddDish(&plate, true));
-    play->Wait(0.5f);
-    play->Click(plate);
-    ASSERT_TRUE(play->WaitUntil([] { return DryingMinigame::Instance()->IsOpen(); }, 2));
+    ASSERT_NO_FATAL_FAILURE(OpenInTheDryingView(plate));
     const Rect dish = plate.GetComponent<SpriteRenderer>()->Bounds();
     play->Press(*DryingClothController::Instance());
     play->Move(Target::InWorld(dish.Center() + Vec2(-dish.Width() / 4, 0)), playtest::Driver::CARRY_TIME);
@@ -223,13 +228,7 @@ TEST_F(DishwashingPlay, TheWaterOnAPlateKeepsItsOutlineDark) {
     Launch();
     GoTo(SushiAreaType::Dish);
     ServingPlate& plate = DirtyPlate(PlateTier::Green, {});
-    plate.SetSoaked(true);
-    plate.SetScrubbed(true);
-    plate.SetRinsed(true);
-    ASSERT_TRUE(DryingStation::Instance()->TryAddDish(&plate, true));
-    play->Wait(0.5f);
-    play->Click(plate);
-    ASSERT_TRUE(play->WaitUntil([] { return DryingMinigame::Instance()->IsOpen(); }, 2));
+    ASSERT_NO_FATAL_FAILURE(OpenInTheDryingView(plate));
 
     const Bitmap& water =
         plate.Object().FindChild("WetOverlay")->GetComponent<SpriteRenderer>()->sprite->texture->Pixels();
