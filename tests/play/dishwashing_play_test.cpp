@@ -2,7 +2,9 @@
 #include "common/core/tooltips/tool_tip_info_pop_up.h"
 #include "common/core/tooltips/tooltip_system.h"
 #include "driver/screen_survey.h"
+#include "engine/graphics/bitmap.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/graphics/texture.h"
 #include "engine/ui/label.h"
 #include "play/restaurant_play.h"
 #include "players/restaurant/seats.h"
@@ -50,6 +52,17 @@ protected:
         auto& cup = *Instantiate(MakeTeaCup, position).GetComponent<TeaCup>();
         cup.ConvertToDirtyCup();
         return cup;
+    }
+
+    /// Rinsed, on the rack, and clicked.
+    void OpenInTheDryingView(ServingPlate& plate) {
+        plate.SetSoaked(true);
+        plate.SetScrubbed(true);
+        plate.SetRinsed(true);
+        ASSERT_TRUE(DryingStation::Instance()->TryAddDish(&plate, true));
+        play->Wait(0.5f);
+        play->Click(plate);
+        ASSERT_TRUE(play->WaitUntil([] { return DryingMinigame::Instance()->IsOpen(); }, 2));
     }
 
     void WashUp(Pass pass) {
@@ -126,13 +139,7 @@ TEST_F(DishwashingPlay, TheDishInTheDryingViewAndWhatLiesBehindItShowNoTooltipBe
     Launch();
     GoTo(SushiAreaType::Dish);
     ServingPlate& plate = DirtyPlate(PlateTier::Red, {});
-    plate.SetSoaked(true);
-    plate.SetScrubbed(true);
-    plate.SetRinsed(true);
-    ASSERT_TRUE(DryingStation::Instance()->TryAddDish(&plate, true));
-    play->Wait(0.5f);
-    play->Click(plate);
-    ASSERT_TRUE(play->WaitUntil([] { return DryingMinigame::Instance()->IsOpen(); }, 2));
+    ASSERT_NO_FATAL_FAILURE(OpenInTheDryingView(plate));
     const Rect dish = plate.GetComponent<SpriteRenderer>()->Bounds();
     play->Press(*DryingClothController::Instance());
     play->Move(Target::InWorld(dish.Center() + Vec2(-dish.Width() / 4, 0)), playtest::Driver::CARRY_TIME);
@@ -208,6 +215,35 @@ TEST_F(DishwashingPlay, APersonRubsEachKindOfDishDryInAMoment) {
         EXPECT_LE(took, AT_MOST) << kind.name;
         ASSERT_TRUE(play->WaitUntil([] { return !DryingStation::Instance()->HasFocusedDish(); }, 3)) << kind.name;
     }
+}
+
+float Luminance(Color color) {
+    return 0.2126f * color.r + 0.7152f * color.g + 0.0722f * color.b;
+}
+
+/// The water lies on the plate and ends where the plate does: over its dark outline it leaves the outline about as dark
+/// as it is dry, so that a half dried plate does not show a pale ring of water round its wet half.
+TEST_F(DishwashingPlay, TheWaterOnAPlateKeepsItsOutlineDark) {
+    constexpr float AT_MOST_LIGHTER = 0.15f;
+    Launch();
+    GoTo(SushiAreaType::Dish);
+    ServingPlate& plate = DirtyPlate(PlateTier::Green, {});
+    ASSERT_NO_FATAL_FAILURE(OpenInTheDryingView(plate));
+
+    const Bitmap& water =
+        plate.Object().FindChild("WetOverlay")->GetComponent<SpriteRenderer>()->sprite->texture->Pixels();
+    const Bitmap dry = plate.GetComponent<SpriteRenderer>()->sprite->texture->FullResolution();
+    ASSERT_EQ(dry.Width(), water.Width());
+    // Down the middle from the top, to the first pixel with water on it, and a little way into the outline there.
+    constexpr int INTO_THE_OUTLINE = 2;
+    const int x = water.Width() / 2;
+    int y = water.Height() - 1;
+    while (y > 0 && water.At(x, y).a == 0) --y;
+    y -= INTO_THE_OUTLINE;
+    const Color outline = ToColor(dry.At(x, y));
+    const Color wet = ToColor(water.At(x, y));
+    const Color seen = Lerp(outline, wet, wet.a);
+    EXPECT_LE(Luminance(seen) - Luminance(outline), AT_MOST_LIGHTER);
 }
 
 TEST_F(DishwashingPlay, AStainedSeatIsOfferedAgainOnceItIsWiped) {

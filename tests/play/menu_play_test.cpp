@@ -159,6 +159,32 @@ TEST_F(MenuPlay, TheMenuTellsOfDamagedFilesAndWhatCameBackInThePlayersLanguage) 
     EXPECT_FALSE(play->Shows("illisible"));
 }
 
+TEST_F(MenuPlay, ASlotDamagedWhileTheGameLoadsGoesOnFromTheDayContinueReadAndIsSavedAgain) {
+    ASSERT_TRUE(
+        WriteFile(DataPath("SaveSlot_0.json"), R"({"saveTimestamp":1741183620,"currentDay":6,"totalMoney":5000})"));
+    Launch(PointerDevice::Mouse, FROM_THE_MENU);
+    play->Click("Continue");
+    play->Expect("Day 6  -  $5000");
+    play->Click("Slot1");
+    ASSERT_TRUE(WriteFile(DataPath("SaveSlot_0.json"), "{"));
+    play->Wait(1);
+    ASSERT_EQ(Scenes::ActiveName(), "Game");
+    EXPECT_EQ(EventDataManager::Instance()->GetCurrentDay(), 6);
+    errors.Clear();
+
+    DayManager::Instance()->StartNewDay();
+    play->Wait(1);
+    EXPECT_FALSE(PauseManager::IsGamePaused());
+    ASSERT_TRUE(SushiSaveManager::ReadSlot(0));
+    EXPECT_EQ(SushiSaveManager::ReadSlot(0)->currentDay, 7);
+    std::vector<std::string> aside;
+    for (const auto& entry : std::filesystem::directory_iterator(DataPath(""))) {
+        if (entry.path().filename().string().starts_with("SaveSlot_0.json.damaged")) aside.push_back(entry.path());
+    }
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(*ReadFile(aside[0]), "{");
+}
+
 TEST_F(MenuPlay, AMorningThatCannotBeSavedStopsOnTheSameNotice) {
     Launch(PointerDevice::Mouse, FROM_THE_MENU);
     StartNewGame();

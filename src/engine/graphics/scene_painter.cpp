@@ -72,9 +72,8 @@ bool ScenePainter::IsOnCard(const DrawList& frame, int width, int height) {
 }
 
 void ScenePainter::Show(const DrawList& frame, int width, int height) {
-    const std::size_t lateBefore = rasterizer.Textures().Sent().late;
     rasterizer.Draw(frame, width, height);
-    if (rasterizer.Textures().Sent().late != lateBefore) ++tally.incompleteFrames;
+    if (rasterizer.MissingTextures() > 0) ++tally.incompleteFrames;
 }
 
 }  // namespace engine

@@ -22,6 +22,8 @@ struct SlotState {
     GameDifficulty currentDifficulty = GameDifficulty::Normal;
     std::vector<int> pendingTutorialIDs;
     bool newGame = false;
+    /// The game that Continue read whole, for the game scene should the file be damaged by then.
+    std::optional<SushiSaveData> pendingGame;
 };
 
 PerRun<SlotState> state;
@@ -205,7 +207,8 @@ bool SushiSaveManager::LoadAndApply(int slotIndex) {
     *state = {.activeSlot = slotIndex,
               .pendingLoadSlot = slotIndex,
               .currentDifficulty = data->GetDifficulty(),
-              .pendingTutorialIDs = data->completedTutorialIDs};
+              .pendingTutorialIDs = data->completedTutorialIDs,
+              .pendingGame = data};
     ApplyGameState(*data);
     Log::Info("[SushiSaveManager] Slot {0} yüklendi — Gün {1}, Para ${2:F0}, Zorluk: {3}", slotIndex, data->currentDay,
               data->totalMoney, data->GetDifficulty());
@@ -215,7 +218,16 @@ bool SushiSaveManager::LoadAndApply(int slotIndex) {
 void SushiSaveManager::ApplyPendingLoad() {
     const int slot = std::exchange(state->pendingLoadSlot, NO_SLOT);
     if (slot == NO_SLOT) return;
-    const std::optional<SushiSaveData> data = ReadValidSlot(slot);
+    const std::optional<SushiSaveData> continued = std::exchange(state->pendingGame, std::nullopt);
+    std::optional<SushiSaveData> data;
+    if (const Result<SushiSaveData> read = ReadGame(SlotFile(slot)); read || !continued || !SlotExists(slot)) {
+        data = ReadValidSlot(slot);
+    } else {
+        // Damaged since Continue read it whole: that game goes on, and is saved in the slot again.
+        Log::Error("[SushiSaveManager] Slot {0} okuma hatasi: {1}", slot, read.Error());
+        MoveSlotAside(slot);
+        data = continued;
+    }
     if (!data) {
         // The game that now begins is not the slot's, and must not be saved over a file that may yet be rescued.
         if (SlotExists(slot)) state->activeSlot = NO_SLOT;
@@ -234,6 +246,7 @@ void SushiSaveManager::PrepareNewGame(int slotIndex) {
     ResetGameState();
     ClearPendingTutorialIDs();
     state->pendingLoadSlot = NO_SLOT;
+    state->pendingGame.reset();
     state->newGame = true;
     Log::Info("[SushiSaveManager] Yeni oyun hazırlandı — Slot {0}, Zorluk: {1}", slotIndex, CurrentDifficulty());
 }

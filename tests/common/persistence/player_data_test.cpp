@@ -189,6 +189,44 @@ TEST_F(PlayerData, WithoutASoundSaveBeforeAStoreWhoseListsDisagreeKeepsWhatPairs
     EXPECT_THAT(TakeDamaged(PLAIN), ElementsAre(stored));
 }
 
+TEST_F(PlayerData, APlainStoreWhoseListsDisagreeGivesWayToAWholeEncryptedOne) {
+    // A quit left the store encrypted, and a plain file that reads in part lies beside it; the save before is older, or
+    // damaged, or gone.
+    const std::string previous = PLAIN + std::string(".previous");
+    const std::string incomplete = R"({"strings":{"keys":["DaySaveData","EarningSaveData"],"values":["7"]}})";
+    for (const char* before : {R"({"strings":{"keys":["DaySaveData"],"values":["5"]}})", "{damaged", ""}) {
+        Restart();
+        std::filesystem::remove_all(DataFolder());
+        LocalPrefs::Data().SetString("DaySaveData", "6");
+        UserPrefs::Save();
+        Restart();
+        ASSERT_TRUE(Exists(ENCRYPTED));
+        Put(PLAIN, incomplete);
+        std::filesystem::remove(DataPath(previous));
+        if (*before) Put(previous, before);
+
+        LocalPrefs& prefs = LocalPrefs::Data();
+        EXPECT_EQ(prefs.GetString("DaySaveData"), "6") << before;
+        EXPECT_TRUE(prefs.LoadedStoredData()) << before;
+        EXPECT_FALSE(prefs.RestoredPrevious() || prefs.ReadInPart()) << before;
+        EXPECT_THAT(prefs.DamagedEntries(), testing::IsEmpty()) << before;
+        EXPECT_THAT(TakeDamaged(PLAIN), ElementsAre(incomplete)) << before;
+        UserPrefs::Save();
+        EXPECT_THAT(Content(PLAIN), HasSubstr(R"("values":["6"])")) << before;
+    }
+
+    // Neither is whole: what pairs of the plain one is kept, and the encrypted one is kept aside, not deleted.
+    Restart();
+    std::string flipped = Content(ENCRYPTED);
+    flipped[3] = static_cast<char>(flipped[3] ^ 0x04);
+    Put(ENCRYPTED, flipped);
+    Put(PLAIN, incomplete);
+    std::filesystem::remove(DataPath(previous));
+    EXPECT_EQ(LocalPrefs::Data().GetString("DaySaveData"), "7");
+    EXPECT_TRUE(LocalPrefs::Data().ReadInPart());
+    EXPECT_THAT(TakeDamaged(ENCRYPTED), ElementsAre(flipped));
+}
+
 TEST_F(PlayerData, KeysAreFoundRenamedAndRemovedByValueInTheOrderAdded) {
     LocalPrefs prefs;
     for (const char* key : {"b", "a", "c"}) prefs.Set(key, 7);

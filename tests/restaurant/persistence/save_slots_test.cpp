@@ -131,10 +131,13 @@ TEST_F(SaveSlots, ASlotThatCannotBeReadIsNeitherLoadedNorSavedOver) {
     PutSlot(R"("completedTutorialIDs":[3,4])");
     ASSERT_TRUE(SushiSaveManager::LoadAndApply(0));
     EXPECT_THAT(SushiSaveManager::PendingTutorialIDs(), ElementsAre(3, 4));
+    // Damaged between the menu and the game scene: kept aside, and the game that Continue read goes on in its slot.
     Put("SaveSlot_0.json", "{damaged meanwhile");
     SushiSaveManager::ApplyPendingLoad();
-    EXPECT_FALSE(SushiSaveManager::SaveCurrentGame());
-    EXPECT_EQ(Content("SaveSlot_0.json"), "{damaged meanwhile");
+    EXPECT_EQ(Ledger().GetCurrentDay(), 12);
+    EXPECT_THAT(TakeDamaged("SaveSlot_0.json"), ElementsAre("{damaged meanwhile"));
+    EXPECT_TRUE(SushiSaveManager::SaveCurrentGame());
+    EXPECT_EQ(SushiSaveManager::ReadSlot(0)->currentDay, 12);
 }
 
 /// The files in the data folder whose names begin so.

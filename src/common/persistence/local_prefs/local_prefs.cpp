@@ -89,10 +89,20 @@ void LocalPrefs::Load(std::string_view fileName, bool encrypt) {
         SetAside(damaged);
         onLoadError.Raise(files.encrypted.Name(), files.plain.Location());
     };
-    const bool plainLoaded = hasPlain && LoadPlainVariant(files.plain, encrypt);
+    bool plainLoaded = hasPlain && LoadPlainVariant(files.plain, encrypt);
     if (hasPlain && !plainLoaded) reportError(files.plain);
+    // A plain variant that reads only in part must not cost an encrypted one that may be whole.
+    if (plainLoaded && hasEncrypted && IsIncomplete()) {
+        if (std::optional<Content> whole = ReadWholeStore(files.encrypted)) {
+            SetAside(files.plain);
+            content = std::move(*whole);
+            plainLoaded = false;
+        } else {
+            SetAside(files.encrypted);
+        }
+    }
     loadedStoredData = plainLoaded;
-    if (hasEncrypted) {
+    if (files.encrypted.Exists()) {
         if (plainLoaded && !encrypt) {
             Succeeded(files.encrypted.Delete());
         } else if (LoadEncryptedVariant(files.encrypted)) {

@@ -51,10 +51,11 @@ void AddDryingView(GameObject& room) {
     view.brushRadius = 1.2f;
     view.completionThreshold = 0.8f;
     view.wetTintColor = {0.3f, 0.65f, 1, 1};
-    // Water must show on a white plate as well as on a gold one.
-    view.wetBlendStrength = 0.65f;
+    // Water must show on a white plate as well as on a gold one, and leave the plate's dark outline nearly as dark: a
+    // paler outline reads as water spilt beyond the plate's edge.
+    view.wetBlendStrength = 0.45f;
     view.wetOverlayAlpha = 0.75f;
-    view.wetDarkenFactor = 0.95f;
+    view.wetDarkenFactor = 0.9f;
     // Sized to the dish once it is zoomed.
     view.sparkleSpread = 2.6f;
     view.sparkleMaxScale = 4.8f;
