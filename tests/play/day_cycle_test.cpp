@@ -366,11 +366,16 @@ TEST_F(DayCycle, TheBillKeepsTheButtonsItNamesWholeOnTheirLines) {
         const std::string text = layout.PlainText();
         EXPECT_LE(layout.LineCount(), 3) << one.language;
         EXPECT_FALSE(layout.Overflows()) << one.language;
+        EXPECT_FALSE(layout.HasMissingGlyph()) << one.language;
         for (const std::string& button : one.buttons) {
-            const size_t byte = text.find(button);
+            // The name may hold characters that draw nothing, and is found by its first and last characters, each
+            // of them three bytes long.
+            const size_t byte = text.find(button.substr(0, 3));
             ASSERT_NE(byte, std::string::npos) << one.language << ": " << button << " in " << text;
+            const size_t end = text.find(button.substr(button.size() - 3), byte);
+            ASSERT_NE(end, std::string::npos) << one.language << ": " << button << " in " << text;
             const int first = characterAt(text, byte);
-            const int last = characterAt(text, byte + button.size()) - 1;
+            const int last = characterAt(text, end);
             EXPECT_EQ(layout.Caret(first).min.y, layout.Caret(last).min.y) << one.language << ": " << button;
         }
     }
