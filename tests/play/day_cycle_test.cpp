@@ -1,6 +1,7 @@
 #include "common/core/ledger/event_data_manager.h"
 #include "common/core/tooltips/tool_tip_info_pop_up.h"
 #include "common/core/tooltips/tooltip_system.h"
+#include "common/frontend/localization/stored_language.h"
 #include "driver/screen_survey.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/sprite_renderer.h"
@@ -327,6 +328,52 @@ TEST_F(DayCycle, AnEveningWhoseBillIsOutOfReachSaysHowToPlayTheDayAgain) {
     Visit("Home");
     play->Expect("Ready to pay");
     EXPECT_FALSE(play->Shows(HINT));
+}
+
+/// The names of the menu's buttons in the bill's word on playing the day again stay whole on their lines in the
+/// languages that may break a line between any two characters.
+TEST_F(DayCycle, TheBillKeepsTheButtonsItNamesWholeOnTheirLines) {
+    struct Case {
+        const char* language;
+        std::vector<std::string> buttons;
+    };
+    const Case cases[] = {
+        {"zh_s", {"保存并退出", "继续游戏"}},
+        {"zh_t", {"儲存並離開", "繼續遊戲"}},
+        {"ja", {"セーブして終了", "つづきから"}},
+    };
+    // Of the first character that starts at that byte.
+    const auto characterAt = [](const std::string& text, size_t byte) {
+        return static_cast<int>(std::ranges::count_if(text.substr(0, byte), [](char c) { return (c & 0xC0) != 0x80; }));
+    };
+    for (const Case& one : cases) {
+        Restart(PointerDevice::Mouse);
+        StoreLanguage(one.language);
+        StartRestaurant({.firstScene = "Game", .tutorialEnabled = false});
+        play->Wait(0.1f);
+        SushiSaveManager::SetActiveSlot(SLOT);
+        DayManager::Instance()->SetDay(4);
+        EventDataManager::Instance()->SetMoney(300);
+        DayManager::Instance()->ForceEndDay();
+        play->Wait(3);
+        ConfirmSummary();
+        SushiBarMapPanel::Open();
+        WaitForCurtain();
+        Visit("House");
+        const GameObject* howToGoOn = GameObject::Find("HowToGoOn");
+        ASSERT_TRUE(howToGoOn && howToGoOn->IsActive()) << one.language;
+        const TextLayout& layout = howToGoOn->GetComponent<Label>()->Layout();
+        const std::string text = layout.PlainText();
+        EXPECT_LE(layout.LineCount(), 3) << one.language;
+        EXPECT_FALSE(layout.Overflows()) << one.language;
+        for (const std::string& button : one.buttons) {
+            const size_t byte = text.find(button);
+            ASSERT_NE(byte, std::string::npos) << one.language << ": " << button << " in " << text;
+            const int first = characterAt(text, byte);
+            const int last = characterAt(text, byte + button.size()) - 1;
+            EXPECT_EQ(layout.Caret(first).min.y, layout.Caret(last).min.y) << one.language << ": " << button;
+        }
+    }
 }
 
 class DayCycleOnEachDevice : public DayCycle, public testing::WithParamInterface<PointerDevice> {};

@@ -29,6 +29,7 @@ TEST_F(RestaurantPlay, ANewcomerWhoFollowsTheLessonsPaysTheFirstBill) {
     Launch(PointerDevice::Mouse, {});
     StartNewGame();
     playtest::Newcomer newcomer(*play);
+    const int startingMoney = EventDataManager::Instance()->GetTotalMoneyInt();
     const float giveUpAt = Time::RealNow() + DayManager::Instance()->DayDuration() * 2;
     float idleSince = Time::RealNow();
     std::string firstDeadEnd;
@@ -44,6 +45,9 @@ TEST_F(RestaurantPlay, ANewcomerWhoFollowsTheLessonsPaysTheFirstBill) {
     }
     EXPECT_EQ(firstDeadEnd, "");
     ASSERT_TRUE(playtest::IsEvening());
+    // The starting money alone pays the first bill: what counts is that the lessons were all taught by then.
+    EXPECT_TRUE(TutorialManager::Instance()->IsStepCompleted(LAST_LESSON));
+    EXPECT_GT(EventDataManager::Instance()->GetTotalMoneyInt(), startingMoney) << "nothing was earned";
 
     const float nightfall = Time::RealNow();
     while (newcomer.Move() && Time::RealNow() < nightfall + EVENING_TIME) {
