@@ -178,9 +178,10 @@ TEST_F(DamagedSavesTest, AStoreWithFewerValuesThanKeysIsDamagedAndWhatPairsIsKep
     const std::size_t keys = LocalPrefs::Data().Table<std::string>().Count();
     EXPECT_EQ(keys, 14u);
     Restart();
-    std::filesystem::remove(DataPath(ENCRYPTED));
 
     for (const bool withSaveBefore : {true, false}) {
+        // The game that came before writes the encrypted variant when it quits.
+        std::filesystem::remove(DataPath(ENCRYPTED));
         ASSERT_TRUE(WriteFile(DataPath(PLAIN), store));
         if (!withSaveBefore) {
             ASSERT_TRUE(WriteFile(DataPath(PLAIN + ".previous"), "{damaged"));
