@@ -34,9 +34,8 @@ std::size_t HeldOnCard(const TextureCache& cache, std::span<const DrawList> list
             }
         }
     }
-    GLint pageSide = 0;
-    if (cache.Atlas().PageCount() > 0) pageSide = cache.Atlas().PageSide();
-    return total + cache.Atlas().PageCount() * static_cast<std::size_t>(pageSide) * pageSide * 4;
+    const auto pageSide = static_cast<std::size_t>(cache.Atlas().PageSide());
+    return total + cache.Atlas().PageCount() * pageSide * pageSide * 4;
 }
 
 /// Draws lists as a window of the frame's size does, in the screenshots' context, with baked textures of its own.
