@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/base/random.h"
+#include "engine/base/temporary_folder.h"
 #include "engine/engine.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/draw_list.h"
@@ -15,6 +16,12 @@
 
 namespace engine {
 namespace {
+
+/// An engine that keeps its files, and the lock on them, away from the player's own data folder.
+EngineOptions Scratch() {
+    static const TemporaryFolder folder;
+    return {.dataFolder = folder.Path()};
+}
 
 constexpr float FRAME = 1.f / 60;
 
@@ -59,7 +66,7 @@ void FrameWithDrawList(benchmark::State& state) {
         double quads[2] = {};
         for (int round = 0; round < ROUNDS; ++round) {
             for (int i = 0; i < 2; ++i) {
-                Engine engine({});
+                Engine engine(Scratch());
                 BuildCrowd(SIZES[i]);
                 DrawList list;
                 engine.Step(FRAME);
@@ -88,7 +95,7 @@ BENCHMARK(FrameWithDrawList)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// The two halves of the frame above, to tell which of them grows.
 void FrameWithoutDrawing(benchmark::State& state) {
-    Engine engine({});
+    Engine engine(Scratch());
     BuildCrowd(state.range(0));
     engine.Step(FRAME);
     for (auto _ : state) engine.Step(FRAME);
@@ -96,7 +103,7 @@ void FrameWithoutDrawing(benchmark::State& state) {
 BENCHMARK(FrameWithoutDrawing)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 void DrawListOfStillCrowd(benchmark::State& state) {
-    Engine engine({});
+    Engine engine(Scratch());
     BuildCrowd(state.range(0));
     DrawList list;
     engine.Step(FRAME);
@@ -106,7 +113,7 @@ void DrawListOfStillCrowd(benchmark::State& state) {
 BENCHMARK(DrawListOfStillCrowd)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 void FindByType(benchmark::State& state) {
-    const Engine engine({});
+    const Engine engine(Scratch());
     BuildCrowd(state.range(0));
     GameObject::Create("Needle").AddComponent<Needle>();
     for (auto _ : state) benchmark::DoNotOptimize(FindFirst<Needle>());
@@ -114,7 +121,7 @@ void FindByType(benchmark::State& state) {
 BENCHMARK(FindByType)->Arg(1)->Arg(10);
 
 void TestHandle(benchmark::State& state) {
-    const Engine engine({});
+    const Engine engine(Scratch());
     BuildCrowd(state.range(0));
     const Ref<GameObject> handle = GameObject::Create("Needle");
     for (auto _ : state) benchmark::DoNotOptimize(handle.Get());

@@ -13,7 +13,13 @@ bin=$1 program=$2 ending=$3 width=$4 height=${5:-}
 here=$(dirname "$0")
 data=$(mktemp -d) logs=$(mktemp -d)
 log=$logs/log
-trap 'kill "$game" 2>/dev/null && wait "$game" || true; rm -rf "$data" "$logs"' EXIT
+first=
+end() {
+    kill -CONT $first "$game" 2>/dev/null || true
+    kill $first "$game" 2>/dev/null && wait $first "$game" || true
+    rm -rf "$data" "$logs"
+}
+trap end EXIT
 
 if [[ $width == first ]]; then
     echo '{"playerPrefs": [{"key": "Language", "value": "0"}]}' >"$data/Preferences.json"
@@ -111,7 +117,10 @@ fi
 
 if [[ $ending == second ]]; then
     files() { (cd "$data" && ls -la --time-style=full-iso . && md5sum ./* ./.lock) | grep -v ' \.\.$'; }
-    before=$(files) first=$game first_window=$window log=$logs/second
+    # Held still, so that whatever changes is the second copy's doing; it keeps its lock meanwhile.
+    first=$game first_window=$window log=$logs/second
+    kill -STOP "$first"
+    before=$(files)
     start
     await find_window
     await logged "Another running program uses"
@@ -120,7 +129,12 @@ if [[ $ending == second ]]; then
     # On the files themselves, which the driver finds in use as well.
     click "$([[ $program == sushi-bar ]] && echo restaurant || echo vending)" Quit "$data"
     wait "$game"
-    [[ $(files) == "$before" ]] || { echo "The second copy changed the files" >&2 && diff <(echo "$before") <(files) >&2 && exit 1; }
+    if [[ $(files) != "$before" ]]; then
+        echo "The second copy changed the files" >&2
+        diff <(echo "$before") <(files) >&2 || true
+        exit 1
+    fi
+    kill -CONT "$first"
     game=$first window=$first_window ending=close
 fi
 
