@@ -87,6 +87,7 @@ Engine::~Engine() {
     modules->world.DismantleEverything();
     modules->routines.Sweep();
     modules->world.FreeDismantled();
+    if (std::uncaught_exceptions() == 0) modules->application.RunEndOfFrameTasks();
     detail::ResetPerRunValues();
     modules.reset();
     // What the engine drew lives on in the art, which outlasts it, and what it freed stays with the C library.
@@ -125,6 +126,7 @@ void Engine::EndFrame() {
     modules->scenes.RunPendingChange();
     modules->routines.Sweep();
     modules->world.FreeDismantled();
+    modules->application.RunEndOfFrameTasks();
 }
 
 void Engine::Run() {

@@ -1,60 +1,13 @@
-#include <array>
 #include <filesystem>
-#include <mutex>
-
-#include <dlfcn.h>
-#include <unistd.h>
 
 #include "engine/storage/files.h"
 #include "support/engine_test.h"
-
-// Every flush of this program passes through here, so that a test can see what reached the disk.
-namespace {
-
-std::mutex flushing;
-std::vector<std::string>* flushedPaths = nullptr;
-
-}  // namespace
-
-extern "C" int fsync(int descriptor) {
-    static const auto flushFile = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
-    {
-        const std::scoped_lock lock(flushing);
-        std::array<char, 4096> path{};
-        const std::string link = "/proc/self/fd/" + std::to_string(descriptor);
-        if (flushedPaths && readlink(link.c_str(), path.data(), path.size() - 1) > 0)
-            flushedPaths->push_back(path.data());
-    }
-    return flushFile(descriptor);
-}
+#include "support/flush_record.h"
 
 namespace engine {
 namespace {
 
 using testing::IsSupersetOf;
-
-/// Records the paths of the files and folders flushed to disk while it lives.
-class FlushRecord {
-public:
-    FlushRecord() {
-        const std::scoped_lock lock(flushing);
-        flushedPaths = &paths;
-    }
-    FlushRecord(const FlushRecord&) = delete;
-    FlushRecord& operator=(const FlushRecord&) = delete;
-    ~FlushRecord() {
-        const std::scoped_lock lock(flushing);
-        flushedPaths = nullptr;
-    }
-
-    std::vector<std::string> Paths() const {
-        const std::scoped_lock lock(flushing);
-        return paths;
-    }
-
-private:
-    std::vector<std::string> paths;
-};
 
 using FolderFlush = EngineTest;
 

@@ -1,3 +1,4 @@
+#include "engine/application.h"
 #include "engine/graphics/camera.h"
 #include "engine/input/input_action.h"
 #include "engine/input/input_state.h"
@@ -64,6 +65,10 @@ TEST_F(Frame, RunsItsPhasesInOrderAndOnlyUpdatesInAPause) {
         Spawn<Latecomer>("Latecomer");
         doomed.Destroy();
         Scenes::Load("Next");
+        Application::AtEndOfFrame([] {
+            Tell("put-off");
+            Application::AtEndOfFrame([] { Tell("put-off-by-it"); });
+        });
     });
     controls.Enable();
     InputState::Get().Push(device::MouseMoved{Screen::SIZE / 2.f});
@@ -76,7 +81,29 @@ TEST_F(Frame, RunsItsPhasesInOrderAndOnlyUpdatesInAPause) {
         .OnComplete([] { Tell("tween-end"); });
     story.clear();
     Step();
-    EXPECT_EQ(story, "action interface world start step trigger update routine tween tween-end late end destroy load ");
+    EXPECT_EQ(story,
+              "action interface world start step trigger update routine tween tween-end late end destroy load put-off "
+              "put-off-by-it ");
+    story.clear();
+    Step();
+    EXPECT_THAT(story, testing::Not(testing::HasSubstr("put-off"))) << "work put off is done once";
+}
+
+/// Puts work off to the end of the frame as it quits.
+class Leaver : public Component {
+    void OnQuit() override {
+        Tell("quit");
+        Application::AtEndOfFrame([] { Tell("put-off"); });
+    }
+    void OnDestroy() override { Tell("destroy"); }
+};
+
+TEST_F(Frame, WorkPutOffToItsEndIsDoneWhenTheProgramEndsFirst) {
+    Spawn<Leaver>("Leaver");
+    Step();
+    story.clear();
+    engine.reset();
+    EXPECT_EQ(story, "quit destroy put-off ");
 }
 
 }  // namespace

@@ -183,6 +183,10 @@ TEST_F(MenuPlay, ASlotDamagedWhileTheGameLoadsGoesOnFromTheDayContinueReadAndIsS
     }
     ASSERT_EQ(aside.size(), 1);
     EXPECT_EQ(*ReadFile(aside[0]), "{");
+
+    // The game scene has no room for it; the menu tells of it.
+    SaveAndQuit();
+    play->Expect("Slot 1 could not be read, so the game saved before it came back: day 6.");
 }
 
 TEST_F(MenuPlay, AMorningThatCannotBeSavedStopsOnTheSameNotice) {

@@ -131,6 +131,27 @@ TEST_F(RewardsPlay, TheMoonSaysWhatItDoesBesideTheClock) {
     EXPECT_FALSE(caption->place.Overlaps(*clock));
 }
 
+/// The advert buttons in the top bar, by day and after closing time, leave the towels over the washing line in sight.
+TEST_F(RewardsPlay, NoAdvertButtonHidesATowelAtTheSink) {
+    LaunchInHost();
+    const auto hiddenTowels = [] {
+        std::string hidden;
+        for (const char* name : {"RewardMoney", "RewardCustomer", "RewardTime"}) {
+            for (const Rect& part : PartsOnScreen(*GameObject::Find(name))) {
+                if (part.Overlaps(TowelLineOnScreen())) hidden += std::string(name) + " ";
+            }
+        }
+        return hidden;
+    };
+    GoTo(SushiAreaType::Dish);
+    EXPECT_EQ(hiddenTowels(), "") << "by day";
+    DayManager::Instance()->ForceEndDay();
+    play->Wait(3);
+    play->Click("OK");
+    play->Wait(1);
+    EXPECT_EQ(hiddenTowels(), "") << "after closing time";
+}
+
 TEST_F(RewardsPlay, OneStoreHidesTheCredits) {
     for (const auto& [commands, shows] : {std::pair("SetPlatform Xm", true), {"SetPlatform Oppo", false}}) {
         Launch(PointerDevice::Mouse, {.withHost = true, .hostCommands = commands});

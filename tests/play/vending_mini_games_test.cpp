@@ -218,7 +218,12 @@ TEST_F(MiniGames, TheStreetShowsTheTakingsThatWaitInAMachineUntilTheyAreCollecte
         << "The machine's menu shows the amount in place of its sign";
     ClickMachine(*play, Machine());
     EXPECT_TRUE(onMachine("$12.50"));
-    Collect(*play, Machine());
+    ClickMachine(*play, Machine());
+    Choose(*play, "Collect");
+    EXPECT_EQ(std::ranges::count(playtest::ListTexts(), std::string("$12.50"), &playtest::VisibleText::text), 1)
+        << "The money box shows the amount, and the sign does not show through the veil beside it";
+    CollectMoney(*play);
+    AwaitMiniGameEnd(*play);
     PutAway(*play);
     EXPECT_FALSE(onMachine("$12.50"));
     EXPECT_FALSE(onMachine("$0.00"));

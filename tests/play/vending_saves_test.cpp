@@ -8,6 +8,7 @@
 #include "common/persistence/local_prefs/local_prefs.h"
 #include "engine/storage/files.h"
 #include "engine/storage/json_record.h"
+#include "support/flush_record.h"
 #include "vending/core/day_controller.h"
 #include "vending/core/districts/area_controller.h"
 #include "vending/core/earning_controller.h"
@@ -104,6 +105,29 @@ TEST_F(SavesTest, AnUnreadableBusinessIsKeptAsideAndThePlayerToldInTheirLanguage
     Launch();
     EXPECT_EQ(Content(aside[0]), damaged);
     EXPECT_FALSE(NoticeShown());
+}
+
+TEST_F(SavesTest, UnlockingADistrictWritesTheBusinessOnceAndKeepsTheSaveBefore) {
+    // The first district is free, and marking the free unlock used is a change of its own; the second is paid for.
+    const AreaType districts[] = {AreaType::KomorebiHomes, STREET};
+    for (const AreaType district : districts) {
+        const std::string name = Format("{0}", district);
+        Click("To" + name);
+        const float money = Money();
+        const std::string before = Content(PLAIN);
+        {
+            const FlushRecord record;
+            Click("Unlock");
+            EXPECT_EQ(record.WritesOf(DataPath(PLAIN)), 1) << name;
+            // The file, and the folder for it and for the save before that it keeps.
+            EXPECT_EQ(record.Paths().size(), 3u) << name;
+        }
+        ASSERT_NE(AreaController::Instance()->GetAreaModelByType(district), nullptr) << name;
+        EXPECT_EQ(Content(PLAIN + ".previous"), before) << name;
+        Launch();
+        EXPECT_NE(AreaController::Instance()->GetAreaModelByType(district), nullptr) << name;
+        EXPECT_EQ(Money(), district == STREET ? money - 400 : money) << name;
+    }
 }
 
 /// A business on day 6 with $1250, which the game has just quit and left encrypted.

@@ -446,8 +446,9 @@ TEST_F(VendingTrade, ABoxInTheTruckComesToRestOnWhatLiesUnderItsMiddle) {
     ASSERT_NE(bottom, load.end()) << "The load is not stacked";
     float streetFloor = std::numeric_limits<float>::max();
     for (const WarehouseBoxDraggable* box : load) streetFloor = std::min(streetFloor, box->col2D->Bounds().min.y);
-    WarehouseBoxDraggable& emptied = **bottom;
-    for (int slot = 0; emptied.CurrentCount() > 0; ++slot) FillSlot(*play, emptied, Slot(slot));
+    // The box goes once its last unit is taken.
+    const Ref<WarehouseBoxDraggable> emptied(*bottom);
+    for (int slot = 0; emptied && emptied->CurrentCount() > 0; ++slot) FillSlot(*play, *emptied, Slot(slot));
     play->Wait(1.5f);
     ASSERT_EQ(Truck().GetStoredBoxes().size(), load.size() - 1);
     expectAllFirm(streetFloor);

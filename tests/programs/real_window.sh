@@ -3,11 +3,12 @@
 # server, such as xvfb-run's, with no window manager)
 # Starts a game in a real window, clicks into it with a real mouse, ends it, and expects a clean exit. With "first" it
 # is a first start: the game asks for a full screen, which no window manager grants here, so it must cover the screen
-# itself. With "sizes" the restaurant starts in a window, and its settings ask for the largest size that the screen
-# has no room for, then for a full screen and back: the window must stay within the screen, and cover it. A new
-# restaurant game that the window's close ends on its first day must be there to continue at the next start. With
-# "second", a second copy started on the same files must say that the game is running there, quit by its button and
-# leave the files as they were, and the scripted driver must find them in use too.
+# itself, and give the window back when its settings turn the full screen off. With "sizes" the restaurant starts in a
+# window, and its settings ask for the largest size that the screen has no room for, then for a full screen and back:
+# the window must stay within the screen, and cover it. A new restaurant game that the window's close ends on its first
+# day must be there to continue at the next start. With "second", a second copy started on the same files must say that
+# the game is running there, quit by its button and leave the files as they were, and the scripted driver must find them
+# in use too.
 set -euo pipefail
 bin=$1 program=$2 ending=$3 width=$4 height=${5:-}
 here=$(dirname "$0")
@@ -74,6 +75,7 @@ click() {
 read -r screen_width screen_height < <(xdotool getdisplaygeometry)
 covers_screen() { measure && ((X == 0 && Y == 0 && WIDTH == screen_width && HEIGHT == screen_height)); }
 within_screen() { measure && ((X >= 0 && Y >= 0 && X + WIDTH <= screen_width && Y + HEIGHT <= screen_height)); }
+windowed() { within_screen && ((WIDTH < screen_width || HEIGHT < screen_height)); }
 expect() {
     local i
     for i in $(seq 30); do
@@ -89,6 +91,11 @@ await logged "Dictionary built"
 if [[ $width == first ]]; then
     sleep 2
     expect covers_screen "the full screen that a first start asks for"
+    # The window that it covered the screen with comes back when the full screen ends.
+    click restaurant Settings
+    click restaurant Fullscreen
+    expect windowed "after turning the first start's full screen off"
+    click restaurant Back
 elif [[ $width == sizes ]]; then
     sleep 2
     click restaurant Settings

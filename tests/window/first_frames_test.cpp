@@ -39,6 +39,14 @@ constexpr float WATCHED_SECONDS = 2.5f;
 /// before held: never the view with a texture missing.
 class RealWindow : public testing::Test {
 protected:
+    void SetUp() override {
+#ifdef __SANITIZE_ADDRESS__
+        // A window gives up holding a view after a quarter of a second of real time, which the sanitizers' many times
+        // slower frames use up before the textures arrive: what this measures is a player's build.
+        GTEST_SKIP() << "Timed in real time, for the build that players run";
+#endif
+    }
+
     template <class Start>
     void Open(Start start) {
         engine.emplace(
@@ -77,7 +85,9 @@ protected:
     std::optional<playtest::Driver> play;
 
 private:
-    static Bitmap Shown() { return ReadWindowPixels(Screen::Get().SdlWindow()); }
+    static Bitmap Shown() {
+        return ReadWindowPixels(Screen::Get().SdlWindow());
+    }
 
     /// The window may draw a texture from its largest level for a few frames before its mipmaps are sent, which moves
     /// a few pixels by a few steps; a missing texture moves a good share of the frame.
@@ -85,7 +95,9 @@ private:
         return ChangesBetween(a, b).large <= static_cast<long>(a.Width()) * a.Height() / 100;
     }
     /// Whether the window shows what a screenshot of the same moment does.
-    static bool IsWhole(const Bitmap& shown) { return IsNear(shown, CaptureFrame(shown.Width(), shown.Height())); }
+    static bool IsWhole(const Bitmap& shown) {
+        return IsNear(shown, CaptureFrame(shown.Width(), shown.Height()));
+    }
 
     void Check() {
         Bitmap shown = Shown();

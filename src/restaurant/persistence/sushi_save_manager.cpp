@@ -70,6 +70,14 @@ Result<SushiSaveData> ReadGame(const StoredFile& file) {
     return data;
 }
 
+void TellWhichDayCameBack(int index, int day, const std::string& aside) {
+    NoteForPlayer([index, day, keptAs = aside.substr(aside.rfind('/') + 1)] {
+        return Format(T("Slot {0} could not be read, so the game saved before it came back: day {1}. The damaged file "
+                        "was kept as {2}."),
+                      index + 1, day, keptAs);
+    });
+}
+
 /// Where the save before a damaged one is sound, it takes the damaged one's place, which is kept aside.
 std::optional<SushiSaveData> FallBackToPreviousSave(int index) {
     const StoredFile file = SlotFile(index);
@@ -90,12 +98,7 @@ std::optional<SushiSaveData> FallBackToPreviousSave(int index) {
     }
     Log::Warning("[SushiSaveManager] Slot {0} could not be read and was kept as {1}; day {2}, saved before, is back",
                  index, *aside, before->currentDay);
-    const std::string keptAs = aside->substr(aside->rfind('/') + 1);
-    NoteForPlayer([index, day = before->currentDay, keptAs] {
-        return Format(T("Slot {0} could not be read, so the game saved before it came back: day {1}. The damaged file "
-                        "was kept as {2}."),
-                      index + 1, day, keptAs);
-    });
+    TellWhichDayCameBack(index, before->currentDay, *aside);
     return *before;
 }
 
@@ -104,13 +107,15 @@ std::optional<SushiSaveData> ReadValidSlot(int index) {
     return data && data->IsValid() ? data : std::nullopt;
 }
 
-/// What cannot be read today may yet be mended by hand.
-void MoveSlotAside(int index) {
-    if (const Result<std::string> aside = SlotFile(index).MoveAside()) {
-        Log::Warning("[SushiSaveManager] Slot {0} could not be read and was kept as {1}", index, *aside);
-    } else {
+/// What cannot be read today may yet be mended by hand. Yields where it went.
+std::optional<std::string> MoveSlotAside(int index) {
+    const Result<std::string> aside = SlotFile(index).MoveAside();
+    if (!aside) {
         Log::Error("[SushiSaveManager] Slot {0} could not be read, nor moved aside: {1}", index, aside.Error());
+        return std::nullopt;
     }
+    Log::Warning("[SushiSaveManager] Slot {0} could not be read and was kept as {1}", index, *aside);
+    return *aside;
 }
 
 /// A game given up or begun anew must not come back in place of the next one.
@@ -225,7 +230,9 @@ void SushiSaveManager::ApplyPendingLoad() {
     } else {
         // Damaged since Continue read it whole: that game goes on, and is saved in the slot again.
         Log::Error("[SushiSaveManager] Slot {0} okuma hatasi: {1}", slot, read.Error());
-        MoveSlotAside(slot);
+        if (const std::optional<std::string> aside = MoveSlotAside(slot)) {
+            TellWhichDayCameBack(slot, continued->currentDay, *aside);
+        }
         data = continued;
     }
     if (!data) {
@@ -241,7 +248,11 @@ void SushiSaveManager::ApplyPendingLoad() {
 
 void SushiSaveManager::PrepareNewGame(int slotIndex) {
     state->activeSlot = slotIndex;
-    IsSlotDamaged(slotIndex) ? MoveSlotAside(slotIndex) : DeleteSlot(slotIndex);
+    if (IsSlotDamaged(slotIndex)) {
+        MoveSlotAside(slotIndex);
+    } else {
+        DeleteSlot(slotIndex);
+    }
     DeletePreviousSave(slotIndex);
     ResetGameState();
     ClearPendingTutorialIDs();

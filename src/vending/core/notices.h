@@ -4,7 +4,8 @@
 
 namespace game::vending {
 
-/// Short messages that float up from the pointer. They are given in English.
+/// Short messages that float up from the pointer, or from where the screen they lead to leaves room. They are given
+/// in English.
 
 void ShowGoodNews(std::string_view message);
 void ShowRefusal(std::string_view message);

@@ -3,6 +3,7 @@
 #include "common/core/extensions/tween_transform_extension.h"
 #include "engine/text/world_text.h"
 #include "vending/machines/machine_model.h"
+#include "vending/minigames/mini_game_controller.h"
 #include "vending/ui/machine_panels/machine_info_controller.h"
 
 namespace game::vending {
@@ -15,7 +16,9 @@ void TakingsSign::OnLateUpdate() {
     const bool isWorking = machine->IsUnlocked() && machine->SetupState() == MachineSetupState::SetupCompleted;
     const float cents = isWorking ? std::round(machine->StorageModel().StoredMoney() * 100) : 0;
     const auto* menu = MachineInfoController::Instance();
-    const bool show = cents > 0 && !(menu && menu->IsShowing(*machine));
+    const auto* miniGames = MiniGameController::Instance();
+    const bool show =
+        cents > 0 && !(menu && menu->IsShowing(*machine)) && !(miniGames && miniGames->IsMiniGameActive());
     const bool grew = cents > shownCents;
     if (cents != shownCents && cents > 0) amountText->SetText(Format("${0:F2}", cents / 100));
     shownCents = cents;

@@ -254,6 +254,7 @@ protected:
 
 TEST_F(SaveControllers, WriteTheirModelThroughAndLoadItInTheNextRun) {
     Test_SaveController_02::Instance()->SetData({3, 0.5f});
+    Step();  // The file is written when the frame ends.
     EXPECT_THAT(Content(PLAIN), HasSubstr(R"("values":["{\"IntegerValue\":3,\"FloatValue\":0.5}")"));
 
     auto& setter = Spawn<Test_SaveController_Setter>();
@@ -298,6 +299,7 @@ TEST_F(SaveControllers, ADamagedModelComesBackAsTheSaveBeforeHeldItWhenThatReads
     Test_SaveController_02::Instance()->SetData({3, 0.5f});
     Test_SaveController_02::Instance()->SetData({4, 1});
     Test_SaveController_04::Instance()->SetData({});
+    Step();
     const std::string whole = Content(PLAIN);
     Restart();  // The game quits, and the plain file, the newest, becomes the save before.
     std::string damaged = whole;

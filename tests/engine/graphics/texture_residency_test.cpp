@@ -1,3 +1,4 @@
+#include "engine/graphics/opengl/gl.h"
 #include "engine/graphics/opengl/rasterizer.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/screenshot.h"
@@ -11,6 +12,30 @@ using namespace std::chrono_literals;
 Quad Corners(const Rect& box) {
     const auto at = [&](Vec2 share) { return Vertex{box.min + box.Size() * share, share, {255, 255, 255, 255}}; };
     return {at({0, 0}), at({1, 0}), at({1, 1}), at({0, 1})};
+}
+
+/// What the graphics card holds for the textures that the lists draw, as it tells itself: every level of each copy,
+/// and the shared pages.
+std::size_t HeldOnCard(const TextureCache& cache, std::span<const DrawList> lists) {
+    std::size_t total = 0;
+    std::vector<const Texture*> counted;
+    for (const DrawList& list : lists) {
+        for (const DrawBatch& batch : list.Batches()) {
+            if (!cache.Holds(batch.texture) || std::ranges::find(counted, batch.texture.get()) != counted.end())
+                continue;
+            counted.push_back(batch.texture.get());
+            glBindTexture(GL_TEXTURE_2D, cache.Name(batch.texture));
+            for (int level = 0;; ++level) {
+                GLint width = 0, height = 0;
+                glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_WIDTH, &width);
+                glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_HEIGHT, &height);
+                if (width == 0 || height == 0) break;
+                total += static_cast<std::size_t>(width) * height * 4;
+            }
+        }
+    }
+    const auto pageSide = static_cast<std::size_t>(cache.Atlas().PageSide());
+    return total + cache.Atlas().PageCount() * pageSide * pageSide * 4;
 }
 
 /// Draws lists as a window of the frame's size does, in the screenshots' context, with baked textures of its own.
@@ -67,6 +92,34 @@ TEST_F(Residency, BackdropsHiddenUnderAnOpaquePanelLeaveNothingWaitingAndReading
     EXPECT_EQ(window.MissingTextures(), 0u);
 }
 
+/// A texture that a panel already on the graphics card wholly covers is never asked for: it is neither read nor sent.
+TEST_F(Residency, BackdropsUnderAPanelAlreadyThereAreNeverRead) {
+    DrawList panel;
+    const TexturePtr cover = Baked({16, 9}, {1920, 1080});
+    panel.AddQuad(cover, Corners({{-10, -10}, {1930, 1090}}));
+    for (int frame = 0; frame < 300 && !window.Textures().Holds(cover); ++frame) {
+        Draw(panel);
+        std::this_thread::sleep_for(2ms);
+    }
+    ASSERT_TRUE(window.Textures().Holds(cover));
+
+    DrawList list;
+    for (int i = 0; i < 4; ++i) {
+        list.AddQuad(Baked({2560, 1440}, {1920, 1080}, static_cast<std::uint8_t>(i * 60)), Corners(Screen::FRAME));
+    }
+    list.AddQuad(cover, Corners({{-10, -10}, {1930, 1090}}));
+    for (int frame = 0; frame < 20; ++frame) {
+        Draw(list);
+        std::this_thread::sleep_for(2ms);
+    }
+    for (const DrawBatch& batch : list.Batches()) {
+        if (batch.texture == cover) continue;
+        EXPECT_EQ(window.Textures().StateOf(batch.texture), std::nullopt) << "never asked for";
+    }
+    EXPECT_EQ(window.Textures().CopyCount(), 1u);
+    EXPECT_EQ(window.MissingTextures(), 0u);
+}
+
 /// However many of its textures have been read meanwhile, with their mipmaps, a window's frame sends no more than its
 /// budget, and those it cannot send yet follow in the next frames.
 TEST_F(Residency, AWindowsFrameNeverSendsMoreThanItsBudget) {
@@ -107,6 +160,9 @@ TEST_F(Residency, TheCardHoldsNoMoreThanItsBudgetWithPagesAndMipmapsCounted) {
                 rasterizer.DrawToBitmap(list, WIDTH, HEIGHT);
                 most = std::max(most, rasterizer.Textures().CardBytes());
                 EXPECT_LE(rasterizer.Textures().CardBytes(), rasterizer.Textures().CardBudget()) << "set " << set;
+                EXPECT_LE(HeldOnCard(rasterizer.Textures(), std::span(drawn).first(set + 1)),
+                          rasterizer.Textures().CardBytes())
+                    << "as the card tells it, set " << set;
                 if (rasterizer.MissingTextures() == 0 && rasterizer.Textures().PendingBytes() == 0) break;
                 std::this_thread::sleep_for(2ms);
             }

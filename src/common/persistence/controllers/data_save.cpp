@@ -9,9 +9,13 @@ void UserPrefs::Save() {
     LocalPrefs::Data().Save(LocalPrefs::defaultFileName, false);
 }
 
+void UserPrefs::SaveAtEndOfFrame() {
+    LocalPrefs::SaveAtEndOfFrame(LocalPrefs::defaultFileName, false);
+}
+
 void DataSave::SaveText(PrefType key, std::string text) {
     LocalPrefs::Data().SetString(EnumName(key), std::move(text));
-    UserPrefs::Save();
+    UserPrefs::SaveAtEndOfFrame();
 }
 
 std::string DataSave::GetText(PrefType key) {

@@ -14,9 +14,12 @@ namespace game {
 namespace UserPrefs {
 /// Writes the player data as the plain file. A failure is logged, and play goes on with what is in memory.
 void Save();
+/// `Save` when the frame ends, once for all the saves of the frame.
+void SaveAtEndOfFrame();
 }  // namespace UserPrefs
 
-/// Keeps each model as one text in the player data, under the name of its `PrefType`. Every save writes the file.
+/// Keeps each model as one text in the player data, under the name of its `PrefType`. Every save writes the file, at
+/// the end of the frame, once for all the models saved in it.
 /// A model lists its stored members as engine/storage/json_record.h describes.
 class DataSave {
 public:

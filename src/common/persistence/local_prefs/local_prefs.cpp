@@ -6,6 +6,7 @@
 #include "common/persistence/files/mini_game_storage.h"
 #include "common/persistence/files/stored_file.h"
 #include "common/persistence/local_prefs/rijndael.h"
+#include "engine/application.h"
 #include "engine/storage/files.h"
 
 namespace game {
@@ -19,7 +20,12 @@ public:
     SaveOnQuit() { SetExecutionOrder(std::numeric_limits<int>::max()); }
 
 private:
-    void OnQuit() override { LocalPrefs::Data().Save(LocalPrefs::Data().CurrentFile()); }
+    void OnQuit() override {
+        LocalPrefs& prefs = LocalPrefs::Data();
+        // As the game wrote it while it ran, in case the save on quit fails.
+        prefs.SaveWaiting();
+        prefs.Save(prefs.CurrentFile());
+    }
 };
 
 Status WriteEncrypted(const StoredFile& file, std::string_view json) {
@@ -243,8 +249,27 @@ bool LocalPrefs::OverwriteFromCipher(const Result<std::string>& bytes) {
     return bytes && OverwriteFromText(Rijndael::FromSettings().Decrypt(*bytes));
 }
 
+void LocalPrefs::SaveAtEndOfFrame(std::string_view fileName, bool encrypt) {
+    LocalPrefs& prefs = Data();
+    if (!engine::Application::Exists()) {
+        prefs.Save(fileName, encrypt);
+        return;
+    }
+    const bool asked = prefs.waitingSave.has_value();
+    prefs.waitingSave = WaitingSave{std::string(fileName), encrypt};
+    if (!asked) engine::Application::AtEndOfFrame([] { Data().SaveWaiting(); });
+}
+
+void LocalPrefs::SaveWaiting() {
+    if (const std::optional<WaitingSave> waiting = std::exchange(waitingSave, std::nullopt)) {
+        Save(waiting->fileName, waiting->encrypt);
+    }
+}
+
 bool LocalPrefs::Save(std::string_view fileName, bool encrypt) {
     const Variants files(fileName);
+    // This save writes all that one put off would.
+    if (waitingSave && Variants(waitingSave->fileName).stem == files.stem) waitingSave.reset();
     const std::string json = ToJson(content).Compact();
     const bool wasSaving = static_cast<bool>(lastSave);
     // The other variant goes only once this one is safely written.

@@ -40,6 +40,12 @@ public:
     /// A failure is logged, and whichever variant was on disk stays there.
     bool Save(std::string_view fileName, bool encrypt);
     bool Save(std::string_view fileName) { return Save(fileName, content.enableEncryption); }
+    /// `Save` of the run's store when the frame ends, once however often it is asked for in the frame, so that a
+    /// change that touches several models writes the file once. It is done sooner when the game quits, and at once
+    /// where no engine runs. A save that is done in the meantime does it.
+    static void SaveAtEndOfFrame(std::string_view fileName, bool encrypt);
+    /// Does the save that `SaveAtEndOfFrame` put off, if one waits.
+    void SaveWaiting();
     static Status DeleteFile(std::string_view fileName);
     const std::string& CurrentFile() const { return currentFile; }
 
@@ -156,6 +162,11 @@ private:
     std::optional<Content> previousContent;  ///< The save before, when the store read whole.
     std::optional<Failure> unsafeToSave;     ///< A damaged file stays where a save would replace it.
     Status lastSave;
+    struct WaitingSave {
+        std::string fileName;
+        bool encrypt = false;
+    };
+    std::optional<WaitingSave> waitingSave;
 };
 
 }  // namespace game

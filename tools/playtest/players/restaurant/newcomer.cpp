@@ -254,10 +254,12 @@ bool Newcomer::ClearSeat(const std::vector<GameObject*>& glowing) {
     }
     if (GameObject* cloth = Named(glowing, "TableCloth")) {
         // "...wipe across each stain with the cloth."
+        // Wiping one stain away may take others with it, so each is held by a handle before the first stroke.
+        const std::vector<Ref<GameObject>> stains(glowing.begin(), glowing.end());
         driver.Press(*cloth);
-        for (GameObject* stain : glowing) {
-            const Ref<GameObject> left(stain);
-            const Vec2 middle(stain->Position());
+        for (const Ref<GameObject>& left : stains) {
+            if (!left) continue;
+            const Vec2 middle(left->Position());
             for (int stroke = 0; left && stroke < MOST_STROKES; ++stroke)
                 driver.Move(Target::InWorld(middle + Vec2(stroke % 2 ? REACH : -REACH, 0)), Driver::CARRY_TIME);
         }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// Records the paths of the files and folders that this program flushes to disk while it lives: a file by the name
+/// it has when flushed, which for a replaced file is its temporary name. A test that uses it sees every flush of the
+/// program, for the program's own `fsync` passes through here.
+class FlushRecord {
+public:
+    FlushRecord();
+    FlushRecord(const FlushRecord&) = delete;
+    FlushRecord& operator=(const FlushRecord&) = delete;
+    ~FlushRecord();
+
+    std::vector<std::string> Paths() const;
+    /// Of the flushed files, those that stand for a write of the file at `path`: itself, or a temporary file of it.
+    int WritesOf(const std::string& path) const;
+
+private:
+    std::vector<std::string> paths;
+};
+
+}  // namespace engine
