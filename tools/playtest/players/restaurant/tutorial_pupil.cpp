@@ -99,6 +99,7 @@ bool FollowTutorial(Driver& driver) {
 void FollowTutorialTo(Driver& driver, int stepID) {
     constexpr int MOST_MOVES = 400;
     constexpr float TYPING_TIME = 4;
+    if (!TutorialManager::Instance()) throw PlayError("there is no tutorial outside the game: start with --scene Game");
     const TutorialManager& tutorial = *TutorialManager::Instance();
     const auto isShown = [&] { return tutorial.IsBlocking() && tutorial.ActiveStep()->stepID == stepID; };
     for (int move = 0; move < MOST_MOVES && !isShown(); ++move) {
