@@ -620,6 +620,23 @@ TEST_F(DrawingTest, AScenesFirstFrameThatComesLateIsDrawnInTheNextAndLateFramesS
     EXPECT_TRUE(isShown);
     EXPECT_NE(pixelAt(96, 54), ToPixel(GREEN)) << "the texture, with the scene's first shown frame";
     EXPECT_EQ(window.IncompleteFrames(), 0);
+
+    // Textures made in memory are readied on the frame's thread, and a late frame readies them in its share of time.
+    Scenes::Add("Made", [] {
+        Spawn<Camera>("Camera").background = BLUE;
+        for (int i = 0; i < 16; ++i) {
+            AddSprite(GameObject::Create("Sprite"), "Sprite", MakeSprite(Noise(1024, 1024), 10), {i - 8.f, 0});
+        }
+    });
+    Scenes::Load("Made");
+    Step();
+    std::chrono::steady_clock::duration longest{0};
+    for (int frame = 0; frame < 30; ++frame) {
+        const auto start = std::chrono::steady_clock::now();
+        window.Paint(192, 108, startedAgo(40));
+        longest = std::max(longest, std::chrono::steady_clock::now() - start);
+    }
+    EXPECT_LT(longest, std::chrono::milliseconds(25)) << "readying a few, not all 64 MB of them";
 }
 
 /// A text of many glyphs not yet made would make them all in the frame that first shows it. A window makes them in a

@@ -350,7 +350,8 @@ void TextureCache::Describe(Record& record, const Texture& texture) {
 
 bool TextureCache::Advance(Record& record, const TexturePtr& texture, bool mipmapped, bool withLevels, bool mayWait) {
     if (texture->File().empty()) {
-        if (!IsCurrent(record, *texture) && !IsUnderWay(record.state)) Decode(record, texture);
+        // Made in memory, it is readied on this thread, in the frame's time for sending.
+        if (!IsCurrent(record, *texture) && !IsUnderWay(record.state) && MaySend(budget.until)) Decode(record, texture);
         record.mipmapped = mipmapped;
     } else {
         // Wanted now, unless an older or smaller copy can be drawn meanwhile.
