@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "play/restaurant_play.h"
 #include "players/restaurant/auto_player.h"
+#include "players/restaurant/getting_around.h"
 #include "players/restaurant/menus.h"
 #include "players/restaurant/newcomer.h"
 #include "players/restaurant/tutorial_pupil.h"
@@ -22,6 +23,9 @@
 #include "restaurant/day/progression/progression_manager.h"
 #include "restaurant/day/today.h"
 #include "restaurant/kitchen/book/recipe_book_ui.h"
+#include "restaurant/kitchen/ingredients/ingredient_station.h"
+#include "restaurant/kitchen/kitchen_manager.h"
+#include "restaurant/kitchen/mat/server_plate.h"
 #include "restaurant/kitchen/plates/serving_plate.h"
 #include "restaurant/tutorial/tutorial_manager.h"
 #include "restaurant/tutorial/tutorial_panel.h"
@@ -207,6 +211,44 @@ TEST_F(TutorialPlay, WhatALessonAsksIsTakenWhileItsTextIsUp) {
         playtest::FollowTutorialTo(*play, lesson.lesson);
         lesson.doIt(*play);
         EXPECT_TRUE(play->WaitUntil(lesson.isTaken, 1)) << lesson.lesson;
+    }
+}
+
+/// The glow of the rice lesson moves on to what the mat still lacks, in whatever order the player lays the two pieces,
+/// and points at nothing that already lies there. The pieces go down while the lesson's text is still being typed.
+TEST_F(TutorialPlay, TheRiceLessonPointsAtWhatTheMatStillLacks) {
+    constexpr int TOP_MIDDLE = 1;
+    constexpr int MIDDLE = 4;
+    struct Laying {
+        const char* ingredient;
+        int cell;
+    };
+    struct Case {
+        std::vector<Laying> laid;
+        std::vector<std::string> glowing;
+    };
+    const Case cases[] = {
+        {{{"Rice", MIDDLE}}, {"Salmon Station", "SlotMarker_2"}},
+        {{{"Rice", MIDDLE}, {"Salmon", TOP_MIDDLE}}, {"Sushi Assembler Button"}},
+        {{{"Salmon", TOP_MIDDLE}, {"Rice", MIDDLE}}, {"Sushi Assembler Button"}},
+    };
+    for (const Case& order : cases) {
+        Begin();
+        ASSERT_TRUE(Follow([] { return ActiveID() == 90100; }));
+        const ServerPlate& mat = *KitchenManager::Mat();
+        std::string said;
+        for (const auto& [ingredient, cell] : order.laid) {
+            GameObject& tub = *GameObject::Find(Format("Kitchen/Ingredient Rack/{0} Station", ingredient));
+            playtest::PanTo(*play, *tub.GetComponent<IngredientStation>(), mat);
+            play->Click(tub);
+            play->Click(Target::InWorld(mat.Grid().SlotPosition(cell)));
+            said += Format("{0} in {1}, ", ingredient, cell);
+        }
+        EXPECT_TRUE(play->Shows("Pick rice")) << said;
+        EXPECT_FALSE(play->Shows("back to the counter!")) << said;
+        std::vector<std::string> glowing;
+        for (const GameObject* target : Tutorial().GlowingTargets()) glowing.push_back(target->Name());
+        EXPECT_THAT(glowing, testing::UnorderedElementsAreArray(order.glowing)) << said;
     }
 }
 
