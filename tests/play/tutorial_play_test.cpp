@@ -214,6 +214,49 @@ TEST_F(TutorialPlay, WhatALessonAsksIsTakenWhileItsTextIsUp) {
     }
 }
 
+/// Wherever the player turns the kitchen while the rice lesson's text is up, the text leaves the rice and the salmon in
+/// view; and at either end, where looking around leaves the view, it leaves the mat and its green button, the green
+/// plates and the order too.
+TEST_F(TutorialPlay, TheRiceLessonsTextLeavesItsShelfInView) {
+    Begin();
+    ASSERT_TRUE(Follow([] { return ActiveID() == 90090 && Tutorial().IsWaitingForAction(); }));
+    play->Hold(Key::A, 2);
+    play->Hold(Key::D, 2);
+    ASSERT_EQ(ActiveID(), 90100);
+    play->Wait(1);
+
+    const auto hidden = [](const std::vector<std::string>& names) {
+        const GameObject* sheet = GameObject::Find("TutorialPanel");
+        std::vector<std::string> found;
+        if (!sheet || !Tutorial().IsBlocking()) return found;
+        const std::vector<Rect> covers = {*playtest::FindOnScreen(*sheet),
+                                          *playtest::FindOnScreen(*sheet->FindChild("Chef"))};
+        for (const std::string& name : names) {
+            const std::optional<Rect> place = playtest::FindOnScreen(*GameObject::Find(name));
+            const auto hides = [&place](const Rect& cover) { return place && cover.Overlaps(*place); };
+            if (std::ranges::any_of(covers, hides)) found.push_back(name);
+        }
+        return found;
+    };
+    const std::vector<std::string> shelf = {"Kitchen/Ingredient Rack/Rice Station",
+                                            "Kitchen/Ingredient Rack/Salmon Station"};
+    const std::vector<std::string> tools = {"Kitchen/Sushi Mat", "Kitchen/Sushi Assembler Button",
+                                            "Kitchen/Clean Button", "ServingPlate_Green",
+                                            "OrderTicketManager/OrderTicket_0"};
+    const CameraDragController& camera = *CameraDragController::Instance();
+    ASSERT_TRUE(camera.IsAtRightEdge());
+    EXPECT_THAT(hidden(tools), testing::IsEmpty()) << "at the right end";
+    const auto shelfHidden = std::make_shared<std::set<std::string>>();
+    play->OnFrame.Subscribe([shelfHidden, hidden, shelf] {
+        std::ranges::copy(hidden(shelf), std::inserter(*shelfHidden, shelfHidden->end()));
+    });
+    play->Hold(Key::A, 4);
+    EXPECT_THAT(*shelfHidden, testing::IsEmpty());
+    ASSERT_TRUE(camera.IsAtLeftEdge());
+    EXPECT_THAT(hidden(tools), testing::IsEmpty()) << "at the left end";
+    EXPECT_TRUE(Tutorial().IsBlocking());
+}
+
 /// The glow of the rice lesson moves on to what the mat still lacks, in whatever order the player lays the two pieces,
 /// and points at nothing that already lies there. The pieces go down while the lesson's text is still being typed.
 TEST_F(TutorialPlay, TheRiceLessonPointsAtWhatTheMatStillLacks) {
