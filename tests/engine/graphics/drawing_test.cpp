@@ -578,9 +578,9 @@ TEST_F(DrawingTest, AWindowShowsAPanelSwitchedOnOnceAllItsTexturesAreThere) {
     EXPECT_EQ(window.IncompleteFrames(), 0);
 }
 
-/// The first frame of a scene whose making has taken long already would take as long again to draw. A window draws it
-/// in a frame of its own, keeping the scene before on the screen meanwhile, and a run of frames that come to it late
-/// still brings the scene's textures.
+/// The first frame of a scene whose making or first updates have taken long already would take as long again to draw. A
+/// window draws it in a frame of its own, keeping the scene before on the screen meanwhile, and a run of frames that
+/// come to it late still brings the scene's textures.
 TEST_F(DrawingTest, AScenesFirstFrameThatComesLateIsDrawnInTheNextAndLateFramesStillSendTextures) {
     const std::string path = dataFolder.Path() + "/noise.png";
     ASSERT_TRUE(Noise(512, 256).SavePng(path));
@@ -604,9 +604,11 @@ TEST_F(DrawingTest, AScenesFirstFrameThatComesLateIsDrawnInTheNextAndLateFramesS
     Scenes::Load("Plain");
     Step();
     EXPECT_FALSE(window.Paint(192, 108, startedAgo(20))) << "the scene's first frame, 20 ms into it";
+    EXPECT_FALSE(window.Paint(192, 108, startedAgo(20))) << "its first updates, as long";
     EXPECT_THAT(pixelAt(96, 54), Shows(RED));
     EXPECT_TRUE(window.Paint(192, 108, startedAgo(1)));
     EXPECT_THAT(pixelAt(96, 54), Shows(BLUE));
+    EXPECT_TRUE(window.Paint(192, 108, startedAgo(20))) << "a long frame of a scene already shown";
 
     // Every frame comes to the painter well past the time in which a frame sends its textures.
     Scenes::Load("Textured");
