@@ -49,6 +49,14 @@ protected:
         StartNewGame();
     }
 
+    /// Looks all the way left and then right, and so comes to the rice lesson with the view at the kitchen's right end.
+    void LookAroundIntoTheRiceLesson() {
+        ASSERT_TRUE(Follow([] { return ActiveID() == 90090 && Tutorial().IsWaitingForAction(); }));
+        play->Hold(Key::A, 2);
+        play->Hold(Key::D, 2);
+        ASSERT_EQ(ActiveID(), 90100);
+    }
+
     /// Does only what the tutorial asks for.
     [[nodiscard]] bool Follow(const std::function<bool()>& hasArrived) {
         for (int moves = 0; moves < 200 && !hasArrived(); ++moves) {
@@ -174,10 +182,7 @@ TEST_F(TutorialPlay, TheBellGlowsAsItsLessonSetsIt) {
 /// Only the player turns the kitchen's view: the lesson after looking around finds it at the edge where it was left.
 TEST_F(TutorialPlay, TheKitchenLessonLeavesTheViewWhereLookingAroundLeftIt) {
     Begin();
-    ASSERT_TRUE(Follow([] { return ActiveID() == 90090 && Tutorial().IsWaitingForAction(); }));
-    play->Hold(Key::A, 2);
-    play->Hold(Key::D, 2);
-    ASSERT_EQ(ActiveID(), 90100);
+    ASSERT_NO_FATAL_FAILURE(LookAroundIntoTheRiceLesson());
     play->Wait(1.5f);
     EXPECT_TRUE(CameraDragController::Instance()->IsAtRightEdge());
 }
@@ -219,10 +224,7 @@ TEST_F(TutorialPlay, WhatALessonAsksIsTakenWhileItsTextIsUp) {
 /// plates and the order too.
 TEST_F(TutorialPlay, TheRiceLessonsTextLeavesItsShelfInView) {
     Begin();
-    ASSERT_TRUE(Follow([] { return ActiveID() == 90090 && Tutorial().IsWaitingForAction(); }));
-    play->Hold(Key::A, 2);
-    play->Hold(Key::D, 2);
-    ASSERT_EQ(ActiveID(), 90100);
+    ASSERT_NO_FATAL_FAILURE(LookAroundIntoTheRiceLesson());
     play->Wait(1);
 
     const auto hidden = [](const std::vector<std::string>& names) {
