@@ -73,10 +73,10 @@ const Covering COVERINGS[] = {
 
 /// A fast click, whose press and release land in one frame, on a screen over a street whose first machine has just
 /// been bought and is still in its crate.
-class QuickClicks : public VendingPlay, public testing::WithParamInterface<Covering> {
+class QuickClicks : public VendingPlay, public testing::WithParamInterface<std::tuple<Covering, PointerDevice>> {
 protected:
     void SetUp() override {
-        Launch();
+        Launch({}, "en", std::get<PointerDevice>(GetParam()));
         Travel(*play, STREET);
         ClickMachine(*play, Machine());
         Choose(*play, "Buy forever");
@@ -85,7 +85,7 @@ protected:
 };
 
 TEST_P(QuickClicks, TakeOnlyTheButtonAndNothingBehindIt) {
-    const Covering& covering = GetParam();
+    const Covering& covering = std::get<Covering>(GetParam());
     covering.open(*play);
     play->WaitFor(covering.button);
     play->QuickClick(covering.button);
@@ -96,8 +96,11 @@ TEST_P(QuickClicks, TakeOnlyTheButtonAndNothingBehindIt) {
     EXPECT_NE(MachineAt(pressed), nullptr) << "No machine stands behind " << covering.button;
 }
 
-INSTANTIATE_TEST_SUITE_P(, QuickClicks, testing::ValuesIn(COVERINGS),
-                         [](const testing::TestParamInfo<Covering>& info) { return std::string(info.param.name); });
+std::string CaseName(const testing::TestParamInfo<QuickClicks::ParamType>& info) {
+    return Format("{0}_{1}", std::get<Covering>(info.param).name, std::get<PointerDevice>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(, QuickClicks, testing::Combine(testing::ValuesIn(COVERINGS), EveryDevice()), CaseName);
 
 }  // namespace
 }  // namespace game::vending
