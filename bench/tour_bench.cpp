@@ -1,5 +1,6 @@
 #include <fstream>
 #include <map>
+#include <thread>
 
 #include "common/core/ledger/event_data_manager.h"
 #include "common/frontend/localization/stored_language.h"
@@ -100,6 +101,7 @@ private:
     };
 
     static constexpr double MEGABYTE = 1 << 20;
+    static constexpr auto REFRESH = std::chrono::nanoseconds(std::chrono::seconds(1)) / 60;
 
     static double Milliseconds(Clock::duration duration) {
         return std::chrono::duration<double, std::milli>(duration).count();
@@ -120,8 +122,12 @@ private:
         const int incompleteBefore = painter.Painted().incompleteFrames;
         const int heldBefore = painter.Painted().heldFrames;
         context.MakeCurrent();
-        painter.Paint(size.x, size.y);
-        glFinish();
+        if (painter.Paint(size.x, size.y, start)) {
+            glFinish();
+        } else {
+            // A window that keeps what it shows still waits for the display's refresh, as its swap would have.
+            std::this_thread::sleep_until(start + REFRESH);
+        }
         // All that the graphics card holds of the painter's textures: copies, shared pages and copies being sent.
         cardPeak = std::max(cardPeak, painter.Textures().CardBytes());
         if (painter.Painted().incompleteFrames != incompleteBefore) ++incompleteAt[stop];

@@ -30,7 +30,7 @@ bool MakeGlyphsAhead(std::chrono::steady_clock::time_point until) {
 
 }  // namespace
 
-void ScenePainter::Paint(int width, int height) {
+bool ScenePainter::Paint(int width, int height, Clock::time_point frameStarted) {
     const auto now = Clock::now();
     const bool isNewScene = Scenes::ActiveIndex() != scene;
     // A scene just loaded is looked over at once, while its curtain is still closed, and so is one that has named
@@ -42,16 +42,25 @@ void ScenePainter::Paint(int width, int height) {
     }
     if (isNewScene) {
         scene = Scenes::ActiveIndex();
+        isSceneShown = false;
         sceneHoldEnd = now + LONGEST_SCENE_HOLD;
     }
     rasterizer.LoadAhead(ahead);
-    DrawScene(list);
+    bool lacksGlyphs = false;
+    {
+        const GlyphDeadline glyphs(std::max(frameStarted + MAKING_SHOWN_GLYPHS, Clock::now() + LEAST_SHOWN_GLYPHS));
+        DrawScene(list);
+        lacksGlyphs = glyphs.LeftOut() > 0;
+    }
     // A few frames apart, as each glyph made changes the texture that the glyphs share, which is then sent again.
-    if (!areGlyphsMade && frames % FRAMES_BETWEEN_GLYPHS_AHEAD == 1) {
-        areGlyphsMade = MakeGlyphsAhead(now + MAKING_GLYPHS_AHEAD);
+    if (!areGlyphsMade && frames % FRAMES_BETWEEN_GLYPHS_AHEAD == 1 &&
+        Clock::now() - frameStarted < LAST_START_OF_GLYPHS_AHEAD) {
+        areGlyphsMade = MakeGlyphsAhead(Clock::now() + MAKING_GLYPHS_AHEAD);
     }
     ++tally.frames;
-    if (IsOnCard(list, width, height)) {
+    const bool isWhole = IsOnCard(list, width, height, frameStarted) && !lacksGlyphs;
+    const bool isLate = !isSceneShown && now - frameStarted > LATE_FIRST_FRAME;
+    if (isWhole && !isLate) {
         holdStart.reset();
     } else {
         if (!holdStart) holdStart = now;
@@ -59,21 +68,34 @@ void ScenePainter::Paint(int width, int height) {
         // Once it has held as long as it may, it draws what it has until a frame is whole again.
         if (now < std::max(*holdStart + LONGEST_VIEW_HOLD, sceneHoldEnd)) {
             ++tally.heldFrames;
-            Show(shown, width, height);
-            return;
+            return Keep(width, height);
         }
     }
-    Show(list, width, height);
+    Show(list, width, height, lacksGlyphs);
+    isSceneShown = true;
     std::swap(list, shown);
+    shownSize = {width, height};
+    return true;
 }
 
-bool ScenePainter::IsOnCard(const DrawList& frame, int width, int height) {
-    return rasterizer.Ready(frame, width, height);
+bool ScenePainter::IsOnCard(const DrawList& frame, int width, int height, Clock::time_point frameStarted) {
+    return rasterizer.Ready(frame, width, height, frameStarted);
 }
 
-void ScenePainter::Show(const DrawList& frame, int width, int height) {
+void ScenePainter::Show(const DrawList& frame, int width, int height, bool lacksGlyphs) {
     rasterizer.Draw(frame, width, height);
-    if (rasterizer.MissingTextures() > 0) ++tally.incompleteFrames;
+    if (rasterizer.MissingTextures() > 0 || lacksGlyphs) ++tally.incompleteFrames;
+}
+
+bool ScenePainter::Keep(int width, int height) {
+    if (shownSize == glm::ivec2(width, height)) {
+        rasterizer.EndWithoutDrawing();
+        return false;
+    }
+    // The window has changed size, or shows nothing yet: what it showed is drawn again at its new size.
+    Show(shown, width, height, false);
+    shownSize = {width, height};
+    return true;
 }
 
 }  // namespace engine

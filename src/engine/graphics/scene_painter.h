@@ -16,7 +16,10 @@ namespace engine {
 /// card. Until then the window keeps what it showed last: the frame before the panel opened or the curtain moved, the
 /// last frame of the scene before or its loading screen, or the black of a window just opened. It holds that for at
 /// most a second after a scene is entered, and otherwise for a moment too short to feel; after that it draws what it
-/// has. The glyphs of the scene's texts, shown or not, are made ahead.
+/// has. Until a frame of a scene just entered is shown, a frame that the scene's making or its first updates have
+/// already made long is held too, so that drawing it has a frame of its own. The glyphs of the scene's texts, shown or
+/// not, are made ahead, and those that a frame shows and finds not made are made in a share of its time: a frame that
+/// still lacks some is held as one whose textures are on their way.
 class ScenePainter {
 public:
     /// What the frames painted so far showed, for measuring.
@@ -27,7 +30,10 @@ public:
         std::chrono::steady_clock::duration longestHold{0};
     };
 
-    void Paint(int width, int height);
+    /// Paints the frame that began at `frameStarted`. Returns whether it drew into the framebuffer: a frame held
+    /// leaves there what the frame before drew, which the window still shows, unless the window's size has changed.
+    bool Paint(int width, int height,
+               std::chrono::steady_clock::time_point frameStarted = std::chrono::steady_clock::now());
 
     const opengl::TextureCache& Textures() const { return rasterizer.Textures(); }
     const Tally& Painted() const { return tally; }
@@ -46,16 +52,27 @@ private:
     /// The glyphs of the scene's texts, shown or not, are made ahead in a share of every few frames.
     static constexpr int FRAMES_BETWEEN_GLYPHS_AHEAD = 10;
     static constexpr auto MAKING_GLYPHS_AHEAD = std::chrono::milliseconds(4);
+    /// Not when the frame has taken this long already.
+    static constexpr auto LAST_START_OF_GLYPHS_AHEAD = std::chrono::milliseconds(12);
+    /// How far into a frame it may make the glyphs that it shows, and how long it may at least when it is late.
+    static constexpr auto MAKING_SHOWN_GLYPHS = std::chrono::milliseconds(8);
+    static constexpr auto LEAST_SHOWN_GLYPHS = std::chrono::milliseconds(2);
+    /// A scene's first frame that has taken this long before it is painted is held.
+    static constexpr auto LATE_FIRST_FRAME = std::chrono::milliseconds(10);
 
     /// Whether the graphics card holds every texture that drawing the list would show. Sends those that are read, in
     /// the frame's share of time.
-    bool IsOnCard(const DrawList& frame, int width, int height);
-    /// Draws a frame, and counts it if any of its textures was missing.
-    void Show(const DrawList& frame, int width, int height);
+    bool IsOnCard(const DrawList& frame, int width, int height, Clock::time_point frameStarted);
+    /// Draws a frame, and counts it if any of its textures or glyphs was missing.
+    void Show(const DrawList& frame, int width, int height, bool lacksGlyphs);
+    /// Keeps what the window shows: the frame before, drawn again only if the window's size has changed since.
+    /// Returns whether it drew.
+    bool Keep(int width, int height);
 
     opengl::Rasterizer rasterizer{opengl::TextureCache::Frames::Timely};
     DrawList list;
     DrawList shown;                              ///< What the window shows now.
+    glm::ivec2 shownSize{0};                     ///< Of the framebuffer that it was drawn into.
     std::optional<Clock::time_point> holdStart;  ///< While the scene's frame is not all there.
     Clock::time_point sceneHoldEnd;
     std::vector<TexturePtr> ahead;  ///< As last looked over.
@@ -63,6 +80,7 @@ private:
     int scene = -1;
     int namedChanges = -1;       ///< Of `ReadAhead`, when last looked over.
     bool areGlyphsMade = false;  ///< Those of the scene's texts as last looked over.
+    bool isSceneShown = false;   ///< Whether a frame of the present scene has been shown.
     Tally tally;
 };
 

@@ -1,6 +1,9 @@
 #include "engine/graphics/window.h"
 
+#include <thread>
+
 #include "engine/graphics/x11_window.h"
+#include "engine/time/time.h"
 
 namespace engine {
 namespace {
@@ -96,13 +99,23 @@ void Window::CoverDisplay(bool cover) {
 void Window::SetVSync(bool vSync) {
     context.MakeCurrent();
     SDL_GL_SetSwapInterval(vSync ? 1 : 0);
+    hasVSync = vSync;
 }
 
 void Window::ShowScene() {
     if (SDL_GetWindowFlags(context.SdlWindow()) & SDL_WINDOW_MINIMIZED) return;
     context.MakeCurrent();
-    painter.Paint(glm::max(pixels.x, 1), glm::max(pixels.y, 1));
-    SDL_GL_SwapWindow(context.SdlWindow());
+    const auto started = Time::FrameStarted();
+    if (painter.Paint(glm::max(pixels.x, 1), glm::max(pixels.y, 1), started)) {
+        SDL_GL_SwapWindow(context.SdlWindow());
+    } else if (hasVSync) {
+        // A frame held leaves the window showing the one before. It takes as long as the swap would have waited for
+        // the display's next refresh, so that frames keep their pace.
+        SDL_DisplayMode mode{};
+        const int rate =
+            SDL_GetWindowDisplayMode(SdlWindow(), &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+        std::this_thread::sleep_until(started + std::chrono::nanoseconds(std::chrono::seconds(1)) / rate);
+    }
 }
 
 }  // namespace engine

@@ -39,6 +39,7 @@ private:
     opengl::Context context;
     ScenePainter painter;
     bool isOnX11 = false;
+    bool hasVSync = false;
     Vec2 size;
     glm::ivec2 pixels{1};
     bool coversDisplay = false;

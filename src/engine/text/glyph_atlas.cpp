@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "engine/graphics/draw_list.h"
 #include "engine/text/distance_field.h"
@@ -72,9 +73,22 @@ GlyphAtlas& Atlas() {
     return atlas;
 }
 
+GlyphDeadline* deadline = nullptr;  ///< The innermost, while drawing is limited.
+
 }  // namespace
 
+GlyphDeadline::GlyphDeadline(std::chrono::steady_clock::time_point until)
+    : until(until), outer(std::exchange(deadline, this)) {}
+
+GlyphDeadline::~GlyphDeadline() {
+    deadline = outer;
+}
+
 void DrawGlyph(DrawList& list, const ShapedGlyph& glyph, const GlyphLook& look) {
+    if (deadline && !Atlas().Holds(glyph) && std::chrono::steady_clock::now() >= deadline->until) {
+        ++deadline->leftOut;
+        return;
+    }
     const PackedGlyph& packed = Atlas().Find(glyph);
     const Pixel color = ToPixel(look.color);
     const auto corner = [&](Vec2 share) {

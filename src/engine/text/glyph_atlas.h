@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "engine/base/color.h"
 #include "engine/base/math.h"
 #include "engine/text/font.h"
@@ -22,6 +24,27 @@ void DrawGlyph(DrawList& list, const ShapedGlyph& glyph, const GlyphLook& look);
 /// Makes the glyph's field now, unless it is made already, so that drawing it later finds it. Returns whether it was
 /// made now.
 bool MakeGlyph(const ShapedGlyph& glyph);
+/// While it lives, drawing makes the fields of new glyphs only until the time is up, and leaves out the glyphs that it
+/// has no time left for, so that a frame that shows many new ones spreads their making over the frames that follow.
+/// Outside one, drawing makes every field that it needs.
+class GlyphDeadline {
+public:
+    explicit GlyphDeadline(std::chrono::steady_clock::time_point until);
+    ~GlyphDeadline();
+    GlyphDeadline(const GlyphDeadline&) = delete;
+    GlyphDeadline& operator=(const GlyphDeadline&) = delete;
+
+    /// The glyphs that drawing has left out so far, as their fields were not made.
+    int LeftOut() const { return leftOut; }
+
+private:
+    friend void DrawGlyph(DrawList&, const ShapedGlyph&, const GlyphLook&);
+
+    std::chrono::steady_clock::time_point until;
+    GlyphDeadline* outer;
+    int leftOut = 0;
+};
+
 /// Forgets every field made so far, as at the start of the process, so that a measurement of a start makes them anew.
 void ForgetGlyphs();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
 #include "engine/base/service.h"
@@ -24,6 +25,8 @@ public:
     static float RealNow() { return Now(Clock::Real); }
     static double PreciseNow(Clock clock) { return clock == Clock::Game ? Get().now : Get().realNow; }
     static std::uint64_t Frame() { return Get().frame; }
+    /// When the present frame began, by the steady clock, for what shares out a frame's time.
+    static std::chrono::steady_clock::time_point FrameStarted() { return Get().frameStarted; }
     /// The calendar's time, in seconds since 1970.
     static std::int64_t Date() { return Get().dateAtStart + static_cast<std::int64_t>(Get().secondsRun); }
 
@@ -36,6 +39,7 @@ public:
 private:
     std::int64_t dateAtStart;
     std::uint64_t frame = 0;
+    std::chrono::steady_clock::time_point frameStarted = std::chrono::steady_clock::now();
     float scale = 1;
     float delta = 0;
     float realDelta = 0;

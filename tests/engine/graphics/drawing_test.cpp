@@ -578,6 +578,114 @@ TEST_F(DrawingTest, AWindowShowsAPanelSwitchedOnOnceAllItsTexturesAreThere) {
     EXPECT_EQ(window.IncompleteFrames(), 0);
 }
 
+/// The first frame of a scene whose making or first updates have taken long already would take as long again to draw. A
+/// window draws it in a frame of its own, keeping the scene before on the screen meanwhile, and a run of frames that
+/// come to it late still brings the scene's textures.
+TEST_F(DrawingTest, AScenesFirstFrameThatComesLateIsDrawnInTheNextAndLateFramesStillSendTextures) {
+    const std::string path = dataFolder.Path() + "/noise.png";
+    ASSERT_TRUE(Noise(512, 256).SavePng(path));
+    Scenes::Add("Before", [] { Spawn<Camera>("Camera").background = RED; });
+    Scenes::Add("Plain", [] { Spawn<Camera>("Camera").background = BLUE; });
+    Scenes::Add("Textured", [path] {
+        Spawn<Camera>("Camera").background = GREEN;
+        AddSprite(GameObject::Create("Sprite"), "Sprite", MakeSprite(std::make_shared<Texture>(path, 64, 32), 10));
+    });
+    const WindowPixels framebuffer;
+    const auto pixelAt = &WindowPixels::At;
+    const auto startedAgo = [](int milliseconds) {
+        return std::chrono::steady_clock::now() - std::chrono::milliseconds(milliseconds);
+    };
+    Scenes::Load("Before");
+    Step();
+    ScenePainter window;
+    EXPECT_TRUE(window.Paint(192, 108));
+    ASSERT_THAT(pixelAt(96, 54), Shows(RED));
+
+    Scenes::Load("Plain");
+    Step();
+    EXPECT_FALSE(window.Paint(192, 108, startedAgo(20))) << "the scene's first frame, 20 ms into it";
+    EXPECT_FALSE(window.Paint(192, 108, startedAgo(20))) << "its first updates, as long";
+    EXPECT_THAT(pixelAt(96, 54), Shows(RED));
+    EXPECT_TRUE(window.Paint(192, 108, startedAgo(1)));
+    EXPECT_THAT(pixelAt(96, 54), Shows(BLUE));
+    EXPECT_TRUE(window.Paint(192, 108, startedAgo(20))) << "a long frame of a scene already shown";
+
+    // Every frame comes to the painter well past the time in which a frame sends its textures.
+    Scenes::Load("Textured");
+    Step();
+    bool isShown = false;
+    for (int frame = 0; frame < 3000 && !isShown; ++frame) {
+        window.Paint(192, 108, startedAgo(40));
+        isShown = pixelAt(10, 54) != ToPixel(BLUE);
+        if (!isShown) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(isShown);
+    EXPECT_NE(pixelAt(96, 54), ToPixel(GREEN)) << "the texture, with the scene's first shown frame";
+    EXPECT_EQ(window.IncompleteFrames(), 0);
+
+    // Textures made in memory are readied on the frame's thread, and a late frame readies them in its share of time.
+    Scenes::Add("Made", [] {
+        Spawn<Camera>("Camera").background = BLUE;
+        for (int i = 0; i < 16; ++i) {
+            AddSprite(GameObject::Create("Sprite"), "Sprite", MakeSprite(Noise(1024, 1024), 10), {i - 8.f, 0});
+        }
+    });
+    Scenes::Load("Made");
+    Step();
+    std::chrono::steady_clock::duration longest{0};
+    for (int frame = 0; frame < 30; ++frame) {
+        const auto start = std::chrono::steady_clock::now();
+        window.Paint(192, 108, startedAgo(40));
+        longest = std::max(longest, std::chrono::steady_clock::now() - start);
+    }
+    EXPECT_LT(longest, std::chrono::milliseconds(25)) << "readying a few, not all 64 MB of them";
+}
+
+/// A text of many glyphs not yet made would make them all in the frame that first shows it. A window makes them in a
+/// share of each frame's time, and keeps what it showed before until the text is whole.
+TEST_F(DrawingTest, AWindowMakesANewTextsGlyphsOverSeveralFramesAndShowsTheTextWhole) {
+    std::string many;
+    for (char letter = '!'; letter <= '~'; ++letter) many += letter;
+    for (unsigned letter = 0xC0; letter < 0x100; ++letter) {
+        many += static_cast<char>(0xC0 | (letter >> 6));
+        many += static_cast<char>(0x80 | (letter & 0x3F));
+    }
+    WorldText* text = nullptr;
+    Scenes::Add("Before", [] { Spawn<Camera>("Camera").background = RED; });
+    Scenes::Add("Text", [&] {
+        Camera& camera = Spawn<Camera>("Camera");
+        camera.background = RED;
+        camera.orthographicSize = 5.4f;
+        text = &AddWorldText(GameObject::Create("Root"), "Text", many, {}, 60, BLUE);
+        text->boxSize = {18, 10};
+        text->SetWrap(true);
+    });
+    const WindowPixels framebuffer;
+    Scenes::Load("Before");
+    Step();
+    ScenePainter window;
+    window.Paint(192, 108);
+    ForgetGlyphs();
+    Scenes::Load("Text");
+    Step();
+
+    std::chrono::steady_clock::duration longest{0};
+    int heldFrames = 0;
+    bool isShown = false;
+    for (int frame = 0; frame < 600 && !isShown; ++frame) {
+        const auto start = std::chrono::steady_clock::now();
+        isShown = window.Paint(192, 108, start);
+        longest = std::max(longest, std::chrono::steady_clock::now() - start);
+        heldFrames += isShown ? 0 : 1;
+    }
+    ASSERT_TRUE(isShown);
+    EXPECT_GT(heldFrames, 1) << "the text's glyphs made over several frames";
+    EXPECT_LT(longest, std::chrono::milliseconds(60));
+    ASSERT_GT(text->Layout().InkedGlyphs().size(), 150u);
+    for (const ShapedGlyph& glyph : text->Layout().InkedGlyphs()) EXPECT_FALSE(MakeGlyph(glyph));
+    EXPECT_EQ(window.IncompleteFrames(), 0);
+}
+
 /// While a window holds the frame of the scene before, the textures of the scene entered that it has sent already are
 /// kept, although together with the scene before they exceed the budget: otherwise, while it waits for the last of
 /// them, it would free those sent first and read them again.

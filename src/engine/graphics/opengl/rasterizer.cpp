@@ -240,9 +240,9 @@ void Rasterizer::FindHiddenQuads(const DrawList& list, const Rect& frame) {
     FindHidden(list, opaqueBatches, frame, hidden);
 }
 
-bool Rasterizer::Ready(const DrawList& list, int width, int height) {
+bool Rasterizer::Ready(const DrawList& list, int width, int height, std::chrono::steady_clock::time_point started) {
     const Rect frame = Letterbox(Vec2(width, height));
-    textures.BeginFrame(static_cast<int>(frame.Size().x));
+    textures.BeginFrame(static_cast<int>(frame.Size().x), started);
     isFrameStarted = true;
     Plan(list, frame);
     const Vec2 scale = frame.Size() / Screen::SIZE;
@@ -254,6 +254,11 @@ bool Rasterizer::Ready(const DrawList& list, int width, int height) {
         isReady = textures.SendIfRead(batch.texture, batch.field.slope == 0, rates.texture) && isReady;
     }
     return isReady;
+}
+
+void Rasterizer::EndWithoutDrawing() {
+    isFrameStarted = false;
+    textures.Sweep();
 }
 
 bool Rasterizer::Holds(const DrawList& list, int width, int height) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 
 #include "engine/graphics/draw_list.h"
@@ -29,10 +30,13 @@ public:
     /// Draws into the bound framebuffer, letterboxed.
     void Draw(const DrawList& list, int width, int height);
     Bitmap DrawToBitmap(const DrawList& list, int width, int height);
-    /// Starts a frame: asks for the textures that drawing the list would show, and sends those that are read, in the
-    /// frame's time for sending. Returns whether the graphics card holds them all. The `Draw` that follows is the same
-    /// frame, whatever list it draws.
-    bool Ready(const DrawList& list, int width, int height);
+    /// Starts a frame, which began at `started`: asks for the textures that drawing the list would show, and sends
+    /// those that are read, in the frame's time for sending. Returns whether the graphics card holds them all. The
+    /// `Draw` that follows is the same frame, whatever list it draws.
+    bool Ready(const DrawList& list, int width, int height,
+               std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now());
+    /// Ends the frame that `Ready` started without drawing it: the framebuffer keeps what it holds.
+    void EndWithoutDrawing();
 
     /// Whether the graphics card holds every texture that drawing the list would show, asking for none of them.
     /// Batches that later opaque ones would wholly hide are left out, as drawing leaves them out.

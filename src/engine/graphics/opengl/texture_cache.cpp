@@ -41,6 +41,8 @@ constexpr std::size_t AHEAD_WAITING_BYTES = 24 << 20;
 constexpr auto WAIT_FOR_TEXTURES = 10ms;
 /// How long into a window's frame the textures that it draws may be sent.
 constexpr auto SEND_TEXTURES = 14ms;
+/// How long a window's frame that is past that already may still send them, so that long frames still bring them.
+constexpr auto SEND_TEXTURES_LATE = 2ms;
 /// How long a window's frame may go on sending textures read ahead once it has drawn, and how far into the frame it may
 /// begin to. What it sends counts against the frame's bytes all the same.
 constexpr auto SEND_READ_AHEAD = 3ms;
@@ -117,8 +119,8 @@ void TextureCache::FreeAll() {
     atlas.FreeAll();
 }
 
-void TextureCache::BeginFrame(int drawnWidth) {
-    frameStart = Clock::now();
+void TextureCache::BeginFrame(int drawnWidth, Clock::time_point started) {
+    frameStart = started;
     windowScale = static_cast<float>(drawnWidth) / Screen::SIZE.x;
     // Textures are held smaller in a smaller window, and so many of them still fit on a smaller page.
     const float pageBytes = static_cast<float>(CardBudget()) * PAGES_SHARE / TextureAtlas::MOST_PAGES;
@@ -127,7 +129,8 @@ void TextureCache::BeginFrame(int drawnWidth) {
     budget =
         frames == Frames::Whole
             ? SendBudget{Clock::time_point::max(), Clock::time_point::max(), std::numeric_limits<std::size_t>::max()}
-            : SendBudget{frameStart + WAIT_FOR_TEXTURES, frameStart + SEND_TEXTURES, SEND_BYTES};
+            : SendBudget{frameStart + WAIT_FOR_TEXTURES,
+                         std::max(frameStart + SEND_TEXTURES, Clock::now() + SEND_TEXTURES_LATE), SEND_BYTES};
 }
 
 bool TextureCache::IsCurrent(const Record& record, const Texture& texture) {
@@ -347,7 +350,8 @@ void TextureCache::Describe(Record& record, const Texture& texture) {
 
 bool TextureCache::Advance(Record& record, const TexturePtr& texture, bool mipmapped, bool withLevels, bool mayWait) {
     if (texture->File().empty()) {
-        if (!IsCurrent(record, *texture) && !IsUnderWay(record.state)) Decode(record, texture);
+        // Made in memory, it is readied on this thread, in the frame's time for sending.
+        if (!IsCurrent(record, *texture) && !IsUnderWay(record.state) && MaySend(budget.until)) Decode(record, texture);
         record.mipmapped = mipmapped;
     } else {
         // Wanted now, unless an older or smaller copy can be drawn meanwhile.

@@ -33,7 +33,8 @@ void SetSampling(int maxLevel);
 /// stands: queued for reading, being decoded, decoded, being sent, on the card, or evicted. Every send, of what a frame
 /// draws, what it asks for ahead of need, or levels added to a copy, goes through one queue a band of rows at a time,
 /// and a window's frame sends no more than `SEND_BYTES` in all: what it draws until 14 ms into it, and then what is
-/// read ahead for 3 ms more, unless the frame is long already. A screenshot's frame sends all that it draws. All that
+/// read ahead for 3 ms more, unless the frame is long already. A frame late already still sends for 2 ms, so that a run
+/// of long frames still brings its textures. A screenshot's frame sends all that it draws. All that
 /// the card holds for the cache, copies with their mipmaps, shared pages, and copies being sent, counts against one
 /// budget, beyond which the longest unseen go.
 class TextureCache {
@@ -66,8 +67,9 @@ public:
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    /// Starts a frame drawn into a window of that width.
-    void BeginFrame(int windowWidth);
+    /// Starts a frame drawn into a window of that width, which began at `started`: its time for waiting and sending
+    /// is counted from then, as what went before, simulating it, took from the same frame.
+    void BeginFrame(int windowWidth, std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now());
     /// Asks for a texture that the frame shows, so that its texture is read beside the others.
     void Prepare(const TexturePtr& texture, bool mipmapped, const UvPerPixel& rate);
     /// Asks for textures that may soon be drawn, to be read and sent in the frames before, as far as the budget goes.
