@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "play/restaurant_play.h"
 #include "players/restaurant/auto_player.h"
+#include "players/restaurant/getting_around.h"
 #include "players/restaurant/menus.h"
 #include "players/restaurant/newcomer.h"
 #include "players/restaurant/tutorial_pupil.h"
@@ -22,6 +23,9 @@
 #include "restaurant/day/progression/progression_manager.h"
 #include "restaurant/day/today.h"
 #include "restaurant/kitchen/book/recipe_book_ui.h"
+#include "restaurant/kitchen/ingredients/ingredient_station.h"
+#include "restaurant/kitchen/kitchen_manager.h"
+#include "restaurant/kitchen/mat/server_plate.h"
 #include "restaurant/kitchen/plates/serving_plate.h"
 #include "restaurant/tutorial/tutorial_manager.h"
 #include "restaurant/tutorial/tutorial_panel.h"
@@ -43,6 +47,14 @@ protected:
     void Begin(PointerDevice device = PointerDevice::Mouse) {
         Launch(device, {});
         StartNewGame();
+    }
+
+    /// Looks all the way left and then right, and so comes to the rice lesson with the view at the kitchen's right end.
+    void LookAroundIntoTheRiceLesson() {
+        ASSERT_TRUE(Follow([] { return ActiveID() == 90090 && Tutorial().IsWaitingForAction(); }));
+        play->Hold(Key::A, 2);
+        play->Hold(Key::D, 2);
+        ASSERT_EQ(ActiveID(), 90100);
     }
 
     /// Does only what the tutorial asks for.
@@ -170,10 +182,7 @@ TEST_F(TutorialPlay, TheBellGlowsAsItsLessonSetsIt) {
 /// Only the player turns the kitchen's view: the lesson after looking around finds it at the edge where it was left.
 TEST_F(TutorialPlay, TheKitchenLessonLeavesTheViewWhereLookingAroundLeftIt) {
     Begin();
-    ASSERT_TRUE(Follow([] { return ActiveID() == 90090 && Tutorial().IsWaitingForAction(); }));
-    play->Hold(Key::A, 2);
-    play->Hold(Key::D, 2);
-    ASSERT_EQ(ActiveID(), 90100);
+    ASSERT_NO_FATAL_FAILURE(LookAroundIntoTheRiceLesson());
     play->Wait(1.5f);
     EXPECT_TRUE(CameraDragController::Instance()->IsAtRightEdge());
 }
@@ -207,6 +216,84 @@ TEST_F(TutorialPlay, WhatALessonAsksIsTakenWhileItsTextIsUp) {
         playtest::FollowTutorialTo(*play, lesson.lesson);
         lesson.doIt(*play);
         EXPECT_TRUE(play->WaitUntil(lesson.isTaken, 1)) << lesson.lesson;
+    }
+}
+
+/// Wherever the player turns the kitchen while the rice lesson's text is up, the text leaves the rice and the salmon in
+/// view; and at either end, where looking around leaves the view, it leaves the mat and its green button, the green
+/// plates and the order too.
+TEST_F(TutorialPlay, TheRiceLessonsTextLeavesItsShelfInView) {
+    Begin();
+    ASSERT_NO_FATAL_FAILURE(LookAroundIntoTheRiceLesson());
+    play->Wait(1);
+
+    const auto hidden = [](const std::vector<std::string>& names) {
+        const GameObject* sheet = GameObject::Find("TutorialPanel");
+        std::vector<std::string> found;
+        if (!sheet || !Tutorial().IsBlocking()) return found;
+        const std::vector<Rect> covers = {*playtest::FindOnScreen(*sheet),
+                                          *playtest::FindOnScreen(*sheet->FindChild("Chef"))};
+        for (const std::string& name : names) {
+            const std::optional<Rect> place = playtest::FindOnScreen(*GameObject::Find(name));
+            const auto hides = [&place](const Rect& cover) { return place && cover.Overlaps(*place); };
+            if (std::ranges::any_of(covers, hides)) found.push_back(name);
+        }
+        return found;
+    };
+    const std::vector<std::string> shelf = {"Kitchen/Ingredient Rack/Rice Station",
+                                            "Kitchen/Ingredient Rack/Salmon Station"};
+    const std::vector<std::string> tools = {"Kitchen/Sushi Mat", "Kitchen/Sushi Assembler Button",
+                                            "Kitchen/Clean Button", "ServingPlate_Green",
+                                            "OrderTicketManager/OrderTicket_0"};
+    const CameraDragController& camera = *CameraDragController::Instance();
+    ASSERT_TRUE(camera.IsAtRightEdge());
+    EXPECT_THAT(hidden(tools), testing::IsEmpty()) << "at the right end";
+    const auto shelfHidden = std::make_shared<std::set<std::string>>();
+    play->OnFrame.Subscribe([shelfHidden, hidden, shelf] {
+        std::ranges::copy(hidden(shelf), std::inserter(*shelfHidden, shelfHidden->end()));
+    });
+    play->Hold(Key::A, 4);
+    EXPECT_THAT(*shelfHidden, testing::IsEmpty());
+    ASSERT_TRUE(camera.IsAtLeftEdge());
+    EXPECT_THAT(hidden(tools), testing::IsEmpty()) << "at the left end";
+    EXPECT_TRUE(Tutorial().IsBlocking());
+}
+
+/// The glow of the rice lesson moves on to what the mat still lacks, in whatever order the player lays the two pieces,
+/// and points at nothing that already lies there. The pieces go down while the lesson's text is still being typed.
+TEST_F(TutorialPlay, TheRiceLessonPointsAtWhatTheMatStillLacks) {
+    constexpr int TOP_MIDDLE = 1;
+    constexpr int MIDDLE = 4;
+    struct Laying {
+        const char* ingredient;
+        int cell;
+    };
+    struct Case {
+        std::vector<Laying> laid;
+        std::vector<std::string> glowing;
+    };
+    const Case cases[] = {
+        {{{"Rice", MIDDLE}}, {"Salmon Station", "SlotMarker_2"}},
+        {{{"Rice", MIDDLE}, {"Salmon", TOP_MIDDLE}}, {"Sushi Assembler Button"}},
+        {{{"Salmon", TOP_MIDDLE}, {"Rice", MIDDLE}}, {"Sushi Assembler Button"}},
+    };
+    for (const Case& order : cases) {
+        Begin();
+        ASSERT_TRUE(Follow([] { return ActiveID() == 90100; }));
+        const ServerPlate& mat = *KitchenManager::Mat();
+        std::string said;
+        for (const auto& [ingredient, cell] : order.laid) {
+            GameObject& tub = *GameObject::Find(Format("Kitchen/Ingredient Rack/{0} Station", ingredient));
+            playtest::PanTo(*play, *tub.GetComponent<IngredientStation>(), mat);
+            play->Click(tub);
+            play->Click(Target::InWorld(mat.Grid().SlotPosition(cell)));
+            said += Format("{0} in {1}, ", ingredient, cell);
+        }
+        EXPECT_TRUE(play->Shows("Pick rice")) << said;
+        EXPECT_FALSE(play->Shows("back to the counter!")) << said;
+        std::vector<std::string> glowing;
+        for (const GameObject* target : Tutorial().GlowingTargets()) glowing.push_back(target->Name());
+        EXPECT_THAT(glowing, testing::UnorderedElementsAreArray(order.glowing)) << said;
     }
 }
 

@@ -18,8 +18,8 @@ void PrintTo(const Holdings& holdings, std::ostream* out) {
                    holdings.loose);
 }
 
-void VendingPlay::Launch(const VendingOptions& options, std::string_view language) {
-    Restart();
+void VendingPlay::Launch(const VendingOptions& options, std::string_view language, engine::PointerDevice device) {
+    Restart(device);
     StoreLanguage(language);
     StartVending(options);
     play->Wait(0.5f);

@@ -30,8 +30,9 @@ protected:
     static constexpr AreaType STREET = AreaType::SalarymanCentral;
 
     void SetUp() override { Launch(); }
-    /// Quits, if it is running, and starts the program again.
-    void Launch(const VendingOptions& options = {}, std::string_view language = "en");
+    /// Quits, if it is running, and starts the program again, with a player on that device.
+    void Launch(const VendingOptions& options = {}, std::string_view language = "en",
+                engine::PointerDevice device = engine::PointerDevice::Mouse);
 
     static Holdings CountHoldings();
     static float Money();

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# usage: real_window.sh BIN-FOLDER sushi-bar|vending close|INT|TERM|second WIDTH HEIGHT|first|sizes   (under an X
-# server, such as xvfb-run's, with no window manager)
+# usage: real_window.sh BIN-FOLDER sushi-bar|vending close|INT|TERM|second|quick WIDTH HEIGHT|first|sizes   (under an
+# X server, such as xvfb-run's, with no window manager)
 # Starts a game in a real window, clicks into it with a real mouse, ends it, and expects a clean exit. With "first" it
 # is a first start: the game asks for a full screen, which no window manager grants here, so it must cover the screen
 # itself, and give the window back when its settings turn the full screen off. With "sizes" the restaurant starts in a
@@ -8,7 +8,8 @@
 # the window must stay within the screen, and cover it. A new restaurant game that the window's close ends on its first
 # day must be there to continue at the next start. With "second", a second copy started on the same files must say that
 # the game is running there, quit by its button and leave the files as they were, and the scripted driver must find them
-# in use too.
+# in use too. With "quick", the vending game's wrench is closed by a fast click, whose press and release come within
+# one frame, over a machine that is for rent: the click must close the wrench and do nothing else.
 set -euo pipefail
 bin=$1 program=$2 ending=$3 width=$4 height=${5:-}
 here=$(dirname "$0")
@@ -56,21 +57,27 @@ find_window() { window=$(xdotool search --onlyvisible --pid "$game" 2>/dev/null)
 
 measure() { eval "$(xdotool getwindowgeometry --shell "$window")"; }
 # Clicks each named button, or the label that reads so, where the headless driver finds it after the clicks before,
-# on a copy of the files or on those of the folder named third.
+# on a copy of the files (those of the folder named replayed if it is set) or on those of the folder named third; with a
+# fourth "quick", as fast as a click can be.
 clicks='wait 1\n'
 click() {
     local point x y shown copy
     measure
     shown=$((WIDTH * 9 < HEIGHT * 16 ? WIDTH : HEIGHT * 16 / 9))
     copy=$(mktemp -d)
-    cp -r "$data/." "$copy"
+    cp -r "${replayed:-$data}/." "$copy"
     point=$(printf '%bobjects\ntexts\n' "$clicks" | "$bin/playtest" "$1" --data-dir "${3:-$copy}" --language en \
         2>/dev/null | grep -e "/$2\$" -e "	\"$2\"\$" | sed -n 1p | cut -f1)
     rm -rf "$copy"
     x=$((WIDTH / 2 + (${point%,*} - 960) * shown / 1920)) y=$((HEIGHT / 2 + (${point#*,} - 540) * shown / 1920))
-    xdotool mousemove --window "$window" "$((x - 9))" "$((y + 4))" sleep 0.2 mousemove --window "$window" "$x" "$y" \
-        sleep 0.5 mousedown 1 sleep 0.5 mouseup 1 sleep 1
+    xdotool mousemove --window "$window" "$((x - 9))" "$((y + 4))" sleep 0.2 mousemove --window "$window" "$x" "$y"
+    if [[ ${4:-} == quick ]]; then
+        xdotool sleep 0.5 click 1 sleep 1
+    else
+        xdotool sleep 0.5 mousedown 1 sleep 0.5 mouseup 1 sleep 1
+    fi
     clicks+="click \"$2\"\nwait 1\n"
+    clicked_x=$x clicked_y=$y
 }
 read -r screen_width screen_height < <(xdotool getdisplaygeometry)
 covers_screen() { measure && ((X == 0 && Y == 0 && WIDTH == screen_width && HEIGHT == screen_height)); }
@@ -117,9 +124,30 @@ if [[ $ending == close && $program == sushi-bar ]]; then
     for button in "New Game" Slot1 Normal; do click restaurant "$button"; done
     await logged "sceneLoaded name=Game"
     began=day1
-elif [[ $ending == close ]]; then
+elif [[ $ending == close || $ending == quick ]]; then
+    if [[ $ending == quick ]]; then
+        # Its clicks go on after the game has saved, and are played again from the start, on files as yet unwritten.
+        replayed=$logs/unwritten
+        mkdir "$replayed"
+    fi
     for button in ToSalarymanCentral AreaUnlockPanel/Sheet/Confirm; do click vending "$button"; done
     await logged "Free unlock used"
+fi
+
+if [[ $ending == quick ]]; then
+    rentals() { grep -c "is rented" "$log" || true; }
+    for button in SalarymanCentral_2 Offer1 MachineUnlockPanel/Sheet/Confirm; do click vending "$button"; done
+    await logged "is rented"
+    confirm_x=$clicked_x confirm_y=$clicked_y
+    click vending SalarymanCentral_2
+    click vending CloseMiniGame "" quick
+    # Had the click gone on to the machine behind, its purchase screen would be up, and this would rent it.
+    xdotool mousemove --window "$window" "$confirm_x" "$confirm_y" sleep 0.5 mousedown 1 sleep 0.5 mouseup 1 sleep 1
+    [[ $(rentals) == 1 ]] || { echo "The quick click on the wrench's close reached the machine behind" >&2 && exit 1; }
+    # And the street takes clicks again, so the wrench is closed.
+    for button in SalarymanCentral_3 Offer1 MachineUnlockPanel/Sheet/Confirm; do click vending "$button"; done
+    [[ $(rentals) == 2 ]] || { echo "The street took no click after the quick one: $(rentals) rentals" >&2 && exit 1; }
+    ending=close
 fi
 
 if [[ $ending == second ]]; then

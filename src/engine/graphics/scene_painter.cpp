@@ -42,6 +42,7 @@ bool ScenePainter::Paint(int width, int height, Clock::time_point frameStarted) 
     }
     if (isNewScene) {
         scene = Scenes::ActiveIndex();
+        isSceneShown = false;
         sceneHoldEnd = now + LONGEST_SCENE_HOLD;
     }
     rasterizer.LoadAhead(ahead);
@@ -58,7 +59,7 @@ bool ScenePainter::Paint(int width, int height, Clock::time_point frameStarted) 
     }
     ++tally.frames;
     const bool isWhole = IsOnCard(list, width, height, frameStarted) && !lacksGlyphs;
-    const bool isLate = isNewScene && now - frameStarted > LATE_FIRST_FRAME;
+    const bool isLate = !isSceneShown && now - frameStarted > LATE_FIRST_FRAME;
     if (isWhole && !isLate) {
         holdStart.reset();
     } else {
@@ -71,6 +72,7 @@ bool ScenePainter::Paint(int width, int height, Clock::time_point frameStarted) 
         }
     }
     Show(list, width, height, lacksGlyphs);
+    isSceneShown = true;
     std::swap(list, shown);
     shownSize = {width, height};
     return true;

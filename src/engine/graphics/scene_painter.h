@@ -16,10 +16,10 @@ namespace engine {
 /// card. Until then the window keeps what it showed last: the frame before the panel opened or the curtain moved, the
 /// last frame of the scene before or its loading screen, or the black of a window just opened. It holds that for at
 /// most a second after a scene is entered, and otherwise for a moment too short to feel; after that it draws what it
-/// has. The first frame of a scene that the scene's making has already made long is held too, so that it is drawn in a
-/// frame of its own. The glyphs of the scene's texts, shown or not, are made ahead, and those that a frame shows and
-/// finds not made are made in a share of its time: a frame that still lacks some is held as one whose textures are on
-/// their way.
+/// has. Until a frame of a scene just entered is shown, a frame that the scene's making or its first updates have
+/// already made long is held too, so that drawing it has a frame of its own. The glyphs of the scene's texts, shown or
+/// not, are made ahead, and those that a frame shows and finds not made are made in a share of its time: a frame that
+/// still lacks some is held as one whose textures are on their way.
 class ScenePainter {
 public:
     /// What the frames painted so far showed, for measuring.
@@ -84,6 +84,7 @@ private:
     int scene = -1;
     int namedChanges = -1;       ///< Of `ReadAhead`, when last looked over.
     bool areGlyphsMade = false;  ///< Those of the scene's texts as last looked over.
+    bool isSceneShown = false;   ///< Whether a frame of the present scene has been shown.
     Tally tally;
 };
 

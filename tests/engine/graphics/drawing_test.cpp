@@ -21,6 +21,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/skeleton_graphic.h"
 #include "support/engine_test.h"
+#include "support/test_length.h"
 
 namespace engine {
 namespace {
@@ -578,9 +579,9 @@ TEST_F(DrawingTest, AWindowShowsAPanelSwitchedOnOnceAllItsTexturesAreThere) {
     EXPECT_EQ(window.IncompleteFrames(), 0);
 }
 
-/// The first frame of a scene whose making has taken long already would take as long again to draw. A window draws it
-/// in a frame of its own, keeping the scene before on the screen meanwhile, and a run of frames that come to it late
-/// still brings the scene's textures.
+/// The first frame of a scene whose making or first updates have taken long already would take as long again to draw. A
+/// window draws it in a frame of its own, keeping the scene before on the screen meanwhile, and a run of frames that
+/// come to it late still brings the scene's textures.
 TEST_F(DrawingTest, AScenesFirstFrameThatComesLateIsDrawnInTheNextAndLateFramesStillSendTextures) {
     const std::string path = dataFolder.Path() + "/noise.png";
     ASSERT_TRUE(Noise(512, 256).SavePng(path));
@@ -604,9 +605,11 @@ TEST_F(DrawingTest, AScenesFirstFrameThatComesLateIsDrawnInTheNextAndLateFramesS
     Scenes::Load("Plain");
     Step();
     EXPECT_FALSE(window.Paint(192, 108, startedAgo(20))) << "the scene's first frame, 20 ms into it";
+    EXPECT_FALSE(window.Paint(192, 108, startedAgo(20))) << "its first updates, as long";
     EXPECT_THAT(pixelAt(96, 54), Shows(RED));
     EXPECT_TRUE(window.Paint(192, 108, startedAgo(1)));
     EXPECT_THAT(pixelAt(96, 54), Shows(BLUE));
+    EXPECT_TRUE(window.Paint(192, 108, startedAgo(20))) << "a long frame of a scene already shown";
 
     // Every frame comes to the painter well past the time in which a frame sends its textures.
     Scenes::Load("Textured");
@@ -642,11 +645,18 @@ TEST_F(DrawingTest, AScenesFirstFrameThatComesLateIsDrawnInTheNextAndLateFramesS
 /// A text of many glyphs not yet made would make them all in the frame that first shows it. A window makes them in a
 /// share of each frame's time, and keeps what it showed before until the text is whole.
 TEST_F(DrawingTest, AWindowMakesANewTextsGlyphsOverSeveralFramesAndShowsTheTextWhole) {
+    // Fewer under the sanitizers, where each takes many times as long to make, so that they are made within the hold.
+    const unsigned count = LongOrShort(158u, 30u);
     std::string many;
-    for (char letter = '!'; letter <= '~'; ++letter) many += letter;
-    for (unsigned letter = 0xC0; letter < 0x100; ++letter) {
-        many += static_cast<char>(0xC0 | (letter >> 6));
-        many += static_cast<char>(0x80 | (letter & 0x3F));
+    for (unsigned letter = '!'; letter < '!' + count; ++letter) {
+        // Past the ASCII, from the accented letters of Latin-1 on.
+        const unsigned code = letter <= '~' ? letter : letter - '~' - 1 + 0xC0;
+        if (code < 0x80) {
+            many += static_cast<char>(code);
+        } else {
+            many += static_cast<char>(0xC0 | (code >> 6));
+            many += static_cast<char>(0x80 | (code & 0x3F));
+        }
     }
     WorldText* text = nullptr;
     Scenes::Add("Before", [] { Spawn<Camera>("Camera").background = RED; });
@@ -679,7 +689,7 @@ TEST_F(DrawingTest, AWindowMakesANewTextsGlyphsOverSeveralFramesAndShowsTheTextW
     ASSERT_TRUE(isShown);
     EXPECT_GT(heldFrames, 1) << "the text's glyphs made over several frames";
     EXPECT_LT(longest, std::chrono::milliseconds(60));
-    ASSERT_GT(text->Layout().InkedGlyphs().size(), 150u);
+    ASSERT_GE(text->Layout().InkedGlyphs().size(), count);
     for (const ShapedGlyph& glyph : text->Layout().InkedGlyphs()) EXPECT_FALSE(MakeGlyph(glyph));
     EXPECT_EQ(window.IncompleteFrames(), 0);
 }

@@ -85,6 +85,14 @@ void Driver::Click(const Target& target, PointerButton button) {
     Release();
 }
 
+void Driver::QuickClick(const Target& target, PointerButton button) {
+    if (heldButton) Release();
+    Move(target);
+    hand->SetButton(button, true);
+    hand->SetButton(button, false);
+    Step(FRAMES_UP);
+}
+
 void Driver::Press(const Target& target, PointerButton button) {
     if (heldButton) Release();
     Move(target);

@@ -60,6 +60,8 @@ public:
     /// Takes a quarter of a second.
     void Click(const Target& target, PointerButton button = PointerButton::Primary);
     void RightClick(const Target& target) { Click(target, PointerButton::Secondary); }
+    /// The press and its release within one frame, as a fast click or a tap on a touchpad gives them.
+    void QuickClick(const Target& target, PointerButton button = PointerButton::Primary);
     void Press(const Target& target, PointerButton button = PointerButton::Primary);
     void Release();
     /// Takes half a second.

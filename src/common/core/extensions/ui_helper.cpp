@@ -16,7 +16,7 @@ Vec2 FitInto(Vec2 size, Vec2 box) {
 }  // namespace
 
 bool UIHelper::IsPointerOverUI() {
-    return std::ranges::any_of(EventSystem::RaycastAll(Input::PointerPosition()), &PointerHit::isGraphic);
+    return EventSystem::IsPointerOverUI();
 }
 
 bool UIHelper::IsPointerOverUIObject(const GameObject& target) {

@@ -19,11 +19,13 @@ std::string NamesOfAllPlates() {
 
 }  // namespace
 
-void ReportLaid(bool isSpread, GameObject* toppingSlotMarker) {
+void ReportLaid(bool isSpread, GameObject* toppingSlotMarker, bool isToppingLaid) {
     auto* tutorial = TutorialManager::Instance();
     if (!tutorial || !tutorial->IsWaitingForAction() || !IsTeachingSushi(*tutorial)) return;
-    tutorial->SetTutorialHighlights(isSpread ? "Salmon Station" : "Sushi Assembler Button");
-    if (isSpread) tutorial->AddHighlight(toppingSlotMarker);
+    // Rice laid under a topping that is already there completes the mat as well.
+    const bool needsTopping = isSpread && !isToppingLaid;
+    tutorial->SetTutorialHighlights(needsTopping ? "Salmon Station" : "Sushi Assembler Button");
+    if (needsTopping) tutorial->AddHighlight(toppingSlotMarker);
 }
 
 void ReportAssembled(GameObject* sushi) {

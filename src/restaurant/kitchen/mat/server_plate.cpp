@@ -164,7 +164,9 @@ void ServerPlate::PlaceIngredientInSlot(int slot, const IngredientData& ingredie
 
     PlaySound(PlaceSoundOf(ingredient));
     OnIngredientPlaced.Raise(&ingredient);
-    mat_tutorial::ReportLaid(ingredient.ingredientType == IngredientType::Spread, GetSlotMarker(TOP_MIDDLE_MARKER));
+    const IngredientData* topping = slots[TOP_MIDDLE_MARKER - 1];
+    mat_tutorial::ReportLaid(ingredient.ingredientType == IngredientType::Spread, GetSlotMarker(TOP_MIDDLE_MARKER),
+                             topping && topping->ingredientType != IngredientType::Spread);
     guide.Refresh();
     RefreshButtons();
 }

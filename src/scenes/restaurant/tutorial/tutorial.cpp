@@ -30,6 +30,7 @@ const Vec2 CHEF_OFFSET{-110, 12};
 struct Placement {
     Vec2 middle;
     float chefScale = 1;
+    Vec2 size = PANEL_SIZE;
 };
 const std::map<int, Placement> PLACEMENT_OF_STEP{
     // Above the arrows over the bell and the tea, soy sauce and wasabi stations, and right of the guest.
@@ -38,8 +39,9 @@ const std::map<int, Placement> PLACEMENT_OF_STEP{
     {90060, {{1200, 525}}},
     {90070, {{1200, 525}}},
     {90080, {{1200, 525}}},
-    // Under the arrow over the middle of the mat.
-    {90100, {{1000, 375}}},
+    // Low and narrower, under the rice and the salmon wherever the kitchen is turned, and between the mat with its
+    // buttons and the plates at either end of it. Its text may be read while the sushi is made.
+    {90100, {{1022, 200}, 1, {1005, 320}}},
     // Over the empty seats, clear of the money, the plate, the stains and the top bar, and right of the clock.
     {90110, {{1320, 770}}},
     // Over the racks and the rinse basin, which come later, under the belt and the washing line, and above the round
@@ -83,6 +85,7 @@ void PlacePanelFor(const TutorialStepData& step, TutorialPanel& panel) {
     const auto special = PLACEMENT_OF_STEP.find(step.stepID);
     const Placement place = special == PLACEMENT_OF_STEP.end() ? Placement{PANEL_MIDDLE} : special->second;
     RectTransform::Of(*panel.Object().Parent()).SetAnchoredPosition(place.middle - PANEL_MIDDLE);
+    RectTransform::Of(panel.Object()).SetSizeDelta(place.size);
     RectTransform::Of(*panel.rereadButton).SetAnchoredPosition(RereadOffset(panel, place.middle));
     RectTransform& chef = RectTransform::Of(*panel.characterImage);
     chef.SetSizeDelta(CHEF_SIZE * place.chefScale);
