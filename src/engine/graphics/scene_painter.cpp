@@ -33,22 +33,30 @@ bool MakeGlyphsAhead(std::chrono::steady_clock::time_point until) {
 bool ScenePainter::Paint(int width, int height, Clock::time_point frameStarted) {
     const auto now = Clock::now();
     const bool isNewScene = Scenes::ActiveIndex() != scene;
+    if (isNewScene) {
+        scene = Scenes::ActiveIndex();
+        isSceneShown = false;
+        isLookDue = true;
+        sceneHoldEnd = now + LONGEST_SCENE_HOLD;
+    }
+    // Until a frame of a scene just entered is shown, a frame that came late is held. The first, which its making made
+    // late, only asks for what the scene shows, and leaves the rest to the next.
+    const bool isLate = !isSceneShown && now - frameStarted > LATE_FIRST_FRAME;
+    const bool onlyAsks = isNewScene && isLate;
     // A scene just loaded is looked over at once, while its curtain is still closed, and so is one that has named
     // what it will show next.
-    if (frames++ % FRAMES_BETWEEN_LOOKS_AHEAD == 0 || isNewScene || ReadAhead::Changes() != namedChanges) {
+    if (frames++ % FRAMES_BETWEEN_LOOKS_AHEAD == 0 || ReadAhead::Changes() != namedChanges) isLookDue = true;
+    if (isLookDue && !onlyAsks) {
+        isLookDue = false;
         namedChanges = ReadAhead::Changes();
         ListSceneTextures(ahead);
         areGlyphsMade = false;
     }
-    if (isNewScene) {
-        scene = Scenes::ActiveIndex();
-        isSceneShown = false;
-        sceneHoldEnd = now + LONGEST_SCENE_HOLD;
-    }
-    rasterizer.LoadAhead(ahead);
+    if (!onlyAsks) rasterizer.LoadAhead(ahead);
     bool lacksGlyphs = false;
     {
-        const GlyphDeadline glyphs(std::max(frameStarted + MAKING_SHOWN_GLYPHS, Clock::now() + LEAST_SHOWN_GLYPHS));
+        const GlyphDeadline glyphs(onlyAsks ? now
+                                            : std::max(frameStarted + MAKING_SHOWN_GLYPHS, now + LEAST_SHOWN_GLYPHS));
         DrawScene(list);
         lacksGlyphs = glyphs.LeftOut() > 0;
     }
@@ -58,8 +66,12 @@ bool ScenePainter::Paint(int width, int height, Clock::time_point frameStarted) 
         areGlyphsMade = MakeGlyphsAhead(Clock::now() + MAKING_GLYPHS_AHEAD);
     }
     ++tally.frames;
-    const bool isWhole = IsOnCard(list, width, height, frameStarted) && !lacksGlyphs;
-    const bool isLate = !isSceneShown && now - frameStarted > LATE_FIRST_FRAME;
+    bool isWhole = false;
+    if (onlyAsks) {
+        rasterizer.Ask(list, width, height, frameStarted);
+    } else {
+        isWhole = IsOnCard(list, width, height, frameStarted) && !lacksGlyphs;
+    }
     if (isWhole && !isLate) {
         holdStart.reset();
     } else {

@@ -85,6 +85,7 @@ private:
     int namedChanges = -1;       ///< Of `ReadAhead`, when last looked over.
     bool areGlyphsMade = false;  ///< Those of the scene's texts as last looked over.
     bool isSceneShown = false;   ///< Whether a frame of the present scene has been shown.
+    bool isLookDue = false;      ///< Whether the scene is to be looked over for what to read ahead.
     Tally tally;
 };
 
