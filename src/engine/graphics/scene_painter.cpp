@@ -37,11 +37,13 @@ bool ScenePainter::Paint(int width, int height, Clock::time_point frameStarted) 
         scene = Scenes::ActiveIndex();
         isSceneShown = false;
         isLookDue = true;
-        sceneHoldEnd = now + LONGEST_SCENE_HOLD;
+        sceneEntered = now;
     }
-    // Until a frame of a scene just entered is shown, a frame that came late is held. The first, which its making made
-    // late, only asks for what the scene shows, and leaves the rest to the next.
-    const bool isLate = !isSceneShown && now - frameStarted > LATE_FIRST_FRAME;
+    // Until a frame of a scene just entered is shown, a frame that came late is held, for a moment at most: where every
+    // frame comes late, as on a slow machine, holding the next gains nothing. The first, which its making made late,
+    // only asks for what the scene shows, and leaves the rest to the next.
+    const bool isLate =
+        !isSceneShown && now - frameStarted > LATE_FIRST_FRAME && now < sceneEntered + LONGEST_VIEW_HOLD;
     const bool onlyAsks = isNewScene && isLate;
     // A scene just loaded is looked over at once, while its curtain is still closed, and so is one that has named
     // what it will show next.
@@ -78,7 +80,7 @@ bool ScenePainter::Paint(int width, int height, Clock::time_point frameStarted) 
         if (!holdStart) holdStart = now;
         tally.longestHold = std::max(tally.longestHold, now - *holdStart);
         // Once it has held as long as it may, it draws what it has until a frame is whole again.
-        if (now < std::max(*holdStart + LONGEST_VIEW_HOLD, sceneHoldEnd)) {
+        if (now < std::max(*holdStart + LONGEST_VIEW_HOLD, sceneEntered + LONGEST_SCENE_HOLD)) {
             ++tally.heldFrames;
             return Keep(width, height);
         }

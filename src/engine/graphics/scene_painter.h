@@ -17,9 +17,9 @@ namespace engine {
 /// last frame of the scene before or its loading screen, or the black of a window just opened. It holds that for at
 /// most a second after a scene is entered, and otherwise for a moment too short to feel; after that it draws what it
 /// has. Until a frame of a scene just entered is shown, a frame that the scene's making or its first updates have
-/// already made long is held too, so that drawing it has a frame of its own. The glyphs of the scene's texts, shown or
-/// not, are made ahead, and those that a frame shows and finds not made are made in a share of its time: a frame that
-/// still lacks some is held as one whose textures are on their way.
+/// already made long is held too, for that short moment at most, so that drawing it has a frame of its own. The glyphs
+/// of the scene's texts, shown or not, are made ahead, and those that a frame shows and finds not made are made in a
+/// share of its time: a frame that still lacks some is held as one whose textures are on their way.
 class ScenePainter {
 public:
     /// What the frames painted so far showed, for measuring.
@@ -78,8 +78,8 @@ private:
     DrawList shown;                              ///< What the window shows now.
     glm::ivec2 shownSize{0};                     ///< Of the framebuffer that it was drawn into; 0 once lost.
     std::optional<Clock::time_point> holdStart;  ///< While the scene's frame is not all there.
-    Clock::time_point sceneHoldEnd;
-    std::vector<TexturePtr> ahead;  ///< As last looked over.
+    Clock::time_point sceneEntered;              ///< When the present scene's first frame reached the painter.
+    std::vector<TexturePtr> ahead;               ///< As last looked over.
     int frames = 0;
     int scene = -1;
     int namedChanges = -1;       ///< Of `ReadAhead`, when last looked over.

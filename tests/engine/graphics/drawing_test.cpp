@@ -611,6 +611,18 @@ TEST_F(DrawingTest, AScenesFirstFrameThatComesLateIsDrawnInTheNextAndLateFramesS
     EXPECT_THAT(pixelAt(96, 54), Shows(BLUE));
     EXPECT_TRUE(window.Paint(192, 108, startedAgo(20))) << "a long frame of a scene already shown";
 
+    // On a slow machine every frame comes late, and holding one more gains nothing: the scene, all there, shows within
+    // a moment too short to feel rather than after the whole of a scene's hold.
+    Scenes::Load("Before");
+    Step();
+    const auto entered = std::chrono::steady_clock::now();
+    while (!window.Paint(192, 108, startedAgo(25)) &&
+           std::chrono::steady_clock::now() - entered < std::chrono::seconds(2)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_THAT(pixelAt(96, 54), Shows(RED));
+    EXPECT_LT(std::chrono::steady_clock::now() - entered, std::chrono::milliseconds(400));
+
     // Every frame comes to the painter well past the time in which a frame sends its textures.
     Scenes::Load("Textured");
     Step();
