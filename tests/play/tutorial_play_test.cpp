@@ -261,9 +261,14 @@ TEST_F(TutorialPlay, TheRiceLessonsTextLeavesItsShelfInView) {
 
 /// The glow of the rice lesson moves on to what the mat still lacks, in whatever order the player lays the two pieces,
 /// and points at nothing that already lies there. The pieces go down while the lesson's text is still being typed.
+/// Wherever on the mat the salmon lies over the rice, the green button is lit and the glow goes there; rice that lies
+/// apart from the salmon lights nothing, and the glow stays off the dark button.
 TEST_F(TutorialPlay, TheRiceLessonPointsAtWhatTheMatStillLacks) {
+    constexpr int TOP_LEFT = 0;
     constexpr int TOP_MIDDLE = 1;
+    constexpr int LEFT = 3;
     constexpr int MIDDLE = 4;
+    constexpr int BOTTOM_MIDDLE = 7;
     struct Laying {
         const char* ingredient;
         int cell;
@@ -276,6 +281,9 @@ TEST_F(TutorialPlay, TheRiceLessonPointsAtWhatTheMatStillLacks) {
         {{{"Rice", MIDDLE}}, {"Salmon Station", "SlotMarker_2"}},
         {{{"Rice", MIDDLE}, {"Salmon", TOP_MIDDLE}}, {"Sushi Assembler Button"}},
         {{{"Salmon", TOP_MIDDLE}, {"Rice", MIDDLE}}, {"Sushi Assembler Button"}},
+        {{{"Salmon", MIDDLE}, {"Rice", BOTTOM_MIDDLE}}, {"Sushi Assembler Button"}},
+        {{{"Salmon", TOP_LEFT}, {"Rice", LEFT}}, {"Sushi Assembler Button"}},
+        {{{"Salmon", TOP_MIDDLE}, {"Rice", BOTTOM_MIDDLE}}, {"Salmon Station", "SlotMarker_2"}},
     };
     for (const Case& order : cases) {
         Begin();

@@ -19,11 +19,12 @@ std::string NamesOfAllPlates() {
 
 }  // namespace
 
-void ReportLaid(bool isSpread, GameObject* toppingSlotMarker, bool isToppingLaid) {
+void ReportLaid(bool isSpread, GameObject* toppingSlotMarker, bool canAssemble) {
     auto* tutorial = TutorialManager::Instance();
     if (!tutorial || !tutorial->IsWaitingForAction() || !IsTeachingSushi(*tutorial)) return;
-    // Rice laid under a topping that is already there completes the mat as well.
-    const bool needsTopping = isSpread && !isToppingLaid;
+    // Rice laid under a topping that is already there, wherever on the mat, lights the button: the salmon is not wanted
+    // again, and its slot may not even be the one over the rice.
+    const bool needsTopping = isSpread && !canAssemble;
     tutorial->SetTutorialHighlights(needsTopping ? "Salmon Station" : "Sushi Assembler Button");
     if (needsTopping) tutorial->AddHighlight(toppingSlotMarker);
 }
