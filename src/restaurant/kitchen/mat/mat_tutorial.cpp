@@ -22,11 +22,15 @@ std::string NamesOfAllPlates() {
 void ReportLaid(bool isSpread, GameObject* toppingSlotMarker, bool canAssemble) {
     auto* tutorial = TutorialManager::Instance();
     if (!tutorial || !tutorial->IsWaitingForAction() || !IsTeachingSushi(*tutorial)) return;
-    // Rice laid under a topping that is already there, wherever on the mat, lights the button: the salmon is not wanted
-    // again, and its slot may not even be the one over the rice.
-    const bool needsTopping = isSpread && !canAssemble;
-    tutorial->SetTutorialHighlights(needsTopping ? "Salmon Station" : "Sushi Assembler Button");
-    if (needsTopping) tutorial->AddHighlight(toppingSlotMarker);
+    // The glow goes to the button once it is lit, whichever piece went down last and wherever on the mat the two lie,
+    // and never while it is dark: a press there would do nothing.
+    if (canAssemble) {
+        tutorial->SetTutorialHighlights("Sushi Assembler Button");
+    } else if (isSpread) {
+        tutorial->SetTutorialHighlights("Salmon Station");
+        tutorial->AddHighlight(toppingSlotMarker);
+    }
+    // Salmon laid before the rice, or apart from it, leaves the glow on what the mat still lacks.
 }
 
 void ReportAssembled(GameObject* sushi) {
