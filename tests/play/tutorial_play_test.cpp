@@ -260,9 +260,10 @@ TEST_F(TutorialPlay, TheRiceLessonsTextLeavesItsShelfInView) {
 }
 
 /// The glow of the rice lesson moves on to what the mat still lacks, in whatever order the player lays the two pieces,
-/// and points at nothing that already lies there. The pieces go down while the lesson's text is still being typed.
-/// Wherever on the mat the salmon lies over the rice, the green button is lit and the glow goes there; salmon laid first,
-/// or apart from the rice, lights nothing, and the glow stays on what the mat still lacks, off the dark button.
+/// and points at nothing that already lies there. The pieces go down while the lesson's text is still being typed, or
+/// once its OK has been pressed.
+/// Wherever on the mat the salmon lies over the rice, the green button is lit and the glow goes there; salmon laid
+/// first, or apart from the rice, lights nothing, and the glow stays on what the mat still lacks, off the dark button.
 TEST_F(TutorialPlay, TheRiceLessonPointsAtWhatTheMatStillLacks) {
     constexpr int TOP_LEFT = 0;
     constexpr int TOP_MIDDLE = 1;
