@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,6 +11,8 @@
 #include "engine/base/log.h"
 #include "engine/base/temporary_folder.h"
 #include "engine/engine.h"
+#include "engine/graphics/draw_list.h"
+#include "engine/graphics/scene_drawing.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/screenshot.h"
 #include "engine/scene/search.h"
@@ -37,6 +41,10 @@ constexpr float WATCHED_SECONDS = 2.5f;
 /// Plays a game in a real window on the display, and compares each frame that the window shows while a view opens with
 /// a screenshot of the same moment, which waits for every texture. Each frame must be the view whole, or the frame
 /// before held: never the view with a texture missing.
+///
+/// While the view opens, each frame is only read from the display, with what the scene drew, and the screenshots are
+/// drawn once it has opened: a screenshot reads its own copies of the view's textures, and, drawn within the frames,
+/// it would give the window's own the time to arrive, as a player's frames do not.
 class RealWindow : public testing::Test {
 protected:
     void SetUp() override {
@@ -56,24 +64,39 @@ protected:
         StoreLanguage("en");
         start();
         play->OnFrame.Subscribe([this] {
-            if (watched) Check();
+            if (watched) Record();
         });
         play->Wait(0.5f);
     }
 
-    /// Watches the frames from the player's step on, until the view has been shown a while, and then also that it
-    /// was shown and that the window now shows what the screenshot does.
+    /// Watches the frames from the player's step on, until the view has been shown a while, and then checks them and
+    /// that the view was shown.
     void Watch(const char* view, const std::function<void()>& step, const std::function<bool()>& isOpen) {
         // Starting from the view before, whole.
-        ASSERT_TRUE(play->WaitUntil([this] { return IsWhole(Shown()); }, 10)) << "before " << view;
-        previous = Shown();
+        ASSERT_TRUE(play->WaitUntil([] { return IsWhole(Shown()); }, 10)) << "before " << view;
+        const Bitmap before = Shown();
         watched = view;
-        shownFrames = 0;
+        seen.clear();
+        last = Sampled(before);
         step();
         play->Wait(WATCHED_SECONDS);
-        EXPECT_TRUE(isOpen()) << view;
-        EXPECT_GT(shownFrames, 0) << view << ": no frame showed it whole";
         watched = nullptr;
+        EXPECT_TRUE(isOpen()) << view;
+
+        Bitmap previous = Sampled(before);
+        int shownFrames = 0;
+        for (std::size_t frame = 0; frame < seen.size(); ++frame) {
+            // A frame just as the one before is held, or shows a view that has not moved.
+            if (!seen[frame].shown) continue;
+            const Bitmap& shown = *seen[frame].shown;
+            const bool isWhole = IsNear(shown, Sampled(Rasterize(seen[frame].scene, before.Width(), before.Height())));
+            const bool isHeld = IsNear(shown, previous);
+            EXPECT_TRUE(isWhole || isHeld)
+                << view << ": frame " << frame << " shows neither the view whole nor the frame before";
+            if (isWhole) ++shownFrames;
+            previous = shown;
+        }
+        EXPECT_GT(shownFrames, 0) << view << ": no frame showed it whole";
     }
 
     void TearDown() override {
@@ -85,8 +108,23 @@ protected:
     std::optional<playtest::Driver> play;
 
 private:
+    /// A frame as the window showed it, every other pixel of every other row, and what the scene drew for it.
+    struct Seen {
+        std::optional<Bitmap> shown;  ///< None when the window showed the frame before unchanged.
+        DrawList scene;
+    };
+
     static Bitmap Shown() {
         return ReadWindowPixels(Screen::Get().SdlWindow());
+    }
+
+    /// Every other pixel of every other row: a texture missing leaves out a good share of them all the same.
+    static Bitmap Sampled(const Bitmap& whole) {
+        Bitmap sampled((whole.Width() + 1) / 2, (whole.Height() + 1) / 2);
+        for (int y = 0; y < sampled.Height(); ++y) {
+            for (int x = 0; x < sampled.Width(); ++x) sampled.At(x, y) = whole.At(2 * x, 2 * y);
+        }
+        return sampled;
     }
 
     /// The window may draw a texture from its largest level for a few frames before its mipmaps are sent, which moves
@@ -99,22 +137,21 @@ private:
         return IsNear(shown, CaptureFrame(shown.Width(), shown.Height()));
     }
 
-    void Check() {
-        Bitmap shown = Shown();
-        const bool isWhole = IsWhole(shown);
-        const bool isHeld = previous && IsNear(shown, *previous);
-        EXPECT_TRUE(isWhole || isHeld) << watched << ": frame " << frames
-                                       << " shows neither the view whole nor the frame before";
-        if (isWhole) ++shownFrames;
-        previous = std::move(shown);
-        ++frames;
+    void Record() {
+        Seen frame;
+        Bitmap shown = Sampled(Shown());
+        if (!last || !std::ranges::equal(shown.Data(), last->Data())) {
+            last = shown;
+            frame.shown = std::move(shown);
+        }
+        DrawScene(frame.scene);
+        seen.push_back(std::move(frame));
     }
 
     LogCapture errors{LogLevel::Error};
     const char* watched = nullptr;
-    std::optional<Bitmap> previous;
-    int shownFrames = 0;
-    int frames = 0;
+    std::vector<Seen> seen;
+    std::optional<Bitmap> last;  ///< The last frame read, whether or not it changed.
 };
 
 TEST_F(RealWindow, TheFirstRecipeBookShowsWholeInItsFirstFrame) {

@@ -1,6 +1,8 @@
 #include "window/window_pixels.h"
 
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 // Apart from the rest, since Xlib's macros (None, Status, Bool) would clash with the engine's names.
 #include <SDL.h>
@@ -9,11 +11,20 @@
 
 namespace game {
 
-engine::Bitmap ReadWindowPixels(SDL_Window* window) {
+namespace {
+
+SDL_SysWMinfo X11Info(SDL_Window* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
         throw std::runtime_error("The window is not on X11");
+    return info;
+}
+
+}  // namespace
+
+engine::Bitmap ReadWindowPixels(SDL_Window* window) {
+    const SDL_SysWMinfo info = X11Info(window);
     Display* display = info.info.x11.display;
     XWindowAttributes attributes;
     XSync(display, False);
@@ -32,6 +43,28 @@ engine::Bitmap ReadWindowPixels(SDL_Window* window) {
     }
     XDestroyImage(image);
     return pixels;
+}
+
+void CoverWindowAMoment(SDL_Window* window, engine::Pixel color) {
+    const SDL_SysWMinfo info = X11Info(window);
+    Display* display = info.info.x11.display;
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display, info.info.x11.window, &attributes);
+    int x = 0, y = 0;
+    ::Window child;
+    XTranslateCoordinates(display, info.info.x11.window, attributes.root, 0, 0, &x, &y, &child);
+    const unsigned long pixel = static_cast<unsigned long>(color.r) << 16 | color.g << 8 | color.b;
+    XSetWindowAttributes cover{};
+    cover.override_redirect = True;
+    cover.background_pixel = pixel;
+    const ::Window other =
+        XCreateWindow(display, attributes.root, x, y, attributes.width, attributes.height, 0, CopyFromParent,
+                      InputOutput, CopyFromParent, CWOverrideRedirect | CWBackPixel, &cover);
+    XMapRaised(display, other);
+    XSync(display, False);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    XDestroyWindow(display, other);
+    XSync(display, False);
 }
 
 }  // namespace game

@@ -8,5 +8,7 @@ namespace game {
 
 /// What the X server shows of the window now, as a screenshot's pixels are laid out: the bottom row first.
 engine::Bitmap ReadWindowPixels(SDL_Window* window);
+/// Shows another window of that colour over the window, and takes it away again, as a player's other programs may.
+void CoverWindowAMoment(SDL_Window* window, engine::Pixel color);
 
 }  // namespace game

@@ -92,7 +92,7 @@ bool ScenePainter::Keep(int width, int height) {
         rasterizer.EndWithoutDrawing();
         return false;
     }
-    // The window has changed size, or shows nothing yet: what it showed is drawn again at its new size.
+    // The window has changed size, has lost what it showed, or shows nothing yet: what it showed is drawn again.
     Show(shown, width, height, false);
     shownSize = {width, height};
     return true;

@@ -35,6 +35,9 @@ public:
     bool Paint(int width, int height,
                std::chrono::steady_clock::time_point frameStarted = std::chrono::steady_clock::now());
 
+    /// The window has lost what it showed, as another window covered it: a frame held draws the frame before again.
+    void LoseShown() { shownSize = glm::ivec2(0); }
+
     const opengl::TextureCache& Textures() const { return rasterizer.Textures(); }
     const Tally& Painted() const { return tally; }
     int IncompleteFrames() const { return tally.incompleteFrames; }
@@ -65,14 +68,15 @@ private:
     bool IsOnCard(const DrawList& frame, int width, int height, Clock::time_point frameStarted);
     /// Draws a frame, and counts it if any of its textures or glyphs was missing.
     void Show(const DrawList& frame, int width, int height, bool lacksGlyphs);
-    /// Keeps what the window shows: the frame before, drawn again only if the window's size has changed since.
+    /// Keeps what the window shows: the frame before, drawn again only if the window's size has changed since or it
+    /// has lost it.
     /// Returns whether it drew.
     bool Keep(int width, int height);
 
     opengl::Rasterizer rasterizer{opengl::TextureCache::Frames::Timely};
     DrawList list;
     DrawList shown;                              ///< What the window shows now.
-    glm::ivec2 shownSize{0};                     ///< Of the framebuffer that it was drawn into.
+    glm::ivec2 shownSize{0};                     ///< Of the framebuffer that it was drawn into; 0 once lost.
     std::optional<Clock::time_point> holdStart;  ///< While the scene's frame is not all there.
     Clock::time_point sceneHoldEnd;
     std::vector<TexturePtr> ahead;  ///< As last looked over.

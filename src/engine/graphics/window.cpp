@@ -32,6 +32,10 @@ Window::~Window() {
 
 int Window::Follow(void* window, SDL_Event* event) {
     auto& self = *static_cast<Window*>(window);
+    // What another window covered is gone from the screen until the window is drawn again.
+    if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_EXPOSED &&
+        event->window.windowID == SDL_GetWindowID(self.SdlWindow()))
+        self.painter.LoseShown();
     if (self.isOnX11) {
         if (const auto reported = x11::ReportedSize(self.SdlWindow(), *event)) self.size = self.pixels = *reported;
     } else if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {

@@ -1,0 +1,59 @@
+#include <chrono>
+#include <thread>
+#include <utility>
+
+#include <gtest/gtest.h>
+
+#include "engine/graphics/camera.h"
+#include "engine/graphics/screen.h"
+#include "engine/scene/scenes.h"
+#include "support/engine_test.h"
+#include "window/window_pixels.h"
+
+namespace game {
+namespace {
+
+using namespace engine;
+using namespace engine::colors;
+
+/// Its scene's first frame takes long, so that it comes to the window late and is held.
+class SlowStart : public Component {
+    void OnUpdate() override {
+        if (std::exchange(isFirst, false)) std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+    bool isFirst = true;
+};
+
+class HeldFrame : public EngineTest {
+protected:
+    HeldFrame() {
+        options.headless = false;
+        Restart();
+    }
+};
+
+/// A window that holds a frame shows the one before. Another window that covered it a moment, and went away, takes
+/// what it showed with it: the window shows the frame before again, not what the other left on the screen.
+TEST_F(HeldFrame, AWindowCoveredAMomentWhileItHoldsAFrameShowsTheFrameBeforeAgain) {
+    Scenes::Add("Before", [] { Spawn<Camera>("Camera").background = RED; });
+    Scenes::Add("Slow", [] {
+        Spawn<Camera>("Camera").background = BLUE;
+        Spawn<SlowStart>("Slow");
+    });
+    Screen::SetWindowSize({320, 180});
+    Scenes::Load("Before");
+    Step(10);
+    SDL_Window* const window = Screen::Get().SdlWindow();
+    ASSERT_EQ(ReadWindowPixels(window).At(160, 90), ToPixel(RED));
+
+    Scenes::Load("Slow");
+    Step();
+    CoverWindowAMoment(window, {255, 255, 255, 255});
+    Step();  // The scene's first frame, held.
+    EXPECT_EQ(ReadWindowPixels(window).At(160, 90), ToPixel(RED));
+    Step(10);
+    EXPECT_EQ(ReadWindowPixels(window).At(160, 90), ToPixel(BLUE));
+}
+
+}  // namespace
+}  // namespace game
