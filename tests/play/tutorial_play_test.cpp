@@ -260,10 +260,17 @@ TEST_F(TutorialPlay, TheRiceLessonsTextLeavesItsShelfInView) {
 }
 
 /// The glow of the rice lesson moves on to what the mat still lacks, in whatever order the player lays the two pieces,
-/// and points at nothing that already lies there. The pieces go down while the lesson's text is still being typed.
+/// and points at nothing that already lies there. The pieces go down while the lesson's text is still being typed, or
+/// once its OK has been pressed.
+/// Wherever on the mat the salmon lies over the rice, the green button is lit and the glow goes there; salmon laid
+/// first, or apart from the rice, lights nothing, and the glow stays on what the mat still lacks, off the dark button.
 TEST_F(TutorialPlay, TheRiceLessonPointsAtWhatTheMatStillLacks) {
+    constexpr int TOP_LEFT = 0;
     constexpr int TOP_MIDDLE = 1;
+    constexpr int LEFT = 3;
     constexpr int MIDDLE = 4;
+    constexpr int BOTTOM_LEFT = 6;
+    constexpr int BOTTOM_MIDDLE = 7;
     struct Laying {
         const char* ingredient;
         int cell;
@@ -271,17 +278,28 @@ TEST_F(TutorialPlay, TheRiceLessonPointsAtWhatTheMatStillLacks) {
     struct Case {
         std::vector<Laying> laid;
         std::vector<std::string> glowing;
+        bool isTextRead = false;  ///< Its OK pressed before the first piece, once the text has typed itself out.
     };
     const Case cases[] = {
         {{{"Rice", MIDDLE}}, {"Salmon Station", "SlotMarker_2"}},
         {{{"Rice", MIDDLE}, {"Salmon", TOP_MIDDLE}}, {"Sushi Assembler Button"}},
         {{{"Salmon", TOP_MIDDLE}, {"Rice", MIDDLE}}, {"Sushi Assembler Button"}},
+        {{{"Salmon", MIDDLE}, {"Rice", BOTTOM_MIDDLE}}, {"Sushi Assembler Button"}},
+        {{{"Salmon", TOP_LEFT}, {"Rice", LEFT}}, {"Sushi Assembler Button"}},
+        {{{"Salmon", TOP_MIDDLE}, {"Rice", BOTTOM_MIDDLE}}, {"Salmon Station", "SlotMarker_2"}},
+        {{{"Salmon", MIDDLE}}, {"Rice Station", "OrderTicket_0"}, true},
+        {{{"Salmon", MIDDLE}, {"Rice", BOTTOM_MIDDLE}}, {"Sushi Assembler Button"}, true},
+        {{{"Rice", MIDDLE}, {"Salmon", BOTTOM_LEFT}}, {"SlotMarker_2"}, true},
     };
     for (const Case& order : cases) {
         Begin();
         ASSERT_TRUE(Follow([] { return ActiveID() == 90100; }));
         const ServerPlate& mat = *KitchenManager::Mat();
-        std::string said;
+        std::string said = order.isTextRead ? "read, " : "";
+        for (int tries = 0; order.isTextRead && Tutorial().IsBlocking() && tries < 5; ++tries) {
+            play->Wait(2);
+            play->Click("TutorialOK");
+        }
         for (const auto& [ingredient, cell] : order.laid) {
             GameObject& tub = *GameObject::Find(Format("Kitchen/Ingredient Rack/{0} Station", ingredient));
             playtest::PanTo(*play, *tub.GetComponent<IngredientStation>(), mat);
@@ -289,7 +307,8 @@ TEST_F(TutorialPlay, TheRiceLessonPointsAtWhatTheMatStillLacks) {
             play->Click(Target::InWorld(mat.Grid().SlotPosition(cell)));
             said += Format("{0} in {1}, ", ingredient, cell);
         }
-        EXPECT_TRUE(play->Shows("Pick rice")) << said;
+        ASSERT_FALSE(order.isTextRead && Tutorial().IsBlocking()) << said;
+        EXPECT_EQ(play->Shows("Pick rice"), !order.isTextRead) << said;
         EXPECT_FALSE(play->Shows("back to the counter!")) << said;
         std::vector<std::string> glowing;
         for (const GameObject* target : Tutorial().GlowingTargets()) glowing.push_back(target->Name());

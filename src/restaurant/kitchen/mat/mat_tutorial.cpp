@@ -19,13 +19,18 @@ std::string NamesOfAllPlates() {
 
 }  // namespace
 
-void ReportLaid(bool isSpread, GameObject* toppingSlotMarker, bool isToppingLaid) {
+void ReportLaid(bool isSpread, GameObject* toppingSlotMarker, bool canAssemble) {
     auto* tutorial = TutorialManager::Instance();
     if (!tutorial || !tutorial->IsWaitingForAction() || !IsTeachingSushi(*tutorial)) return;
-    // Rice laid under a topping that is already there completes the mat as well.
-    const bool needsTopping = isSpread && !isToppingLaid;
-    tutorial->SetTutorialHighlights(needsTopping ? "Salmon Station" : "Sushi Assembler Button");
-    if (needsTopping) tutorial->AddHighlight(toppingSlotMarker);
+    // The glow goes to the button once it is lit, whichever piece went down last and wherever on the mat the two lie,
+    // and never while it is dark: a press there would do nothing.
+    if (canAssemble) {
+        tutorial->SetTutorialHighlights("Sushi Assembler Button");
+    } else if (isSpread) {
+        tutorial->SetTutorialHighlights("Salmon Station");
+        tutorial->AddHighlight(toppingSlotMarker);
+    }
+    // Salmon laid before the rice, or apart from it, leaves the glow on what the mat still lacks.
 }
 
 void ReportAssembled(GameObject* sushi) {

@@ -5,9 +5,9 @@
 /// What the mat tells the tutorial, which leads the player through a first salmon nigiri.
 namespace game::mat_tutorial {
 
-/// After the rice the glow moves to the salmon and its slot, unless the salmon lies there already; after the salmon,
-/// to the assemble button.
-void ReportLaid(bool isSpread, GameObject* toppingSlotMarker, bool isToppingLaid);
+/// Once the mat can be assembled, the glow moves to the assemble button; until then, rice sends it to the salmon and
+/// its slot, and salmon leaves it where it is.
+void ReportLaid(bool isSpread, GameObject* toppingSlotMarker, bool canAssemble);
 
 /// Moves the glow to `sushi`, if one is given, and lets the player reach the plates.
 void ReportAssembled(GameObject* sushi);

@@ -164,9 +164,8 @@ void ServerPlate::PlaceIngredientInSlot(int slot, const IngredientData& ingredie
 
     PlaySound(PlaceSoundOf(ingredient));
     OnIngredientPlaced.Raise(&ingredient);
-    const IngredientData* topping = slots[TOP_MIDDLE_MARKER - 1];
     mat_tutorial::ReportLaid(ingredient.ingredientType == IngredientType::Spread, GetSlotMarker(TOP_MIDDLE_MARKER),
-                             topping && topping->ingredientType != IngredientType::Spread);
+                             CanAssemble());
     guide.Refresh();
     RefreshButtons();
 }
