@@ -40,40 +40,38 @@ bool ScenePainter::Paint(int width, int height, Clock::time_point frameStarted) 
         sceneEntered = now;
     }
     // Until a frame of a scene just entered is shown, a frame that came late is held, for a moment at most: where every
-    // frame comes late, as on a slow machine, holding the next gains nothing. The first, which its making made late,
-    // only asks for what the scene shows, and leaves the rest to the next.
+    // frame comes late, as on a slow machine, holding the next gains nothing. The first, which the scene's making or
+    // first updates made late, does nothing but hold: looking the scene over, listing what it shows and asking for its
+    // textures wait for the next.
     const bool isLate =
         !isSceneShown && now - frameStarted > LATE_FIRST_FRAME && now < sceneEntered + LONGEST_VIEW_HOLD;
-    const bool onlyAsks = isNewScene && isLate;
+    const bool onlyHolds = isNewScene && isLate;
     // A scene just loaded is looked over at once, while its curtain is still closed, and so is one that has named
     // what it will show next.
     if (frames++ % FRAMES_BETWEEN_LOOKS_AHEAD == 0 || ReadAhead::Changes() != namedChanges) isLookDue = true;
-    if (isLookDue && !onlyAsks) {
-        isLookDue = false;
-        namedChanges = ReadAhead::Changes();
-        ListSceneTextures(ahead);
-        areGlyphsMade = false;
-    }
-    if (!onlyAsks) rasterizer.LoadAhead(ahead);
-    bool lacksGlyphs = false;
-    {
-        const GlyphDeadline glyphs(onlyAsks ? now
-                                            : std::max(frameStarted + MAKING_SHOWN_GLYPHS, now + LEAST_SHOWN_GLYPHS));
-        DrawScene(list);
-        lacksGlyphs = glyphs.LeftOut() > 0;
-    }
-    // A few frames apart, as each glyph made changes the texture that the glyphs share, which is then sent again.
-    if (!onlyAsks && !areGlyphsMade && frames % FRAMES_BETWEEN_GLYPHS_AHEAD == 1 &&
-        Clock::now() - frameStarted < LAST_START_OF_GLYPHS_AHEAD) {
-        areGlyphsMade = MakeGlyphsAhead(Clock::now() + MAKING_GLYPHS_AHEAD);
-    }
-    ++tally.frames;
     bool isWhole = false;
-    if (onlyAsks) {
-        rasterizer.Ask(list, width, height, frameStarted);
-    } else {
+    bool lacksGlyphs = false;
+    if (!onlyHolds) {
+        if (isLookDue) {
+            isLookDue = false;
+            namedChanges = ReadAhead::Changes();
+            ListSceneTextures(ahead);
+            areGlyphsMade = false;
+        }
+        rasterizer.LoadAhead(ahead);
+        {
+            const GlyphDeadline glyphs(std::max(frameStarted + MAKING_SHOWN_GLYPHS, now + LEAST_SHOWN_GLYPHS));
+            DrawScene(list);
+            lacksGlyphs = glyphs.LeftOut() > 0;
+        }
+        // A few frames apart, as each glyph made changes the texture that the glyphs share, which is then sent again.
+        if (!areGlyphsMade && frames % FRAMES_BETWEEN_GLYPHS_AHEAD == 1 &&
+            Clock::now() - frameStarted < LAST_START_OF_GLYPHS_AHEAD) {
+            areGlyphsMade = MakeGlyphsAhead(Clock::now() + MAKING_GLYPHS_AHEAD);
+        }
         isWhole = IsOnCard(list, width, height, frameStarted) && !lacksGlyphs;
     }
+    ++tally.frames;
     if (isWhole && !isLate) {
         holdStart.reset();
     } else {

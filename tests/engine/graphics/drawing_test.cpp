@@ -648,7 +648,7 @@ TEST_F(DrawingTest, AScenesFirstFrameThatComesLateIsDrawnInTheNextAndLateFramesS
     const opengl::TextureCache::Uploads before = window.Textures().Sent();
     EXPECT_FALSE(window.Paint(192, 108, startedAgo(40)));
     EXPECT_EQ(window.Textures().Sent().readingSeconds, before.readingSeconds)
-        << "the first frame, which the scene's making made late, only asks for them";
+        << "the first frame, which the scene's making made late, only holds";
     EXPECT_EQ(window.Textures().Sent().mostInAFrame, before.mostInAFrame);
     std::chrono::steady_clock::duration longest{0};
     for (int frame = 0; frame < 30; ++frame) {

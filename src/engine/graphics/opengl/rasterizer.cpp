@@ -240,16 +240,11 @@ void Rasterizer::FindHiddenQuads(const DrawList& list, const Rect& frame) {
     FindHidden(list, opaqueBatches, frame, hidden);
 }
 
-void Rasterizer::Ask(const DrawList& list, int width, int height, std::chrono::steady_clock::time_point started) {
+bool Rasterizer::Ready(const DrawList& list, int width, int height, std::chrono::steady_clock::time_point started) {
     const Rect frame = Letterbox(Vec2(width, height));
     textures.BeginFrame(static_cast<int>(frame.Size().x), started);
     isFrameStarted = true;
     Plan(list, frame);
-}
-
-bool Rasterizer::Ready(const DrawList& list, int width, int height, std::chrono::steady_clock::time_point started) {
-    Ask(list, width, height, started);
-    const Rect frame = Letterbox(Vec2(width, height));
     const Vec2 scale = frame.Size() / Screen::SIZE;
     bool isReady = true;
     for (const DrawBatch& batch : list.Batches()) {

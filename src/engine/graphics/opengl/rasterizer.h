@@ -35,9 +35,8 @@ public:
     /// `Draw` that follows is the same frame, whatever list it draws.
     bool Ready(const DrawList& list, int width, int height,
                std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now());
-    /// Starts a frame as `Ready` does, but only asks for the textures, sending none.
-    void Ask(const DrawList& list, int width, int height, std::chrono::steady_clock::time_point started);
-    /// Ends the frame that `Ready` or `Ask` started without drawing it: the framebuffer keeps what it holds.
+    /// Ends the frame that `Ready` started, or a frame held before any was started, without drawing: the framebuffer
+    /// keeps what it holds.
     void EndWithoutDrawing();
 
     /// Whether the graphics card holds every texture that drawing the list would show, asking for none of them.
