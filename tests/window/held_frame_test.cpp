@@ -27,8 +27,18 @@ class SlowStart : public Component {
 class HeldFrame : public EngineTest {
 protected:
     HeldFrame() {
+#ifndef __SANITIZE_ADDRESS__
         options.headless = false;
         Restart();
+#endif
+    }
+
+    void SetUp() override {
+#ifdef __SANITIZE_ADDRESS__
+        // A late frame is held for a quarter of a second of real time, which the sanitizers' slower frames use up, and
+        // the display's own libraries leave what they hold to the process's end, which the leak check reports.
+        GTEST_SKIP() << "Timed in real time, for the build that players run";
+#endif
     }
 };
 
