@@ -1,14 +1,12 @@
 #include <cerrno>
-#include <csignal>
 #include <filesystem>
 #include <functional>
-
-#include <sys/resource.h>
 
 #include "common/persistence/local_prefs/local_prefs.h"
 #include "engine/storage/files.h"
 #include "engine/storage/json_record.h"
 #include "support/flush_record.h"
+#include "support/full_disk.h"
 #include "vending/core/day_controller.h"
 #include "vending/core/districts/area_controller.h"
 #include "vending/core/earning_controller.h"
@@ -24,26 +22,6 @@ namespace {
 
 const std::string PLAIN = "PlayerData.xg";
 const std::string ENCRYPTED = "PlayerData䕡.xg";
-
-/// Until the end of the scope, no file of the process may grow beyond a few bytes, as on a full disk.
-class FullDisk {
-public:
-    FullDisk() : handler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit tight{16, usual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tight);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &usual);
-        std::signal(SIGXFSZ, handler);
-    }
-
-private:
-    rlimit usual{};
-    void (*handler)(int);
-};
 
 class SavesTest : public VendingPlay {
 protected:
@@ -304,6 +282,7 @@ TEST_F(SavesTest, AFailingSaveIsToldOnceAndAgainOnlyAfterItWorkedInBetween) {
     Click("Unlock");
     const float money = Money();
     const std::string saved = Content(PLAIN);
+    const std::string savedBefore = Content(PLAIN + ".previous");
     {
         const FullDisk full;
         EarningController::Instance()->IncreaseMoney(5);
@@ -314,6 +293,7 @@ TEST_F(SavesTest, AFailingSaveIsToldOnceAndAgainOnlyAfterItWorkedInBetween) {
         play->Wait(0.1f);
         EXPECT_FALSE(NoticeShown());
         EXPECT_EQ(Content(PLAIN), saved);
+        EXPECT_EQ(Content(PLAIN + ".previous"), savedBefore);
     }
     EarningController::Instance()->IncreaseMoney(5);
     play->Wait(0.1f);

@@ -32,9 +32,12 @@ bool IsSlot(int index) {
     return index >= 0 && index < SushiSaveManager::MAX_SLOTS;
 }
 
-/// Each save keeps the one before, to fall back to.
+Result<SushiSaveData> ReadGame(const StoredFile& file);
+
+/// Each save keeps the one before, to fall back to, but never a file that holds no game.
 StoredFile SlotFile(int index) {
-    return StoredFile(DataPath(Format("SaveSlot_{0}.json", index)), true);
+    return StoredFile(DataPath(Format("SaveSlot_{0}.json", index)), true,
+                      [](const StoredFile& file) { return static_cast<bool>(ReadGame(file)); });
 }
 
 /// "05 Mar 2025 14:07".
@@ -88,7 +91,8 @@ std::optional<SushiSaveData> FallBackToPreviousSave(int index) {
         Log::Error("[SushiSaveManager] The save before slot {0}'s cannot be read either: {1}", index, before.Error());
         return std::nullopt;
     }
-    const Result<std::string> aside = file.MoveAside();
+    const bool missing = !file.Exists();
+    const Result<std::string> aside = missing ? Result<std::string>(std::string()) : file.MoveAside();
     if (!aside) {
         Log::Error("[SushiSaveManager] Slot {0} could not be read, nor moved aside: {1}", index, aside.Error());
         return std::nullopt;

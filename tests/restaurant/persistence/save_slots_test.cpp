@@ -11,6 +11,7 @@
 #include "restaurant/persistence/save_slots_panel.h"
 #include "restaurant/persistence/sushi_save_manager.h"
 #include "scenes/restaurant/shell/slots_panel.h"
+#include "support/full_disk.h"
 
 namespace game {
 namespace {
@@ -287,6 +288,22 @@ TEST_F(SlotsPanel, ADamagedSlotFallsBackToTheSaveBeforeAndThePlayerIsToldWhichDa
     EXPECT_EQ(panel->slotButtons[1]->buttonLabel->GetText(), "Damaged: cannot be read");
     EXPECT_THAT(TakeDamaged("SaveSlot_1.json"), IsEmpty());
     EXPECT_THAT(TakeNotesForPlayer(), IsEmpty());
+}
+
+TEST_F(SaveSlots, NeitherAFullDiskNorADamagedFileCostsTheSaveBefore) {
+    SaveDays(1, {{9, 4000}, {10, 5000}});
+    const std::string dayNine = Content("SaveSlot_1.json.previous");
+    {
+        const FullDisk full;
+        Ledger().SetDay(11);
+        EXPECT_FALSE(SushiSaveManager::SaveCurrentGame());
+    }
+    EXPECT_EQ(Content("SaveSlot_1.json.previous"), dayNine);
+
+    Put("SaveSlot_1.json", "{damaged");
+    ASSERT_TRUE(SushiSaveManager::SaveCurrentGame());
+    EXPECT_EQ(Content("SaveSlot_1.json.previous"), dayNine);
+    EXPECT_EQ(SushiSaveManager::ReadSlot(1)->currentDay, 11);
 }
 
 TEST_F(SaveSlots, AGameGivenUpOrBegunAnewTakesTheSaveBeforeWithIt) {
