@@ -157,6 +157,24 @@ TEST_F(DamagedSavesTest, OneFlippedBitBringsBackTheSaveBeforeAndThePlayerHearsWh
     EXPECT_FALSE(NoticeShown());
 }
 
+TEST_F(DamagedSavesTest, AStoreMissingBesideASoundSaveBeforeBringsThatBackAndThePlayerHearsWhichDay) {
+    PlayToDaySix();
+    // As a start leaves it that was killed between moving a damaged store aside and putting the save before back.
+    std::filesystem::remove(DataPath(ENCRYPTED));
+
+    Launch();
+    play->Wait(0.2f);
+    ExpectDaySix();
+    EXPECT_TRUE(
+        play->Shows("The file of your saved business was missing, so the one saved just before came back: day 6."));
+    EXPECT_TRUE(FileExists(DataPath(PLAIN)));
+    Click("SaveNotice/Sheet/Ok");
+
+    Launch();
+    ExpectDaySix();
+    EXPECT_FALSE(NoticeShown());
+}
+
 TEST_F(DamagedSavesTest, AModelDamagedInsideAStoreThatReadsComesBackAsTheSaveBeforeHeldIt) {
     PlayToDaySix();
     const std::string store = StoreChanged([](const auto& keys, auto& values) {

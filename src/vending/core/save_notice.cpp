@@ -42,6 +42,12 @@ void SaveNotice::OnUpdate() {
                       T("Your saved business could not be read, so a new one has begun. The old file was kept as {0}."),
                       name));
     }
+    if (!toldOfMissingFile && prefs.RestoredMissingFile()) {
+        toldOfMissingFile = true;
+        const DayController* days = DayController::Instance();
+        Tell(Format(T("The file of your saved business was missing, so the one saved just before came back: day {0}."),
+                    days ? days->CurrentDay() : 1));
+    }
     // Some models are read a few frames after the start.
     if (!toldOfRestoredPart && !prefs.RestoredEntries().empty()) {
         toldOfRestoredPart = true;

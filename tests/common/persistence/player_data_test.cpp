@@ -197,6 +197,31 @@ TEST_F(PlayerData, NeitherAFullDiskNorADamagedStoreCostsTheSaveBefore) {
     }
 }
 
+TEST_F(PlayerData, AStoreMissingBesideASoundSaveBeforeBringsThatBack) {
+    const std::string previous = PLAIN + std::string(".previous");
+    for (const char* day : {"5", "6"}) {
+        LocalPrefs::Data().SetString("DaySaveData", day);
+        UserPrefs::Save();
+    }
+    std::filesystem::remove(DataPath(PLAIN));
+
+    LocalPrefs prefs;
+    prefs.Load("PlayerData", false);
+    EXPECT_EQ(prefs.GetString("DaySaveData"), "5");
+    EXPECT_TRUE(prefs.RestoredMissingFile() && prefs.RestoredPrevious() && prefs.LoadedStoredData());
+    EXPECT_THAT(Content(PLAIN), HasSubstr(R"("values":["5"])"));
+    EXPECT_THAT(Content(previous), HasSubstr(R"("values":["5"])"));
+
+    // A save before that cannot be read either is kept aside, and the business starts afresh.
+    std::filesystem::remove(DataPath(PLAIN));
+    Put(previous, "{torn");
+    prefs.Load("PlayerData", false);
+    EXPECT_EQ(prefs.GetString("DaySaveData"), "");
+    EXPECT_FALSE(prefs.RestoredMissingFile() || prefs.LoadedStoredData());
+    ASSERT_EQ(prefs.FilesKeptAside().size(), 1u);
+    EXPECT_THAT(prefs.FilesKeptAside()[0], testing::StartsWith(DataPath(previous) + ".damaged-"));
+}
+
 TEST_F(PlayerData, WithoutASoundSaveBeforeAStoreWhoseListsDisagreeKeepsWhatPairs) {
     const std::string stored = R"({"strings":{"keys":["DaySaveData","EarningSaveData","AreaSaveData"],"values":["6"]},)"
                                R"("ints":{"keys":["coins"],"values":[1,2]}})";

@@ -290,6 +290,30 @@ TEST_F(SlotsPanel, ADamagedSlotFallsBackToTheSaveBeforeAndThePlayerIsToldWhichDa
     EXPECT_THAT(TakeNotesForPlayer(), IsEmpty());
 }
 
+TEST_F(SlotsPanel, ASlotWhoseFileIsMissingBesideASoundSaveBeforeOffersThatOne) {
+    SaveDays(1, {{9, 4000}, {10, 5000}});
+    // As a start leaves it that was killed between moving a damaged slot aside and putting the save before back.
+    std::filesystem::remove(DataPath("SaveSlot_1.json"));
+    std::ignore = TakeNotesForPlayer();
+    EXPECT_TRUE(SushiSaveManager::HasAnySave());
+
+    SushiSaveManager::RestoreDamagedSlots();
+    EXPECT_THAT(TakeNotesForPlayer(),
+                ElementsAre("The file of slot 2 was missing, so the game saved before it came back: day 9."));
+    EXPECT_EQ(Content("SaveSlot_1.json"), Content("SaveSlot_1.json.previous"));
+    Open(SlotPanelMode::NewGame);
+    EXPECT_THAT(panel->slotButtons[1]->buttonLabel->GetText(), testing::StartsWith("Day 9  -  $4000\n"));
+    ClickSlot(1);
+    EXPECT_THAT(chosen, IsEmpty());
+    Click(*panel->confirmNoButton);
+
+    Open(SlotPanelMode::Continue);
+    ClickSlot(1);
+    SushiSaveManager::ApplyPendingLoad();
+    EXPECT_EQ(Ledger().GetCurrentDay(), 9);
+    EXPECT_THAT(TakeNotesForPlayer(), IsEmpty());
+}
+
 TEST_F(SaveSlots, NeitherAFullDiskNorADamagedFileCostsTheSaveBefore) {
     SaveDays(1, {{9, 4000}, {10, 5000}});
     const std::string dayNine = Content("SaveSlot_1.json.previous");

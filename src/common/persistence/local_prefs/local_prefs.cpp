@@ -82,10 +82,12 @@ void LocalPrefs::Load(std::string_view fileName, bool encrypt) {
     currentFile = files.stem;
     loadedStoredData = false;
     restoredPrevious = false;
+    restoredMissingFile = false;
     readInPart = false;
     previousContent.reset();
     if (!hasPlain && !hasEncrypted) {
         ClearAll();
+        RestoreInPlaceOfMissingFile(files);
         Save(files.stem, encrypt);
         return;
     }
@@ -168,6 +170,26 @@ bool LocalPrefs::FallBackToPrevious(const Variants& files, const StoredFile* inc
     loadedStoredData = true;
     restoredPrevious = true;
     return true;
+}
+
+void LocalPrefs::RestoreInPlaceOfMissingFile(const Variants& files) {
+    // Left so by a start that was killed while it put the save before in place of a damaged store, or by a disk too
+    // full to take it.
+    const StoredFile previous = files.Previous();
+    if (!previous.Exists()) return;
+    std::optional<Content> before = ReadWholeStore(previous);
+    if (!before) {
+        Log::Error("[LocalPrefs] The save before, {0}, cannot be read, and the store beside it is missing",
+                   previous.Location());
+        SetAside(previous);
+        return;
+    }
+    Log::Warning("[LocalPrefs] {0} is missing; the save before, {1}, came back", files.plain.Location(),
+                 previous.Location());
+    content = std::move(*before);
+    loadedStoredData = true;
+    restoredPrevious = true;
+    restoredMissingFile = true;
 }
 
 std::optional<std::string> LocalPrefs::PreviousEntry(std::string_view key) {
