@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "common/persistence/files/player_notes.h"
 #include "common/persistence/local_prefs/local_prefs.h"
 #include "engine/storage/files.h"
 #include "engine/storage/json_record.h"

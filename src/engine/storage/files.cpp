@@ -317,6 +317,15 @@ Status DeleteFile(const std::string& path) {
     return {};
 }
 
+Status TryWritingIn(const std::string& folder) {
+    if (auto refusal = RefusalInFolderInUse(folder)) return *refusal;
+    // Named as a temporary file, which the next start deletes if this one dies first.
+    const std::string probe = TemporaryPath(folder + "/.probe", getpid());
+    Status written = WriteToDisk(probe, "");
+    unlink(probe.c_str());
+    return written;
+}
+
 std::string PreviousVersionPath(const std::string& path) {
     return path + std::string(PREVIOUS_SUFFIX);
 }

@@ -52,6 +52,8 @@ Result<std::string> ReadFile(const std::string& path, std::size_t maxBytes = MAX
 Status WriteFile(const std::string& path, std::string_view content);
 /// Deleting a file that does not exist succeeds.
 Status DeleteFile(const std::string& path);
+/// Writes an empty file into a folder and deletes it, to learn before the first save whether saves can go there.
+Status TryWritingIn(const std::string& folder);
 
 /// Where `WriteFileKeepingPrevious` keeps a file's content from before its latest write: `<name>.previous`, beside it.
 std::string PreviousVersionPath(const std::string& path);

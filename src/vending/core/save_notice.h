@@ -19,7 +19,4 @@ private:
     bool toldOfMissingFile = false;
 };
 
-/// Why a save failed, in a sentence for the player.
-std::string SaveFailureText(const engine::Status& failure);
-
 }  // namespace game::vending
