@@ -4,6 +4,7 @@
 #include "common/frontend/localization/stored_language.h"
 #include "driver/screen_survey.h"
 #include "engine/graphics/screen.h"
+#include "engine/graphics/screenshot.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
@@ -264,6 +265,38 @@ bool IsUncovered(const char* path) {
     const std::optional<Rect> place = playtest::FindOnScreen(object);
     const GameObject* reached = place ? playtest::FindPressTarget(place->Center()) : nullptr;
     return reached && reached->IsWithin(object);
+}
+
+/// The mean brightness, 0 to 255, of what the frame shows of an object.
+float BrightnessOf(const char* path) {
+    const Rect place = playtest::FindOnScreen(*GameObject::Find(path)).value();
+    const Bitmap frame = CaptureFrame();
+    float sum = 0;
+    int count = 0;
+    for (int y = RoundToInt(place.min.y); y < RoundToInt(place.max.y); ++y) {
+        for (int x = RoundToInt(place.min.x); x < RoundToInt(place.max.x); ++x) {
+            const Pixel pixel = frame.At(x, y);
+            sum += (pixel.r + pixel.g + pixel.b) / 3.f;
+            ++count;
+        }
+    }
+    return sum / static_cast<float>(count);
+}
+
+TEST_F(DayCycle, ThePauseButtonIsDimmedByThePauseMenusBackdropAndStillResumesTheGame) {
+    constexpr const char* PAUSE = "CancelCanvas/Cancel";
+    Begin(4, 1000);
+    const float bright = BrightnessOf(PAUSE);
+    play->Click(PAUSE);
+    play->Move(Target::Pixel(960, 540));
+    play->Wait(1);
+    ASSERT_TRUE(PauseManager::IsGamePaused());
+    // The backdrop lets 40 % of what lies under it through, over a dark colour of its own; faded as much, the button
+    // shows a little of the dimmed bar behind it.
+    EXPECT_LT(BrightnessOf(PAUSE), bright * 0.65f) << "The pause button stays bright over the pause menu's backdrop";
+    play->Click(PAUSE);
+    play->Wait(1);
+    EXPECT_FALSE(PauseManager::IsGamePaused());
 }
 
 TEST_F(DayCycle, ThePauseButtonLiesUnderTheSummarysBackdropLikeTheRestOfTheBar) {
