@@ -170,7 +170,11 @@ def kill_while_putting_back(game, folder):
         run(game, folder, 30)
     main_file = next(folder / name for name in names if (folder / name).exists())
     expected = previous_day(game, folder)
-    main_file.write_bytes(DAMAGE)
+    # In place of the file, not inside it: where the save before is a second name of the same file, as a kill between
+    # keeping it and saving anew leaves them, damage inside it would reach both.
+    damaged = folder / "damaged.part"
+    damaged.write_bytes(DAMAGE)
+    damaged.replace(main_file)
     calls = PUTTING_BACK[game]
     strace = ["strace", "-f", "-qq", "-o", "/dev/null", "-e", f"trace={calls}", "-e", f"inject={calls}:signal=KILL",
               "-P", str(folder / previous)]
