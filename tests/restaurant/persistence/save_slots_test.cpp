@@ -312,6 +312,14 @@ TEST_F(SlotsPanel, ASlotWhoseFileIsMissingBesideASoundSaveBeforeOffersThatOne) {
     SushiSaveManager::ApplyPendingLoad();
     EXPECT_EQ(Ledger().GetCurrentDay(), 9);
     EXPECT_THAT(TakeNotesForPlayer(), IsEmpty());
+
+    // A lone save before that holds no game is a damaged slot, which a new game there moves aside.
+    std::filesystem::remove(DataPath("SaveSlot_1.json"));
+    Put("SaveSlot_1.json.previous", "{damaged");
+    EXPECT_TRUE(SushiSaveManager::IsSlotDamaged(1));
+    SushiSaveManager::PrepareNewGame(1);
+    EXPECT_THAT(TakeDamaged("SaveSlot_1.json.previous"), ElementsAre("{damaged"));
+    EXPECT_FALSE(SushiSaveManager::SlotExists(1));
 }
 
 TEST_F(SaveSlots, NeitherAFullDiskNorADamagedFileCostsTheSaveBefore) {
