@@ -28,6 +28,8 @@ SEED = int(sys.argv[3]) if len(sys.argv) > 3 else 1
 ASSETS = BIN.parent / "assets"
 TEMPORARY = re.compile(r"\.(\d+)\.tmp$")
 LOCK = ".lock"
+# A build with the address sanitizer refuses to start after the library that stdbuf preloads, unless told not to mind.
+ASAN_OPTIONS = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "verify_asan_link_order=0"]))
 
 # Endless play that saves often: the restaurant saves each morning, the vending game on every change.
 RESTAURANT_START = {
@@ -119,7 +121,7 @@ def run(game, folder, seconds, under=(), plays=True, told=False):
     # Line by line, so that a kill loses none of what was said.
     process = subprocess.Popen([*under, "stdbuf", "-oL", BIN / "playtest", game, "--data-dir", folder, *options],
                                stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                               env={**os.environ, "SPDLOG_LEVEL": "info"})
+                               env={**os.environ, "SPDLOG_LEVEL": "info", "ASAN_OPTIONS": ASAN_OPTIONS})
     try:
         said, _ = process.communicate(script(game, folder, plays, told).encode(), timeout=seconds)
         killed = False
