@@ -73,7 +73,10 @@ Engine::Engine(const EngineOptions& options) : modules(std::make_unique<Modules>
         case FolderClaim::InUse:
             Log::Warning("[Storage] Another running program uses {0}, so nothing is written there", DataFolder());
             return;
-        case FolderClaim::Unlockable: Log::Warning("[Storage] {0} cannot be locked", DataFolder()); break;
+        case FolderClaim::Unlockable:
+            Log::Warning("[Storage] {0} cannot be locked, so another copy of the game could write there", DataFolder());
+            break;
+        case FolderClaim::Unusable: Log::Warning("[Storage] {0} cannot be made", DataFolder()); break;
         case FolderClaim::Held: break;
     }
     if (const int removed = RemoveStaleTemporaryFiles(DataFolder()))
