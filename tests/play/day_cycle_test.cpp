@@ -559,6 +559,35 @@ TEST_F(DayCycle, TheGrocerySellsNothingThroughTheMapAndItsPurchaseOpensANewSeaso
     EXPECT_EQ(rushOrders, 1);
 }
 
+/// Buying the last missing ingredient of a recipe teaches it at once, a day early: the book shows it as learned, also
+/// when the day is played again.
+TEST_F(DayCycle, ARecipeThatAPurchaseCompletesIsLearnedInTheBookAtOnce) {
+    const auto bookSays = [](const char* recipe) {
+        RecipeBookUI::Instance()->Open();
+        std::string page;
+        for (const RecipeBookSlot& entry : RecipeBookUI::Instance()->slots) {
+            if (entry.recipeName->PlainText() == recipe) page = entry.descriptionText->PlainText();
+        }
+        RecipeBookUI::Instance()->Close();
+        return page;
+    };
+    Begin(2, 2000);
+    EXPECT_EQ(bookSays("Cucumber Maki"), "This recipe is unlocked on day 3");
+    CloseTheDay();
+    Visit("Grocery");
+    play->Move("Cucumber Shelf");
+    play->Wait(1);
+    play->Click("Cucumber Shelf");
+    EXPECT_TRUE(Progression().IsRecipeUnlocked(Catalogue::Shipped().FindRecipe("Cucumber Maki")));
+
+    playtest::SaveAndQuit(*play);
+    play->Click("Continue");
+    play->Click(Format("Slot{0}", SLOT + 1));
+    ASSERT_TRUE(play->WaitUntil([] { return Scenes::ActiveName() == "Game"; }, 10));
+    EXPECT_EQ(Today(), 2);
+    EXPECT_EQ(bookSays("Cucumber Maki"), "A river sprite's favourite snack.");
+}
+
 TEST_F(DayCycle, EachLaterSeasonIsAnnouncedAndExplainedOnTheDate) {
     for (const auto& [lastDay, rule] : {std::pair{20, "By the Book"}, {30, "Chef's Choice"}, {40, "Fresh Start"}}) {
         SCOPED_TRACE(rule);
