@@ -7,6 +7,7 @@
 #include "engine/graphics/screenshot.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/text.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "play/restaurant_play.h"
@@ -37,6 +38,7 @@
 #include "restaurant/stations/rice/rice_cooker.h"
 #include "restaurant/stations/tea/tea_herb_station.h"
 #include "restaurant/tutorial/tutorial_manager.h"
+#include "scenes/common/palette.h"
 #include "scenes/common/ui_kit.h"
 
 namespace game {
@@ -557,6 +559,67 @@ TEST_F(DayCycle, TheGrocerySellsNothingThroughTheMapAndItsPurchaseOpensANewSeaso
     SummerMechanic::Active()->OnRushOrderAssigned.Subscribe([&] { ++rushOrders; });
     CustomerManager::Instance()->SpawnCustomer();
     EXPECT_EQ(rushOrders, 1);
+}
+
+/// Buying the last missing ingredient of a recipe teaches it at once, a day early: the book shows it as learned, also
+/// when the day is played again.
+TEST_F(DayCycle, ARecipeThatAPurchaseCompletesIsLearnedInTheBookAtOnce) {
+    const auto bookSays = [](const char* recipe) {
+        RecipeBookUI::Instance()->Open();
+        std::string page;
+        for (const RecipeBookSlot& entry : RecipeBookUI::Instance()->slots) {
+            if (entry.recipeName->PlainText() == recipe) page = entry.descriptionText->PlainText();
+        }
+        RecipeBookUI::Instance()->Close();
+        return page;
+    };
+    Begin(2, 2000);
+    EXPECT_EQ(bookSays("Cucumber Maki"), "This recipe is unlocked on day 3");
+    CloseTheDay();
+    Visit("Grocery");
+    play->Move("Cucumber Shelf");
+    play->Wait(1);
+    play->Click("Cucumber Shelf");
+    EXPECT_TRUE(Progression().IsRecipeUnlocked(Catalogue::Shipped().FindRecipe("Cucumber Maki")));
+
+    playtest::SaveAndQuit(*play);
+    play->Click("Continue");
+    play->Click(Format("Slot{0}", SLOT + 1));
+    ASSERT_TRUE(play->WaitUntil([] { return Scenes::ActiveName() == "Game"; }, 10));
+    EXPECT_EQ(Today(), 2);
+    EXPECT_EQ(bookSays("Cucumber Maki"), "A river sprite's favourite snack.");
+}
+
+/// Each sign of the grocery says what a press on its goods costs before the pointer comes near: the first purchase,
+/// and then a batch, in red when the balance falls short.
+TEST_F(DayCycle, EachGrocerySignSaysWhatAPressOnItsGoodsCosts) {
+    const auto signSays = [](const char* goods) {
+        const GameObject* price = GameObject::Find(Format("{0} Place/Sign/Price", goods));
+        const bool isShown = price && playtest::FindOnScreen(*price);
+        return isShown ? price->GetComponent<Text>()->PlainText() : "";
+    };
+    const auto isInRed = [](const char* goods) {
+        return GameObject::Find(Format("{0} Place/Sign/Price", goods))->GetComponent<Text>()->GetColor() ==
+               palette::BAD;
+    };
+    const IngredientData& nori = *Catalogue::Shipped().FindIngredient("Nori");
+    Begin(2, 2000);
+    StockManager& stock = *StockManager::Instance();
+    stock.AddStock(&nori, -stock.GetStock(&nori));
+    CloseTheDay();
+    Visit("Grocery");
+    EXPECT_EQ(signSays("Cucumber"), "¥150");
+    EXPECT_EQ(signSays("Nori"), Format("¥{0}", nori.restockPrice));
+    EXPECT_FALSE(isInRed("Cucumber"));
+
+    play->Click("Cucumber Shelf");
+    EXPECT_EQ(Balance(), 2000 - 150);
+    const IngredientData& cucumber = *Catalogue::Shipped().FindIngredient("Cucumber");
+    const bool isFull = stock.GetStock(&cucumber) >= stock.GetMaxStock(&cucumber);
+    EXPECT_EQ(signSays("Cucumber"), isFull ? "" : Format("¥{0}", stock.GetRestockQuote(cucumber).price));
+    EventDataManager::Instance()->SetMoney(nori.restockPrice - 1);
+    play->Wait(0.1f);
+    EXPECT_TRUE(isInRed("Nori"));
 }
 
 TEST_F(DayCycle, EachLaterSeasonIsAnnouncedAndExplainedOnTheDate) {
