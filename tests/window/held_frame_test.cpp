@@ -65,5 +65,20 @@ TEST_F(HeldFrame, AWindowCoveredAMomentWhileItHoldsAFrameShowsTheFrameBeforeAgai
     EXPECT_EQ(ReadWindowPixels(window).At(160, 90), ToPixel(BLUE));
 }
 
+/// A window at rest draws no frame whose picture it shows already; another window that covered it a moment takes that
+/// picture with it, and the next frame draws it again.
+TEST_F(HeldFrame, AWindowAtRestCoveredAMomentShowsItsPictureAgain) {
+    Scenes::Add("Still", [] { Spawn<Camera>("Camera").background = GREEN; });
+    Screen::SetWindowSize({320, 180});
+    Scenes::Load("Still");
+    Step(10);
+    SDL_Window* const window = Screen::Get().SdlWindow();
+    ASSERT_EQ(ReadWindowPixels(window).At(160, 90), ToPixel(GREEN));
+
+    CoverWindowAMoment(window, {255, 255, 255, 255});
+    Step(2);
+    EXPECT_EQ(ReadWindowPixels(window).At(160, 90), ToPixel(GREEN));
+}
+
 }  // namespace
 }  // namespace game
