@@ -4,16 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include "driver/window_pixels.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/scenes.h"
 #include "support/engine_test.h"
-#include "window/window_pixels.h"
 
 namespace game {
 namespace {
 
 using namespace engine;
+using playtest::CoverWindowAMoment;
+using playtest::ReadWindowPixels;
 using namespace engine::colors;
 
 /// Its scene's first frame takes long, so that it comes to the window late and is held.
