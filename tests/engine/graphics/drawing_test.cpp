@@ -19,6 +19,7 @@
 #include "engine/scene/search.h"
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/world_text.h"
+#include "engine/time/real_clock.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/skeleton_graphic.h"
 #include "support/engine_test.h"
@@ -519,9 +520,11 @@ TEST_F(DrawingTest, AWindowDrawsAFrameOnlyWhenItsPictureChanges) {
     const WindowPixels framebuffer;
     const auto pixelAt = &WindowPixels::At;
     ScenePainter window;
+    DrivenClock clock;
     const auto drawnIn = [&](int frames, int width = 192, int height = 108) {
         int drawn = 0;
         for (int frame = 0; frame < frames; ++frame) {
+            clock.Advance(std::chrono::milliseconds(16));
             Step();
             drawn += window.Paint(width, height) ? 1 : 0;
         }
