@@ -286,81 +286,80 @@ void PrintCores(benchmark::State& state, const char* where, double cores) {
 
 /// The restaurant from the start: its menu, the way into the game, the first kitchen, the first recipe book, a pause,
 /// and the evening map.
-void RestaurantWindow(benchmark::State& state) {
-    for (auto _ : state) {
-        WindowedGame game(state);
-        playtest::Driver& play = game.driver;
-        try {
-            game.watch.SlowFramesDown();
-            PrintRow(state, game.watch.Watch(
-                                "start to the menu",
-                                [&] {
-                                    StartRestaurant({.tutorialEnabled = false});
-                                    while (Scenes::ActiveName() != "MainMenu") play.Step();
-                                },
-                                game.started));
-            PrintCores(state, "at the menu", game.watch.CoresFor(std::chrono::seconds(4)));
-            PrintRow(state, game.watch.Watch("the way into the game", [&] { playtest::StartNewGame(play); }));
-            PrintRow(state,
-                     game.watch.Watch("the first kitchen", [&] { playtest::GoTo(play, SushiAreaType::Kitchen); }));
-            PrintRow(state,
-                     game.watch.Watch("the first recipe book", [&] { play.Click(*FindFirst<RecipeBookButton>()); }));
-            if (!RecipeBookUI::Instance()->IsOpen()) throw playtest::PlayError("the recipe book did not open");
-            playtest::CloseOverlay(play);
-            play.Wait(1);
-            play.Tap(engine::Key::Escape);
-            play.Wait(1);
-            if (!PauseManager::IsGamePaused()) throw playtest::PlayError("the game did not pause");
-            PrintCores(state, "paused", game.watch.CoresFor(std::chrono::seconds(4)));
-            playtest::CloseOverlay(play);
-            play.Wait(1);
-            if (PauseManager::IsGamePaused()) throw playtest::PlayError("the game did not go on");
-            DayManager::Instance()->ForceEndDay();
-            play.WaitFor("OK");
-            // Straight on from the day's summary, as a player who knows the way goes, before the map is read ahead at
-            // leisure.
-            playtest::ConfirmSummary(play);
-            play.Wait(0.7f);
-            PrintRow(state, game.watch.Watch("the evening map", [&] { play.Click("OpenMapButton"); }));
-            if (!IsCityMapOpen()) throw playtest::PlayError("the evening map did not open");
-        } catch (const std::exception& error) {
-            return state.SkipWithError(error.what());
-        }
-    }
+void PlayRestaurant(benchmark::State& state, WindowedGame& game) {
+    playtest::Driver& play = game.driver;
+    PrintRow(state, game.watch.Watch(
+                        "start to the menu",
+                        [&] {
+                            StartRestaurant({.tutorialEnabled = false});
+                            while (Scenes::ActiveName() != "MainMenu") play.Step();
+                        },
+                        game.started));
+    PrintCores(state, "at the menu", game.watch.CoresFor(std::chrono::seconds(4)));
+    PrintRow(state, game.watch.Watch("the way into the game", [&] { playtest::StartNewGame(play); }));
+    PrintRow(state, game.watch.Watch("the first kitchen", [&] { playtest::GoTo(play, SushiAreaType::Kitchen); }));
+    PrintRow(state, game.watch.Watch("the first recipe book", [&] { play.Click(*FindFirst<RecipeBookButton>()); }));
+    if (!RecipeBookUI::Instance()->IsOpen()) throw playtest::PlayError("the recipe book did not open");
+    playtest::CloseOverlay(play);
+    play.Wait(1);
+    play.Tap(engine::Key::Escape);
+    play.Wait(1);
+    if (!PauseManager::IsGamePaused()) throw playtest::PlayError("the game did not pause");
+    PrintCores(state, "paused", game.watch.CoresFor(std::chrono::seconds(4)));
+    playtest::CloseOverlay(play);
+    play.Wait(1);
+    if (PauseManager::IsGamePaused()) throw playtest::PlayError("the game did not go on");
+    DayManager::Instance()->ForceEndDay();
+    play.WaitFor("OK");
+    // Straight on from the day's summary, as a player who knows the way goes, before the map is read ahead at leisure.
+    playtest::ConfirmSummary(play);
+    // The map does not open while a curtain moves.
+    playtest::WaitForCurtain(play);
+    play.Wait(0.7f);
+    PrintRow(state, game.watch.Watch("the evening map", [&] { play.Click("OpenMapButton"); }));
+    if (!IsCityMapOpen()) throw playtest::PlayError("the evening map did not open");
 }
 
 /// Vending City from the start, and its first street.
-void VendingWindow(benchmark::State& state) {
+void PlayVending(benchmark::State& state, WindowedGame& game) {
+    vending::StartVending({});
+    game.driver.Wait(1);
+    PrintCores(state, "in the city", game.watch.CoresFor(std::chrono::seconds(4)));
+    PrintRow(state, game.watch.Watch("the first vending street",
+                                     [&] { playtest::vending::Travel(game.driver, AreaType::SalarymanCentral); }));
+}
+
+void InRealWindow(benchmark::State& state, void (*play)(benchmark::State&, WindowedGame&)) {
     for (auto _ : state) {
         WindowedGame game(state);
-        playtest::Driver& play = game.driver;
         try {
             game.watch.SlowFramesDown();
-            vending::StartVending({});
-            play.Wait(1);
-            PrintCores(state, "in the city", game.watch.CoresFor(std::chrono::seconds(4)));
-            PrintRow(state, game.watch.Watch("the first vending street",
-                                             [&] { playtest::vending::Travel(play, AreaType::SalarymanCentral); }));
+            play(state, game);
         } catch (const std::exception& error) {
             return state.SkipWithError(error.what());
         }
     }
 }
 
-/// In a real window, as a player's game starts: full screen and in a small window, with frames as the machine makes
-/// them and slowed to 25 ms. Each in a process of its own.
-BENCHMARK(RestaurantWindow)
-    ->ArgsProduct({{1920}, {1080}, {0, 25}})
-    ->Args({1088, 612, 0})
-    ->Args({1088, 612, 25})
-    ->Iterations(1)
-    ->Unit(benchmark::kSecond);
-BENCHMARK(VendingWindow)
-    ->ArgsProduct({{1920}, {1080}, {0, 25}})
-    ->Args({1088, 612, 0})
-    ->Args({1088, 612, 25})
-    ->Iterations(1)
-    ->Unit(benchmark::kSecond);
+/// Full screen and in a small window, with frames as the machine makes them and slowed to 25 ms. Each is to run in a
+/// process of its own, as a player's game starts.
+void RealWindows(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgsProduct({{1920}, {1080}, {0, 25}})
+        ->Args({1088, 612, 0})
+        ->Args({1088, 612, 25})
+        ->Iterations(1)
+        ->Unit(benchmark::kSecond);
+}
+
+void RestaurantWindow(benchmark::State& state) {
+    InRealWindow(state, PlayRestaurant);
+}
+BENCHMARK(RestaurantWindow)->Apply(RealWindows);
+
+void VendingWindow(benchmark::State& state) {
+    InRealWindow(state, PlayVending);
+}
+BENCHMARK(VendingWindow)->Apply(RealWindows);
 
 }  // namespace
 }  // namespace bench
