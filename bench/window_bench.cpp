@@ -309,6 +309,8 @@ void PlayRestaurant(benchmark::State& state, WindowedGame& game) {
     playtest::CloseOverlay(play);
     play.Wait(1);
     if (PauseManager::IsGamePaused()) throw playtest::PlayError("the game did not go on");
+    // The day ends where a player ends it, at the counter.
+    playtest::GoTo(play, SushiAreaType::Order);
     DayManager::Instance()->ForceEndDay();
     play.WaitFor("OK");
     // Straight on from the day's summary, as a player who knows the way goes, before the map is read ahead at leisure.
