@@ -23,6 +23,7 @@
 #include "players/restaurant/getting_around.h"
 #include "players/restaurant/menus.h"
 #include "players/vending/errands.h"
+#include "restaurant/areas/map/open_map_button.h"
 #include "restaurant/areas/map/sushi_bar_map_panel.h"
 #include "restaurant/core/pause_manager.h"
 #include "restaurant/day/day_manager.h"
@@ -318,7 +319,7 @@ void PlayRestaurant(benchmark::State& state, WindowedGame& game) {
     // The map does not open while a curtain moves.
     playtest::WaitForCurtain(play);
     play.Wait(0.7f);
-    PrintRow(state, game.watch.Watch("the evening map", [&] { play.Click("OpenMapButton"); }));
+    PrintRow(state, game.watch.Watch("the evening map", [&] { play.Click(*FindFirst<OpenMapButton>()); }));
     if (!IsCityMapOpen()) throw playtest::PlayError("the evening map did not open");
 }
 
