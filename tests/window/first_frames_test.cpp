@@ -8,6 +8,7 @@
 
 #include "common/frontend/localization/stored_language.h"
 #include "driver/driver.h"
+#include "driver/window_pixels.h"
 #include "engine/base/log.h"
 #include "engine/base/temporary_folder.h"
 #include "engine/engine.h"
@@ -26,12 +27,12 @@
 #include "scenes/vending/vending.h"
 #include "support/pixel_changes.h"
 #include "vending/core/districts/area_controller.h"
-#include "window/window_pixels.h"
 
 namespace game {
 namespace {
 
 using namespace engine;
+using playtest::ReadWindowPixels;
 
 /// The small window that a player may keep, where textures are held smallest and read-ahead has the least room.
 constexpr Vec2 WINDOW_SIZE{1088, 612};

@@ -9,6 +9,7 @@
 
 #include "common/frontend/localization/stored_language.h"
 #include "driver/driver.h"
+#include "driver/window_pixels.h"
 #include "engine/base/temporary_folder.h"
 #include "engine/engine.h"
 #include "engine/graphics/camera.h"
@@ -26,13 +27,13 @@
 #include "vending/machines/ownership/machine_unlock_controller.h"
 #include "vending/minigames/mini_game_controller.h"
 #include "vending/ui/machine_panels/machine_info_controller.h"
-#include "window/window_pixels.h"
 
 namespace game::vending {
 namespace {
 
 using namespace engine;
 using namespace playtest::vending;
+using playtest::X11WindowOf;
 
 /// Real time for the X server to bring a press that it was sent: long enough never to matter.
 constexpr auto EVENT_GUARD = std::chrono::seconds(20);

@@ -74,9 +74,13 @@ bool ScenePainter::Paint(int width, int height, Clock::time_point frameStarted) 
     ++tally.frames;
     if (isWhole && !isLate) {
         holdStart.reset();
+        if (IsShown(list, width, height)) {
+            ++tally.restingFrames;
+            rasterizer.EndWithoutDrawing();
+            return false;
+        }
     } else {
         if (!holdStart) holdStart = now;
-        tally.longestHold = std::max(tally.longestHold, now - *holdStart);
         // Once it has held as long as it may, it draws what it has until a frame is whole again.
         if (now < std::max(*holdStart + LONGEST_VIEW_HOLD, sceneEntered + LONGEST_SCENE_HOLD)) {
             ++tally.heldFrames;
@@ -95,8 +99,17 @@ bool ScenePainter::IsOnCard(const DrawList& frame, int width, int height, Clock:
 }
 
 void ScenePainter::Show(const DrawList& frame, int width, int height, bool lacksGlyphs) {
+    // Counted before drawing, as the drawing may send copies too, and then draws what it sent: one frame more is drawn
+    // rather than one too few.
+    shownSends = rasterizer.Textures().Sent().count;
     rasterizer.Draw(frame, width, height);
-    if (rasterizer.MissingTextures() > 0 || lacksGlyphs) ++tally.incompleteFrames;
+    isShownWhole = rasterizer.MissingTextures() == 0 && !lacksGlyphs;
+    if (!isShownWhole) ++tally.incompleteFrames;
+}
+
+bool ScenePainter::IsShown(const DrawList& frame, int width, int height) const {
+    return isShownWhole && shownSize == glm::ivec2(width, height) && rasterizer.Textures().Sent().count == shownSends &&
+           frame == shown;
 }
 
 bool ScenePainter::Keep(int width, int height) {
