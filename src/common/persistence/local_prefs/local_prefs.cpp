@@ -121,6 +121,7 @@ void LocalPrefs::Load(std::string_view fileName, bool encrypt) {
     if (loadedStoredData && !IsIncomplete()) {
         // Before a save replaces it: a model damaged inside this file may yet be whole in it.
         previousContent = ReadWholeStore(files.Previous());
+        if (RestoreLostEntries()) Save(files.stem, encrypt);
         return;
     }
     if (FallBackToPrevious(files, loadedStoredData ? &loaded : nullptr)) {
@@ -142,7 +143,7 @@ std::optional<LocalPrefs::Content> LocalPrefs::ReadWholeStore(const StoredFile& 
     if (!file.Exists()) return std::nullopt;
     const auto parse = [](const Result<std::string>& text) -> std::optional<Content> {
         if (!text) return std::nullopt;
-        Result<Content> stored = ParseRecord(*text, Content{});
+        Result<Content> stored = ParseWholeRecord<Content>(*text);
         if (!stored || IsIncomplete(*stored)) return std::nullopt;
         return std::move(*stored);
     };
@@ -169,6 +170,24 @@ bool LocalPrefs::FallBackToPrevious(const Variants& files, const StoredFile* inc
     loadedStoredData = true;
     restoredPrevious = true;
     return true;
+}
+
+bool LocalPrefs::RestoreLostEntries() {
+    Prefs<std::string>& texts = Table<std::string>();
+    const auto isEmpty = [](const std::string& text) { return text.empty(); };
+    // A store without models is a new business, or one that was reset.
+    if (!previousContent || std::ranges::all_of(texts.AllValues(), isEmpty)) return false;
+    const Prefs<std::string>& before = std::get<Prefs<std::string>>(previousContent->tables);
+    bool restored = false;
+    for (const std::string& key : before.AllKeys()) {
+        const std::string& held = *before.Find(key);
+        const std::string* text = texts.Find(key);
+        if (held.empty() || (text && !text->empty())) continue;
+        ReportDamagedEntry(key, text ? "it is empty" : "it is missing", true);
+        texts.SetPref(key, held);
+        restored = true;
+    }
+    return restored;
 }
 
 std::optional<std::string> LocalPrefs::PreviousEntry(std::string_view key) {
@@ -240,7 +259,7 @@ bool LocalPrefs::LoadEncryptedVariant(const StoredFile& file) {
 
 bool LocalPrefs::OverwriteFromText(const Result<std::string>& text) {
     if (!text) return false;
-    Result<Content> stored = ParseRecord(*text, content);
+    Result<Content> stored = ParseWholeRecord<Content>(*text);
     if (stored) content = std::move(*stored);
     return static_cast<bool>(stored);
 }

@@ -33,9 +33,11 @@ public:
     Event<> onSaveFinish;
 
     /// File names come without extension. With neither variant on disk, `Load` writes a fresh, empty file. A variant
-    /// that cannot be read is moved aside (see `MoveDamagedFileAside`), so that no save replaces it, and the save
-    /// before it is read instead. So is one with a table whose lists disagree; without a sound save before, what pairs
-    /// of that one is kept, a copy is kept aside, and the keys without values count as damaged entries.
+    /// that cannot be read, or lacks a member (see `engine::ParseWholeRecord`), is moved aside (see
+    /// `MoveDamagedFileAside`), so that no save replaces it, and the save before it is read instead. So is one with a
+    /// table whose lists disagree; without a sound save before, what pairs of that one is kept, a copy is kept aside,
+    /// and the keys without values count as damaged entries. A model that the store lost comes back from the save
+    /// before, and is written at once.
     void Load(std::string_view fileName, bool encrypt);
     /// A failure is logged, and whichever variant was on disk stays there.
     bool Save(std::string_view fileName, bool encrypt);
@@ -149,6 +151,9 @@ private:
     /// `incomplete` is the variant that read in part, to be kept aside when the save before is sound.
     bool FallBackToPrevious(const Variants& files, const StoredFile* incomplete);
     void KeepWhatPairs(const StoredFile& loaded);
+    /// A model that the save before holds, and that a store holding other models lacks or holds empty, was lost: the
+    /// game never empties a model but with the whole store. It comes back as the save before held it. Whether any did.
+    bool RestoreLostEntries();
     void KeepPrevious(const Variants& files);
 
     Content content;
