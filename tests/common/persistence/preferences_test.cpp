@@ -88,6 +88,44 @@ TEST_F(Preferences, ADamagedFileGivesBackTheSettingsSavedBeforeOrAtLeastItsLangu
     }
 }
 
+TEST_F(Preferences, AFileThatLacksItsListOrASeededKeyThatTheSaveBeforeHoldsIsDamaged) {
+    const char* cases[] = {"{}", R"({"playerPrefs":[]})", R"({"playerPrefs":[{"key":"firstTime","value":"0"}]})",
+                           R"({"playerPrefs":[{"key":"Language"}]})", R"({"playerPrefs":[{"value":"3"}]})"};
+    for (const char* damaged : cases) {
+        Restart();
+        std::filesystem::remove_all(DataFolder());
+        Spawn<Save>();
+        Save::WriteInt(pref_keys::LANGUAGE, 3);
+        Save::WriteFloat(pref_keys::MASTER_VOLUME, 0.3f);
+        Save::WriteFloat(pref_keys::MASTER_VOLUME, 0.2f);
+        Restart();
+        Put(FILE_NAME, damaged);
+
+        Spawn<Save>();
+        EXPECT_EQ(Save::ReadInt(pref_keys::LANGUAGE, -1), 3) << damaged;
+        EXPECT_EQ(Save::ReadFloat(pref_keys::MASTER_VOLUME, 1), 0.3f) << damaged;
+        EXPECT_THAT(TakeDamaged(FILE_NAME), testing::ElementsAre(damaged));
+        EXPECT_THAT(TakeNotesForPlayer(),
+                    testing::ElementsAre(
+                        testing::StartsWith("Your settings could not be read, so those saved before them came back.")))
+            << damaged;
+    }
+
+    // A first run, which has no save before, writes the seeded keys one by one; a reset writes them all again.
+    Restart();
+    std::filesystem::remove_all(DataFolder());
+    Put(FILE_NAME, R"({"playerPrefs":[{"key":"Language","value":"3"}]})");
+    Spawn<Save>();
+    Save::WriteInt(pref_keys::VSYNC, 0);
+    Save::Instance()->ResetPreferences();
+    EXPECT_EQ(Content(FILE_NAME), FIRST_RUN + '\n');
+    Restart();
+    Spawn<Save>();
+    EXPECT_EQ(Save::ReadInt(pref_keys::VSYNC, 1), 1);
+    EXPECT_THAT(TakeNotesForPlayer(), testing::IsEmpty());
+    EXPECT_THAT(TakeDamaged(FILE_NAME), testing::IsEmpty());
+}
+
 TEST_F(Preferences, KeysKeepTheirPlaceAndTheFirstOfTwoCounts) {
     Put(FILE_NAME, R"({"playerPrefs":[{"key":"a","value":"1"},{"key":"b","value":"2"},{"key":"a","value":"3"}]})");
     JsonPlayerPrefs prefs(DataPath(FILE_NAME));
