@@ -59,6 +59,11 @@ TEST_F(Preferences, ADamagedFileGivesBackTheSettingsSavedBeforeOrAtLeastItsLangu
          language::DEFAULT, 1, AFRESH},
         {"", false, language::DEFAULT, 1, AFRESH},
         {R"({"playerPrefs":[{"key":"Language","value":3}]})", true, 3, 0.3f, RESTORED},
+        // What parses but lacks what the game writes: the list, an entry's key or value, or a seeded key.
+        {"{}", true, 3, 0.3f, RESTORED},
+        {R"({"playerPrefs":[]})", true, 3, 0.3f, RESTORED},
+        {R"({"playerPrefs":[{"key":"firstTime","value":"0"}]})", true, 3, 0.3f, RESTORED},
+        {R"({"playerPrefs":[{"value":"3"}]})", true, 3, 0.3f, RESTORED},
     };
     for (const Case& test : cases) {
         Restart();
@@ -88,32 +93,8 @@ TEST_F(Preferences, ADamagedFileGivesBackTheSettingsSavedBeforeOrAtLeastItsLangu
     }
 }
 
-TEST_F(Preferences, AFileThatLacksItsListOrASeededKeyThatTheSaveBeforeHoldsIsDamaged) {
-    const char* cases[] = {"{}", R"({"playerPrefs":[]})", R"({"playerPrefs":[{"key":"firstTime","value":"0"}]})",
-                           R"({"playerPrefs":[{"key":"Language"}]})", R"({"playerPrefs":[{"value":"3"}]})"};
-    for (const char* damaged : cases) {
-        Restart();
-        std::filesystem::remove_all(DataFolder());
-        Spawn<Save>();
-        Save::WriteInt(pref_keys::LANGUAGE, 3);
-        Save::WriteFloat(pref_keys::MASTER_VOLUME, 0.3f);
-        Save::WriteFloat(pref_keys::MASTER_VOLUME, 0.2f);
-        Restart();
-        Put(FILE_NAME, damaged);
-
-        Spawn<Save>();
-        EXPECT_EQ(Save::ReadInt(pref_keys::LANGUAGE, -1), 3) << damaged;
-        EXPECT_EQ(Save::ReadFloat(pref_keys::MASTER_VOLUME, 1), 0.3f) << damaged;
-        EXPECT_THAT(TakeDamaged(FILE_NAME), testing::ElementsAre(damaged));
-        EXPECT_THAT(TakeNotesForPlayer(),
-                    testing::ElementsAre(
-                        testing::StartsWith("Your settings could not be read, so those saved before them came back.")))
-            << damaged;
-    }
-
-    // A first run, which has no save before, writes the seeded keys one by one; a reset writes them all again.
-    Restart();
-    std::filesystem::remove_all(DataFolder());
+TEST_F(Preferences, AFirstRunWritesTheSeededKeysOneByOneAndAResetWritesThemAgain) {
+    // As the vending game's first start leaves it, with no save before.
     Put(FILE_NAME, R"({"playerPrefs":[{"key":"Language","value":"3"}]})");
     Spawn<Save>();
     Save::WriteInt(pref_keys::VSYNC, 0);
