@@ -228,6 +228,26 @@ TEST_F(DamagedSavesTest, AStoreWithFewerValuesThanKeysIsDamagedAndWhatPairsIsKep
     }
 }
 
+TEST_F(DamagedSavesTest, AStoreWhoseFirstValueIsLostWithoutASaveBeforeSaysTheBusinessIsNewNotThatPartIs) {
+    PlayToDaySix();
+    // Every model would pair with the next one's key.
+    const std::string store = StoreChanged([](const auto&, auto& values) { values.erase(values.begin()); });
+    std::filesystem::remove(DataPath(ENCRYPTED));
+    ASSERT_TRUE(WriteFile(DataPath(PLAIN), store));
+    ASSERT_TRUE(WriteFile(DataPath(PLAIN + ".previous"), "{damaged"));
+
+    Launch();
+    play->Wait(0.2f);
+    EXPECT_EQ(DayController::Instance()->CurrentDay(), 1);
+    EXPECT_EQ(Money(), 1000);
+    const std::vector<std::string> aside = FilesStartingWith(PLAIN + ".damaged-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(Content(aside[0]), store);
+    EXPECT_TRUE(play->Shows("Your saved business could not be read, so a new one has begun. The old file was kept as " +
+                            aside[0]));
+    EXPECT_FALSE(play->Shows("Part of your saved business"));
+}
+
 TEST_F(SavesTest, ADamagedCopyBesideOneThatLoadsIsKeptAsideWithoutSayingTheBusinessIsNew) {
     EarningController::Instance()->IncreaseMoney(250);
     Restart();  // The game quits, and leaves the file encrypted.

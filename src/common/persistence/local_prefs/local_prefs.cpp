@@ -84,6 +84,7 @@ void LocalPrefs::Load(std::string_view fileName, bool encrypt) {
     loadedStoredData = false;
     restoredPrevious = false;
     readInPart = false;
+    pairedModels.clear();
     previousContent.reset();
     if (!hasPlain && !hasEncrypted) {
         ClearAll();
@@ -202,13 +203,24 @@ void LocalPrefs::KeepWhatPairs(const StoredFile& loaded) {
         for (const std::string& key : table->KeysWithoutValues()) AddUnique(damagedEntries, key);
     }
     readInPart = true;
+    const Prefs<std::string>& texts = Table<std::string>();
+    for (const std::string& key : texts.AllKeys()) {
+        if (!texts.Find(key)->empty()) pairedModels.push_back(key);
+    }
     if (MiniGameStorage::UseStorage()) return;
     const std::string copy = engine::DamagedFilePath(loaded.Location());
     if (const Status kept = engine::CopyFileWhole(loaded.Location(), copy); !kept) {
         Log::Error("[LocalPrefs] {0}", kept.Error());
     } else {
         Log::Error("[LocalPrefs] A copy of {0} as it was read is kept as {1}", loaded.Location(), copy);
+        copyKeptAside = copy;
     }
+}
+
+bool LocalPrefs::KeptNoModel() const {
+    return readInPart && std::ranges::all_of(pairedModels, [this](const std::string& key) {
+               return std::ranges::find(damagedEntries, key) != damagedEntries.end();
+           });
 }
 
 void LocalPrefs::SetAside(const StoredFile& file) {

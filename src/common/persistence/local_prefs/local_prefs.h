@@ -61,6 +61,10 @@ public:
     /// Whether the latest `Load` kept what paired of a table whose lists disagree. Its keys without values count as
     /// damaged entries.
     bool ReadInPart() const { return readInPart; }
+    /// Whether the store read in part, and not one model that paired in it could be read: the business is new.
+    bool KeptNoModel() const;
+    /// Where a copy of the store that read in part was kept, if one could be.
+    const std::string& CopyKeptAside() const { return copyKeptAside; }
     /// Keys whose stored model could not be read and started afresh, in the order they were asked for.
     const std::vector<std::string>& DamagedEntries() const { return damagedEntries; }
     /// Keys whose stored model could not be read and came back as the save before held it.
@@ -162,6 +166,8 @@ private:
     bool loadedStoredData = false;
     bool restoredPrevious = false;
     bool readInPart = false;
+    std::vector<std::string> pairedModels;  ///< Of the store that read in part, the keys that paired with a model.
+    std::string copyKeptAside;
     std::vector<std::string> damagedEntries;
     std::vector<std::string> restoredEntries;
     std::optional<Content> previousContent;  ///< The save before, when the store read whole.
