@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <csignal>
-#include <thread>
 
 #include <malloc.h>
 
@@ -130,15 +129,14 @@ void Engine::EndFrame() {
 }
 
 void Engine::Run() {
-    using SteadyClock = std::chrono::steady_clock;
     using Seconds = std::chrono::duration<float>;
 
     ListenForEndSignals();
-    for (auto previous = SteadyClock::now(); !Application::IsQuitting() && !wasToldToEnd;) {
-        const auto now = SteadyClock::now();
+    for (auto previous = RealClock::now(); !Application::IsQuitting() && !wasToldToEnd;) {
+        const auto now = RealClock::now();
         Step(Seconds(now - std::exchange(previous, now)).count());
         if (const int rate = Application::TargetFrameRate(); rate > 0) {
-            std::this_thread::sleep_until(now + std::chrono::nanoseconds(std::chrono::seconds(1)) / rate);
+            RealClock::SleepUntil(now + std::chrono::nanoseconds(std::chrono::seconds(1)) / rate);
         }
     }
 }

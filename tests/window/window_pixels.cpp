@@ -23,6 +23,10 @@ SDL_SysWMinfo X11Info(SDL_Window* window) {
 
 }  // namespace
 
+unsigned long X11WindowOf(SDL_Window* window) {
+    return X11Info(window).info.x11.window;
+}
+
 engine::Bitmap ReadWindowPixels(SDL_Window* window) {
     const SDL_SysWMinfo info = X11Info(window);
     Display* display = info.info.x11.display;

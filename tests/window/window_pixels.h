@@ -6,6 +6,8 @@ struct SDL_Window;
 
 namespace game {
 
+/// The X server's name of the window, as xdotool takes it.
+unsigned long X11WindowOf(SDL_Window* window);
 /// What the X server shows of the window now, as a screenshot's pixels are laid out: the bottom row first.
 engine::Bitmap ReadWindowPixels(SDL_Window* window);
 /// Shows another window of that colour over the window, and takes it away again, as a player's other programs may.

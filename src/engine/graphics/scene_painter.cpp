@@ -12,15 +12,15 @@ namespace {
 
 /// Makes the fields of the glyphs that the scene's texts would draw, shown or not, until the time is up. Returns
 /// whether all are made.
-bool MakeGlyphsAhead(std::chrono::steady_clock::time_point until) {
+bool MakeGlyphsAhead(RealClock::time_point until) {
     bool isDone = true;
     ForEach<Text>(
         [&](const Text& text) {
             // Laying a text out takes time too, whether or not it has glyphs still to make.
-            if (isDone && std::chrono::steady_clock::now() >= until) isDone = false;
+            if (isDone && RealClock::now() >= until) isDone = false;
             if (!isDone || text.GetText().empty()) return;
             for (const ShapedGlyph& glyph : text.Layout().InkedGlyphs()) {
-                if (MakeGlyph(glyph) && std::chrono::steady_clock::now() >= until) isDone = false;
+                if (MakeGlyph(glyph) && RealClock::now() >= until) isDone = false;
                 if (!isDone) return;
             }
         },

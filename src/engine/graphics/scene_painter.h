@@ -1,11 +1,11 @@
 #pragma once
 
-#include <chrono>
 #include <optional>
 #include <vector>
 
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/opengl/rasterizer.h"
+#include "engine/time/real_clock.h"
 
 namespace engine {
 
@@ -27,13 +27,12 @@ public:
         int frames = 0;
         int heldFrames = 0;        ///< That showed the frame before, as the scene's was not all there.
         int incompleteFrames = 0;  ///< That drew a view with any of its textures missing.
-        std::chrono::steady_clock::duration longestHold{0};
+        RealClock::duration longestHold{0};
     };
 
     /// Paints the frame that began at `frameStarted`. Returns whether it drew into the framebuffer: a frame held
     /// leaves there what the frame before drew, which the window still shows, unless the window's size has changed.
-    bool Paint(int width, int height,
-               std::chrono::steady_clock::time_point frameStarted = std::chrono::steady_clock::now());
+    bool Paint(int width, int height, RealClock::time_point frameStarted = RealClock::now());
 
     /// The window has lost what it showed, as another window covered it: a frame held draws the frame before again.
     void LoseShown() { shownSize = glm::ivec2(0); }
@@ -43,7 +42,7 @@ public:
     int IncompleteFrames() const { return tally.incompleteFrames; }
 
 private:
-    using Clock = std::chrono::steady_clock;
+    using Clock = RealClock;
 
     /// About twice a second, the scene's hidden parts are looked over for what they would show.
     static constexpr int FRAMES_BETWEEN_LOOKS_AHEAD = 30;

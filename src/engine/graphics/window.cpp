@@ -1,7 +1,5 @@
 #include "engine/graphics/window.h"
 
-#include <thread>
-
 #include "engine/graphics/x11_window.h"
 #include "engine/time/time.h"
 
@@ -118,7 +116,7 @@ void Window::ShowScene() {
         SDL_DisplayMode mode{};
         const int rate =
             SDL_GetWindowDisplayMode(SdlWindow(), &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
-        std::this_thread::sleep_until(started + std::chrono::nanoseconds(std::chrono::seconds(1)) / rate);
+        RealClock::SleepUntil(started + std::chrono::nanoseconds(std::chrono::seconds(1)) / rate);
     }
 }
 

@@ -389,6 +389,13 @@ TEST_F(SaveControllers, ListsSkipPartsThatAreEmptyOrNoNumber) {
     EXPECT_THAT(DataSave::GetList<float>(PrefType::TypeOne), ElementsAre(0.1f, 2));
 }
 
+TEST_F(SaveControllers, ListsWriteEachNumberInItsShortestForm) {
+    DataSave::SaveList<float>(PrefType::TypeOne, {0.1f, 2, -0.5f});
+    EXPECT_THAT(DataSave::GetList<std::string>(PrefType::TypeOne), ElementsAre("0.1", "2", "-0.5"));
+    DataSave::SaveList<double>(PrefType::TypeOne, {1e21, 3});
+    EXPECT_THAT(DataSave::GetList<std::string>(PrefType::TypeOne), ElementsAre("1e+21", "3"));
+}
+
 }  // namespace
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <chrono>
 #include <optional>
 
 #include "engine/graphics/draw_list.h"
@@ -33,8 +32,7 @@ public:
     /// Starts a frame, which began at `started`: asks for the textures that drawing the list would show, and sends
     /// those that are read, in the frame's time for sending. Returns whether the graphics card holds them all. The
     /// `Draw` that follows is the same frame, whatever list it draws.
-    bool Ready(const DrawList& list, int width, int height,
-               std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now());
+    bool Ready(const DrawList& list, int width, int height, RealClock::time_point started = RealClock::now());
     /// Ends the frame that `Ready` started, or a frame held before any was started, without drawing: the framebuffer
     /// keeps what it holds.
     void EndWithoutDrawing();

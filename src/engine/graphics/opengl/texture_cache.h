@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <memory>
 #include <optional>
 #include <span>
@@ -11,6 +10,7 @@
 #include "engine/graphics/opengl/texture_atlas.h"
 #include "engine/graphics/texture.h"
 #include "engine/graphics/texture_loader.h"
+#include "engine/time/real_clock.h"
 
 namespace engine::opengl {
 
@@ -69,7 +69,7 @@ public:
 
     /// Starts a frame drawn into a window of that width, which began at `started`: its time for waiting and sending
     /// is counted from then, as what went before, simulating it, took from the same frame.
-    void BeginFrame(int windowWidth, std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now());
+    void BeginFrame(int windowWidth, RealClock::time_point started = RealClock::now());
     /// Asks for a texture that the frame shows, so that its texture is read beside the others.
     void Prepare(const TexturePtr& texture, bool mipmapped, const UvPerPixel& rate);
     /// Asks for textures that may soon be drawn, to be read and sent in the frames before, as far as the budget goes.
@@ -131,7 +131,7 @@ public:
     const TextureAtlas& Atlas() const { return atlas; }
 
 private:
-    using Clock = std::chrono::steady_clock;
+    using Clock = RealClock;
 
     /// A copy on the graphics card, and what it holds.
     struct Copy {
