@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
 
@@ -21,7 +22,9 @@ public:
 
     /// For a game's own options.
     void AddFlag(const std::string& name, bool& value, const std::string& help);
-    void AddOption(const std::string& name, std::string& value, const std::string& help);
+    /// One of `allowed`, where they are given: anything else is refused before the data folder is touched.
+    void AddOption(const std::string& name, std::string& value, const std::string& help,
+                   const std::vector<std::string>& allowed = {});
 
     /// Reads the options, opens the window, calls `start` and runs until the game ends. Returns the exit code.
     int Run(int argc, char** argv, const std::function<void()>& start);

@@ -365,6 +365,56 @@ TEST(OrderedMaps, KeepTheOrderOfFirstInsertionAlsoThroughAFile) {
               (Prices{{"zander", 1}, {"ayu", 2}, {"mackerel", 3}}));
 }
 
+/// A saved record of two levels, whose `bonus` came in a later version.
+struct Receipt {
+    struct Line {
+        int dish = 0;
+        std::optional<int> discount;
+
+        static void Describe(auto& self, auto member) {
+            member("dish", self.dish);
+            member("discount", self.discount);
+        }
+    };
+    int day = 1;
+    std::vector<Line> lines;
+    Vec2 table{};
+    int bonus = 0;
+
+    static constexpr std::string_view ADDED_LATER[] = {"bonus"};
+    std::optional<std::string> Flaw() const {
+        return day >= 1 ? std::nullopt : std::optional<std::string>("its day is " + std::to_string(day));
+    }
+    static void Describe(auto& self, auto member) {
+        member("day", self.day);
+        member("lines", self.lines);
+        member("table", self.table);
+        member("bonus", self.bonus);
+    }
+};
+
+TEST(SavedRecords, AreWholeOnlyWithEveryMemberWrittenAtEveryDepthSaveThoseAddedLater) {
+    const std::string written = ToJson(Receipt{.day = 2, .lines = {{.dish = 3}}, .bonus = 4}).Compact();
+    EXPECT_EQ(written, R"({"day":2,"lines":[{"dish":3,"discount":null}],"table":{"x":0.0,"y":0.0},"bonus":4})");
+    EXPECT_EQ(ParseWholeRecord<Receipt>(written)->bonus, 4);
+    EXPECT_EQ(ParseWholeRecord<Receipt>(R"({"day":2,"lines":[],"table":{"x":0,"y":0}})")->bonus, 0);
+    const std::pair<const char*, const char*> damaged[] = {
+        {"{}", "it has no day"},
+        {R"({"day":2,"table":{"x":0,"y":0}})", "it has no lines"},
+        {R"({"day":2,"lines":[{"discount":1}],"table":{"x":0,"y":0}})", "it has no dish"},
+        {R"({"day":2,"lines":[],"table":{"x":0}})", "it has no y"},
+        {R"({"day":null,"lines":[],"table":{"x":0,"y":0}})", "null"},
+        {R"({"day":0,"lines":[],"table":{"x":0,"y":0}})", "its day is 0"},
+    };
+    for (const auto& [text, reason] : damaged) {
+        const Result<Receipt> read = ParseWholeRecord<Receipt>(text);
+        ASSERT_FALSE(read) << text;
+        EXPECT_THAT(read.Error(), HasSubstr(reason)) << text;
+        // Designer data and older kinds of file still take the defaults.
+        EXPECT_TRUE(ParseRecord<Receipt>(text)) << text;
+    }
+}
+
 enum class Leaf { Green, Black };
 
 struct Tea {

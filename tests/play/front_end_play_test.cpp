@@ -161,7 +161,7 @@ TEST_F(FrontEndPlay, TheSeasonIsHeardOnTheMapAndFallsSilentInAPause) {
 
 TEST_F(FrontEndPlay, ASlotFullOfNonsenseIsPlayedAndSavedWithoutACrash) {
     ASSERT_TRUE(WriteFile(DataPath("SaveSlot_0.json"), R"({
-        "saveTimestamp": 9223372036854775807, "difficulty": 99, "currentDay": 2147483647, "totalMoney": 3e38,
+        "slotIndex": -4, "saveDate": "?", "saveTimestamp": 9223372036854775807, "difficulty": 99, "currentDay": 2147483647, "totalMoney": 3e38,
         "unlockedRecipeIDs": [-1, 0, 999999], "unlockedIngredientIDs": [-7, 2147483647], "unlockedDrinkIDs": ["", "?"],
         "unlockedToolIDs": ["?"], "unlockedSideDishIDs": [-1], "stockKeys": [1, 2, -9],
         "stockValues": [-2147483648, 2147483647, 1], "herbStockKeys": ["?"], "herbStockValues": [-3],

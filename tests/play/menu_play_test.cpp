@@ -26,6 +26,7 @@
 #include "restaurant/frontend/settings.h"
 #include "restaurant/persistence/sushi_save_manager.h"
 #include "scenes/restaurant/restaurant.h"
+#include "support/saved_files.h"
 
 namespace game {
 namespace {
@@ -133,8 +134,7 @@ TEST_F(MenuPlay, ADamagedSlotIsShownAsSuchAndKeptAsideWhenANewGameTakesItsPlace)
 
 TEST_F(MenuPlay, TheMenuTellsOfDamagedFilesAndWhatCameBackInThePlayersLanguage) {
     ASSERT_TRUE(WriteFile(DataPath("SaveSlot_1.json"), R"({"saveTimestamp":1741183620,"currentDay":11})"));
-    ASSERT_TRUE(WriteFile(DataPath("SaveSlot_1.json.previous"),
-                          R"({"saveTimestamp":1741183620,"currentDay":10,"totalMoney":5000})"));
+    ASSERT_TRUE(WriteFile(DataPath("SaveSlot_1.json.previous"), SlotFile(R"("currentDay":10,"totalMoney":5000)")));
     ASSERT_TRUE(WriteFile(DataPath("Preferences.json"), R"({"playerPrefs":[{"key":"Language","value":"3"},{"k)"));
     Restart(PointerDevice::Mouse);
     StartRestaurant(FROM_THE_MENU);
@@ -161,8 +161,7 @@ TEST_F(MenuPlay, TheMenuTellsOfDamagedFilesAndWhatCameBackInThePlayersLanguage) 
 }
 
 TEST_F(MenuPlay, ASlotDamagedWhileTheGameLoadsGoesOnFromTheDayContinueReadAndIsSavedAgain) {
-    ASSERT_TRUE(
-        WriteFile(DataPath("SaveSlot_0.json"), R"({"saveTimestamp":1741183620,"currentDay":6,"totalMoney":5000})"));
+    ASSERT_TRUE(WriteFile(DataPath("SaveSlot_0.json"), SlotFile(R"("currentDay":6,"totalMoney":5000)")));
     Launch(PointerDevice::Mouse, FROM_THE_MENU);
     play->Click("Continue");
     play->Expect("Day 6  -  $5000");

@@ -8,6 +8,7 @@
 #include "engine/storage/json_record.h"
 #include "support/flush_record.h"
 #include "support/full_disk.h"
+#include "support/saved_files.h"
 #include "vending/core/day_controller.h"
 #include "vending/core/districts/area_controller.h"
 #include "vending/core/earning_controller.h"
@@ -120,14 +121,14 @@ protected:
     }
     /// The store as the game last wrote it, plain, with its texts changed.
     static std::string StoreChanged(
-        const std::function<void(const std::vector<std::string>& keys, std::vector<std::string>& values)>& change) {
+        const std::function<void(std::vector<std::string>& keys, std::vector<std::string>& values)>& change) {
         LocalPrefs prefs;
         prefs.Load("PlayerData", false);
-        const std::vector<std::string> keys = prefs.Table<std::string>().AllKeys();
+        std::vector<std::string> keys = prefs.Table<std::string>().AllKeys();
         std::vector<std::string> values = prefs.Table<std::string>().AllValues();
         change(keys, values);
         Json::Object strings{{"keys", ToJson(keys)}, {"values", ToJson(values)}};
-        return Json(Json::Object{{"strings", Json(std::move(strings))}}).Compact();
+        return StoreFile(R"("strings":)" + Json(std::move(strings)).Compact());
     }
     void ExpectDaySix() {
         EXPECT_EQ(DayController::Instance()->CurrentDay(), 6);
@@ -224,6 +225,26 @@ TEST_F(DamagedSavesTest, AStoreWithFewerValuesThanKeysIsDamagedAndWhatPairsIsKep
     }
 }
 
+TEST_F(DamagedSavesTest, AStoreWhoseFirstValueIsLostWithoutASaveBeforeSaysTheBusinessIsNewNotThatPartIs) {
+    PlayToDaySix();
+    // Every model would pair with the next one's key.
+    const std::string store = StoreChanged([](const auto&, auto& values) { values.erase(values.begin()); });
+    std::filesystem::remove(DataPath(ENCRYPTED));
+    ASSERT_TRUE(WriteFile(DataPath(PLAIN), store));
+    ASSERT_TRUE(WriteFile(DataPath(PLAIN + ".previous"), "{damaged"));
+
+    Launch();
+    play->Wait(0.2f);
+    EXPECT_EQ(DayController::Instance()->CurrentDay(), 1);
+    EXPECT_EQ(Money(), 1000);
+    const std::vector<std::string> aside = FilesStartingWith(PLAIN + ".damaged-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(Content(aside[0]), store);
+    EXPECT_TRUE(play->Shows("Your saved business could not be read, so a new one has begun. The old file was kept as " +
+                            aside[0]));
+    EXPECT_FALSE(play->Shows("Part of your saved business"));
+}
+
 TEST_F(SavesTest, ADamagedCopyBesideOneThatLoadsIsKeptAsideWithoutSayingTheBusinessIsNew) {
     EarningController::Instance()->IncreaseMoney(250);
     Restart();  // The game quits, and leaves the file encrypted.
@@ -249,26 +270,54 @@ TEST_F(SavesTest, ADistrictWithThePlayersMachinesStaysOpenWhenItsRecordIsDamaged
     EXPECT_FALSE(FilesStartingWith(PLAIN + ".damaged-").empty());
 }
 
-TEST_F(SavesTest, SavedDaysAndBalancesOutOfRangeAreBounded) {
-    struct Case {
-        std::string day;
-        std::string money;
-        int expectedDay;
-        float expectedMoney;
+TEST_F(DamagedSavesTest, ADayOrBalanceThatSaysNothingOrWhatNoGameHoldsComesBackFromTheSaveBeforeAndIsSavedAtOnce) {
+    PlayToDaySix();
+    const std::string whole = StoreChanged([](auto&, auto&) {});
+    // Nothing stands for a model that is missing from the store.
+    const std::pair<std::string, const char*> cases[] = {
+        {"DaySaveData", "{}"},
+        {"DaySaveData", ""},
+        {"DaySaveData", nullptr},
+        {"DaySaveData", R"({"currentDay":0})"},
+        {"DaySaveData", R"({"currentDay":-3})"},
+        {"DaySaveData", R"({"currentDay":2147483647})"},
+        {"DaySaveData", R"({"currentDay":null})"},
+        {"DaySaveData", R"({"currentMoney":1250})"},
+        {"EarningSaveData", "{}"},
+        {"EarningSaveData", ""},
+        {"EarningSaveData", nullptr},
+        {"EarningSaveData", R"({"currentMoney":-0.01})"},
+        {"EarningSaveData", "[1250]"},
     };
-    const Case cases[] = {
-        {"2147483647", "1e9", DayController::LAST_DAY, 1e9f},
-        {"-2147483648", "-1e9", 1, 0},
-        {"0", "-0.01", 1, 0},
-    };
-    for (const Case& saved : cases) {
-        LocalPrefs::Data().SetString("DaySaveData", Format(R"({{"currentDay":{0}}})", saved.day));
-        LocalPrefs::Data().SetString("EarningSaveData", Format(R"({{"currentMoney":{0}}})", saved.money));
+    for (const auto& [key, text] : cases) {
+        const std::string name = key + " " + (text ? text : "missing");
+        const std::string store = StoreChanged([&](auto& keys, auto& values) {
+            const auto index = std::ranges::find(keys, key) - keys.begin();
+            if (text) {
+                values.at(index) = text;
+            } else {
+                keys.erase(keys.begin() + index);
+                values.erase(values.begin() + index);
+            }
+        });
+        std::filesystem::remove(DataPath(ENCRYPTED));
+        ASSERT_TRUE(WriteFile(DataPath(PLAIN), store)) << name;
+        ASSERT_TRUE(WriteFile(DataPath(PLAIN + ".previous"), whole)) << name;
+
         Launch();
-        EXPECT_EQ(DayController::Instance()->CurrentDay(), saved.expectedDay) << saved.day;
-        EXPECT_EQ(Money(), saved.expectedMoney) << saved.money;
-        DayController::Instance()->AdvanceDay();
-        EXPECT_EQ(DayController::Instance()->CurrentDay(), std::min(saved.expectedDay + 1, DayController::LAST_DAY));
+        play->Wait(0.2f);
+        ExpectDaySix();
+        EXPECT_TRUE(
+            play->Shows("Part of your saved business could not be read, and came back as it was saved just before."))
+            << name;
+        const std::vector<std::string> aside = FilesStartingWith(PLAIN + ".damaged-");
+        ASSERT_EQ(aside.size(), 1u) << name;
+        EXPECT_EQ(Content(aside[0]), store) << name;
+        std::filesystem::remove(DataPath(aside[0]));
+        // On disk at once, before the save before is replaced by the damaged file.
+        const char* restored = key == "DaySaveData" ? R"({\"currentDay\":6})" : R"({\"currentMoney\":1250.0})";
+        EXPECT_THAT(Content(PLAIN), testing::HasSubstr(restored)) << name;
+        Restart();
     }
 }
 
@@ -285,9 +334,9 @@ TEST_F(SavesTest, AMachinesSavedMoneyAndConditionsOutOfRangeAreBounded) {
         {R"("storedMoney":12.5,"cleanliness":-0.5,"durability":2)", 12.5f, 0, 1},
     };
     for (const Case& saved : cases) {
-        LocalPrefs::Data().SetString(
-            "MachineRuntimeStateSaveData",
-            Format(R"({{"records":[{{"machineGUID":"{0}",{1}}}]}})", Machine().GUID(), saved.saved));
+        LocalPrefs::Data().SetString("MachineRuntimeStateSaveData",
+                                     Format(R"({{"records":[{{"machineGUID":"{0}",{1},"hasGraffity":false}}]}})",
+                                            Machine().GUID(), saved.saved));
         Launch();
         const MachineConditionModel& conditions = Machine().ConditionModel();
         EXPECT_EQ(Machine().StorageModel().StoredMoney(), saved.money) << saved.saved;

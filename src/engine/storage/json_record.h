@@ -1,9 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <optional>
+#include <string>
 #include <type_traits>
 
+#include "engine/base/format.h"
 #include "engine/storage/json.h"
 #include "engine/storage/ordered_map.h"
 
@@ -21,8 +24,23 @@
 ///
 /// Members may be numbers, flags, texts, enums (stored as integers), records, maths vectors, and lists, optionals
 /// and text-keyed `OrderedMap`s of these.
-/// A member that is missing from the text or null keeps its value; unknown ones are ignored.
+/// A member that is missing from the text or null keeps its value; unknown ones are ignored. A saved file is read by
+/// the stricter `ParseWholeRecord`.
 namespace engine {
+
+/// Whether a member that a text lacks, or holds as null, keeps its value or makes the text no such record.
+enum class Members { MayLack, AllHeld };
+
+/// A record that adds a member lists it in `ADDED_LATER`, so that the files of older versions, which lack it, still
+/// read whole: `static constexpr std::string_view ADDED_LATER[] = {"bonus"};`
+template <class T>
+bool IsAddedLater(std::string_view name) {
+    if constexpr (requires { T::ADDED_LATER; }) {
+        return std::ranges::find(T::ADDED_LATER, name) != std::ranges::end(T::ADDED_LATER);
+    } else {
+        return false;
+    }
+}
 
 template <class T, template <class...> class Template>
 inline constexpr bool IS_INSTANCE_OF = false;
@@ -94,47 +112,75 @@ Json ToJson(const T& value) {
     }
 }
 
-/// Throws `JsonError` at a value of the wrong type, leaving `value` partly overwritten.
-template <class T>
+/// Throws `JsonError` at a value of the wrong type, or by `Members::AllHeld` at a member that is missing or null where
+/// `ToJson` writes a value; `value` is then left partly overwritten.
+template <Members rule = Members::MayLack, class T>
 void FromJson(const Json& json, T& value) {
-    if (json.IsNull()) return;
+    if (json.IsNull()) {
+        if (rule == Members::AllHeld && !IS_INSTANCE_OF<T, std::optional>) throw JsonError("a value is null");
+        return;
+    }
     if constexpr (JsonScalar<T>) {
         value = ScalarFromJson<T>(json);
     } else if constexpr (std::is_enum_v<T>) {
         value = static_cast<T>(json.AsInt());
     } else if constexpr (IS_INSTANCE_OF<T, std::optional>) {
-        FromJson(json, value.emplace());
+        FromJson<rule>(json, value.emplace());
     } else if constexpr (IS_INSTANCE_OF<T, std::vector>) {
         value.clear();
         for (const Json& stored : json.AsArray()) {
             typename T::value_type element{};
-            FromJson(stored, element);
+            FromJson<rule>(stored, element);
             value.push_back(std::move(element));
         }
     } else if constexpr (IS_INSTANCE_OF<T, OrderedMap>) {
         value.Clear();
-        for (const auto& [name, stored] : json.AsObject()) FromJson(stored, value[name]);
+        for (const auto& [name, stored] : json.AsObject()) FromJson<rule>(stored, value[name]);
     } else if constexpr (SelfConverting<T>) {
         value.ReadJson(json);
     } else {
         DescribeMembers(value, [&](std::string_view name, auto& member) {
-            if (const Json* stored = json.Find(name)) FromJson(*stored, member);
+            if (const Json* stored = json.Find(name)) {
+                FromJson<rule>(*stored, member);
+            } else if (rule == Members::AllHeld && !IsAddedLater<T>(name)) {
+                throw JsonError(Format("it has no {0}", name));
+            }
         });
     }
 }
 
-/// The record that a text holds, read over `defaults`; or why the text is no such record.
+/// A record says what no save of the game holds, such as a day below 1, by `Flaw`: why the game could not hold it, or
+/// nothing.
 template <class T>
+concept SelfChecking = requires(const T& record) {
+    { record.Flaw() } -> std::convertible_to<std::optional<std::string>>;
+};
+
+/// The record that a text holds, read over `defaults`; or why the text is no such record.
+template <class T, Members rule = Members::MayLack>
 Result<T> ParseRecord(std::string_view text, T defaults = {}) {
     const Result<Json> json = Json::Parse(text);
     if (!json) return Failure{json.Error()};
     if (json->IsNull()) return Failure{"expected a record"};
     try {
-        FromJson(*json, defaults);
+        FromJson<rule>(*json, defaults);
     } catch (const JsonError& error) {
         return Failure{error.what()};
     }
     return defaults;
+}
+
+/// A saved record that is whole: every member that `ToJson` writes is there, at every depth, and means what the game
+/// can hold (see `SelfChecking`). Anything less is a damaged file, not an old one.
+template <class T>
+Result<T> ParseWholeRecord(std::string_view text) {
+    Result<T> record = ParseRecord<T, Members::AllHeld>(text);
+    if constexpr (SelfChecking<T>) {
+        if (record) {
+            if (std::optional<std::string> flaw = record->Flaw()) return Failure{std::move(*flaw)};
+        }
+    }
+    return record;
 }
 
 }  // namespace engine

@@ -158,7 +158,7 @@ Settings::Resolution Settings::WindowResolution() {
 void Settings::ResetSaveAndReloadMainMenu() {
     // On mini-game platforms the save slots are entries of the same store.
     Save::LogIfFailed(KeyValueStore::DeleteAll(MiniGameStorage::StorageKeyPrefix));
-    if (Save* save = Save::Instance()) Save::LogIfFailed(save->PlayerPrefs().DeleteAll());
+    if (Save* save = Save::Instance()) save->ResetPreferences();
     Scenes::Load("MainMenu");
 }
 

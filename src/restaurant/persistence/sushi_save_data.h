@@ -12,7 +12,7 @@ namespace game {
 
 /// One saved game, as it stands in a slot file. The stock tables are pairs of parallel lists.
 struct SushiSaveData {
-    /// A table whose list is missing from the file is left as it is by a load; an empty list empties it.
+    /// A table whose two lists are null in the file is left as it is by a load; empty lists empty it.
     template <class T>
     using Column = std::optional<std::vector<T>>;
 
@@ -40,11 +40,21 @@ struct SushiSaveData {
     Column<std::string> herbMaxStockKeys;
     Column<int> herbMaxStockAmounts;
 
-    /// Every slot has held its day and money from the first; a file without them is damaged, not old. A clock may
-    /// read before 1970, so the time of saving tells nothing.
-    static constexpr std::string_view ALWAYS_HELD[] = {"currentDay", "totalMoney"};
-
+    /// A clock may read before 1970, so the time of saving tells nothing.
     bool IsValid() const { return currentDay > 0; }
+    /// What no save holds: a day below 1, or a table whose two lists differ in length.
+    std::optional<std::string> Flaw() const {
+        if (!IsValid()) return "its day is " + std::to_string(currentDay);
+        const auto pairs = [](const auto& keys, const Column<int>& values) {
+            return keys.has_value() == values.has_value() && (!keys || keys->size() == values->size());
+        };
+        if (pairs(stockKeys, stockValues) && pairs(herbStockKeys, herbStockValues) &&
+            pairs(plateStockTiers, plateStockAmounts) && pairs(maxStockKeys, maxStockValues) &&
+            pairs(herbMaxStockKeys, herbMaxStockAmounts)) {
+            return std::nullopt;
+        }
+        return "a table of its stock has keys without counts, or counts without keys";
+    }
     GameDifficulty GetDifficulty() const { return static_cast<GameDifficulty>(difficulty); }
 
     static void Describe(auto& self, auto member) {

@@ -65,15 +65,7 @@ SushiSaveData CollectSaveData(int slotIndex) {
 Result<SushiSaveData> ReadGame(const StoredFile& file) {
     const Result<std::string> text = file.ReadText();
     if (!text) return Failure{text.Error()};
-    const Result<Json> json = Json::Parse(*text);
-    if (!json) return Failure{json.Error()};
-    for (const std::string_view member : SushiSaveData::ALWAYS_HELD) {
-        const Json* held = json->IsObject() ? json->Find(member) : nullptr;
-        if (json->IsObject() && (!held || held->IsNull())) return Failure{Format("it has no {0}", member)};
-    }
-    Result<SushiSaveData> data = ParseRecord<SushiSaveData>(*text);
-    if (data && !data->IsValid()) return Failure{Format("its day is {0}", data->currentDay)};
-    return data;
+    return ParseWholeRecord<SushiSaveData>(*text);
 }
 
 void TellWhichDayCameBack(int index, int day, const std::string& aside) {

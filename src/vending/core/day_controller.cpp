@@ -5,7 +5,7 @@
 namespace game::vending {
 
 void DayController::OnStart() {
-    currentDay = std::clamp(DaySaveController::Instance()->Data.currentDay, 1, LAST_DAY);
+    currentDay = DaySaveController::Instance()->Data.currentDay;
     DayActions::Invoke_OnDayChanged(currentDay);
 }
 

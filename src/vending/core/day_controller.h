@@ -6,8 +6,17 @@
 
 namespace game::vending {
 
+/// Far beyond any real play; it only keeps the arithmetic on the day from overflowing.
+inline constexpr int LAST_DAY = 1'000'000;
+
 struct DaySaveDataModel {
     int currentDay = 1;
+
+    /// The game counts its days from 1 to `LAST_DAY`.
+    std::optional<std::string> Flaw() const {
+        if (currentDay >= 1 && currentDay <= LAST_DAY) return std::nullopt;
+        return Format("its day is {0}", currentDay);
+    }
 
     static void Describe(auto& self, auto member) { member("currentDay", self.currentDay); }
 };
@@ -21,8 +30,7 @@ public:
 /// The business's calendar. A day lasts until the player ends it.
 class DayController : public Singleton<DayController> {
 public:
-    /// Far beyond any real play; it only keeps the arithmetic on a hand-edited day from overflowing.
-    static constexpr int LAST_DAY = 1'000'000;
+    static constexpr int LAST_DAY = vending::LAST_DAY;
 
     int startDay = 1;
 

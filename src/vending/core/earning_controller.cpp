@@ -1,7 +1,5 @@
 #include "vending/core/earning_controller.h"
 
-#include <cmath>
-
 #include "engine/input/input.h"
 #include "vending/core/actions.h"
 
@@ -34,9 +32,7 @@ void EarningController::OnEnable() {
 }
 
 void EarningController::OnStart() {
-    // No operation takes the balance below 0, so a saved one there was edited or damaged.
-    const float saved = EarningSaveController::Instance()->Data.currentMoney;
-    currentMoney = std::isfinite(saved) ? std::max(saved, 0.f) : 0;
+    currentMoney = EarningSaveController::Instance()->Data.currentMoney;
     EarningActions::Invoke_OnMoneyChanged(currentMoney);
 }
 

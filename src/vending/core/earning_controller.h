@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "common/core/base/singletons.h"
 #include "common/core/prelude.h"
 #include "common/persistence/controllers/base_save_controller.h"
@@ -8,6 +10,12 @@ namespace game::vending {
 
 struct EarningSaveDataModel {
     float currentMoney = 1000;
+
+    /// No operation takes the balance below 0.
+    std::optional<std::string> Flaw() const {
+        if (std::isfinite(currentMoney) && currentMoney >= 0) return std::nullopt;
+        return Format("its balance is {0}", currentMoney);
+    }
 
     static void Describe(auto& self, auto member) { member("currentMoney", self.currentMoney); }
 };

@@ -7,12 +7,24 @@
 
 namespace game::vending {
 
+namespace {
+
+std::string FileName(const std::string& path) {
+    return path.substr(path.rfind('/') + 1);
+}
+
+std::string NewBusinessText(const std::string& keptAs) {
+    return Format(T("Your saved business could not be read, so a new one has begun. The old file was kept as {0}."),
+                  keptAs);
+}
+
+}  // namespace
+
 void SaveNotice::OnUpdate() {
     PlayerNotice::OnUpdate();
     const LocalPrefs& prefs = LocalPrefs::Data();
     for (; toldFiles < prefs.FilesKeptAside().size(); ++toldFiles) {
-        const std::string& path = prefs.FilesKeptAside()[toldFiles];
-        const std::string name = path.substr(path.rfind('/') + 1);
+        const std::string name = FileName(prefs.FilesKeptAside()[toldFiles]);
         if (prefs.RestoredPrevious()) {
             const DayController* days = DayController::Instance();
             Tell(Format(T("Your saved business could not be read, so the one saved just before came back: day {0}. The "
@@ -25,9 +37,7 @@ void SaveNotice::OnUpdate() {
                 ? Format(
                       T("A damaged copy of your saved business was kept as {0}. The game goes on from the other copy."),
                       name)
-                : Format(
-                      T("Your saved business could not be read, so a new one has begun. The old file was kept as {0}."),
-                      name));
+                : NewBusinessText(name));
     }
     if (!toldOfMissingFile && prefs.RestoredMissingFile()) {
         toldOfMissingFile = true;
@@ -42,7 +52,9 @@ void SaveNotice::OnUpdate() {
     }
     if (!toldOfDamage && (prefs.ReadInPart() || !prefs.DamagedEntries().empty())) {
         toldOfDamage = true;
-        Tell(T("Part of your saved business could not be read and has started afresh."));
+        // Where the lists of the store slipped against each other, no model may be left.
+        Tell(prefs.KeptNoModel() ? NewBusinessText(FileName(prefs.CopyKeptAside()))
+                                 : T("Part of your saved business could not be read and has started afresh."));
     }
     if (prefs.LastSave()) {
         toldOfFailure = false;

@@ -5,9 +5,11 @@
 #include "common/persistence/files_test.h"
 #include "common/persistence/harness/test_save_controllers.h"
 #include "common/persistence/local_prefs/local_prefs.h"
+#include "common/persistence/local_prefs/rijndael.h"
 #include "engine/storage/key_value_store.h"
 #include "engine/storage/record_reader.h"
 #include "support/full_disk.h"
+#include "support/saved_files.h"
 
 namespace game {
 namespace {
@@ -84,7 +86,7 @@ TEST_F(PlayerData, OfTwoVariantsThePlainOneWinsOnlyIfItLoads) {
         ASSERT_TRUE(Exists(ENCRYPTED));
     }
 
-    Put(PLAIN, R"({"ints":{"keys":["coins","coins"],"values":[5,2]}})");
+    Put(PLAIN, StoreFile(R"("ints":{"keys":["coins","coins"],"values":[5,2]})"));
     EXPECT_EQ(LocalPrefs::Data().Get<int>("coins"), 2);
     EXPECT_FALSE(Exists(ENCRYPTED));
 }
@@ -96,7 +98,7 @@ TEST_F(PlayerData, ContentUnderTheWrongVariantsNameIsRecovered) {
     EXPECT_EQ(LocalPrefs::Data().Get<int>("coins"), 1);
 
     Restart();
-    Put(ENCRYPTED, R"({"ints":{"keys":["coins"],"values":[2]}})");
+    Put(ENCRYPTED, StoreFile(R"("ints":{"keys":["coins"],"values":[2]})"));
     EXPECT_EQ(LocalPrefs::Data().Get<int>("coins"), 2);
 }
 
@@ -157,7 +159,7 @@ TEST_F(PlayerData, EachSaveKeepsTheOneBeforeToFallBackToWhenTheStoreIsDamaged) {
         if (damage == Damage::FlippedBit) damaged[3] = static_cast<char>(damaged[3] ^ 0x04);
         if (damage == Damage::CutShort) damaged = R"({"enableEncryption":true,"strings":{"keys":["DaySave)";
         if (damage == Damage::ListsDisagree)
-            damaged = R"({"strings":{"keys":["DaySaveData","Earning"],"values":["7"]}})";
+            damaged = StoreFile(R"("strings":{"keys":["DaySaveData","Earning"],"values":["7"]})");
         if (damage != Damage::FlippedBit) std::filesystem::remove(DataPath(ENCRYPTED));
         Put(damagedName, damaged);
 
@@ -222,9 +224,70 @@ TEST_F(PlayerData, AStoreMissingBesideASoundSaveBeforeBringsThatBack) {
     EXPECT_THAT(prefs.FilesKeptAside()[0], testing::StartsWith(DataPath(previous) + ".damaged-"));
 }
 
+TEST_F(PlayerData, AStoreThatLacksAnyOfItsTablesIsDamagedAndTheSaveBeforeComesBackUnharmed) {
+    const std::string previous = PLAIN + std::string(".previous");
+    const std::string noStrings = Edited(EMPTY_STORE, "", {"strings"});
+    const std::string noValues = StoreFile(R"("strings":{"keys":["DaySaveData"]})");
+    const std::string strings = R"({"strings":{"keys":[],"values":[]}})";
+    for (const std::string& damaged : {std::string("{}"), strings, noStrings, noValues}) {
+        for (const bool encrypted : {false, true}) {
+            Restart();
+            std::filesystem::remove_all(DataFolder());
+            LocalPrefs::Data().SetString("DaySaveData", R"({"currentDay":3})");
+            UserPrefs::Save();
+            const std::string before = Content(PLAIN);
+            Restart();
+            std::filesystem::remove(DataPath(ENCRYPTED));
+            Put(previous, before);
+            Put(PLAIN, encrypted ? *Rijndael::FromSettings().Encrypt(damaged) : damaged);
+            const std::string name = damaged + (encrypted ? " encrypted" : "");
+
+            LocalPrefs& prefs = LocalPrefs::Data();
+            EXPECT_EQ(prefs.GetString("DaySaveData"), R"({"currentDay":3})") << name;
+            EXPECT_TRUE(prefs.RestoredPrevious()) << name;
+            EXPECT_THAT(TakeDamaged(PLAIN), testing::SizeIs(1)) << name;
+            EXPECT_EQ(Content(PLAIN), before) << name;
+            EXPECT_EQ(Content(previous), before) << name;
+        }
+    }
+}
+
+TEST_F(PlayerData, AModelThatTheSaveBeforeHoldsAndTheStoreLostComesBackAndIsSavedAtOnce) {
+    const std::string previous = PLAIN + std::string(".previous");
+    const std::string before =
+        StoreFile(R"("strings":{"keys":["DaySaveData","EarningSaveData"],"values":["{\"currentDay\":3}","{}"]})");
+    struct Case {
+        std::string store;
+        bool restored;
+    };
+    const Case cases[] = {
+        {StoreFile(R"("strings":{"keys":["EarningSaveData"],"values":["{}"]})"), true},
+        {StoreFile(R"("strings":{"keys":["DaySaveData","EarningSaveData"],"values":["","{}"]})"), true},
+        // A new business, or one that was reset, holds no model at all.
+        {StoreFile(R"("strings":{"keys":["DaySaveData"],"values":[""]})"), false},
+        {EMPTY_STORE, false},
+    };
+    for (const Case& test : cases) {
+        Restart();
+        std::filesystem::remove_all(DataFolder());
+        Put(PLAIN, test.store);
+        Put(previous, before);
+        LocalPrefs& prefs = LocalPrefs::Data();
+        EXPECT_EQ(prefs.GetString("DaySaveData"), test.restored ? R"({"currentDay":3})" : "") << test.store;
+        if (!test.restored) {
+            EXPECT_THAT(prefs.RestoredEntries(), testing::IsEmpty()) << test.store;
+            EXPECT_EQ(Content(PLAIN), test.store) << test.store;
+            continue;
+        }
+        EXPECT_THAT(prefs.RestoredEntries(), ElementsAre("DaySaveData")) << test.store;
+        EXPECT_THAT(TakeDamaged(PLAIN), ElementsAre(test.store)) << test.store;
+        EXPECT_THAT(Content(PLAIN), HasSubstr(R"({\"currentDay\":3})")) << test.store;
+    }
+}
+
 TEST_F(PlayerData, WithoutASoundSaveBeforeAStoreWhoseListsDisagreeKeepsWhatPairs) {
-    const std::string stored = R"({"strings":{"keys":["DaySaveData","EarningSaveData","AreaSaveData"],"values":["6"]},)"
-                               R"("ints":{"keys":["coins"],"values":[1,2]}})";
+    const std::string stored = StoreFile(R"("strings":{"keys":["DaySaveData","EarningSaveData","AreaSaveData"],)"
+                                         R"("values":["6"]},"ints":{"keys":["coins"],"values":[1,2]})");
     Put(PLAIN, stored);
     Put(PLAIN + std::string(".previous"), "{damaged too");
     const LogCapture log(LogLevel::Error);
@@ -242,8 +305,9 @@ TEST_F(PlayerData, APlainStoreWhoseListsDisagreeGivesWayToAWholeEncryptedOne) {
     // A quit left the store encrypted, and a plain file that reads in part lies beside it; the save before is older, or
     // damaged, or gone.
     const std::string previous = PLAIN + std::string(".previous");
-    const std::string incomplete = R"({"strings":{"keys":["DaySaveData","EarningSaveData"],"values":["7"]}})";
-    for (const char* before : {R"({"strings":{"keys":["DaySaveData"],"values":["5"]}})", "{damaged", ""}) {
+    const std::string incomplete = StoreFile(R"("strings":{"keys":["DaySaveData","EarningSaveData"],"values":["7"]})");
+    for (const std::string& before :
+         {StoreFile(R"("strings":{"keys":["DaySaveData"],"values":["5"]})"), std::string("{damaged"), std::string()}) {
         Restart();
         std::filesystem::remove_all(DataFolder());
         LocalPrefs::Data().SetString("DaySaveData", "6");
@@ -252,7 +316,7 @@ TEST_F(PlayerData, APlainStoreWhoseListsDisagreeGivesWayToAWholeEncryptedOne) {
         ASSERT_TRUE(Exists(ENCRYPTED));
         Put(PLAIN, incomplete);
         std::filesystem::remove(DataPath(previous));
-        if (*before) Put(previous, before);
+        if (!before.empty()) Put(previous, before);
 
         LocalPrefs& prefs = LocalPrefs::Data();
         EXPECT_EQ(prefs.GetString("DaySaveData"), "6") << before;

@@ -59,6 +59,11 @@ TEST_F(Preferences, ADamagedFileGivesBackTheSettingsSavedBeforeOrAtLeastItsLangu
          language::DEFAULT, 1, AFRESH},
         {"", false, language::DEFAULT, 1, AFRESH},
         {R"({"playerPrefs":[{"key":"Language","value":3}]})", true, 3, 0.3f, RESTORED},
+        // What parses but lacks what the game writes: the list, an entry's key or value, or a seeded key.
+        {"{}", true, 3, 0.3f, RESTORED},
+        {R"({"playerPrefs":[]})", true, 3, 0.3f, RESTORED},
+        {R"({"playerPrefs":[{"key":"firstTime","value":"0"}]})", true, 3, 0.3f, RESTORED},
+        {R"({"playerPrefs":[{"value":"3"}]})", true, 3, 0.3f, RESTORED},
     };
     for (const Case& test : cases) {
         Restart();
@@ -86,6 +91,20 @@ TEST_F(Preferences, ADamagedFileGivesBackTheSettingsSavedBeforeOrAtLeastItsLangu
         EXPECT_EQ(Save::ReadInt(pref_keys::LANGUAGE, -1), test.language) << name;
         EXPECT_THAT(TakeNotesForPlayer(), testing::IsEmpty()) << name;
     }
+}
+
+TEST_F(Preferences, AFirstRunWritesTheSeededKeysOneByOneAndAResetWritesThemAgain) {
+    // As the vending game's first start leaves it, with no save before.
+    Put(FILE_NAME, R"({"playerPrefs":[{"key":"Language","value":"3"}]})");
+    Spawn<Save>();
+    Save::WriteInt(pref_keys::VSYNC, 0);
+    Save::Instance()->ResetPreferences();
+    EXPECT_EQ(Content(FILE_NAME), FIRST_RUN + '\n');
+    Restart();
+    Spawn<Save>();
+    EXPECT_EQ(Save::ReadInt(pref_keys::VSYNC, 1), 1);
+    EXPECT_THAT(TakeNotesForPlayer(), testing::IsEmpty());
+    EXPECT_THAT(TakeDamaged(FILE_NAME), testing::IsEmpty());
 }
 
 TEST_F(Preferences, KeysKeepTheirPlaceAndTheFirstOfTwoCounts) {

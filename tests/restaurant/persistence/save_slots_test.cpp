@@ -12,6 +12,7 @@
 #include "restaurant/persistence/sushi_save_manager.h"
 #include "scenes/restaurant/shell/slots_panel.h"
 #include "support/full_disk.h"
+#include "support/saved_files.h"
 
 namespace game {
 namespace {
@@ -40,12 +41,8 @@ protected:
     }
     static EventDataManager& Ledger() { return *EventDataManager::Instance(); }
     static StockManager& Stock() { return *StockManager::Instance(); }
-    /// A valid slot 0 with these members besides; a slot always holds its money.
-    static void PutSlot(const std::string& members) {
-        const std::string money = members.find("totalMoney") == std::string::npos ? R"("totalMoney":0,)" : "";
-        Put("SaveSlot_0.json",
-            Format(R"({{"saveTimestamp":{0},"currentDay":12,{1}{2}}})", MARCH_5_2025_1407_UTC, money, members));
-    }
+    /// A whole slot 0 of day 12 with these members changed.
+    static void PutSlot(std::string_view members) { Put("SaveSlot_0.json", SlotFile(members)); }
     /// Plays a game in a slot up to each of these days, saving each morning.
     void SaveDays(int slot, std::initializer_list<std::pair<int, float>> days) {
         SushiSaveManager::PrepareNewGame(slot);
@@ -103,15 +100,16 @@ TEST_F(SaveSlots, DishesThatAreOutAreSavedAsStockButOnlyOnce) {
     }
 }
 
-TEST_F(SaveSlots, ATableIsSkippedWhenMissingOrUnpairedAndEmptiedWhenEmpty) {
+TEST_F(SaveSlots, ATableIsEmptiedWhenEmptyAndItsCountsAreBounded) {
     Stock().LoadStockData({{1, 1}});
     Stock().LoadHerbStockData({{"matcha", 1}});
     Stock().LoadMaxStockOverrides({{1, 50}});
-    PutSlot(R"("stockKeys":[5,6],"stockValues":[7],"herbStockKeys":[],"herbStockValues":[],)"
-            R"("plateStockTiers":[0,77,1,0],"plateStockAmounts":[1,1,2147483647,2],"totalMoney":-5,"difficulty":99)");
+    PutSlot(R"("stockKeys":[1],"stockValues":[7],"herbStockKeys":[],"herbStockValues":[],"maxStockKeys":[1],)"
+            R"("maxStockValues":[50],"plateStockTiers":[0,77,1,0],"plateStockAmounts":[1,1,2147483647,2],)"
+            R"("totalMoney":-5,"difficulty":99)");
     ASSERT_TRUE(SushiSaveManager::LoadAndApply(0));
 
-    EXPECT_THAT(Stock().GetAllStockData().Keys(), ElementsAre(1));
+    EXPECT_THAT(Stock().GetAllStockData().Values(), ElementsAre(7));
     EXPECT_THAT(Stock().GetAllHerbStockData().Keys(), IsEmpty());
     EXPECT_THAT(Stock().GetMaxStockOverrides().Values(), ElementsAre(50));
     EXPECT_THAT(Stock().GetPlateStockData().Values(), ElementsAre(2, 8, 6, 4, 1));
@@ -119,10 +117,37 @@ TEST_F(SaveSlots, ATableIsSkippedWhenMissingOrUnpairedAndEmptiedWhenEmpty) {
     EXPECT_EQ(Ledger().GetTotalMoney(), 0);
 }
 
+TEST_F(SaveSlots, ASlotThatLacksAnyMemberOrPairsItsStockUnevenlyIsDamagedAndTheSaveBeforeComesBack) {
+    SaveDays(0, {{1, 1000}, {2, 1400}});
+    const std::string whole = Content("SaveSlot_0.json");
+    const std::string before = Content("SaveSlot_0.json.previous");
+    std::vector<std::string> damaged;
+    const Result<Json> members = Json::Parse(whole);
+    for (const auto& [member, value] : members->AsObject()) damaged.push_back(Edited(whole, "", {member}));
+    for (const char* uneven :
+         {R"("stockKeys":[1,2],"stockValues":[3])", R"("herbStockKeys":["a"],"herbStockValues":[])",
+          R"("plateStockTiers":[0],"plateStockAmounts":[1,2])", R"("maxStockKeys":[],"maxStockValues":[5])",
+          R"("herbMaxStockKeys":["a","b"],"herbMaxStockAmounts":[1])", R"("stockKeys":null,"stockValues":[])",
+          R"("unlockedRecipeIDs":null)", R"("cupStock":null)"}) {
+        damaged.push_back(Edited(whole, uneven));
+    }
+    for (const std::string& content : damaged) {
+        Put("SaveSlot_0.json", content);
+        Put("SaveSlot_0.json.previous", before);
+        std::ignore = TakeNotesForPlayer();
+        const std::optional<SushiSaveData> read = SushiSaveManager::ReadSlot(0);
+        ASSERT_TRUE(read) << content;
+        EXPECT_EQ(read->currentDay, 1) << content;
+        EXPECT_THAT(TakeDamaged("SaveSlot_0.json"), ElementsAre(content));
+        EXPECT_THAT(TakeNotesForPlayer(), testing::SizeIs(1)) << content;
+        EXPECT_EQ(Content("SaveSlot_0.json"), before) << content;
+    }
+}
+
 TEST_F(SaveSlots, ASlotThatCannotBeReadIsNeitherLoadedNorSavedOver) {
     std::vector<std::string> damaged = DamagedFiles();
-    damaged.insert(damaged.end(), {R"({"saveTimestamp":1,"currentDay":"2"})", R"({"saveTimestamp":1,"currentDay":0})",
-                                   R"({"saveTimestamp":1,"currentDay":4294967297})"});
+    damaged.insert(damaged.end(), {SlotFile(R"("currentDay":"2")"), SlotFile(R"("currentDay":0)"),
+                                   SlotFile(R"("currentDay":4294967297)")});
     for (const std::string& content : damaged) {
         Put("SaveSlot_0.json", content);
         EXPECT_FALSE(SushiSaveManager::LoadAndApply(0)) << content.substr(0, 40);
@@ -229,13 +254,10 @@ TEST_F(SlotsPanel, ASlotShowsItsDayAndMoneyAsALoadWouldLeaveThem) {
         {R"("currentDay":2147483647,"totalMoney":2e9)", "Day 1000000  -  $2000000000"},
         {R"("currentDay":-5,"totalMoney":-1e9)", "Damaged: cannot be read"},
         {R"("currentDay":3,"totalMoney":-1e9)", "Day 3  -  $0"},
-        // Every slot has held its day and money; one without them is damaged, not old.
-        {R"("currentDay":11,"stockKeys":[],"stockValues":[])", "Damaged: cannot be read"},
         {R"("currentDay":11,"totalMoney":null)", "Damaged: cannot be read"},
-        {R"("totalMoney":11068)", "Damaged: cannot be read"},
     };
     for (const auto& [members, shown] : cases) {
-        Put("SaveSlot_0.json", Format(R"({{"saveTimestamp":{0},{1}}})", MARCH_5_2025_1407_UTC, members));
+        PutSlot(members);
         Open(SlotPanelMode::Continue);
         const std::string label = panel->slotButtons[0]->buttonLabel->GetText();
         EXPECT_EQ(label.substr(0, label.find('\n')), shown) << members;
@@ -246,7 +268,7 @@ TEST_F(SlotsPanel, ASlotShowsItsDayAndMoneyAsALoadWouldLeaveThem) {
 }
 
 TEST_F(SlotsPanel, ASlotSavedWhileTheClockReadBefore1970IsAGameLikeAnyOther) {
-    Put("SaveSlot_3.json", R"({"saveTimestamp":-1000,"currentDay":11,"totalMoney":11068})");
+    Put("SaveSlot_3.json", SlotFile(R"("saveTimestamp":-1000,"currentDay":11,"totalMoney":11068)"));
     Open(SlotPanelMode::Continue);
     EXPECT_EQ(panel->slotButtons[3]->buttonLabel->GetText(), "Day 11  -  $11068\n1969  12月/31日  23:43");
     ClickSlot(3);

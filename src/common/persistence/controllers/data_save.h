@@ -31,19 +31,22 @@ public:
         SaveText(key, engine::ToJson(model).Compact());
     }
 
-    /// A new model when nothing is stored. A text that is no such model is reported, and the model comes from the save
-    /// before where that holds it whole, else it is new.
+    /// A new model when nothing is stored. A text that is not the whole model (see `engine::ParseWholeRecord`) is
+    /// reported, and the model comes from the save before where that holds it whole, else it is new. Either is saved
+    /// at once, so that the next start finds it whatever becomes of the save before.
     template <class Model>
     static Model GetJson(PrefType key) {
         const std::string text = GetText(key);
         if (text.empty()) return Model{};
-        engine::Result<Model> model = engine::ParseRecord<Model>(text);
+        engine::Result<Model> model = engine::ParseWholeRecord<Model>(text);
         if (model) return std::move(*model);
         const std::optional<std::string> before = PreviousText(key);
         engine::Result<Model> previous =
-            before ? engine::ParseRecord<Model>(*before) : engine::Failure{"there is no save before"};
+            before ? engine::ParseWholeRecord<Model>(*before) : engine::Failure{"there is no save before"};
         ReportDamaged(key, model.Error(), static_cast<bool>(previous));
-        return previous ? std::move(*previous) : Model{};
+        Model mended = previous ? std::move(*previous) : Model{};
+        SaveJson(key, mended);
+        return mended;
     }
 
     template <class Model>

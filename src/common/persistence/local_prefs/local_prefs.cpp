@@ -84,6 +84,7 @@ void LocalPrefs::Load(std::string_view fileName, bool encrypt) {
     restoredPrevious = false;
     restoredMissingFile = false;
     readInPart = false;
+    pairedModels.clear();
     previousContent.reset();
     if (!hasPlain && !hasEncrypted) {
         ClearAll();
@@ -122,6 +123,7 @@ void LocalPrefs::Load(std::string_view fileName, bool encrypt) {
     if (loadedStoredData && !IsIncomplete()) {
         // Before a save replaces it: a model damaged inside this file may yet be whole in it.
         previousContent = ReadWholeStore(files.Previous());
+        if (RestoreLostEntries()) Save(files.stem, encrypt);
         return;
     }
     if (FallBackToPrevious(files, loadedStoredData ? &loaded : nullptr)) {
@@ -143,7 +145,7 @@ std::optional<LocalPrefs::Content> LocalPrefs::ReadWholeStore(const StoredFile& 
     if (!file.Exists()) return std::nullopt;
     const auto parse = [](const Result<std::string>& text) -> std::optional<Content> {
         if (!text) return std::nullopt;
-        Result<Content> stored = ParseRecord(*text, Content{});
+        Result<Content> stored = ParseWholeRecord<Content>(*text);
         if (!stored || IsIncomplete(*stored)) return std::nullopt;
         return std::move(*stored);
     };
@@ -192,6 +194,24 @@ void LocalPrefs::RestoreInPlaceOfMissingFile(const Variants& files) {
     restoredMissingFile = true;
 }
 
+bool LocalPrefs::RestoreLostEntries() {
+    Prefs<std::string>& texts = Table<std::string>();
+    const auto isEmpty = [](const std::string& text) { return text.empty(); };
+    // A store without models is a new business, or one that was reset.
+    if (!previousContent || std::ranges::all_of(texts.AllValues(), isEmpty)) return false;
+    const Prefs<std::string>& before = std::get<Prefs<std::string>>(previousContent->tables);
+    bool restored = false;
+    for (const std::string& key : before.AllKeys()) {
+        const std::string& held = *before.Find(key);
+        const std::string* text = texts.Find(key);
+        if (held.empty() || (text && !text->empty())) continue;
+        ReportDamagedEntry(key, text ? "it is empty" : "it is missing", true);
+        texts.SetPref(key, held);
+        restored = true;
+    }
+    return restored;
+}
+
 std::optional<std::string> LocalPrefs::PreviousEntry(std::string_view key) {
     if (!previousContent) return std::nullopt;
     const std::string* text = std::get<Prefs<std::string>>(previousContent->tables).Find(key);
@@ -204,13 +224,24 @@ void LocalPrefs::KeepWhatPairs(const StoredFile& loaded) {
         for (const std::string& key : table->KeysWithoutValues()) AddUnique(damagedEntries, key);
     }
     readInPart = true;
+    const Prefs<std::string>& texts = Table<std::string>();
+    for (const std::string& key : texts.AllKeys()) {
+        if (!texts.Find(key)->empty()) pairedModels.push_back(key);
+    }
     if (MiniGameStorage::UseStorage()) return;
     const std::string copy = engine::DamagedFilePath(loaded.Location());
     if (const Status kept = engine::CopyFileWhole(loaded.Location(), copy); !kept) {
         Log::Error("[LocalPrefs] {0}", kept.Error());
     } else {
         Log::Error("[LocalPrefs] A copy of {0} as it was read is kept as {1}", loaded.Location(), copy);
+        copyKeptAside = copy;
     }
+}
+
+bool LocalPrefs::KeptNoModel() const {
+    return readInPart && std::ranges::all_of(pairedModels, [this](const std::string& key) {
+               return std::ranges::find(damagedEntries, key) != damagedEntries.end();
+           });
 }
 
 void LocalPrefs::SetAside(const StoredFile& file) {
@@ -261,7 +292,7 @@ bool LocalPrefs::LoadEncryptedVariant(const StoredFile& file) {
 
 bool LocalPrefs::OverwriteFromText(const Result<std::string>& text) {
     if (!text) return false;
-    Result<Content> stored = ParseRecord(*text, content);
+    Result<Content> stored = ParseWholeRecord<Content>(*text);
     if (stored) content = std::move(*stored);
     return static_cast<bool>(stored);
 }

@@ -33,9 +33,11 @@ public:
     Event<> onSaveFinish;
 
     /// File names come without extension. With neither variant on disk, `Load` writes a fresh, empty file. A variant
-    /// that cannot be read is moved aside (see `MoveDamagedFileAside`), so that no save replaces it, and the save
-    /// before it is read instead. So is one with a table whose lists disagree; without a sound save before, what pairs
-    /// of that one is kept, a copy is kept aside, and the keys without values count as damaged entries.
+    /// that cannot be read, or lacks a member (see `engine::ParseWholeRecord`), is moved aside (see
+    /// `MoveDamagedFileAside`), so that no save replaces it, and the save before it is read instead. So is one with a
+    /// table whose lists disagree; without a sound save before, what pairs of that one is kept, a copy is kept aside,
+    /// and the keys without values count as damaged entries. A model that the store lost comes back from the save
+    /// before, and is written at once.
     void Load(std::string_view fileName, bool encrypt);
     /// A failure is logged, and whichever variant was on disk stays there.
     bool Save(std::string_view fileName, bool encrypt);
@@ -61,6 +63,10 @@ public:
     /// Whether the latest `Load` kept what paired of a table whose lists disagree. Its keys without values count as
     /// damaged entries.
     bool ReadInPart() const { return readInPart; }
+    /// Whether the store read in part, and not one model that paired in it could be read: the business is new.
+    bool KeptNoModel() const;
+    /// Where a copy of the store that read in part was kept, if one could be.
+    const std::string& CopyKeptAside() const { return copyKeptAside; }
     /// Keys whose stored model could not be read and started afresh, in the order they were asked for.
     const std::vector<std::string>& DamagedEntries() const { return damagedEntries; }
     /// Keys whose stored model could not be read and came back as the save before held it.
@@ -153,6 +159,9 @@ private:
     void KeepWhatPairs(const StoredFile& loaded);
     void RestoreInPlaceOfMissingFile(const Variants& files);
     static Status WriteKeepingPrevious(const Variants& files, std::string_view json, bool encrypt);
+    /// A model that the save before holds, and that a store holding other models lacks or holds empty, was lost: the
+    /// game never empties a model but with the whole store. It comes back as the save before held it. Whether any did.
+    bool RestoreLostEntries();
 
     Content content;
     std::string currentFile;
@@ -161,6 +170,8 @@ private:
     bool restoredPrevious = false;
     bool restoredMissingFile = false;
     bool readInPart = false;
+    std::vector<std::string> pairedModels;  ///< Of the store that read in part, the keys that paired with a model.
+    std::string copyKeptAside;
     std::vector<std::string> damagedEntries;
     std::vector<std::string> restoredEntries;
     std::optional<Content> previousContent;  ///< The save before, when the store read whole.

@@ -72,10 +72,10 @@ public:
 
     engine::Json WriteJson() const { return engine::ToJson(FileForm{AllKeys(), AllValues()}); }
     /// Of a repeated key the last value counts. Lists of different lengths are kept as far as they pair; see
-    /// `ListsDisagreed`.
+    /// `ListsDisagreed`. A table without either list is no table the store writes.
     void ReadJson(const engine::Json& json) {
         FileForm stored;
-        engine::FromJson(json, stored);
+        engine::FromJson<engine::Members::AllHeld>(json, stored);
         ClearAll();
         const std::size_t count = std::min(stored.keys.size(), stored.values.size());
         for (std::size_t index = 0; index < count; ++index) SetPref(stored.keys[index], stored.values[index]);

@@ -33,11 +33,35 @@ std::optional<float> ParseEnUsNumber(std::string_view stored) {
     return engine::ParseFloat(text);
 }
 
-engine::Result<std::vector<JsonPlayerPrefs::PlayerPref>> ReadEntries(const engine::Result<std::string>& text) {
+using EntryList = std::vector<JsonPlayerPrefs::PlayerPref>;
+
+/// The keys that a first run seeds, and that every write after it holds.
+constexpr std::string_view SEEDED[] = {pref_keys::FIRST_TIME, pref_keys::TUTORIAL_TOGGLE, pref_keys::LANGUAGE};
+
+bool Holds(const EntryList& entries, std::string_view key) {
+    return std::ranges::find(entries, key, &JsonPlayerPrefs::PlayerPref::key) != entries.end();
+}
+
+engine::Result<EntryList> ReadEntries(const engine::Result<std::string>& text) {
     if (!text) return engine::Failure{text.Error()};
-    const auto stored = engine::ParseRecord(*text, JsonPlayerPrefs::Entries{});
+    const auto stored = engine::ParseWholeRecord<JsonPlayerPrefs::Entries>(*text);
     if (!stored) return engine::Failure{stored.Error()};
     return stored->playerPrefs;
+}
+
+/// The settings in a whole file: the list of entries, each a key and a value, and every seeded key that the save
+/// before holds, as no write of the game drops one.
+engine::Result<EntryList> ReadWholeEntries(const StoredFile& file, const engine::Result<std::string>& text) {
+    engine::Result<EntryList> entries = ReadEntries(text);
+    const StoredFile previous = file.Previous();
+    if (!entries || !previous.Exists()) return entries;
+    const engine::Result<EntryList> before = ReadEntries(previous.ReadText());
+    for (const std::string_view key : SEEDED) {
+        if (before && Holds(*before, key) && !Holds(*entries, key)) {
+            return engine::Failure{engine::Format("it has no {0}, which the save before holds", key)};
+        }
+    }
+    return entries;
 }
 
 /// The language that a damaged file still shows: `"key":"Language","value":"3"`, blanks aside.
@@ -70,7 +94,7 @@ JsonPlayerPrefs::JsonPlayerPrefs(std::string path)
     const auto text = file.ReadText();
     // An empty storage entry stands for no file.
     if (text && text->empty() && MiniGameStorage::UseStorage()) return;
-    const auto stored = ReadEntries(text);
+    const auto stored = ReadWholeEntries(file, text);
     if (stored) {
         playerPrefs = *stored;
         return;

@@ -21,16 +21,25 @@ void Save::OnCreate() {
 
     // Another copy of the game owns the files, and seeds them itself.
     const bool filesAreOurs = !engine::IsDataFolderInUse();
-    if (filesAreOurs && !playerPrefs->HasKey(pref_keys::FIRST_TIME)) {
+    const std::optional<int> language = UnstoredLanguage();
+    if (filesAreOurs) SeedMissing(!language);
+    if (language) {
+        const Status stored = playerPrefs->SetInt(pref_keys::LANGUAGE, *language);
+        if (filesAreOurs) LogIfFailed(stored);
+    }
+}
+
+void Save::SeedMissing(bool withLanguage) {
+    if (!playerPrefs->HasKey(pref_keys::FIRST_TIME)) {
         WriteInt(pref_keys::FIRST_TIME, 0);
         WriteInt(pref_keys::TUTORIAL_TOGGLE, 1);
     }
-    if (const std::optional<int> language = UnstoredLanguage()) {
-        const Status stored = playerPrefs->SetInt(pref_keys::LANGUAGE, *language);
-        if (filesAreOurs) LogIfFailed(stored);
-    } else if (filesAreOurs && !playerPrefs->HasKey(pref_keys::LANGUAGE)) {
-        WriteInt(pref_keys::LANGUAGE, language::DEFAULT);
-    }
+    if (withLanguage && !playerPrefs->HasKey(pref_keys::LANGUAGE)) WriteInt(pref_keys::LANGUAGE, language::DEFAULT);
+}
+
+void Save::ResetPreferences() {
+    LogIfFailed(playerPrefs->DeleteAll());
+    SeedMissing(true);
 }
 
 int Save::ReadInt(std::string_view key, int defaultValue) {

@@ -26,6 +26,8 @@ public:
     JsonPlayerPrefs& PlayerPrefs() { return *playerPrefs; }
     GameData& Game() { return *gameData; }
 
+    /// Every setting back to its default, and the file as a first run leaves it, which the next start reads whole.
+    void ResetPreferences();
     void SaveAll();
     void CurrentGameReset();
     void SetTestData(int currentDayIndex, float currentMoney, AreaType type);
@@ -33,6 +35,8 @@ public:
 
 private:
     void OnCreate() override;
+    /// As a first run does, what the file lacks of `firstTime`, `TutorialToggle` and, if asked, `Language`.
+    void SeedMissing(bool withLanguage);
 
     std::optional<JsonPlayerPrefs> playerPrefs;
     std::optional<GameData> gameData;
