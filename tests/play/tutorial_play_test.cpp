@@ -22,6 +22,7 @@
 #include "restaurant/day/money/money_drop.h"
 #include "restaurant/day/progression/progression_manager.h"
 #include "restaurant/day/today.h"
+#include "restaurant/dishwashing/basins/soaking_station.h"
 #include "restaurant/kitchen/book/recipe_book_ui.h"
 #include "restaurant/kitchen/ingredients/ingredient_station.h"
 #include "restaurant/kitchen/kitchen_manager.h"
@@ -216,6 +217,23 @@ TEST_F(TutorialPlay, WhatALessonAsksIsTakenWhileItsTextIsUp) {
         playtest::FollowTutorialTo(*play, lesson.lesson);
         lesson.doIt(*play);
         EXPECT_TRUE(play->WaitUntil(lesson.isTaken, 1)) << lesson.lesson;
+    }
+}
+
+/// A lesson that only explains, and names a press on what it marks, lets that press do what it names while its text is
+/// up, whether or not the text has finished typing, and takes it for its OK.
+TEST_F(TutorialPlay, APressThatALessonNamesDoesWhatItNamesTheFirstTime) {
+    for (const bool isTyped : {false, true}) {
+        Begin();
+        ASSERT_TRUE(Follow([] { return ActiveID() == 90125 && Tutorial().IsBlocking(); }));
+        const SoakingStation& soaking = *SoakingStation::Instance();
+        ASSERT_TRUE(soaking.HasDish() && !soaking.IsSoaking());
+        if (isTyped) play->Wait(4);
+        ASSERT_EQ(play->Shows("bubbles soak, drops rinse"), isTyped);
+
+        play->Click("SoakingButton");
+        EXPECT_TRUE(soaking.IsSoaking()) << (isTyped ? "typed" : "typing");
+        EXPECT_TRUE(Tutorial().IsStepCompleted(90125)) << (isTyped ? "typed" : "typing");
     }
 }
 
