@@ -2,6 +2,7 @@
 #include "driver/screen_survey.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/screen.h"
+#include "engine/graphics/screenshot.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
@@ -11,11 +12,13 @@
 #include "players/restaurant/menus.h"
 #include "players/restaurant/newcomer.h"
 #include "players/restaurant/tutorial_pupil.h"
+#include "players/restaurant/washing.h"
 #include "restaurant/areas/cameras/camera_drag_controller.h"
 #include "restaurant/areas/map/map_area_button.h"
 #include "restaurant/areas/map/sushi_bar_map_panel.h"
 #include "restaurant/areas/sushi_area_controller.h"
 #include "restaurant/core/game_manager.h"
+#include "restaurant/core/pause_manager.h"
 #include "restaurant/customers/customer.h"
 #include "restaurant/customers/customer_manager.h"
 #include "restaurant/day/day_manager.h"
@@ -23,13 +26,17 @@
 #include "restaurant/day/progression/progression_manager.h"
 #include "restaurant/day/today.h"
 #include "restaurant/dishwashing/basins/soaking_station.h"
+#include "restaurant/dishwashing/drying/drying_minigame.h"
+#include "restaurant/dishwashing/racks/drying_station.h"
 #include "restaurant/kitchen/book/recipe_book_ui.h"
 #include "restaurant/kitchen/ingredients/ingredient_station.h"
 #include "restaurant/kitchen/kitchen_manager.h"
 #include "restaurant/kitchen/mat/server_plate.h"
 #include "restaurant/kitchen/plates/serving_plate.h"
+#include "restaurant/tutorial/highlights/tutorial_highlight.h"
 #include "restaurant/tutorial/tutorial_manager.h"
 #include "restaurant/tutorial/tutorial_panel.h"
+#include "support/pixel_changes.h"
 #include "support/test_length.h"
 
 namespace game {
@@ -145,6 +152,88 @@ TEST_F(TutorialPlay, ItsTextHidesNoArrowAndNoPlaceThatItNames) {
     for (const int lesson : LESSONS) EXPECT_THAT(seen->hiddenAtLastLook, testing::Contains(testing::Key(lesson)));
     EXPECT_THAT(seen->hiddenAtLastLook, testing::Contains(testing::Key(9000)));
     for (const auto& [lesson, hidden] : seen->hiddenAtLastLook) EXPECT_THAT(hidden, testing::IsEmpty()) << lesson;
+}
+
+/// All along the first day, as each arrow bobs, none lies over another one or over the sign that names a station.
+TEST_F(TutorialPlay, NoArrowLiesOnAnotherOrOnASign) {
+    Begin();
+    const auto crossed = std::make_shared<std::set<std::string>>();
+    play->OnFrame.Subscribe([crossed] {
+        std::vector<std::pair<std::string, Rect>> arrows;
+        for (const SpriteRenderer* picture : FindAll<SpriteRenderer>()) {
+            const GameObject* marker = picture->Object().Parent();
+            if (picture->Object().Name() != "Arrow" || !marker || marker->Name() != "TutorialMarker") continue;
+            const std::optional<Rect> place =
+                picture->IsEnabled() ? playtest::FindOnScreen(picture->Object()) : std::nullopt;
+            if (place) arrows.emplace_back(marker->Parent()->Name(), place->Expanded(-1));
+        }
+        if (arrows.empty()) return;
+        const std::string lesson = Format("{0}: ", ActiveID());
+        for (std::size_t one = 0; one < arrows.size(); ++one) {
+            for (std::size_t other = one + 1; other < arrows.size(); ++other) {
+                if (arrows[one].second.Overlaps(arrows[other].second))
+                    crossed->insert(lesson + arrows[one].first + " and " + arrows[other].first);
+            }
+        }
+        for (const playtest::VisibleText& label : playtest::ListTexts()) {
+            if (!label.object || !label.object->Parent() || !label.object->Parent()->Name().ends_with(" Sign"))
+                continue;
+            for (const auto& [target, place] : arrows) {
+                if (place.Overlaps(label.place)) crossed->insert(lesson + target + " over " + label.text);
+            }
+        }
+    });
+    ASSERT_TRUE(Follow([] { return Tutorial().IsStepCompleted(90130); }));
+    playtest::AutoPlayer(*play).PlayUntilMorningOf(2);
+    EXPECT_THAT(*crossed, testing::IsEmpty());
+}
+
+/// How far a lesson's arrows and glows change what the frame shows just now: the largest step of a colour channel.
+int MarksShowing() {
+    std::vector<std::pair<SpriteRenderer*, bool>> marks;
+    for (GameObject* target : TutorialManager::Instance()->GlowingTargets()) {
+        const GameObject& marker = *target->FindChild("TutorialMarker");
+        for (SpriteRenderer* part : marker.GetComponentsInChildren<SpriteRenderer>()) marks.emplace_back(part, false);
+        if (const auto* highlight = marker.GetComponent<TutorialHighlight>(); highlight && highlight->glowRenderer)
+            marks.emplace_back(highlight->glowRenderer.Get(), false);
+    }
+    const Bitmap shown = CaptureFrame();
+    for (auto& [mark, wasEnabled] : marks) {
+        wasEnabled = mark->IsEnabled();
+        mark->SetEnabled(false);
+    }
+    const Bitmap hidden = CaptureFrame();
+    for (const auto& [mark, wasEnabled] : marks) mark->SetEnabled(wasEnabled);
+    return ChangesBetween(shown, hidden).most;
+}
+
+/// The washing line's arrows and glows stay in the room: the drying close-up's dimming and the pause menu's lie over
+/// them as over the rest of it.
+TEST_F(TutorialPlay, ItsMarksLieUnderTheDryingCloseUpAndThePause) {
+    Begin();
+    ASSERT_TRUE(Follow([] { return Tutorial().IsStepCompleted(90130); }));
+    const DryingStation& rack = *DryingStation::Instance();
+    for (int chores = 0; chores < 200 && !rack.HasDish(); ++chores) {
+        playtest::DoWashingChore(*play);
+        play->Wait(0.1f);
+    }
+    ASSERT_TRUE(rack.HasDish());
+    ASSERT_FALSE(Tutorial().GlowingTargets().empty());
+    const int inTheRoom = MarksShowing();
+    ASSERT_GT(inTheRoom, 100);
+
+    play->Tap(Key::Escape);
+    ASSERT_TRUE(play->WaitUntil(&PauseManager::IsGamePaused, 2));
+    play->Wait(1);
+    EXPECT_LE(MarksShowing(), inTheRoom / 2) << "under the pause menu";
+    play->Tap(Key::Escape);
+    ASSERT_TRUE(play->WaitUntil([] { return !PauseManager::IsGamePaused(); }, 2));
+
+    play->Click(rack.GetCurrentDishesSnapshot().back()->DishObject());
+    ASSERT_TRUE(play->WaitUntil([] { return DryingMinigame::Instance()->IsOpen(); }, 2));
+    play->Wait(1);
+    const float dimming = DryingMinigame::Instance()->dimAlpha;
+    EXPECT_LE(MarksShowing(), inTheRoom * (1 - dimming) + 4) << "under the drying close-up";
 }
 
 /// The lesson of the washing line leaves its arrows over the stations while there is washing to do; once the day is

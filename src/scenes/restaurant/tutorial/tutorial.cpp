@@ -2,11 +2,14 @@
 
 #include <map>
 
+#include "common/core/world/carry.h"
 #include "common/frontend/audio/sfx_helper.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "restaurant/dishwashing/drying/drying_minigame.h"
 #include "restaurant/tutorial/highlights/day_end_rest.h"
+#include "restaurant/tutorial/highlights/lone_arrow.h"
 #include "restaurant/tutorial/highlights/steady_size.h"
 #include "restaurant/tutorial/highlights/tutorial_highlight.h"
 #include "restaurant/tutorial/tutorial_manager.h"
@@ -54,6 +57,10 @@ const std::map<int, Placement> PLACEMENT_OF_STEP{
     {9000, {{1170, 145}}},
 };
 
+/// The marks lie over all that a room holds and under what covers it: what is carried over them, and the dimming of
+/// the drying close-up, which lies just under its dish.
+constexpr int MARKER_ORDER = std::min(CARRY_SORTING_ORDER, DryingMinigame::FOCUS_SORTING_ORDER - 1) - 10;
+
 GameObject& MakeMarker() {
     GameObject& marker = GameObject::CreateInactive("TutorialMarker");
     auto& highlight = marker.AddComponent<TutorialHighlight>();
@@ -62,10 +69,13 @@ GameObject& MakeMarker() {
     highlight.pulseMinAlpha = 0.55f;
     highlight.pulseMaxAlpha = 1;
 
+    highlight.sortingOrder = MARKER_ORDER;
     GameObject& arrow = AddSprite(marker, "Arrow", Art("tutorial/arrow"), {0, -0.9f}, highlight.sortingOrder).Object();
     arrow.AddComponent<SteadySize>();
     TweenLocalY(arrow, -0.55f, 0.45f).SetEase(Ease::InOutSine).SetLoops(LOOP_FOREVER, LoopType::Yoyo).InRealTime();
     marker.AddComponent<DayEndRest>();
+    marker.AddComponent<LoneArrow>().arrow = arrow;
+    arrow.SetActive(false);
     return marker;
 }
 
