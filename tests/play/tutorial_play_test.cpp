@@ -269,10 +269,24 @@ TEST_F(TutorialPlay, TheBellGlowsAsItsLessonSetsIt) {
     EXPECT_FALSE(warnings.Has("GlowOverride"));
 }
 
-/// Only the player turns the kitchen's view: the lesson after looking around finds it at the edge where it was left.
-TEST_F(TutorialPlay, TheKitchenLessonLeavesTheViewWhereLookingAroundLeftIt) {
+/// Looking around leaves the kitchen's view at an end, from where the next lesson's rice lies out of sight. Once the
+/// player lets go of the key, the view turns to show the rice, the mat and the order; and after that only the player
+/// turns it.
+TEST_F(TutorialPlay, TheRiceLessonTurnsTheViewToTheRiceOnceThePlayerLetsGo) {
     Begin();
     ASSERT_NO_FATAL_FAILURE(LookAroundIntoTheRiceLesson());
+    play->Wait(1.5f);
+    const Rect view = Camera::Main()->WorldRect();
+    for (const char* shown :
+         {"Kitchen/Ingredient Rack/Rice Station", "Kitchen/Sushi Mat", "OrderTicketManager/OrderTicket_0"}) {
+        for (const SpriteRenderer* part : GameObject::Find(shown)->GetComponentsInChildren<SpriteRenderer>()) {
+            if (part->Object().GetComponentInParent<TutorialHighlight>()) continue;
+            EXPECT_TRUE(view.Contains(part->Bounds().min) && view.Contains(part->Bounds().max))
+                << part->Object().Name() << " of " << shown;
+        }
+    }
+
+    play->Hold(Key::D, 2);
     play->Wait(1.5f);
     EXPECT_TRUE(CameraDragController::Instance()->IsAtRightEdge());
 }
@@ -327,8 +341,8 @@ TEST_F(TutorialPlay, APressThatALessonNamesDoesWhatItNamesTheFirstTime) {
 }
 
 /// Wherever the player turns the kitchen while the rice lesson's text is up, the text leaves the rice and the salmon in
-/// view; and at either end, where looking around leaves the view, it leaves the mat and its green button, the green
-/// plates and the order too.
+/// view; and where the lesson turns the view, and at the right end where looking around may have left it, it leaves the
+/// mat and its green button, the green plates and the order too.
 TEST_F(TutorialPlay, TheRiceLessonsTextLeavesItsShelfInView) {
     Begin();
     ASSERT_NO_FATAL_FAILURE(LookAroundIntoTheRiceLesson());
@@ -353,16 +367,17 @@ TEST_F(TutorialPlay, TheRiceLessonsTextLeavesItsShelfInView) {
                                             "Kitchen/Clean Button", "ServingPlate_Green",
                                             "OrderTicketManager/OrderTicket_0"};
     const CameraDragController& camera = *CameraDragController::Instance();
-    ASSERT_TRUE(camera.IsAtRightEdge());
-    EXPECT_THAT(hidden(tools), testing::IsEmpty()) << "at the right end";
+    EXPECT_THAT(hidden(tools), testing::IsEmpty()) << "where the lesson turned the view";
     const auto shelfHidden = std::make_shared<std::set<std::string>>();
     play->OnFrame.Subscribe([shelfHidden, hidden, shelf] {
         std::ranges::copy(hidden(shelf), std::inserter(*shelfHidden, shelfHidden->end()));
     });
     play->Hold(Key::A, 4);
-    EXPECT_THAT(*shelfHidden, testing::IsEmpty());
     ASSERT_TRUE(camera.IsAtLeftEdge());
-    EXPECT_THAT(hidden(tools), testing::IsEmpty()) << "at the left end";
+    play->Hold(Key::D, 4);
+    ASSERT_TRUE(camera.IsAtRightEdge());
+    EXPECT_THAT(hidden(tools), testing::IsEmpty()) << "at the right end";
+    EXPECT_THAT(*shelfHidden, testing::IsEmpty());
     EXPECT_TRUE(Tutorial().IsBlocking());
 }
 
