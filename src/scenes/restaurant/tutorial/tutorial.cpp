@@ -46,9 +46,9 @@ const std::map<int, Placement> PLACEMENT_OF_STEP{
     {90070, {{1200, 525}}},
     {90080, {{1200, 525}}},
     // Low and narrower, under the rice and the salmon wherever the kitchen is turned, and right of the mat with its
-    // buttons, under the plates, in the view that the lesson turns to and at the kitchen's right end. Its text may be
-    // read while the sushi is made.
-    {90100, {{1322, 200}, 1, {1005, 320}}},
+    // buttons, under the plates and the arrow back to the counter, in the view that the lesson turns to and at the
+    // kitchen's right end. Its text may be read while the sushi is made.
+    {90100, {{1322, 180}, 1, {1005, 320}}},
     // Over the empty seats, clear of the money, the plate, the stains and the top bar, and right of the clock.
     {90110, {{1320, 770}}},
     // Over the racks and the rinse basin, which come later, under the belt and the washing line, and above the round
