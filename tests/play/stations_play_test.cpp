@@ -1,3 +1,4 @@
+#include "driver/screen_survey.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "play/restaurant_play.h"
 #include "players/restaurant/cooking.h"
@@ -74,6 +75,27 @@ TEST_P(StationsOnDevice, TeaSoySauceAndWasabiReachTheCustomerAndTheCupGoesToTheW
     play->Wait(1);
     playtest::PutOnBelt(*play, cup->Object());
     EXPECT_TRUE(ConveyorBelt::Instance()->HasDirtyCups());
+}
+
+/// Dragged to the cup before it has boiled, the kettle does what a press on it does: an idle one starts to boil, and a
+/// boiling one boils on where it stands, its bar up, while the cup waits. Once it has boiled the same drag fills the
+/// cup.
+TEST_F(StationsPlay, AKettleDraggedBeforeItHasBoiledBoilsOn) {
+    Launch();
+    const Ref<TeaCup> cup = TeaCupSpawner::Instance()->ActiveCup();
+    play->Drag("Matcha Jar", *cup);
+    const TeaKettle& kettle = *FindFirst<TeaKettle>();
+    const float home = kettle.Position().x;
+    for (const char* when : {"idle", "boiling"}) {
+        play->Drag("Teakettle", *cup);
+        EXPECT_TRUE(kettle.IsBoiling()) << when;
+        EXPECT_EQ(kettle.Position().x, home) << when;
+        EXPECT_TRUE(playtest::FindOnScreen(*GameObject::Find("ProgressBarCanvas"))) << when;
+        EXPECT_TRUE(cup->HasHerb() && !cup->IsFilling()) << when;
+    }
+    ASSERT_TRUE(play->WaitUntil([&kettle] { return kettle.IsReady(); }, kettle.boilingTime + 1));
+    play->Drag("Teakettle", *cup);
+    EXPECT_TRUE(play->WaitUntil([&cup] { return cup->IsReady(); }, 3));
 }
 
 TEST_P(StationsOnDevice, AFriedSideDishRidesToItsCustomer) {

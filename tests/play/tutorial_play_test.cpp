@@ -2,6 +2,7 @@
 #include "driver/screen_survey.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/screen.h"
+#include "engine/graphics/screenshot.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
@@ -11,24 +12,31 @@
 #include "players/restaurant/menus.h"
 #include "players/restaurant/newcomer.h"
 #include "players/restaurant/tutorial_pupil.h"
+#include "players/restaurant/washing.h"
 #include "restaurant/areas/cameras/camera_drag_controller.h"
 #include "restaurant/areas/map/map_area_button.h"
 #include "restaurant/areas/map/sushi_bar_map_panel.h"
 #include "restaurant/areas/sushi_area_controller.h"
 #include "restaurant/core/game_manager.h"
+#include "restaurant/core/pause_manager.h"
 #include "restaurant/customers/customer.h"
 #include "restaurant/customers/customer_manager.h"
 #include "restaurant/day/day_manager.h"
 #include "restaurant/day/money/money_drop.h"
 #include "restaurant/day/progression/progression_manager.h"
 #include "restaurant/day/today.h"
+#include "restaurant/dishwashing/basins/soaking_station.h"
+#include "restaurant/dishwashing/drying/drying_minigame.h"
+#include "restaurant/dishwashing/racks/drying_station.h"
 #include "restaurant/kitchen/book/recipe_book_ui.h"
 #include "restaurant/kitchen/ingredients/ingredient_station.h"
 #include "restaurant/kitchen/kitchen_manager.h"
 #include "restaurant/kitchen/mat/server_plate.h"
 #include "restaurant/kitchen/plates/serving_plate.h"
+#include "restaurant/tutorial/highlights/tutorial_highlight.h"
 #include "restaurant/tutorial/tutorial_manager.h"
 #include "restaurant/tutorial/tutorial_panel.h"
+#include "support/pixel_changes.h"
 #include "support/test_length.h"
 
 namespace game {
@@ -146,6 +154,88 @@ TEST_F(TutorialPlay, ItsTextHidesNoArrowAndNoPlaceThatItNames) {
     for (const auto& [lesson, hidden] : seen->hiddenAtLastLook) EXPECT_THAT(hidden, testing::IsEmpty()) << lesson;
 }
 
+/// All along the first day, as each arrow bobs, none lies over another one or over the sign that names a station.
+TEST_F(TutorialPlay, NoArrowLiesOnAnotherOrOnASign) {
+    Begin();
+    const auto crossed = std::make_shared<std::set<std::string>>();
+    play->OnFrame.Subscribe([crossed] {
+        std::vector<std::pair<std::string, Rect>> arrows;
+        for (const SpriteRenderer* picture : FindAll<SpriteRenderer>()) {
+            const GameObject* marker = picture->Object().Parent();
+            if (picture->Object().Name() != "Arrow" || !marker || marker->Name() != "TutorialMarker") continue;
+            const std::optional<Rect> place =
+                picture->IsEnabled() ? playtest::FindOnScreen(picture->Object()) : std::nullopt;
+            if (place) arrows.emplace_back(marker->Parent()->Name(), place->Expanded(-1));
+        }
+        if (arrows.empty()) return;
+        const std::string lesson = Format("{0}: ", ActiveID());
+        for (std::size_t one = 0; one < arrows.size(); ++one) {
+            for (std::size_t other = one + 1; other < arrows.size(); ++other) {
+                if (arrows[one].second.Overlaps(arrows[other].second))
+                    crossed->insert(lesson + arrows[one].first + " and " + arrows[other].first);
+            }
+        }
+        for (const playtest::VisibleText& label : playtest::ListTexts()) {
+            if (!label.object || !label.object->Parent() || !label.object->Parent()->Name().ends_with(" Sign"))
+                continue;
+            for (const auto& [target, place] : arrows) {
+                if (place.Overlaps(label.place)) crossed->insert(lesson + target + " over " + label.text);
+            }
+        }
+    });
+    ASSERT_TRUE(Follow([] { return Tutorial().IsStepCompleted(90130); }));
+    playtest::AutoPlayer(*play).PlayUntilMorningOf(2);
+    EXPECT_THAT(*crossed, testing::IsEmpty());
+}
+
+/// How far a lesson's arrows and glows change what the frame shows just now: the largest step of a colour channel.
+int MarksShowing() {
+    std::vector<std::pair<SpriteRenderer*, bool>> marks;
+    for (GameObject* target : TutorialManager::Instance()->GlowingTargets()) {
+        const GameObject& marker = *target->FindChild("TutorialMarker");
+        for (SpriteRenderer* part : marker.GetComponentsInChildren<SpriteRenderer>()) marks.emplace_back(part, false);
+        if (const auto* highlight = marker.GetComponent<TutorialHighlight>(); highlight && highlight->glowRenderer)
+            marks.emplace_back(highlight->glowRenderer.Get(), false);
+    }
+    const Bitmap shown = CaptureFrame();
+    for (auto& [mark, wasEnabled] : marks) {
+        wasEnabled = mark->IsEnabled();
+        mark->SetEnabled(false);
+    }
+    const Bitmap hidden = CaptureFrame();
+    for (const auto& [mark, wasEnabled] : marks) mark->SetEnabled(wasEnabled);
+    return ChangesBetween(shown, hidden).most;
+}
+
+/// The washing line's arrows and glows stay in the room: the drying close-up's dimming and the pause menu's lie over
+/// them as over the rest of it.
+TEST_F(TutorialPlay, ItsMarksLieUnderTheDryingCloseUpAndThePause) {
+    Begin();
+    ASSERT_TRUE(Follow([] { return Tutorial().IsStepCompleted(90130); }));
+    const DryingStation& rack = *DryingStation::Instance();
+    for (int chores = 0; chores < 200 && !rack.HasDish(); ++chores) {
+        playtest::DoWashingChore(*play);
+        play->Wait(0.1f);
+    }
+    ASSERT_TRUE(rack.HasDish());
+    ASSERT_FALSE(Tutorial().GlowingTargets().empty());
+    const int inTheRoom = MarksShowing();
+    ASSERT_GT(inTheRoom, 100);
+
+    play->Tap(Key::Escape);
+    ASSERT_TRUE(play->WaitUntil(&PauseManager::IsGamePaused, 2));
+    play->Wait(1);
+    EXPECT_LE(MarksShowing(), inTheRoom / 2) << "under the pause menu";
+    play->Tap(Key::Escape);
+    ASSERT_TRUE(play->WaitUntil([] { return !PauseManager::IsGamePaused(); }, 2));
+
+    play->Click(rack.GetCurrentDishesSnapshot().back()->DishObject());
+    ASSERT_TRUE(play->WaitUntil([] { return DryingMinigame::Instance()->IsOpen(); }, 2));
+    play->Wait(1);
+    const float dimming = DryingMinigame::Instance()->dimAlpha;
+    EXPECT_LE(MarksShowing(), inTheRoom * (1 - dimming) + 4) << "under the drying close-up";
+}
+
 /// The lesson of the washing line leaves its arrows over the stations while there is washing to do; once the day is
 /// over there is none, and no arrow points into the restaurant until the next day.
 TEST_F(TutorialPlay, NoArrowPointsIntoTheRestaurantOnceTheDayIsOver) {
@@ -179,10 +269,24 @@ TEST_F(TutorialPlay, TheBellGlowsAsItsLessonSetsIt) {
     EXPECT_FALSE(warnings.Has("GlowOverride"));
 }
 
-/// Only the player turns the kitchen's view: the lesson after looking around finds it at the edge where it was left.
-TEST_F(TutorialPlay, TheKitchenLessonLeavesTheViewWhereLookingAroundLeftIt) {
+/// Looking around leaves the kitchen's view at an end, from where the next lesson's rice lies out of sight. Once the
+/// player lets go of the key, the view turns to show the rice, the mat and the order; and after that only the player
+/// turns it.
+TEST_F(TutorialPlay, TheRiceLessonTurnsTheViewToTheRiceOnceThePlayerLetsGo) {
     Begin();
     ASSERT_NO_FATAL_FAILURE(LookAroundIntoTheRiceLesson());
+    play->Wait(1.5f);
+    const Rect view = Camera::Main()->WorldRect();
+    for (const char* shown :
+         {"Kitchen/Ingredient Rack/Rice Station", "Kitchen/Sushi Mat", "OrderTicketManager/OrderTicket_0"}) {
+        for (const SpriteRenderer* part : GameObject::Find(shown)->GetComponentsInChildren<SpriteRenderer>()) {
+            if (part->Object().GetComponentInParent<TutorialHighlight>()) continue;
+            EXPECT_TRUE(view.Contains(part->Bounds().min) && view.Contains(part->Bounds().max))
+                << part->Object().Name() << " of " << shown;
+        }
+    }
+
+    play->Hold(Key::D, 2);
     play->Wait(1.5f);
     EXPECT_TRUE(CameraDragController::Instance()->IsAtRightEdge());
 }
@@ -219,9 +323,26 @@ TEST_F(TutorialPlay, WhatALessonAsksIsTakenWhileItsTextIsUp) {
     }
 }
 
+/// A lesson that only explains, and names a press on what it marks, lets that press do what it names while its text is
+/// up, whether or not the text has finished typing, and takes it for its OK.
+TEST_F(TutorialPlay, APressThatALessonNamesDoesWhatItNamesTheFirstTime) {
+    for (const bool isTyped : {false, true}) {
+        Begin();
+        ASSERT_TRUE(Follow([] { return ActiveID() == 90125 && Tutorial().IsBlocking(); }));
+        const SoakingStation& soaking = *SoakingStation::Instance();
+        ASSERT_TRUE(soaking.HasDish() && !soaking.IsSoaking());
+        if (isTyped) play->Wait(4);
+        ASSERT_EQ(play->Shows("bubbles soak, drops rinse"), isTyped);
+
+        play->Click("SoakingButton");
+        EXPECT_TRUE(soaking.IsSoaking()) << (isTyped ? "typed" : "typing");
+        EXPECT_TRUE(Tutorial().IsStepCompleted(90125)) << (isTyped ? "typed" : "typing");
+    }
+}
+
 /// Wherever the player turns the kitchen while the rice lesson's text is up, the text leaves the rice and the salmon in
-/// view; and at either end, where looking around leaves the view, it leaves the mat and its green button, the green
-/// plates and the order too.
+/// view; and where the lesson turns the view, and at the right end where looking around may have left it, it leaves the
+/// mat and its green button, the green plates and the order too.
 TEST_F(TutorialPlay, TheRiceLessonsTextLeavesItsShelfInView) {
     Begin();
     ASSERT_NO_FATAL_FAILURE(LookAroundIntoTheRiceLesson());
@@ -246,16 +367,17 @@ TEST_F(TutorialPlay, TheRiceLessonsTextLeavesItsShelfInView) {
                                             "Kitchen/Clean Button", "ServingPlate_Green",
                                             "OrderTicketManager/OrderTicket_0"};
     const CameraDragController& camera = *CameraDragController::Instance();
-    ASSERT_TRUE(camera.IsAtRightEdge());
-    EXPECT_THAT(hidden(tools), testing::IsEmpty()) << "at the right end";
+    EXPECT_THAT(hidden(tools), testing::IsEmpty()) << "where the lesson turned the view";
     const auto shelfHidden = std::make_shared<std::set<std::string>>();
     play->OnFrame.Subscribe([shelfHidden, hidden, shelf] {
         std::ranges::copy(hidden(shelf), std::inserter(*shelfHidden, shelfHidden->end()));
     });
     play->Hold(Key::A, 4);
-    EXPECT_THAT(*shelfHidden, testing::IsEmpty());
     ASSERT_TRUE(camera.IsAtLeftEdge());
-    EXPECT_THAT(hidden(tools), testing::IsEmpty()) << "at the left end";
+    play->Hold(Key::D, 4);
+    ASSERT_TRUE(camera.IsAtRightEdge());
+    EXPECT_THAT(hidden(tools), testing::IsEmpty()) << "at the right end";
+    EXPECT_THAT(*shelfHidden, testing::IsEmpty());
     EXPECT_TRUE(Tutorial().IsBlocking());
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -125,6 +126,8 @@ struct Rect {
         return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y && other.min.y <= max.y;
     }
     Rect Expanded(float margin) const { return {min - margin, max + margin}; }
+    /// The smallest rectangle around both.
+    Rect Including(const Rect& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
     bool operator==(const Rect&) const = default;
 };
 

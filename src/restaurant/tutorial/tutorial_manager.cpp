@@ -3,6 +3,7 @@
 #include "common/core/ledger/event_data_manager.h"
 #include "common/frontend/localization/translate.h"
 #include "engine/input/input.h"
+#include "engine/ui/event_system.h"
 #include "restaurant/areas/cameras/camera_drag_controller.h"
 #include "restaurant/areas/map/sushi_bar_map_panel.h"
 #include "restaurant/areas/sushi_area_controller.h"
@@ -157,8 +158,13 @@ void TutorialManager::ShowStep(const TutorialStepData& step) {
     ShowText();
     spotlight.BlockAllWorldInteractions();
     ResolveAndShowHighlights();
-    // What the text asks for can be done at once, before its OK, so its first phase is set up now.
-    if (AsksForAnAction()) SetupCurrentPhase();
+    // What the text asks for can be done at once, before its OK, so its first phase is set up now. A text that only
+    // explains what it marks lets those be used as it says, and a press on one is its OK.
+    if (AsksForAnAction()) {
+        SetupCurrentPhase();
+    } else if (!GlowingTargets().empty()) {
+        BlockExceptTutorialTargets();
+    }
     OnStepStarted.Raise(step);
     Log::Info("[Tutorial] Step gosterildi: {0} — {1}", step.stepID, step.trigger);
 }
@@ -435,7 +441,12 @@ void TutorialManager::ResetAllProgress() {
 void TutorialManager::RemoveHighlight(GameObject& marker) {
     if (!spotlight.IsLive(marker)) return;
     spotlight.RemoveHighlight(marker);
-    if (isPanelShowing && !lesson.isWaiting && AsksForAnAction()) BeginWhileShown();
+    if (!isPanelShowing || lesson.isWaiting || !lesson.step) return;
+    if (AsksForAnAction()) {
+        BeginWhileShown();
+    } else if (!EventSystem::IsPointerOverUI()) {
+        tutorialPanel ? tutorialPanel->Close() : OnPanelDismissed();
+    }
 }
 
 void TutorialManager::NoteStationGlow() {

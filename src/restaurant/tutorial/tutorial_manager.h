@@ -75,7 +75,8 @@ public:
     void AdvanceToSecondaryHighlights();
     /// Without a target it moves on to the next phase, if there is one.
     void AdvancePhase(GameObject* dynamicTarget, const std::string& extraAllowed = {});
-    /// Its target was pressed. While the text of a step that asks for an action is up, that sets the step under way.
+    /// Its target was pressed. While the text of a step that asks for an action is up, that sets the step under way;
+    /// while the text of one that only explains is up, a press that reached the world is its OK.
     void RemoveHighlight(GameObject& marker);
     std::vector<GameObject*> GlowingTargets() const { return spotlight.GlowingTargets(); }
 

@@ -96,8 +96,11 @@ TEST_F(Panel, AFirstOkCompletesTheTextAndOnlyATaskLeavesTheRereadButton) {
 
 TEST_F(Panel, AnArrowKeepsItsSizeOverATargetThatIsScaledOrSwells) {
     tutorial->FireStepByID(90060);
+    float x = 0;
     for (const auto& [whenMarked, later] : {std::pair(0.8f, 0.8f), {2.5f, 2.5f}, {0.3f, 1}, {1, 1.15f}, {1, 0.5f}}) {
-        GameObject& target = AddSprite(GameObject::Create("Coins"), "Picture", Slab(40, 40)).Object();
+        // Apart, as one arrow is all that shows where the arrows of several targets would overlap.
+        GameObject& coins = GameObject::Create("Coins", nullptr, {x += 5, 0, 0});
+        GameObject& target = AddSprite(coins, "Picture", Slab(40, 40)).Object();
         target.SetLocalScale(whenMarked);
         tutorial->AddHighlight(&target);
         Step();

@@ -46,6 +46,7 @@ void CameraDragController::OnStart() {
 void CameraDragController::OnAreaChanged() {
     rightDrag.reset();
     DropLeftDrag();
+    if (CurrentSushiArea() != SushiAreaType::Kitchen) wantedX.reset();
     if (cameraTarget) dragTargetX = cameraTarget->Position().x;
 }
 
@@ -81,6 +82,7 @@ void CameraDragController::PanKitchen() {
     FollowRightDrag(pan);
     // What the map was panned to means nothing here.
     if (!rightDrag && (dragTargetX < pan.minX || dragTargetX > pan.maxX)) dragTargetX = pan.subject.Position().x;
+    TurnAsWanted(pan);
     FollowKeys(pan);
     EaseTowardsTarget(pan);
 }
@@ -109,6 +111,11 @@ void CameraDragController::Pull(const Pan& pan, const Grip& grip) {
 void CameraDragController::FollowKeys(const Pan& pan) {
     if (rightDrag) return;
     dragTargetX = Clamp(dragTargetX + KeyDirection() * pan.keyboardSpeed * Time::Delta(), pan.minX, pan.maxX);
+}
+
+void CameraDragController::TurnAsWanted(const Pan& pan) {
+    if (!wantedX || rightDrag || KeyDirection() != 0) return;
+    dragTargetX = Clamp(*std::exchange(wantedX, std::nullopt), pan.minX, pan.maxX);
 }
 
 void CameraDragController::EaseTowardsTarget(const Pan& pan) {

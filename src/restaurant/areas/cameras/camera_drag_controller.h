@@ -28,6 +28,9 @@ public:
     bool WasLeftDragging() const { return leftDragExceededThreshold; }
     bool IsDragging() const { return rightDrag || leftDragExceededThreshold; }
     void ResetMapCamera();
+    /// Once the player is not turning it, the kitchen's view eases there, as after a drag, within its bounds. Forgotten
+    /// when the player goes to another room.
+    void TurnKitchenTo(float x) { wantedX = x; }
 
 private:
     /// The view being panned and its settings.
@@ -50,6 +53,7 @@ private:
     void FollowRightDrag(const Pan& pan);
     void FollowLeftDrag(const Pan& pan);
     void FollowKeys(const Pan& pan);
+    void TurnAsWanted(const Pan& pan);
     void Pull(const Pan& pan, const Grip& grip);
     void EaseTowardsTarget(const Pan& pan);
     void DropLeftDrag();
@@ -59,6 +63,7 @@ private:
     std::optional<Grip> leftDrag;
     bool leftDragExceededThreshold = false;
     float dragTargetX = 0;
+    std::optional<float> wantedX;
     bool wasMapOpen = false;
     bool mapFirstOpen = true;
 };

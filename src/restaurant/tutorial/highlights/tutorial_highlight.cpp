@@ -94,8 +94,7 @@ void TutorialHighlight::FrameTarget() {
 
     std::optional<Rect> bounds;
     for (const SpriteRenderer* part : PartsOfTarget<SpriteRenderer>()) {
-        const Rect own = part->Bounds();
-        bounds = bounds ? Rect{glm::min(bounds->min, own.min), glm::max(bounds->max, own.max)} : own;
+        bounds = bounds ? bounds->Including(part->Bounds()) : part->Bounds();
     }
 
     glowRenderer->sprite = RoundedRectGlowSprite();

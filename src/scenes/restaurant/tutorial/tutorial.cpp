@@ -2,11 +2,17 @@
 
 #include <map>
 
+#include "common/core/world/carry.h"
 #include "common/frontend/audio/sfx_helper.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "restaurant/areas/cameras/camera_drag_controller.h"
+#include "restaurant/areas/sushi_area_controller.h"
+#include "restaurant/dishwashing/drying/drying_minigame.h"
 #include "restaurant/tutorial/highlights/day_end_rest.h"
+#include "restaurant/tutorial/highlights/lone_arrow.h"
 #include "restaurant/tutorial/highlights/steady_size.h"
 #include "restaurant/tutorial/highlights/tutorial_highlight.h"
 #include "restaurant/tutorial/tutorial_manager.h"
@@ -39,9 +45,10 @@ const std::map<int, Placement> PLACEMENT_OF_STEP{
     {90060, {{1200, 525}}},
     {90070, {{1200, 525}}},
     {90080, {{1200, 525}}},
-    // Low and narrower, under the rice and the salmon wherever the kitchen is turned, and between the mat with its
-    // buttons and the plates at either end of it. Its text may be read while the sushi is made.
-    {90100, {{1022, 200}, 1, {1005, 320}}},
+    // Low and narrower, under the rice and the salmon wherever the kitchen is turned, and right of the mat with its
+    // buttons, under the plates and the arrow back to the counter, in the view that the lesson turns to and at the
+    // kitchen's right end. Its text may be read while the sushi is made.
+    {90100, {{1322, 180}, 1, {1005, 320}}},
     // Over the empty seats, clear of the money, the plate, the stains and the top bar, and right of the clock.
     {90110, {{1320, 770}}},
     // Over the racks and the rinse basin, which come later, under the belt and the washing line, and above the round
@@ -54,6 +61,10 @@ const std::map<int, Placement> PLACEMENT_OF_STEP{
     {9000, {{1170, 145}}},
 };
 
+/// The marks lie over all that a room holds and under what covers it: what is carried over them, and the dimming of
+/// the drying close-up, which lies just under its dish.
+constexpr int MARKER_ORDER = std::min(CARRY_SORTING_ORDER, DryingMinigame::FOCUS_SORTING_ORDER - 1) - 10;
+
 GameObject& MakeMarker() {
     GameObject& marker = GameObject::CreateInactive("TutorialMarker");
     auto& highlight = marker.AddComponent<TutorialHighlight>();
@@ -62,11 +73,31 @@ GameObject& MakeMarker() {
     highlight.pulseMinAlpha = 0.55f;
     highlight.pulseMaxAlpha = 1;
 
+    highlight.sortingOrder = MARKER_ORDER;
     GameObject& arrow = AddSprite(marker, "Arrow", Art("tutorial/arrow"), {0, -0.9f}, highlight.sortingOrder).Object();
     arrow.AddComponent<SteadySize>();
     TweenLocalY(arrow, -0.55f, 0.45f).SetEase(Ease::InOutSine).SetLoops(LOOP_FOREVER, LoopType::Yoyo).InRealTime();
     marker.AddComponent<DayEndRest>();
+    marker.AddComponent<LoneArrow>().arrow = arrow;
+    arrow.SetActive(false);
     return marker;
+}
+
+/// Looking around may have left the kitchen's view at its far end from what a lesson that starts there marks. The view
+/// turns to begin just left of the marks, which the lesson's text is placed to leave clear.
+void TurnTheKitchenToTheMarks(const TutorialManager& tutorial) {
+    constexpr float MARGIN = 0.5f;
+    auto* kitchen = CameraDragController::Instance();
+    const Camera* camera = Camera::Main();
+    if (!kitchen || !camera || CurrentSushiArea() != SushiAreaType::Kitchen) return;
+    std::optional<float> left;
+    for (const GameObject* target : tutorial.GlowingTargets()) {
+        for (const SpriteRenderer* part : target->GetComponentsInChildren<SpriteRenderer>()) {
+            if (!part->Object().GetComponentInParent<TutorialHighlight>())
+                left = std::min(left.value_or(part->Bounds().min.x), part->Bounds().min.x);
+        }
+    }
+    if (left) kitchen->TurnKitchenTo(*left - MARGIN + camera->WorldRect().Width() / 2);
 }
 
 /// The reread button stays in its corner wherever the panel goes.
@@ -120,7 +151,10 @@ void BuildTutorial(Stage& stage) {
     tutorial.highlightTemplate = MakeMarker;
     TutorialPanel& panel = AddPanel(tutorial.Object());
     tutorial.tutorialPanel = panel;
-    tutorial.OnStepStarted.Subscribe(&panel, [&panel](const TutorialStepData& step) { PlacePanelFor(step, panel); });
+    tutorial.OnStepStarted.Subscribe(&panel, [&tutorial, &panel](const TutorialStepData& step) {
+        PlacePanelFor(step, panel);
+        TurnTheKitchenToTheMarks(tutorial);
+    });
     tutorial.Functional = stage.functional;
 }
 

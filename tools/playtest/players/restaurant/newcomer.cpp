@@ -58,11 +58,13 @@ void BringIntoView(Driver& driver, const GameObject& object) {
     if (const auto parts = object.GetComponents<Component>(); !parts.empty()) PanTo(driver, *parts.front());
 }
 
-/// "Look around, all the way left and all the way right".
+/// "Look around, all the way left and all the way right", and no further once the next lesson has come up.
 void LookAround(Driver& driver) {
     const CameraDragController& camera = *CameraDragController::Instance();
+    const auto isLookingAround = [] { return Tutorial().ActiveCompletionType() == TutorialCompletion::CameraExplore; };
     for (const bool toTheRight : {false, true}) {
-        for (int turn = 0; turn < 20 && !(toTheRight ? camera.IsAtRightEdge() : camera.IsAtLeftEdge()); ++turn)
+        for (int turn = 0;
+             turn < 20 && isLookingAround() && !(toTheRight ? camera.IsAtRightEdge() : camera.IsAtLeftEdge()); ++turn)
             driver.Hold(toTheRight ? Key::D : Key::A, A_MOMENT);
     }
 }

@@ -27,7 +27,10 @@ void LookAround(Driver& driver) {
     constexpr int MOST_TURNS = 20;
     const CameraDragController& camera = *CameraDragController::Instance();
     const bool toTheRight = camera.IsAtLeftEdge();
-    const auto hasArrived = [&] { return toTheRight ? camera.IsAtRightEdge() : camera.IsAtLeftEdge(); };
+    const auto hasArrived = [&] {
+        return (toTheRight ? camera.IsAtRightEdge() : camera.IsAtLeftEdge()) ||
+               TutorialManager::Instance()->ActiveCompletionType() != TutorialCompletion::CameraExplore;
+    };
     for (int turn = 0; turn < MOST_TURNS && !hasArrived(); ++turn) driver.Hold(toTheRight ? Key::D : Key::A, A_MOMENT);
 }
 
