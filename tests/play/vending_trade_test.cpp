@@ -281,6 +281,30 @@ TEST_F(VendingTrade, TheKeypadPricesTheWholeKindAndRemembersIt) {
     }
 }
 
+TEST_F(VendingTrade, ThePriceWindowsLeaveTheGoodsOfTheMachineInView) {
+    DriveToStreet(12);  // Enough for the shelves of any make.
+    std::vector<Rect> goods;
+    for (const Ref<SlotModel>& slot : Machine().Slots()) {
+        FillSlot(*play, TruckBox(), *slot);
+        goods.push_back(playtest::FindOnScreen(slot->GetCurrentItem()->Object()).value());
+    }
+    const auto expectClearOfTheGoods = [&](const char* window) {
+        const std::optional<Rect> place = playtest::FindOnScreen(*GameObject::Find(window));
+        ASSERT_TRUE(place) << window;
+        for (const Rect& unit : goods) EXPECT_FALSE(place->Overlaps(unit)) << window << " covers goods";
+    };
+
+    for (const Ref<SlotModel>& slot : Machine().Slots()) {
+        SCOPED_TRACE(slot->Object().Name());
+        play->RightClick(*slot->GetCurrentItem());
+        play->Wait(1);
+        expectClearOfTheGoods("ItemMenu");
+        Choose(*play, "AdjustPrice");
+        expectClearOfTheGoods("Keypad");
+        PutAway(*play);
+    }
+}
+
 TEST_F(VendingTrade, AKeyReplacesTheSelectionOrGoesInAtTheCaret) {
     ItemModel& item = *ItemController::Instance()->SpawnItem(Goods().id);
     item.SetItemPrice(12.5f);

@@ -84,6 +84,8 @@ struct Press {
 const Press PRESSES[] = {
     {"Click", "click 1"},
     {"HeldAMoment", "mousedown 1 sleep 0.3 mouseup 1"},
+    // A double click: its second press lands while the closed window still fades out.
+    {"Twice", "click --repeat 2 --delay 100 1"},
 };
 
 const Vec2 WINDOW_SIZES[] = {{1088, 612}, {1280, 720}};

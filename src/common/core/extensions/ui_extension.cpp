@@ -28,10 +28,13 @@ void FadeIn(CanvasGroup& target, Action onComplete, bool instant) {
 void FadeOut(CanvasGroup& target, Action onComplete, bool instant) {
     KillTweens(target);
     if (instant) return ShowAtOnce(target, false, onComplete);
-    target.SetTakesInput(false);
+    // While it fades it is still on screen, so a press there is its own, though its controls no longer answer.
+    target.interactable = false;
     target.SetAlpha(1);
-    const Tween fade = TweenFade(target, 0, FADE_DURATION);
-    if (onComplete) fade.OnComplete(std::move(onComplete));
+    TweenFade(target, 0, FADE_DURATION).OnComplete([group = Ref(target), onComplete] {
+        if (group) group->blocksRaycasts = false;
+        if (onComplete) onComplete();
+    });
 }
 
 }  // namespace game

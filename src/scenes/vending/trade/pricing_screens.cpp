@@ -10,6 +10,9 @@ namespace game::vending {
 namespace {
 
 constexpr Vec2 KEY{92, 72};
+/// Far enough aside that the keypad and the item's menu leave the goods of the item's machine in sight, whichever
+/// shelf and column the item stands in.
+constexpr float BESIDE_THE_MACHINE = 8.5f;
 
 /// A key never takes the selection from the field, or Enter would press it once more.
 Event<>& AddKey(const GridLayout& keys, const std::string& name, const std::string& caption,
@@ -21,7 +24,7 @@ Event<>& AddKey(const GridLayout& keys, const std::string& name, const std::stri
 
 NumpadPanel& AddKeypad(const Canvas& canvas) {
     auto& pad = AddScreen<NumpadPanel>(canvas, "Keypad", kit::Center({360, 600}));
-    pad.baseOffset = {4.4f, -1.8f, 0};
+    pad.baseOffset = {BESIDE_THE_MACHINE, -1.8f, 0};
     kit::MakePanel(pad);
     kit::AddLabel(pad, "Title", "Sale Price", kit::TopLeft({230, 56}, {32, -22}),
                   {.size = 32, .align = TextAlign::Left});
@@ -45,7 +48,7 @@ NumpadPanel& AddKeypad(const Canvas& canvas) {
 
 ItemInfoPanel& AddItemMenu(const Canvas& canvas) {
     auto& menu = AddScreen<ItemInfoPanel>(canvas, "ItemMenu", kit::Center({310, 116}));
-    menu.baseOffset = {3.5f, 0.8f, 0};
+    menu.baseOffset = {BESIDE_THE_MACHINE, 0.8f, 0};
     kit::MakePanel(menu, kit::PanelStyle::Card);
     menu.adjustPriceButton = kit::AddButton(menu, "AdjustPrice", "Adjust Price", kit::Center({270, 76}, {0, 2}));
     return menu;

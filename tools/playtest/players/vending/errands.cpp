@@ -9,6 +9,7 @@
 #include "vending/machines/machine_model.h"
 #include "vending/machines/slot_model.h"
 #include "vending/trade/item_model.h"
+#include "vending/ui/machine_panels/machine_info_controller.h"
 
 namespace playtest::vending {
 namespace {
@@ -100,7 +101,8 @@ void ClickMachine(Driver& play, const MachineBaseModel& machine) {
 }
 
 void Collect(Driver& play, const MachineBaseModel& machine) {
-    ClickMachine(play, machine);
+    // A second click would close the machine's menu, if it is open already.
+    if (!MachineInfoController::Instance()->IsShowing(machine)) ClickMachine(play, machine);
     Choose(play, "Collect");
     CollectMoney(play);
     AwaitMiniGameEnd(play);
