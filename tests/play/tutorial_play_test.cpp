@@ -580,6 +580,7 @@ TEST_F(TutorialPlay, TheRereadButtonLiesOnNeitherTheBooksTabsNorTheWashingLine) 
     EXPECT_FALSE(TowelLineOnScreen().Overlaps(*reread()));
 }
 
+/// A text read again stays up when its step is done meanwhile, as the player is reading it, and its OK leads on.
 TEST_F(TutorialPlay, AStepFinishedDuringASecondReadingStillLeadsOn) {
     Begin();
     ASSERT_TRUE(Follow([] { return ActiveID() == 90090 && Tutorial().IsWaitingForAction(); }));
@@ -588,7 +589,11 @@ TEST_F(TutorialPlay, AStepFinishedDuringASecondReadingStillLeadsOn) {
     play->Hold(Key::A, 2);
     play->Hold(Key::D, 3);
     ASSERT_TRUE(Tutorial().IsStepCompleted(90090));
+    play->Wait(1);
+    EXPECT_TRUE(play->Shows("Look around")) << "the text read again, still up";
+    EXPECT_FALSE(play->Shows("Pick")) << "the next lesson's, before the OK";
     play->Click("TutorialPanel");
+    EXPECT_TRUE(play->WaitUntil([this] { return play->Shows("Pick"); }, 5));
     EXPECT_EQ(ActiveID(), 90100);
 }
 

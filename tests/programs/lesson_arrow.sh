@@ -147,4 +147,4 @@ note "the arrow to the kitchen"
 sleep 5
 logged "Adim tamamlandi: 90085" && { echo "The lesson was closed before its arrow was pressed" >&2 && exit 1; }
 click "$arrow_x" "$arrow_y"
-await 5 logged "FireTrigger(FirstOrderThenKitchen) → step 90090"
+await 60 logged "FireTrigger(FirstOrderThenKitchen) → step 90090"

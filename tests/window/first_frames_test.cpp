@@ -17,6 +17,7 @@
 #include "engine/graphics/screen.h"
 #include "engine/graphics/screenshot.h"
 #include "engine/scene/search.h"
+#include "engine/time/real_clock.h"
 #include "players/restaurant/getting_around.h"
 #include "players/vending/errands.h"
 #include "restaurant/areas/map/sushi_bar_map_panel.h"
@@ -25,11 +26,14 @@
 #include "restaurant/kitchen/book/recipe_book_ui.h"
 #include "scenes/restaurant/restaurant.h"
 #include "scenes/vending/vending.h"
+#include "driver/eventually.h"
 #include "support/pixel_changes.h"
 #include "vending/core/districts/area_controller.h"
 
 namespace game {
 namespace {
+
+using playtest::Eventually;
 
 using namespace engine;
 using playtest::ReadWindowPixels;
@@ -44,18 +48,10 @@ constexpr float WATCHED_SECONDS = 2.5f;
 /// before held: never the view with a texture missing.
 ///
 /// While the view opens, each frame is only read from the display, with what the scene drew, and the screenshots are
-/// drawn once it has opened: a screenshot reads its own copies of the view's textures, and, drawn within the frames,
-/// it would give the window's own the time to arrive, as a player's frames do not.
+/// drawn once it has opened. The frames run on a clock that stands still, so that a view is held until it is whole
+/// however long its textures take to read: how soon it shows is the benchmark's to measure.
 class RealWindow : public testing::Test {
 protected:
-    void SetUp() override {
-#ifdef __SANITIZE_ADDRESS__
-        // A window gives up holding a view after a quarter of a second of real time, which the sanitizers' many times
-        // slower frames use up before the textures arrive: what this measures is a player's build.
-        GTEST_SKIP() << "Timed in real time, for the build that players run";
-#endif
-    }
-
     template <class Start>
     void Open(Start start) {
         engine.emplace(
@@ -81,6 +77,11 @@ protected:
         last = Sampled(before);
         step();
         play->Wait(WATCHED_SECONDS);
+        EXPECT_TRUE(Eventually([this] {
+            play->Wait(0.1f);
+            return IsWhole(Shown());
+        })) << view
+            << ": never shown whole";
         watched = nullptr;
         EXPECT_TRUE(isOpen()) << view;
 
@@ -104,6 +105,7 @@ protected:
         for (const LogCapture::Line& line : errors.Lines()) ADD_FAILURE() << "The game logged: " << line.text;
     }
 
+    DrivenClock clock;
     TemporaryFolder folder;
     std::optional<Engine> engine;
     std::optional<playtest::Driver> play;
@@ -115,9 +117,7 @@ private:
         DrawList scene;
     };
 
-    static Bitmap Shown() {
-        return ReadWindowPixels(Screen::Get().SdlWindow());
-    }
+    static Bitmap Shown() { return ReadWindowPixels(Screen::Get().SdlWindow()); }
 
     /// Every other pixel of every other row: a texture missing leaves out a good share of them all the same.
     static Bitmap Sampled(const Bitmap& whole) {
@@ -134,9 +134,7 @@ private:
         return ChangesBetween(a, b).large <= static_cast<long>(a.Width()) * a.Height() / 100;
     }
     /// Whether the window shows what a screenshot of the same moment does.
-    static bool IsWhole(const Bitmap& shown) {
-        return IsNear(shown, CaptureFrame(shown.Width(), shown.Height()));
-    }
+    static bool IsWhole(const Bitmap& shown) { return IsNear(shown, CaptureFrame(shown.Width(), shown.Height())); }
 
     void Record() {
         Seen frame;

@@ -1,5 +1,4 @@
 #include <chrono>
-#include <thread>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -8,6 +7,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/scenes.h"
+#include "engine/time/real_clock.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -18,10 +18,15 @@ using playtest::CoverWindowAMoment;
 using playtest::ReadWindowPixels;
 using namespace engine::colors;
 
-/// Its scene's first frame takes long, so that it comes to the window late and is held.
+/// Its scene's first frame takes long, so that it comes to the window late and is held: the clock, which stands still
+/// otherwise, moves on as it updates.
 class SlowStart : public Component {
+public:
+    DrivenClock* clock = nullptr;
+
+private:
     void OnUpdate() override {
-        if (std::exchange(isFirst, false)) std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        if (std::exchange(isFirst, false)) clock->Advance(std::chrono::milliseconds(30));
     }
     bool isFirst = true;
 };
@@ -29,28 +34,20 @@ class SlowStart : public Component {
 class HeldFrame : public EngineTest {
 protected:
     HeldFrame() {
-#ifndef __SANITIZE_ADDRESS__
         options.headless = false;
         Restart();
-#endif
     }
 
-    void SetUp() override {
-#ifdef __SANITIZE_ADDRESS__
-        // A late frame is held for a quarter of a second of real time, which the sanitizers' slower frames use up, and
-        // the display's own libraries leave what they hold to the process's end, which the leak check reports.
-        GTEST_SKIP() << "Timed in real time, for the build that players run";
-#endif
-    }
+    DrivenClock clock;
 };
 
 /// A window that holds a frame shows the one before. Another window that covered it a moment, and went away, takes
 /// what it showed with it: the window shows the frame before again, not what the other left on the screen.
 TEST_F(HeldFrame, AWindowCoveredAMomentWhileItHoldsAFrameShowsTheFrameBeforeAgain) {
     Scenes::Add("Before", [] { Spawn<Camera>("Camera").background = RED; });
-    Scenes::Add("Slow", [] {
+    Scenes::Add("Slow", [this] {
         Spawn<Camera>("Camera").background = BLUE;
-        Spawn<SlowStart>("Slow");
+        Spawn<SlowStart>("Slow").clock = &clock;
     });
     Screen::SetWindowSize({320, 180});
     Scenes::Load("Before");

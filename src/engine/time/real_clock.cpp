@@ -9,8 +9,15 @@ void RealClock::SleepUntil(time_point until) {
     if (!IsDriven()) std::this_thread::sleep_until(until);
 }
 
+RealClock::time_point RealClock::DrivenNow() {
+    const rep by = eachReading.load(std::memory_order_acquire);
+    return time_point(duration(by == 0 ? driven.load(std::memory_order_acquire)
+                                       : driven.fetch_add(by, std::memory_order_acq_rel) + by));
+}
+
 DrivenClock::DrivenClock(RealClock::time_point start) {
     RealClock::driven.store(start.time_since_epoch().count(), std::memory_order_release);
+    RealClock::eachReading.store(0, std::memory_order_release);
     [[maybe_unused]] const bool wasDriven = RealClock::isDriven.exchange(true, std::memory_order_acq_rel);
     assert(!wasDriven && "one driven clock at a time");
 }
@@ -21,6 +28,10 @@ DrivenClock::~DrivenClock() {
 
 void DrivenClock::Advance(RealClock::duration by) {
     RealClock::driven.fetch_add(by.count(), std::memory_order_acq_rel);
+}
+
+void DrivenClock::AdvanceEachReading(RealClock::duration by) {
+    RealClock::eachReading.store(by.count(), std::memory_order_release);
 }
 
 }  // namespace engine

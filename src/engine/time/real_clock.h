@@ -21,10 +21,7 @@ public:
     static constexpr bool is_steady = true;
 
     /// Named as the steady clock names it, for which it stands in.
-    static time_point now() {
-        return isDriven.load(std::memory_order_acquire) ? time_point(duration(driven.load(std::memory_order_acquire)))
-                                                        : Steady::now();
-    }
+    static time_point now() { return IsDriven() ? DrivenNow() : Steady::now(); }
     static bool IsDriven() { return isDriven.load(std::memory_order_acquire); }
     /// Sleeps until then.
     static void SleepUntil(time_point until);
@@ -38,8 +35,11 @@ public:
 private:
     friend class DrivenClock;
 
+    static time_point DrivenNow();
+
     static inline std::atomic<bool> isDriven = false;
-    static inline std::atomic<duration::rep> driven = 0;
+    static inline std::atomic<rep> driven = 0;
+    static inline std::atomic<rep> eachReading = 0;  ///< What a reading of a driven clock moves it on by.
 };
 
 /// While it lives, `RealClock` tells its time, which stands where it was set until it is moved on. One at a time.
@@ -51,6 +51,9 @@ public:
     DrivenClock& operator=(const DrivenClock&) = delete;
 
     void Advance(RealClock::duration by);
+    /// From now on, each reading moves the clock on by that much first, as if whatever read it took that long; 0 stops
+    /// it moving by itself.
+    void AdvanceEachReading(RealClock::duration by);
 };
 
 }  // namespace engine

@@ -23,11 +23,15 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/skeleton_graphic.h"
 #include "support/engine_test.h"
+#include "driver/eventually.h"
 
 namespace engine {
 namespace {
 
+using playtest::Eventually;
+
 using namespace colors;
+using namespace std::chrono_literals;
 
 MATCHER_P(Shows, color, "") {
     const Pixel wanted = ToPixel(color);
@@ -35,7 +39,9 @@ MATCHER_P(Shows, color, "") {
     return std::abs(arg.r - wanted.r) <= 2 && std::abs(arg.g - wanted.g) <= 2 && std::abs(arg.b - wanted.b) <= 2;
 }
 
-/// Textures are taken at a tenth of the frame's size, where a world unit is ten pixels.
+/// Textures are taken at a tenth of the frame's size, where a world unit is ten pixels. A window's frames run on a
+/// clock that stands still unless a test moves it on: none waits for the loader's threads, only its bytes limit what it
+/// sends, and what it holds it holds until what it waits for is there.
 class DrawingTest : public EngineTest {
 protected:
     DrawingTest() { camera.orthographicSize = 5.4f; }
@@ -64,6 +70,7 @@ protected:
         });
     }
 
+    DrivenClock clock;
     Camera& camera = Spawn<Camera>("Camera");
     GameObject& root = GameObject::Create("Root");
 };
@@ -360,12 +367,8 @@ TEST_F(DrawingTest, AWindowShowsBakedTexturesAsAScreenshotDoesOnceTheyAreRead) {
     opengl::Rasterizer window(opengl::TextureCache::Frames::Timely);
     DrawList list;
     DrawScene(list);
-    int frames = 1;
-    while (!std::ranges::equal(window.DrawToBitmap(list, 192, 108).Data(), screenshot.Data()) && frames < 300) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        ++frames;
-    }
-    EXPECT_LT(frames, 300);
+    EXPECT_TRUE(
+        Eventually([&] { return std::ranges::equal(window.DrawToBitmap(list, 192, 108).Data(), screenshot.Data()); }));
     EXPECT_EQ(window.Textures().Sent().count, window.Textures().CopyCount()) << "each sent once, with its levels";
 }
 
@@ -387,11 +390,10 @@ TEST_F(DrawingTest, AWindowTellsWhatItsFrameLeftOutAndWhetherTheCardHoldsAllThat
     EXPECT_FALSE(window.Holds(list, 192, 108));
     window.DrawToBitmap(list, 192, 108);
     EXPECT_EQ(window.MissingTextures(), 1u) << "far too large to be read in a frame";
-    for (int frames = 0; !window.Holds(list, 192, 108) && frames < 300; ++frames) {
+    ASSERT_TRUE(Eventually([&] {
         window.DrawToBitmap(list, 192, 108);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    ASSERT_TRUE(window.Holds(list, 192, 108));
+        return window.Holds(list, 192, 108);
+    }));
     window.DrawToBitmap(list, 192, 108);
     EXPECT_EQ(window.MissingTextures(), 0u);
     const std::vector<TexturePtr> shown{slow};
@@ -403,10 +405,10 @@ TEST_F(DrawingTest, AWindowTellsWhatItsFrameLeftOutAndWhetherTheCardHoldsAllThat
         AddSprite(root, "Cover", MakeSprite(baked("cover", Bitmap(8, 8, {0, 0, 255, 255}), 8, 8), 1));
     cover.sortingOrder = 1;
     DrawScene(list);
-    for (int frames = 0; !window.Holds(list, 192, 108) && frames < 300; ++frames) {
+    ASSERT_TRUE(Eventually([&] {
         window.DrawToBitmap(list, 192, 108);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+        return window.Holds(list, 192, 108);
+    }));
     picture.sprite = MakeSprite(baked("unread", Noise(64, 32), 64, 32), 10);
     picture.Object().SetActive(true);
     DrawScene(list);
@@ -439,13 +441,13 @@ TEST_F(DrawingTest, BakedTexturesAreHeldAtTheSizeTheWindowShowsThem) {
                 const Bitmap shot = rasterizer.DrawToBitmap(list, windowWidth, windowHeight);
                 return ToColor(shot.At(windowWidth / 2, windowHeight / 2)).r > 0.9f;
             };
-            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-            while (rasterizer.Textures().CopyBytes() != static_cast<std::size_t>(held.x * held.y * 4) &&
-                   std::chrono::steady_clock::now() < giveUp) {
+            (void)Eventually([&] {
+                if (rasterizer.Textures().CopyBytes() == static_cast<std::size_t>(held.x * held.y * 4)) return true;
                 const bool isShown = shows();
                 EXPECT_TRUE(isShown || !hasShown) << "drawn while it is read again, " << windowWidth << " pixels wide";
                 hasShown = hasShown || isShown;
-            }
+                return false;
+            });
             EXPECT_EQ(rasterizer.Textures().CopyBytes(), static_cast<std::size_t>(held.x * held.y * 4))
                 << windowWidth << " pixels wide";
             EXPECT_TRUE(shows());
@@ -568,18 +570,14 @@ TEST_F(DrawingTest, AWindowShowsASceneJustEnteredOnceItsTexturesAreRead) {
     const auto enter = [&](ScenePainter& window, Color before, const char* when) {
         Scenes::Load("After");
         Step();
-        bool isPictureShown = false;
-        for (int frame = 0; frame < 3000 && !isPictureShown; ++frame) {
+        int frame = 0;
+        EXPECT_TRUE(Eventually([&] {
             window.Paint(192, 108);
-            if (pixelAt(10, 54) == ToPixel(before)) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                continue;
-            }
-            EXPECT_THAT(pixelAt(10, 54), Shows(BLUE)) << when;
-            EXPECT_NE(pixelAt(96, 54), ToPixel(BLUE)) << "in frame " << frame << " of the scene entered " << when;
-            isPictureShown = true;
-        }
-        EXPECT_TRUE(isPictureShown) << when;
+            ++frame;
+            return pixelAt(10, 54) != ToPixel(before);
+        })) << when;
+        EXPECT_THAT(pixelAt(10, 54), Shows(BLUE)) << when;
+        EXPECT_NE(pixelAt(96, 54), ToPixel(BLUE)) << "in frame " << frame << " of the scene entered " << when;
     };
     ScenePainter starting;
     enter(starting, BLACK, "first");
@@ -601,24 +599,24 @@ TEST_F(DrawingTest, AWindowShowsAPanelSwitchedOnOnceAllItsTexturesAreThere) {
     const WindowPixels framebuffer;
     const auto pixelAt = &WindowPixels::At;
     ScenePainter window;
-    for (int frame = 0; frame < 300 && pixelAt(96, 54) != ToPixel(RED); ++frame) window.Paint(192, 108);
-    ASSERT_THAT(pixelAt(96, 54), Shows(RED));
+    ASSERT_TRUE(Eventually([&] {
+        window.Paint(192, 108);
+        return pixelAt(96, 54) == ToPixel(RED);
+    }));
 
     // Made in memory, the card is there at once; the spread is read from its file.
     GameObject& panel = root.AddChild("Panel");
     AddSprite(panel, "Spread", MakeSprite(std::make_shared<Texture>(path, 64, 32), 10));
     AddSprite(panel, "Card", WhiteSprite(), {-7, 0}).Object().SetLocalScale(2);
     Step();
-    bool isShown = false;
-    for (int frame = 0; frame < 3000 && !isShown; ++frame) {
+    int frame = 0;
+    EXPECT_TRUE(Eventually([&] {
         window.Paint(192, 108);
         const bool isCardShown = pixelAt(26, 54) != ToPixel(RED);
         const bool isSpreadShown = pixelAt(96, 54) != ToPixel(RED);
-        EXPECT_EQ(isCardShown, isSpreadShown) << "in frame " << frame << " of the panel";
-        isShown = isCardShown && isSpreadShown;
-        if (!isShown) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    EXPECT_TRUE(isShown);
+        EXPECT_EQ(isCardShown, isSpreadShown) << "in frame " << frame++ << " of the panel";
+        return isCardShown && isSpreadShown;
+    }));
     EXPECT_EQ(window.IncompleteFrames(), 0);
 }
 
@@ -636,9 +634,7 @@ TEST_F(DrawingTest, AScenesFirstFrameThatComesLateIsDrawnInTheNextAndLateFramesS
     });
     const WindowPixels framebuffer;
     const auto pixelAt = &WindowPixels::At;
-    const auto startedAgo = [](int milliseconds) {
-        return std::chrono::steady_clock::now() - std::chrono::milliseconds(milliseconds);
-    };
+    const auto startedAgo = [](int milliseconds) { return RealClock::now() - std::chrono::milliseconds(milliseconds); };
     Scenes::Load("Before");
     Step();
     ScenePainter window;
@@ -660,31 +656,31 @@ TEST_F(DrawingTest, AScenesFirstFrameThatComesLateIsDrawnInTheNextAndLateFramesS
     // a moment too short to feel rather than after the whole of a scene's hold.
     Scenes::Load("Before");
     Step();
-    const auto entered = std::chrono::steady_clock::now();
-    while (!window.Paint(192, 108, startedAgo(25)) &&
-           std::chrono::steady_clock::now() - entered < std::chrono::seconds(2)) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    const auto entered = RealClock::now();
+    while (!window.Paint(192, 108, startedAgo(25)) && RealClock::now() - entered < 2s) clock.Advance(5ms);
     EXPECT_THAT(pixelAt(96, 54), Shows(RED));
-    EXPECT_LT(std::chrono::steady_clock::now() - entered, std::chrono::milliseconds(400));
+    EXPECT_LT(RealClock::now() - entered, 400ms);
 
-    // Every frame comes to the painter well past the time in which a frame sends its textures.
+    // Every frame comes to the painter well past the time in which a frame sends its textures. Its first only holds;
+    // once the moment in which late frames are held has passed, each frame waits for the texture until it is there.
     Scenes::Load("Textured");
     Step();
-    bool isShown = false;
-    for (int frame = 0; frame < 3000 && !isShown; ++frame) {
+    EXPECT_FALSE(window.Paint(192, 108, startedAgo(40)));
+    clock.Advance(300ms);
+    ASSERT_TRUE(Eventually([&] {
         window.Paint(192, 108, startedAgo(40));
-        isShown = pixelAt(10, 54) != ToPixel(BLUE);
-        if (!isShown) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    EXPECT_TRUE(isShown);
+        return pixelAt(10, 54) != ToPixel(RED);
+    })) << "the scene shown";
+    EXPECT_THAT(pixelAt(10, 54), Shows(GREEN));
     EXPECT_NE(pixelAt(96, 54), ToPixel(GREEN)) << "the texture, with the scene's first shown frame";
     EXPECT_EQ(window.IncompleteFrames(), 0);
 
-    // Textures made in memory are readied on the frame's thread, and a late frame readies them in its share of time.
+    // Textures made in memory are readied on the frame's thread, and a late frame readies them in its share of sending,
+    // which its bytes bound where its time does not.
+    constexpr int MADE = 16;
     Scenes::Add("Made", [] {
         Spawn<Camera>("Camera").background = BLUE;
-        for (int i = 0; i < 16; ++i) {
+        for (int i = 0; i < MADE; ++i) {
             AddSprite(GameObject::Create("Sprite"), "Sprite", MakeSprite(Noise(1024, 1024), 10), {i - 8.f, 0});
         }
     });
@@ -692,25 +688,21 @@ TEST_F(DrawingTest, AScenesFirstFrameThatComesLateIsDrawnInTheNextAndLateFramesS
     Step();
     const opengl::TextureCache::Uploads before = window.Textures().Sent();
     EXPECT_FALSE(window.Paint(192, 108, startedAgo(40)));
-    EXPECT_EQ(window.Textures().Sent().readingSeconds, before.readingSeconds)
+    EXPECT_EQ(window.Textures().Sent().count, before.count)
         << "the first frame, which the scene's making made late, only holds";
-    EXPECT_EQ(window.Textures().Sent().mostInAFrame, before.mostInAFrame);
-    std::chrono::steady_clock::duration longest{0};
-    for (int frame = 0; frame < 30; ++frame) {
-        const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(window.Textures().PendingBytes(), 0u);
+    clock.Advance(300ms);
+    constexpr std::size_t ONE = 1024 * 1024 * sizeof(Pixel);
+    for (int frame = 0; frame < MADE && window.Textures().Sent().count < before.count + MADE; ++frame) {
         window.Paint(192, 108, startedAgo(40));
-        longest = std::max(longest, std::chrono::steady_clock::now() - start);
+        EXPECT_LE(window.Textures().PendingBytes(), ONE) << "readying a few, not all 64 MB of them";
     }
-    EXPECT_LT(longest, std::chrono::milliseconds(25)) << "readying a few, not all 64 MB of them";
+    EXPECT_EQ(window.Textures().Sent().count, before.count + MADE);
 }
 
 /// A text of many glyphs not yet made would make them all in the frame that first shows it. A window makes them in a
 /// share of each frame's time, and keeps what it showed before until the text is whole.
 TEST_F(DrawingTest, AWindowMakesANewTextsGlyphsOverSeveralFramesAndShowsTheTextWhole) {
-#ifdef __SANITIZE_ADDRESS__
-    // Each glyph takes many times as long to make there, and a busy machine's frames outlast the hold.
-    GTEST_SKIP() << "Timed in real time, for the build that players run";
-#endif
     const unsigned count = 158;
     std::string many;
     for (unsigned letter = '!'; letter < '!' + count; ++letter) {
@@ -742,18 +734,17 @@ TEST_F(DrawingTest, AWindowMakesANewTextsGlyphsOverSeveralFramesAndShowsTheTextW
     Scenes::Load("Text");
     Step();
 
-    std::chrono::steady_clock::duration longest{0};
+    // As if every look at the clock, as each glyph is made, took a quarter of a millisecond.
+    clock.AdvanceEachReading(250us);
     int heldFrames = 0;
     bool isShown = false;
     for (int frame = 0; frame < 600 && !isShown; ++frame) {
-        const auto start = std::chrono::steady_clock::now();
-        isShown = window.Paint(192, 108, start);
-        longest = std::max(longest, std::chrono::steady_clock::now() - start);
+        isShown = window.Paint(192, 108, RealClock::now());
         heldFrames += isShown ? 0 : 1;
     }
+    clock.AdvanceEachReading(0s);
     ASSERT_TRUE(isShown);
     EXPECT_GT(heldFrames, 1) << "the text's glyphs made over several frames";
-    EXPECT_LT(longest, std::chrono::milliseconds(60));
     ASSERT_GE(text->Layout().InkedGlyphs().size(), count);
     for (const ShapedGlyph& glyph : text->Layout().InkedGlyphs()) EXPECT_FALSE(MakeGlyph(glyph));
     EXPECT_EQ(window.IncompleteFrames(), 0);
@@ -782,13 +773,10 @@ TEST_F(DrawingTest, AScenesTexturesAreKeptWhileTheSceneBeforeIsHeld) {
     CaptureFrame(16, 9);  // Makes the screenshots' context current.
 
     opengl::Rasterizer window(opengl::TextureCache::Frames::Timely);
-    bool isReady = false;
-    for (int frames = 0; !isReady && frames < 300; ++frames) {
+    EXPECT_TRUE(Eventually([&] {
         window.DrawToBitmap(held, 192, 108);
-        isReady = window.Ready(list, 192, 108);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    EXPECT_TRUE(isReady);
+        return window.Ready(list, 192, 108);
+    }));
     EXPECT_EQ(window.Textures().Sent().freed, 0u);
     EXPECT_EQ(window.Textures().Sent().count, 4u) << "each sent once";
 }
@@ -800,7 +788,7 @@ TEST_F(DrawingTest, AWindowMakesTheGlyphsOfHiddenTextsAhead) {
     CaptureFrame(16, 9);  // Makes the screenshots' context current.
     ForgetGlyphs();
     ScenePainter window;
-    for (int frame = 0; frame < 60; ++frame) window.Paint(192, 108);  // A few shares of time, on a busy machine.
+    for (int frame = 0; frame < 60; ++frame) window.Paint(192, 108);  // A few shares of time for glyphs ahead.
     ASSERT_EQ(hidden.Layout().InkedGlyphs().size(), 2u) << "neither the space nor what draws nothing";
     for (const ShapedGlyph& glyph : hidden.Layout().InkedGlyphs()) EXPECT_FALSE(MakeGlyph(glyph));
 }
@@ -846,11 +834,10 @@ TEST_F(DrawingTest, ATextureReadAheadIsSentInBandsAndShowsAsOneSentWholeDoes) {
     window.DrawToBitmap(DrawList(), 1920, 1080);
     const std::vector<TexturePtr> ahead{noise->texture};
     window.LoadAhead(ahead);
-    for (int frames = 0; !window.Textures().Holds(noise->texture) && frames < 300; ++frames) {
+    ASSERT_TRUE(Eventually([&] {
         window.DrawToBitmap(DrawList(), 1920, 1080);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    ASSERT_TRUE(window.Textures().Holds(noise->texture));
+        return window.Textures().Holds(noise->texture);
+    }));
     EXPECT_EQ(window.Textures().CopyBytes(), 1001u * 333 * sizeof(Pixel)) << "with no levels";
     DrawList list;
     DrawScene(list);
@@ -871,17 +858,15 @@ TEST_F(DrawingTest, ATextureDrawnSmallerLaterGainsItsLevelsWithoutLeavingAFrame)
         DrawScene(list);
         return window.DrawToBitmap(list, 192, 108);
     };
-    for (int frames = 0; !window.Textures().Holds(noise.sprite->texture) && frames < 300; ++frames) draw();
+    ASSERT_TRUE(Eventually([&] {
+        draw();
+        return window.Textures().Holds(noise.sprite->texture);
+    }));
     const std::size_t lateBefore = window.Textures().Sent().late;
 
     noise.Object().SetLocalScale(0.3f);
     const Bitmap screenshot = CaptureFrame(192, 108);
-    int frames = 1;
-    while (!std::ranges::equal(draw().Data(), screenshot.Data()) && frames < 300) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        ++frames;
-    }
-    EXPECT_LT(frames, 300);
+    EXPECT_TRUE(Eventually([&] { return std::ranges::equal(draw().Data(), screenshot.Data()); }));
     EXPECT_EQ(window.Textures().Sent().late, lateBefore);
 }
 

@@ -2,9 +2,12 @@
 
 #include "engine/base/startup_error.h"
 #include "engine/base/temporary_folder.h"
+#include "driver/eventually.h"
 
 namespace engine {
 namespace {
+
+using playtest::Eventually;
 
 using namespace std::chrono_literals;
 using Clock = TextureLoader::Clock;
@@ -21,11 +24,9 @@ protected:
         return std::make_shared<Texture>(path, side, side);
     }
 
-    /// Until the loader's threads have read it, without reading it here; false after a second.
+    /// Until the loader's threads have read that many, without reading any here.
     static bool AwaitRead(TextureLoader& loader, std::size_t count) {
-        const auto giveUp = Clock::now() + 1s;
-        while (loader.Tally().read < count && Clock::now() < giveUp) std::this_thread::sleep_for(1ms);
-        return loader.Tally().read >= count;
+        return Eventually([&] { return loader.Tally().read >= count; });
     }
 
     TemporaryFolder folder;

@@ -3,9 +3,26 @@
 #include "engine/graphics/screen.h"
 #include "engine/graphics/screenshot.h"
 #include "support/engine_test.h"
+#include "driver/eventually.h"
 
 namespace engine::opengl {
+
+void PrintTo(TextureCache::Residency state, std::ostream* out) {
+    using enum TextureCache::Residency;
+    switch (state) {
+        case Queued: *out << "Queued"; return;
+        case Decoding: *out << "Decoding"; return;
+        case Decoded: *out << "Decoded"; return;
+        case Sending: *out << "Sending"; return;
+        case OnCard: *out << "OnCard"; return;
+        case Evicted: *out << "Evicted"; return;
+    }
+    *out << "Residency " << static_cast<int>(state);
+}
+
 namespace {
+
+using playtest::Eventually;
 
 using namespace std::chrono_literals;
 
@@ -38,7 +55,9 @@ std::size_t HeldOnCard(const TextureCache& cache, std::span<const DrawList> list
     return total + cache.Atlas().PageCount() * pageSide * pageSide * 4;
 }
 
-/// Draws lists as a window of the frame's size does, in the screenshots' context, with baked textures of its own.
+/// Draws lists as a window of the frame's size does, in the screenshots' context, with baked textures of its own. Its
+/// frames run on a clock that stands still unless a test moves it on: none waits for the loader's threads, and only its
+/// bytes limit what it sends.
 class Residency : public EngineTest {
 protected:
     /// One colour, opaque, in a file of that size.
@@ -58,6 +77,7 @@ protected:
         return true;
     }
 
+    DrivenClock clock;
     int files = 0;
     bool isInContext = InContext();
     Rasterizer window{TextureCache::Frames::Timely};
@@ -73,22 +93,24 @@ TEST_F(Residency, BackdropsHiddenUnderAnOpaquePanelLeaveNothingWaitingAndReading
     list.AddQuad(Baked({16, 9}, {1920, 1080}), Corners({{-10, -10}, {1930, 1090}}));
     const TexturePtr next = Baked({256, 256}, {256, 256});
     const std::vector<TexturePtr> ahead{next};
-    for (int frame = 0; frame < 50; ++frame) {
+    const TexturePtr& panel = list.Batches().back().texture;
+    ASSERT_TRUE(Eventually([&] {
         Draw(list);
-        std::this_thread::sleep_for(2ms);
-    }
+        return window.Textures().Holds(panel);
+    }));
+    // What no frame wants is let go once another frame has not wanted it either.
+    for (int frame = 0; frame < 2; ++frame) Draw(list);
     EXPECT_EQ(window.Textures().PendingBytes(), 0u);
     for (const DrawBatch& batch : list.Batches()) {
         EXPECT_THAT(window.Textures().StateOf(batch.texture),
                     testing::AnyOf(TextureCache::Residency::Evicted, TextureCache::Residency::OnCard))
             << "nothing under way";
     }
-    for (int frame = 0; frame < 300 && !window.Textures().Holds(next); ++frame) {
+    EXPECT_TRUE(Eventually([&] {
         window.LoadAhead(ahead);
         Draw(list);
-        std::this_thread::sleep_for(2ms);
-    }
-    EXPECT_TRUE(window.Textures().Holds(next)) << "read ahead";
+        return window.Textures().Holds(next);
+    })) << "read ahead";
     EXPECT_EQ(window.MissingTextures(), 0u);
 }
 
@@ -97,21 +119,17 @@ TEST_F(Residency, BackdropsUnderAPanelAlreadyThereAreNeverRead) {
     DrawList panel;
     const TexturePtr cover = Baked({16, 9}, {1920, 1080});
     panel.AddQuad(cover, Corners({{-10, -10}, {1930, 1090}}));
-    for (int frame = 0; frame < 300 && !window.Textures().Holds(cover); ++frame) {
+    ASSERT_TRUE(Eventually([&] {
         Draw(panel);
-        std::this_thread::sleep_for(2ms);
-    }
-    ASSERT_TRUE(window.Textures().Holds(cover));
+        return window.Textures().Holds(cover);
+    }));
 
     DrawList list;
     for (int i = 0; i < 4; ++i) {
         list.AddQuad(Baked({2560, 1440}, {1920, 1080}, static_cast<std::uint8_t>(i * 60)), Corners(Screen::FRAME));
     }
     list.AddQuad(cover, Corners({{-10, -10}, {1930, 1090}}));
-    for (int frame = 0; frame < 20; ++frame) {
-        Draw(list);
-        std::this_thread::sleep_for(2ms);
-    }
+    for (int frame = 0; frame < 20; ++frame) Draw(list);
     for (const DrawBatch& batch : list.Batches()) {
         if (batch.texture == cover) continue;
         EXPECT_EQ(window.Textures().StateOf(batch.texture), std::nullopt) << "never asked for";
@@ -121,7 +139,7 @@ TEST_F(Residency, BackdropsUnderAPanelAlreadyThereAreNeverRead) {
 }
 
 /// However many of its textures have been read meanwhile, with their mipmaps, a window's frame sends no more than its
-/// budget, and those it cannot send yet follow in the next frames.
+/// budget, also when it has all the time it wants, and those it cannot send yet follow in the next frames.
 TEST_F(Residency, AWindowsFrameNeverSendsMoreThanItsBudget) {
     DrawList list;
     for (int i = 0; i < 8; ++i) {
@@ -129,12 +147,25 @@ TEST_F(Residency, AWindowsFrameNeverSendsMoreThanItsBudget) {
         list.AddQuad(Baked({1024, 1024}, {1024, 1024}, static_cast<std::uint8_t>(i * 30)),
                      Corners({{x, 100}, {x + 200, 300}}));
     }
-    Draw(list);
-    std::this_thread::sleep_for(500ms);  // Long enough for every one to be read.
-    for (int frame = 0; frame < 300 && window.MissingTextures() + (frame == 0) > 0; ++frame) {
+    // Frames whose time is up at once take what is read, and send none of it, until all of it is read.
+    clock.AdvanceEachReading(1s);
+    const auto isRead = [&] {
+        return std::ranges::all_of(list.Batches(), [&](const DrawBatch& batch) {
+            return window.Textures().StateOf(batch.texture) == TextureCache::Residency::Decoded;
+        });
+    };
+    ASSERT_TRUE(Eventually([&] {
         Draw(list);
-        std::this_thread::sleep_for(2ms);
-    }
+        return isRead();
+    }));
+    EXPECT_EQ(window.Textures().Sent().mostInAFrame, 0u);
+
+    clock.AdvanceEachReading(0s);
+    Draw(list);
+    EXPECT_GT(window.MissingTextures(), 0u) << "more than a frame may send";
+    EXPECT_LE(window.Textures().Sent().mostInAFrame, TextureCache::SEND_BYTES);
+    EXPECT_GT(window.Textures().Sent().mostInAFrame, TextureCache::SEND_BYTES / 2);
+    for (int frame = 0; frame < 8 && window.MissingTextures() > 0; ++frame) Draw(list);
     EXPECT_EQ(window.MissingTextures(), 0u);
     EXPECT_LE(window.Textures().Sent().mostInAFrame, TextureCache::SEND_BYTES);
 }
@@ -156,16 +187,16 @@ TEST_F(Residency, TheCardHoldsNoMoreThanItsBudgetWithPagesAndMipmapsCounted) {
             }
             // At its size, from a shared page.
             list.AddQuad(Baked({64, 64}, {64, 64}, static_cast<std::uint8_t>(set)), Corners({{0, 500}, {64, 564}}));
-            for (int frame = 0; frame < 100; ++frame) {
+            EXPECT_TRUE(Eventually([&] {
                 rasterizer.DrawToBitmap(list, WIDTH, HEIGHT);
                 most = std::max(most, rasterizer.Textures().CardBytes());
                 EXPECT_LE(rasterizer.Textures().CardBytes(), rasterizer.Textures().CardBudget()) << "set " << set;
                 EXPECT_LE(HeldOnCard(rasterizer.Textures(), std::span(drawn).first(set + 1)),
                           rasterizer.Textures().CardBytes())
                     << "as the card tells it, set " << set;
-                if (rasterizer.MissingTextures() == 0 && rasterizer.Textures().PendingBytes() == 0) break;
-                std::this_thread::sleep_for(2ms);
-            }
+                return rasterizer.MissingTextures() == 0 && rasterizer.Textures().PendingBytes() == 0;
+            })) << "set "
+                << set;
         }
         // The first to be drawn went to make room, and the last are there; what was never asked for is not known.
         using Residency = TextureCache::Residency;

@@ -3,7 +3,8 @@
 #include <chrono>
 #include <cstdint>
 #include <stdexcept>
-#include <thread>
+
+#include "driver/eventually.h"
 
 // Apart from the rest, since Xlib's macros (None, Status, Bool) would clash with the engine's names.
 #include <SDL.h>
@@ -72,9 +73,18 @@ void CoverWindowAMoment(SDL_Window* window, engine::Pixel color) {
                       InputOutput, CopyFromParent, CWOverrideRedirect | CWBackPixel, &cover);
     XMapRaised(display, other);
     XSync(display, False);
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // Until the display shows it where the window was.
+    const bool isCovered = Eventually([&] {
+        XImage* shown = XGetImage(display, attributes.root, x + attributes.width / 2, y + attributes.height / 2, 1, 1,
+                                  AllPlanes, ZPixmap);
+        if (!shown) return false;
+        const unsigned long value = XGetPixel(shown, 0, 0);
+        XDestroyImage(shown);
+        return (value & 0xFFFFFF) == pixel;
+    });
     XDestroyWindow(display, other);
     XSync(display, False);
+    if (!isCovered) throw std::runtime_error("The window was never covered");
 }
 
 }  // namespace playtest
