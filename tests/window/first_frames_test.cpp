@@ -8,6 +8,7 @@
 
 #include "common/frontend/localization/stored_language.h"
 #include "driver/driver.h"
+#include "driver/eventually.h"
 #include "driver/window_pixels.h"
 #include "engine/base/log.h"
 #include "engine/base/temporary_folder.h"
@@ -26,7 +27,6 @@
 #include "restaurant/kitchen/book/recipe_book_ui.h"
 #include "scenes/restaurant/restaurant.h"
 #include "scenes/vending/vending.h"
-#include "driver/eventually.h"
 #include "support/pixel_changes.h"
 #include "vending/core/districts/area_controller.h"
 

@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "driver/eventually.h"
 #include "engine/base/random.h"
 #include "engine/base/startup_error.h"
 #include "engine/graphics/camera.h"
@@ -23,7 +24,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/skeleton_graphic.h"
 #include "support/engine_test.h"
-#include "driver/eventually.h"
 
 namespace engine {
 namespace {
@@ -522,7 +522,6 @@ TEST_F(DrawingTest, AWindowDrawsAFrameOnlyWhenItsPictureChanges) {
     const WindowPixels framebuffer;
     const auto pixelAt = &WindowPixels::At;
     ScenePainter window;
-    DrivenClock clock;
     const auto drawnIn = [&](int frames, int width = 192, int height = 108) {
         int drawn = 0;
         for (int frame = 0; frame < frames; ++frame) {

@@ -1,8 +1,8 @@
 #include "engine/graphics/texture_loader.h"
 
+#include "driver/eventually.h"
 #include "engine/base/startup_error.h"
 #include "engine/base/temporary_folder.h"
-#include "driver/eventually.h"
 
 namespace engine {
 namespace {

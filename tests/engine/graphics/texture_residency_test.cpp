@@ -1,9 +1,9 @@
+#include "driver/eventually.h"
 #include "engine/graphics/opengl/gl.h"
 #include "engine/graphics/opengl/rasterizer.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/screenshot.h"
 #include "support/engine_test.h"
-#include "driver/eventually.h"
 
 namespace engine::opengl {
 
