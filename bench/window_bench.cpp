@@ -25,6 +25,7 @@
 #include "players/vending/errands.h"
 #include "restaurant/areas/map/open_map_button.h"
 #include "restaurant/areas/map/sushi_bar_map_panel.h"
+#include "restaurant/areas/sushi_area_controller.h"
 #include "restaurant/core/pause_manager.h"
 #include "restaurant/day/day_manager.h"
 #include "restaurant/day/status/recipe_book_button.h"
@@ -319,8 +320,18 @@ void PlayRestaurant(benchmark::State& state, WindowedGame& game) {
     // The map does not open while a curtain moves.
     playtest::WaitForCurtain(play);
     play.Wait(0.7f);
+    // Whether the press was refused or the map closed again after it had opened, and from where.
+    SushiBarMapPanel* map = SushiBarMapPanel::Instance();
+    if (!map) throw playtest::PlayError("the restaurant has no evening map");
+    const auto opened = std::make_shared<int>(0);
+    const auto closedIn = std::make_shared<std::optional<SushiAreaType>>();
+    map->OnMapOpened.Subscribe([opened] { ++*opened; });
+    map->OnMapClosed.Subscribe([closedIn] { *closedIn = CurrentSushiArea(); });
     PrintRow(state, game.watch.Watch("the evening map", [&] { play.Click(*FindFirst<OpenMapButton>()); }));
-    if (!IsCityMapOpen()) throw playtest::PlayError("the evening map did not open");
+    if (IsCityMapOpen()) return;
+    if (*opened == 0) throw playtest::PlayError("the evening map did not open");
+    if (!closedIn->has_value()) throw playtest::PlayError("the evening map opened, and another took its place");
+    throw playtest::PlayError(Format("the evening map opened and closed again, in {0}", **closedIn));
 }
 
 /// Vending City from the start, and its first street.
