@@ -69,7 +69,7 @@ bool ScenePainter::Paint(int width, int height, Clock::time_point frameStarted) 
             Clock::now() - frameStarted < LAST_START_OF_GLYPHS_AHEAD) {
             areGlyphsMade = MakeGlyphsAhead(Clock::now() + MAKING_GLYPHS_AHEAD);
         }
-        isWhole = IsOnCard(list, width, height, frameStarted) && !lacksGlyphs;
+        isWhole = rasterizer.StartFrame(list, width, height, frameStarted) && !lacksGlyphs;
     }
     ++tally.frames;
     if (isWhole && !isLate) {
@@ -88,10 +88,6 @@ bool ScenePainter::Paint(int width, int height, Clock::time_point frameStarted) 
     std::swap(list, shown);
     shownSize = {width, height};
     return true;
-}
-
-bool ScenePainter::IsOnCard(const DrawList& frame, int width, int height, Clock::time_point frameStarted) {
-    return rasterizer.Ready(frame, width, height, frameStarted);
 }
 
 void ScenePainter::Show(const DrawList& frame, int width, int height, bool lacksGlyphs) {

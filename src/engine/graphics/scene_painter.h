@@ -63,9 +63,6 @@ private:
     /// A scene's first frame that has taken this long before it is painted is held.
     static constexpr auto LATE_FIRST_FRAME = std::chrono::milliseconds(10);
 
-    /// Whether the graphics card holds every texture that drawing the list would show. Sends those that are read, in
-    /// the frame's share of time.
-    bool IsOnCard(const DrawList& frame, int width, int height, Clock::time_point frameStarted);
     /// Draws a frame, and counts it if any of its textures or glyphs was missing.
     void Show(const DrawList& frame, int width, int height, bool lacksGlyphs);
     /// Keeps what the window shows: the frame before, drawn again only if the window's size has changed since or it

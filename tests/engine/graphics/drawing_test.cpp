@@ -364,7 +364,7 @@ TEST_F(DrawingTest, AWindowShowsBakedTexturesAsAScreenshotDoesOnceTheyAreRead) {
         ++frames;
     }
     EXPECT_LT(frames, 300);
-    EXPECT_EQ(window.Textures().Sent().count, window.Textures().CopyCount()) << "each sent once, with its levels";
+    EXPECT_EQ(window.Textures().Tallied().count, window.Textures().CopyCount()) << "each sent once, with its levels";
 }
 
 /// A window's frame tells how many of its textures it left out, not yet on the graphics card, and the rasterizer
@@ -644,11 +644,11 @@ TEST_F(DrawingTest, AScenesFirstFrameThatComesLateIsDrawnInTheNextAndLateFramesS
     });
     Scenes::Load("Made");
     Step();
-    const opengl::TextureCache::Uploads before = window.Textures().Sent();
+    const opengl::TextureCache::Tally before = window.Textures().Tallied();
     EXPECT_FALSE(window.Paint(192, 108, startedAgo(40)));
-    EXPECT_EQ(window.Textures().Sent().readingSeconds, before.readingSeconds)
+    EXPECT_EQ(window.Textures().Tallied().readingSeconds, before.readingSeconds)
         << "the first frame, which the scene's making made late, only holds";
-    EXPECT_EQ(window.Textures().Sent().mostInAFrame, before.mostInAFrame);
+    EXPECT_EQ(window.Textures().Tallied().mostInAFrame, before.mostInAFrame);
     std::chrono::steady_clock::duration longest{0};
     for (int frame = 0; frame < 30; ++frame) {
         const auto start = std::chrono::steady_clock::now();
@@ -739,12 +739,12 @@ TEST_F(DrawingTest, AScenesTexturesAreKeptWhileTheSceneBeforeIsHeld) {
     bool isReady = false;
     for (int frames = 0; !isReady && frames < 300; ++frames) {
         window.DrawToBitmap(held, 192, 108);
-        isReady = window.Ready(list, 192, 108);
+        isReady = window.StartFrame(list, 192, 108);
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     EXPECT_TRUE(isReady);
-    EXPECT_EQ(window.Textures().Sent().freed, 0u);
-    EXPECT_EQ(window.Textures().Sent().count, 4u) << "each sent once";
+    EXPECT_EQ(window.Textures().Tallied().freed, 0u);
+    EXPECT_EQ(window.Textures().Tallied().count, 4u) << "each sent once";
 }
 
 /// Made when first drawn, a text's glyphs would cost the frame that first shows it. A window makes them ahead.
@@ -809,7 +809,7 @@ TEST_F(DrawingTest, ATextureReadAheadIsSentInBandsAndShowsAsOneSentWholeDoes) {
     DrawList list;
     DrawScene(list);
     EXPECT_TRUE(std::ranges::equal(window.DrawToBitmap(list, 1920, 1080).Data(), screenshot.Data()));
-    EXPECT_EQ(window.Textures().Sent().count, 1u);
+    EXPECT_EQ(window.Textures().Tallied().count, 1u);
 }
 
 /// A texture first drawn at its size and then small enough for its mipmaps shows from its largest level, never left
@@ -826,7 +826,7 @@ TEST_F(DrawingTest, ATextureDrawnSmallerLaterGainsItsLevelsWithoutLeavingAFrame)
         return window.DrawToBitmap(list, 192, 108);
     };
     for (int frames = 0; !window.Textures().Holds(noise.sprite->texture) && frames < 300; ++frames) draw();
-    const std::size_t lateBefore = window.Textures().Sent().late;
+    const std::size_t lateBefore = window.Textures().Tallied().late;
 
     noise.Object().SetLocalScale(0.3f);
     const Bitmap screenshot = CaptureFrame(192, 108);
@@ -836,7 +836,7 @@ TEST_F(DrawingTest, ATextureDrawnSmallerLaterGainsItsLevelsWithoutLeavingAFrame)
         ++frames;
     }
     EXPECT_LT(frames, 300);
-    EXPECT_EQ(window.Textures().Sent().late, lateBefore);
+    EXPECT_EQ(window.Textures().Tallied().late, lateBefore);
 }
 
 TEST(Art, CarriesItsBordersAndNamesAMissingFile) {

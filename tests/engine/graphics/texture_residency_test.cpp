@@ -92,6 +92,67 @@ TEST_F(Residency, BackdropsHiddenUnderAnOpaquePanelLeaveNothingWaitingAndReading
     EXPECT_EQ(window.MissingTextures(), 0u);
 }
 
+/// Read ahead, textures reach the graphics card in a share of every frame however late the frames come, as on a
+/// machine where each takes 25 ms, and those that cannot be read give their places to the next.
+TEST_F(Residency, ReadingAheadReachesTheCardWithEveryFrameLateAndPastFilesThatCannotBeRead) {
+    struct Case {
+        const char* name;
+        std::chrono::milliseconds lateness;
+        int unreadable;
+    };
+    for (const Case& test : {Case{"on time", 0ms, 0}, Case{"every frame 25 ms late", 25ms, 0},
+                             Case{"six unreadable files first", 0ms, 6}, Case{"both", 25ms, 6}}) {
+        Rasterizer rasterizer(TextureCache::Frames::Timely);
+        std::vector<TexturePtr> ahead;
+        for (int i = 0; i < test.unreadable; ++i) {
+            ahead.push_back(
+                std::make_shared<Texture>(dataFolder.Path() + "/missing" + std::to_string(i) + ".png", 256, 256));
+        }
+        for (int i = 0; i < 10; ++i) ahead.push_back(Baked({512, 512}, {512, 512}, static_cast<std::uint8_t>(i)));
+        DrawList list;
+        list.AddQuad(Baked({16, 16}, {16, 16}), Corners({{0, 0}, {16, 16}}));
+        const auto onCard = [&] {
+            return std::ranges::count_if(
+                std::span(ahead).subspan(static_cast<std::size_t>(test.unreadable)),
+                [&](const TexturePtr& texture) { return rasterizer.Textures().Holds(texture); });
+        };
+        for (int frame = 0; frame < 1000 && onCard() < 10; ++frame) {
+            rasterizer.LoadAhead(ahead);
+            rasterizer.StartFrame(list, WIDTH, HEIGHT, std::chrono::steady_clock::now() - test.lateness);
+            rasterizer.Draw(list, WIDTH, HEIGHT);
+            std::this_thread::sleep_for(2ms);
+        }
+        EXPECT_EQ(onCard(), 10) << test.name;
+        for (const TexturePtr& missing : std::span(ahead).first(static_cast<std::size_t>(test.unreadable)))
+            EXPECT_EQ(rasterizer.Textures().StateOf(missing), TextureCache::Residency::Unreadable) << test.name;
+    }
+}
+
+/// A texture edited since it was sent is no longer on the graphics card as it stands, though its copy from before is
+/// drawn until the new one is there; baked or made in memory.
+TEST_F(Residency, ATextureEditedSinceItWasSentIsNotOnTheCardUntilItIsSentAgain) {
+    const auto baked = std::const_pointer_cast<Texture>(Baked({64, 64}, {64, 64}));
+    const auto made = std::make_shared<Texture>(Bitmap(64, 64, {9, 9, 9, 255}));
+    for (const std::shared_ptr<Texture>& texture : {baked, made}) {
+        DrawList list;
+        list.AddQuad(texture, Corners({{0, 0}, {64, 64}}));
+        for (int frame = 0; frame < 300 && !window.Textures().Holds(texture); ++frame) {
+            Draw(list);
+            std::this_thread::sleep_for(2ms);
+        }
+        ASSERT_EQ(window.Textures().StateOf(texture), TextureCache::Residency::OnCard);
+        for (Pixel& pixel : texture->EditPixels().Data()) pixel = {255, 0, 0, 255};
+        EXPECT_EQ(window.Textures().StateOf(texture), TextureCache::Residency::Evicted) << "edited";
+        EXPECT_FALSE(window.Textures().Holds(texture));
+        for (int frame = 0; frame < 300 && !window.Textures().Holds(texture); ++frame) {
+            Draw(list);
+            std::this_thread::sleep_for(2ms);
+        }
+        EXPECT_EQ(window.Textures().StateOf(texture), TextureCache::Residency::OnCard) << "sent again";
+        EXPECT_EQ(Draw(list).At(32, 32), (Pixel{255, 0, 0, 255}));
+    }
+}
+
 /// A texture that a panel already on the graphics card wholly covers is never asked for: it is neither read nor sent.
 TEST_F(Residency, BackdropsUnderAPanelAlreadyThereAreNeverRead) {
     DrawList panel;
@@ -136,7 +197,7 @@ TEST_F(Residency, AWindowsFrameNeverSendsMoreThanItsBudget) {
         std::this_thread::sleep_for(2ms);
     }
     EXPECT_EQ(window.MissingTextures(), 0u);
-    EXPECT_LE(window.Textures().Sent().mostInAFrame, TextureCache::SEND_BYTES);
+    EXPECT_LE(window.Textures().Tallied().mostInAFrame, TextureCache::SEND_BYTES);
 }
 
 /// Whatever it draws from, a texture's own copy with its mipmaps, a shared page, or a copy being sent in bands, the
