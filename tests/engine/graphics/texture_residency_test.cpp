@@ -153,6 +153,35 @@ TEST_F(Residency, ATextureEditedSinceItWasSentIsNotOnTheCardUntilItIsSentAgain) 
     }
 }
 
+/// A texture made in memory and edited in a box, as glyphs are added to their page, is sent again only where it
+/// changed, into the copy that the graphics card holds, and shows the edit there and what it held elsewhere, also when
+/// it is drawn from a shared page.
+TEST_F(Residency, ATextureEditedInABoxIsSentOnlyThere) {
+    for (const float side : {512.f, 64.f}) {
+        const auto texture = std::make_shared<Texture>(Bitmap(512, 512, {0, 0, 255, 255}));
+        DrawList list;
+        list.AddQuad(texture, Corners({{0, 0}, {side, side}}));
+        for (int frame = 0; frame < 300 && !window.Textures().Holds(texture); ++frame) Draw(list);
+        ASSERT_TRUE(window.Textures().Holds(texture));
+        const std::size_t before = window.Textures().Tallied().bytes;
+        Bitmap& pixels = texture->EditPixels({0, 0}, {256, 256});
+        for (int y = 0; y < 256; ++y) {
+            for (int x = 0; x < 256; ++x) pixels.At(x, y) = {255, 0, 0, 255};
+        }
+        Bitmap shown;
+        for (int frame = 0; frame < 300 && !window.Textures().Holds(texture); ++frame) shown = Draw(list);
+        EXPECT_EQ(window.Textures().Tallied().bytes - before, 256u * 256 * sizeof(Pixel)) << side;
+        // One quarter edited, the other three as they were, whichever way up the bitmap is.
+        const int quarter = static_cast<int>(side / 4);
+        std::vector<Pixel> middles;
+        for (const int y : {quarter, 3 * quarter}) {
+            for (const int x : {quarter, 3 * quarter}) middles.push_back(shown.At(x, y));
+        }
+        EXPECT_EQ(std::ranges::count(middles, Pixel{255, 0, 0, 255}), 1) << side;
+        EXPECT_EQ(std::ranges::count(middles, Pixel{0, 0, 255, 255}), 3) << side;
+    }
+}
+
 /// A texture that a panel already on the graphics card wholly covers is never asked for: it is neither read nor sent.
 TEST_F(Residency, BackdropsUnderAPanelAlreadyThereAreNeverRead) {
     DrawList panel;

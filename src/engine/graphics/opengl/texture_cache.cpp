@@ -268,7 +268,20 @@ void TextureCache::Collect(Record& record, const TexturePtr& texture, Clock::tim
     const auto start = Clock::now();
     if (texture->File().empty()) {
         if (!mayReady) return;
-        record.loaded = ReadyTexture(texture->FullResolution(), false);
+        const Copy& copy = record.shown;
+        const auto edited = copy.name != 0 ? texture->EditedSince(copy.revision) : std::nullopt;
+        const glm::ivec2 size(texture->Width(), texture->Height());
+        if (edited && Vec2(size) == copy.size && (edited->first != glm::ivec2(0) || edited->second != size)) {
+            const auto [min, max] = *edited;
+            const Bitmap& pixels = texture->Pixels();
+            Bitmap part(std::max(max.x - min.x, 0), std::max(max.y - min.y, 0));
+            for (int y = 0; y < part.Height(); ++y)
+                std::copy_n(&pixels.At(min.x, min.y + y), part.Width(), &part.At(0, y));
+            record.loaded = ReadyTexture(std::move(part), false);
+            record.patchAt = min;
+        } else {
+            record.loaded = ReadyTexture(texture->FullResolution(), false);
+        }
         tally.readingSeconds += Seconds(Clock::now() - start);
         MoveTo(record, Residency::Decoded);
         return;
@@ -296,6 +309,7 @@ void TextureCache::Collect(Record& record, const TexturePtr& texture, Clock::tim
 void TextureCache::Abandon(Record& record, const TexturePtr& texture) {
     if (texture && IsReading(record.state)) loader.Forget(texture);
     record.loaded = {};
+    record.patchAt.reset();
     record.error = nullptr;
     if (record.sendingName != 0) {
         glDeleteTextures(1, &record.sendingName);
@@ -328,27 +342,31 @@ bool TextureCache::Send(Record& record, const Texture& texture, Clock::time_poin
     const auto start = Clock::now();
     const LoadedTexture& loaded = record.loaded;
     const int levels = 1 + static_cast<int>(loaded.smallerLevels.size());
+    // A part edited goes into the copy that frames draw; anything else into a copy of its own, which replaces that.
+    const glm::ivec2 at = record.patchAt.value_or(glm::ivec2(0));
     bool isBound = false;
     while (record.level < levels) {
         const Bitmap& bitmap = record.level == 0 ? loaded.bitmap : loaded.smallerLevels[record.level - 1];
         const int rows = std::min(std::max(1, BAND_PIXELS / std::max(bitmap.Width(), 1)), bitmap.Height() - record.row);
         const std::size_t bytes = static_cast<std::size_t>(rows) * bitmap.Width() * sizeof(Pixel);
         if (!MaySend(until) || bytes > budget.bytes) break;
-        if (record.sendingName == 0) {
-            glGenTextures(1, &record.sendingName);
-            ++tally.made;
-            ++allCopies;
+        if (record.state != Residency::Sending) {
+            if (!record.patchAt) {
+                glGenTextures(1, &record.sendingName);
+                ++tally.made;
+                ++allCopies;
+            }
             MoveTo(record, Residency::Sending);
         }
-        if (!isBound) glBindTexture(GL_TEXTURE_2D, record.sendingName);
+        if (!isBound) glBindTexture(GL_TEXTURE_2D, record.patchAt ? record.shown.name : record.sendingName);
         isBound = true;
-        if (record.row == 0) {
+        if (record.row == 0 && !record.patchAt) {
             glTexImage2D(GL_TEXTURE_2D, record.level, GL_RGBA8, bitmap.Width(), bitmap.Height(), 0, GL_RGBA,
                          GL_UNSIGNED_BYTE, nullptr);
         }
         if (rows > 0) {
-            glTexSubImage2D(GL_TEXTURE_2D, record.level, 0, record.row, bitmap.Width(), rows, GL_RGBA, GL_UNSIGNED_BYTE,
-                            &bitmap.At(0, record.row));
+            glTexSubImage2D(GL_TEXTURE_2D, record.level, at.x, at.y + record.row, bitmap.Width(), rows, GL_RGBA,
+                            GL_UNSIGNED_BYTE, &bitmap.At(0, record.row));
         }
         if (budget.bytes != std::numeric_limits<std::size_t>::max()) budget.bytes -= bytes;
         sentThisFrame += bytes;
@@ -359,7 +377,9 @@ bool TextureCache::Send(Record& record, const Texture& texture, Clock::time_poin
         }
     }
     const bool isSent = record.level == levels;
-    if (isSent) {
+    if (isSent && record.patchAt) {
+        DescribePatch(record, texture);
+    } else if (isSent) {
         FreeCopy(record.shown);
         record.shown.name = std::exchange(record.sendingName, 0);
         Describe(record, texture);
@@ -390,6 +410,36 @@ void TextureCache::Describe(Record& record, const Texture& texture) {
     ++tally.count;
     tally.bytes += loaded.bitmap.Data().size_bytes();
     record.loaded = {};
+    record.level = record.row = 0;
+    record.drawnFrame = std::max(record.drawnFrame, frame);
+    MoveTo(record, copy.revision == texture.Revision() ? Residency::OnCard : Residency::Evicted);
+}
+
+void TextureCache::DescribePatch(Record& record, const Texture& texture) {
+    const LoadedTexture& loaded = record.loaded;
+    Copy& copy = record.shown;
+    const glm::ivec2 min = *record.patchAt;
+    const glm::ivec2 max = min + glm::ivec2(loaded.bitmap.Width(), loaded.bitmap.Height());
+    if (copy.hasLevels) glGenerateMipmap(GL_TEXTURE_2D);
+    copy.revision = record.revision;
+    copy.isOpaque = copy.isOpaque && loaded.isOpaque;
+    // What the part shows widens what is not clear. Where it lies over the opaque box, the box is given up, unless the
+    // part is all opaque.
+    if (glm::all(glm::lessThan(loaded.visibleMin, loaded.visibleMax))) {
+        const bool wasClear = glm::any(glm::lessThanEqual(copy.visibleMax, copy.visibleMin));
+        copy.visibleMin = wasClear ? min + loaded.visibleMin : glm::min(copy.visibleMin, min + loaded.visibleMin);
+        copy.visibleMax = wasClear ? min + loaded.visibleMax : glm::max(copy.visibleMax, min + loaded.visibleMax);
+    }
+    const bool overlapsCore =
+        glm::all(glm::lessThan(copy.opaqueMin, max)) && glm::all(glm::lessThan(min, copy.opaqueMax));
+    if (overlapsCore && !loaded.isOpaque) copy.opaqueMin = copy.opaqueMax = glm::ivec2(0);
+    // Its texels on the shared pages are stale.
+    atlas.Forget(copy.serial);
+    copy.serial = ++serials;
+    ++tally.count;
+    tally.bytes += loaded.bitmap.Data().size_bytes();
+    record.loaded = {};
+    record.patchAt.reset();
     record.level = record.row = 0;
     record.drawnFrame = std::max(record.drawnFrame, frame);
     MoveTo(record, copy.revision == texture.Revision() ? Residency::OnCard : Residency::Evicted);

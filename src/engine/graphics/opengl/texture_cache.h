@@ -30,7 +30,8 @@ void SetSampling(int maxLevel);
 
 /// The graphics card's copies of textures: premultiplied, so that edges have no dark fringe, and with mipmaps once a
 /// texture is drawn small enough for them to be read. Baked textures are read from their files, and their mipmaps
-/// made, on the loader's threads.
+/// made, on the loader's threads. A texture made in memory and edited since it was sent is sent again only where it
+/// changed, into the copy that the card holds.
 ///
 /// The cache keeps one record for each texture that it has been asked for, and the record's state says where the
 /// texture's present pixels stand; `MoveTo` alone changes it. What is decoded waits in one queue, kept from frame to
@@ -177,8 +178,11 @@ private:
         Need need = Need::Later;
         bool withLevels = false;
         glm::ivec2 largest{0};
-        bool mipmapped = false;                              ///< As drawn.
-        LoadedTexture loaded;                                ///< While `Decoded` or `Sending`.
+        bool mipmapped = false;  ///< As drawn.
+        LoadedTexture loaded;    ///< While `Decoded` or `Sending`.
+        /// Where `loaded` goes in the copy on the card, when it is only the part of a texture made in memory that was
+        /// edited since the copy was sent.
+        std::optional<glm::ivec2> patchAt;
         std::exception_ptr error;                            ///< While `Unreadable`.
         std::optional<std::list<Record*>::iterator> queued;  ///< Its place in the queue of its need.
         unsigned sendingName = 0;  ///< The copy being filled, a band at a time, until it replaces `shown`.
@@ -237,6 +241,8 @@ private:
     bool Send(Record& record, const Texture& texture, Clock::time_point until);
     /// Sets how the copy just sent is sampled, and records what it holds.
     void Describe(Record& record, const Texture& texture);
+    /// Records what the copy holds once the part edited has been sent into it, as far as that part tells.
+    void DescribePatch(Record& record, const Texture& texture);
     void FreeCopy(Copy& copy);
     void KeepToBudget();
 
