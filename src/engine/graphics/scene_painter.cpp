@@ -55,10 +55,11 @@ bool ScenePainter::Paint(int width, int height, Clock::time_point frameStarted) 
         if (isLookDue) {
             isLookDue = false;
             namedChanges = ReadAhead::Changes();
-            ListSceneTextures(ahead);
+            ListSceneTextures(stepAway, later);
             areGlyphsMade = false;
         }
-        rasterizer.LoadAhead(ahead);
+        rasterizer.LoadAhead(stepAway, opengl::TextureCache::Need::StepAway);
+        rasterizer.LoadAhead(later);
         {
             const GlyphDeadline glyphs(std::max(frameStarted + MAKING_SHOWN_GLYPHS, now + LEAST_SHOWN_GLYPHS));
             DrawScene(list);

@@ -76,7 +76,7 @@ private:
     glm::ivec2 shownSize{0};                     ///< Of the framebuffer that it was drawn into; 0 once lost.
     std::optional<Clock::time_point> holdStart;  ///< While the scene's frame is not all there.
     Clock::time_point sceneEntered;              ///< When the present scene's first frame reached the painter.
-    std::vector<TexturePtr> ahead;               ///< As last looked over.
+    std::vector<TexturePtr> stepAway, later;     ///< To read ahead, as last looked over.
     int frames = 0;
     int scene = -1;
     int namedChanges = -1;       ///< Of `ReadAhead`, when last looked over.

@@ -759,8 +759,9 @@ TEST_F(DrawingTest, AWindowMakesTheGlyphsOfHiddenTextsAhead) {
     for (const ShapedGlyph& glyph : hidden.Layout().InkedGlyphs()) EXPECT_FALSE(MakeGlyph(glyph));
 }
 
-/// What shows now is read ahead first, then what the scene names as soon to show, then what a short move of the camera
-/// would show, then what is switched off, and what lies far off last.
+/// What shows now is read ahead first, then what the scene names as one step away, its textures, a view switched off
+/// and a place far off; later, what it names for later, then what a short move of the camera would show, then what is
+/// switched off, and what lies far off last.
 TEST_F(DrawingTest, TexturesAreListedForReadingAheadNearestToTheViewFirst) {
     const auto addAt = [this](float x) {
         const SpritePtr sprite = MakeSprite(Bitmap(1, 1), 1);
@@ -772,11 +773,20 @@ TEST_F(DrawingTest, TexturesAreListedForReadingAheadNearestToTheViewFirst) {
     const TexturePtr far = addAt(200);
     const TexturePtr near = addAt(12);
     const TexturePtr shown = addAt(0);
+    const TexturePtr panel = addAt(0);
+    GameObject& panelObject = *root.Children().back();
+    panelObject.SetActive(false);
+    const TexturePtr there = addAt(400);
     const TexturePtr named = MakeSprite(Bitmap(1, 1), 1)->texture;
-    Spawn<ReadAhead>("NextPage").Set({named});
-    std::vector<TexturePtr> listed;
-    ListSceneTextures(listed);
-    EXPECT_THAT(listed, testing::ElementsAre(shown, named, near, off, far));
+    const TexturePtr afterwards = MakeSprite(Bitmap(1, 1), 1)->texture;
+    auto& next = Spawn<ReadAhead>("NextPage");
+    next.Set({named}, {afterwards});
+    next.SetViews({panelObject});
+    next.SetPlaces({{{390, -5}, {410, 5}}});
+    std::vector<TexturePtr> stepAway, later;
+    ListSceneTextures(stepAway, later);
+    EXPECT_THAT(stepAway, testing::ElementsAre(shown, named, panel, there));
+    EXPECT_THAT(later, testing::ElementsAre(afterwards, near, off, panel, far, there));
 }
 
 /// Drivers compile shaders when first drawn with, which would stall the first frames of the game.

@@ -462,9 +462,11 @@ void TextureCache::LoadAhead(std::span<const TexturePtr> textures, Need need) {
     // Only those being read take a place: one read waits in the queue to be sent, and one that cannot be read is done.
     auto count = static_cast<std::size_t>(std::ranges::count_if(
         records, [](const auto& entry) { return entry.second.need != Need::Drawn && IsReading(entry.second.state); }));
-    // Those read ahead of need may fill three quarters of the budget, so that they do not push out those in use. They
-    // are asked for nearest first, and a day's areas in view and beside it take more than half of it.
-    if (count >= AHEAD_AT_A_TIME || CardBytes() + PendingBytes() >= CardBudget() / 4 * 3) return;
+    // Those read ahead for later may fill three quarters of the budget, so that they do not push out those in use.
+    // They are asked for nearest first, and a day's areas in view and beside it take more than half of it. What is one
+    // step away may fill it all, pushing out the longest unseen.
+    const std::size_t room = need == Need::StepAway ? CardBudget() : CardBudget() / 4 * 3;
+    if (count >= AHEAD_AT_A_TIME || CardBytes() + PendingBytes() >= room) return;
     for (const TexturePtr& texture : textures) {
         if (count >= AHEAD_AT_A_TIME) return;
         if (texture->File().empty()) continue;
