@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -16,9 +17,12 @@
 #include "engine/graphics/screen.h"
 #include "engine/graphics/screenshot.h"
 #include "engine/scene/search.h"
+#include "engine/time/time.h"
 #include "players/restaurant/getting_around.h"
 #include "players/vending/errands.h"
+#include "restaurant/areas/curtain_controller.h"
 #include "restaurant/areas/map/sushi_bar_map_panel.h"
+#include "restaurant/areas/sushi_area_controller.h"
 #include "restaurant/day/day_manager.h"
 #include "restaurant/day/status/recipe_book_button.h"
 #include "restaurant/kitchen/book/recipe_book_ui.h"
@@ -33,10 +37,34 @@ namespace {
 
 using namespace engine;
 
-/// The small window that a player may keep, where textures are held smallest and read-ahead has the least room.
-constexpr Vec2 WINDOW_SIZE{1088, 612};
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
 /// What a view does after it is first asked for: opening, fading in, settling.
 constexpr float WATCHED_SECONDS = 2.5f;
+/// The longest that a window may hold a still picture after a press, beyond what the view itself shows still, such as
+/// the curtain's dark: longer, and a player feels the press was missed.
+constexpr auto LONGEST_STILL = 100ms;
+
+/// A window of a size, on a machine whose frames take at least so long, simulation and all.
+struct Machine {
+    const char* name;
+    Vec2 windowSize;
+    Clock::duration frameTime;
+};
+
+std::ostream& operator<<(std::ostream& out, const Machine& machine) {
+    return out << machine.name;
+}
+
+/// Takes each frame until it is `frameTime` old before it is drawn, as a slow machine's simulation does.
+class SlowFrames : public Component {
+public:
+    Clock::duration frameTime{0};
+
+private:
+    void OnUpdate() override { std::this_thread::sleep_until(Time::FrameStarted() + frameTime); }
+};
 
 /// Plays a game in a real window on the display, and compares each frame that the window shows while a view opens with
 /// a screenshot of the same moment, which waits for every texture. Each frame must be the view whole, or the frame
@@ -45,7 +73,7 @@ constexpr float WATCHED_SECONDS = 2.5f;
 /// While the view opens, each frame is only read from the display, with what the scene drew, and the screenshots are
 /// drawn once it has opened: a screenshot reads its own copies of the view's textures, and, drawn within the frames,
 /// it would give the window's own the time to arrive, as a player's frames do not.
-class RealWindow : public testing::Test {
+class RealWindow : public testing::TestWithParam<Machine> {
 protected:
     void SetUp() override {
 #ifdef __SANITIZE_ADDRESS__
@@ -59,18 +87,21 @@ protected:
     void Open(Start start) {
         engine.emplace(
             EngineOptions{.title = "Real window", .dataFolder = folder.Path(), .seed = 1, .headless = false});
-        Screen::SetWindowSize(WINDOW_SIZE);
+        Screen::SetWindowSize(GetParam().windowSize);
         play.emplace(*engine);
         StoreLanguage("en");
         start();
+        if (GetParam().frameTime > Clock::duration(0))
+            GameObject::Create("Slow frames").AddComponent<SlowFrames>().frameTime = GetParam().frameTime;
         play->OnFrame.Subscribe([this] {
             if (watched) Record();
         });
         play->Wait(0.5f);
     }
 
-    /// Watches the frames from the player's step on, until the view has been shown a while, and then checks them and
-    /// that the view was shown.
+    /// Watches the frames from the player's step on, until the view has been shown a while, and then checks them, that
+    /// the view was shown, and that no picture stood still for longer than `LONGEST_STILL` while the view drew
+    /// something else, until it was first shown open.
     void Watch(const char* view, const std::function<void()>& step, const std::function<bool()>& isOpen) {
         // Starting from the view before, whole.
         ASSERT_TRUE(play->WaitUntil([] { return IsWhole(Shown()); }, 10)) << "before " << view;
@@ -78,6 +109,7 @@ protected:
         watched = view;
         seen.clear();
         last = Sampled(before);
+        this->isOpen = isOpen;
         step();
         play->Wait(WATCHED_SECONDS);
         watched = nullptr;
@@ -85,11 +117,24 @@ protected:
 
         Bitmap previous = Sampled(before);
         int shownFrames = 0;
+        bool isShownOpen = false;
+        bool isStill = false;
+        Clock::time_point stillSince{};
+        Clock::duration longestStill{0};
         for (std::size_t frame = 0; frame < seen.size(); ++frame) {
-            // A frame just as the one before is held, or shows a view that has not moved.
+            // A frame just as the one before is held, or shows a view that has not moved, such as the curtain's dark.
+            if (isShownOpen && !seen[frame].shown) continue;
+            const Bitmap drawn = Sampled(Rasterize(seen[frame].scene, before.Width(), before.Height()));
+            const bool isWhole = IsNear(seen[frame].shown.value_or(previous), drawn);
+            if (!isShownOpen) {
+                // Until the frame that is whole again.
+                if (isStill) longestStill = std::max(longestStill, seen[frame].at - stillSince);
+                if (!isWhole && !isStill) stillSince = seen[frame].at;
+                isStill = !isWhole;
+                isShownOpen = isWhole && seen[frame].isOpen;
+            }
             if (!seen[frame].shown) continue;
             const Bitmap& shown = *seen[frame].shown;
-            const bool isWhole = IsNear(shown, Sampled(Rasterize(seen[frame].scene, before.Width(), before.Height())));
             const bool isHeld = IsNear(shown, previous);
             EXPECT_TRUE(isWhole || isHeld)
                 << view << ": frame " << frame << " shows neither the view whole nor the frame before";
@@ -97,6 +142,10 @@ protected:
             previous = shown;
         }
         EXPECT_GT(shownFrames, 0) << view << ": no frame showed it whole";
+        EXPECT_TRUE(isShownOpen) << view << ": never shown open";
+        EXPECT_LE(longestStill, LONGEST_STILL)
+            << view << ": a picture stood still for "
+            << std::chrono::duration_cast<std::chrono::milliseconds>(longestStill).count() << " ms";
     }
 
     void TearDown() override {
@@ -112,6 +161,8 @@ private:
     struct Seen {
         std::optional<Bitmap> shown;  ///< None when the window showed the frame before unchanged.
         DrawList scene;
+        Clock::time_point at;  ///< When it was read.
+        bool isOpen = false;   ///< Whether the view was open, as the game has it.
     };
 
     static Bitmap Shown() {
@@ -144,17 +195,29 @@ private:
             last = shown;
             frame.shown = std::move(shown);
         }
+        frame.at = Clock::now();
         DrawScene(frame.scene);
+        frame.isOpen = isOpen();
         seen.push_back(std::move(frame));
     }
 
     LogCapture errors{LogLevel::Error};
     const char* watched = nullptr;
+    std::function<bool()> isOpen;
     std::vector<Seen> seen;
     std::optional<Bitmap> last;  ///< The last frame read, whether or not it changed.
 };
 
-TEST_F(RealWindow, TheFirstRecipeBookShowsWholeInItsFirstFrame) {
+TEST_P(RealWindow, TheFirstKitchenVisitShowsWholeInItsFirstFrame) {
+    Open([] { StartRestaurant({.firstScene = "Game", .tutorialEnabled = false}); });
+    Watch(
+        "the kitchen", [this] { play->Click("OrderToKitchen"); },
+        [] {
+            return CurrentSushiArea() == SushiAreaType::Kitchen && !CurtainController::Instance()->IsTransitioning();
+        });
+}
+
+TEST_P(RealWindow, TheFirstRecipeBookShowsWholeInItsFirstFrame) {
     Open([] { StartRestaurant({.firstScene = "Game", .tutorialEnabled = false}); });
     playtest::GoTo(*play, SushiAreaType::Kitchen);
     Watch(
@@ -162,7 +225,7 @@ TEST_F(RealWindow, TheFirstRecipeBookShowsWholeInItsFirstFrame) {
         [] { return RecipeBookUI::Instance()->IsOpen(); });
 }
 
-TEST_F(RealWindow, TheEveningMapShowsWholeInItsFirstFrame) {
+TEST_P(RealWindow, TheEveningMapShowsWholeInItsFirstFrame) {
     Open([] { StartRestaurant({.firstScene = "Game", .tutorialEnabled = false}); });
     DayManager::Instance()->ForceEndDay();
     play->Wait(2.5f);
@@ -177,12 +240,20 @@ TEST_F(RealWindow, TheEveningMapShowsWholeInItsFirstFrame) {
         IsCityMapOpen);
 }
 
-TEST_F(RealWindow, AVendingStreetShowsWholeInItsFirstFrame) {
+TEST_P(RealWindow, AVendingStreetShowsWholeInItsFirstFrame) {
     Open([] { vending::StartVending({}); });
     Watch(
         "a street", [this] { playtest::vending::Travel(*play, AreaType::SalarymanCentral); },
         [] { return vending::AreaController::Instance()->CurrentArea() == AreaType::SalarymanCentral; });
 }
+
+/// The small window that a player may keep, where textures are held smallest and read-ahead has the least room, and the
+/// full one, where they take the most.
+INSTANTIATE_TEST_SUITE_P(Machines, RealWindow,
+                         testing::Values(Machine{"Small", {1088, 612}, {}}, Machine{"Full", {1920, 1080}, {}},
+                                         Machine{"SmallSlow", {1088, 612}, 25ms},
+                                         Machine{"FullSlow", {1920, 1080}, 25ms}),
+                         [](const testing::TestParamInfo<Machine>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace game
