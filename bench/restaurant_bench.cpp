@@ -41,12 +41,6 @@ struct Restaurant {
         StartRestaurant({});
     }
 
-    void DrawFirstFrameOf(const char* scene) {
-        while (Scenes::ActiveName() != scene) driver.Step();
-        driver.Step();
-        CaptureFrame();
-    }
-
     engine::TemporaryFolder folder;
     engine::Engine engine{{.dataFolder = folder.Path(), .seed = 1}};
     playtest::Driver driver{engine};
@@ -115,19 +109,6 @@ int QuadsNow() {
     DrawScene(list);
     return static_cast<int>(list.Quads().size());
 }
-
-/// Must be the first to load fonts, data and OpenGL, or it measures a warm start.
-void RestaurantStart(benchmark::State& state) {
-    for (auto _ : state) {
-        std::optional<Restaurant> game;
-        state.counters["to_menu_ms"] = Milliseconds([&game] { game.emplace().DrawFirstFrameOf("MainMenu"); });
-        state.counters["to_game_ms"] = Milliseconds([&game] {
-            playtest::StartNewGame(game->driver);
-            game->DrawFirstFrameOf("Game");
-        });
-    }
-}
-BENCHMARK(RestaurantStart)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// Measures the busiest view: the one that cost the most to draw over the whole of a late day, met again on the next
 /// day with about as many quads as it had at its fullest.

@@ -34,7 +34,8 @@ using namespace game;
 using Clock = std::chrono::steady_clock;
 
 /// Draws every frame of a game into a window-sized texture, with a graphics context of its own that starts empty, as
-/// a newly started game's does. Counts the frames that a player would feel, simulation and drawing together.
+/// a newly started game's does. Counts the frames that a player would feel, simulation, drawing and presenting
+/// together, and a run of frames held as one still picture.
 class TourWatch {
 public:
     static constexpr double FELT_MILLISECONDS = 33;
@@ -63,7 +64,7 @@ public:
         state.counters["frames_incomplete"] = painted.incompleteFrames;
         // Frames that showed the one before while a view's textures were on their way, and the longest such wait.
         state.counters["frames_held"] = painted.heldFrames;
-        state.counters["longest_hold_ms"] = Milliseconds(painted.longestHold);
+        state.counters["longest_hold_ms"] = Milliseconds(longestHold);
         // Textures left out of a frame, not read or sent in time, and shown in a later one.
         state.counters["textures_late"] = static_cast<double>(painter.Textures().Tallied().late);
         state.counters["card_peak_mb"] = static_cast<double>(cardPeak) / MEGABYTE;
@@ -123,28 +124,35 @@ private:
         const int heldBefore = painter.Painted().heldFrames;
         context.MakeCurrent();
         if (painter.Paint(size.x, size.y, start)) {
-            glFinish();
+            // Presented as a window without a graphics card presents it: the whole frame copied out of the driver.
+            presented.resize(static_cast<std::size_t>(size.x) * size.y);
+            glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, presented.data());
         } else {
             // A window that keeps what it shows still waits for the display's refresh, as its swap would have.
             std::this_thread::sleep_until(start + REFRESH);
         }
+        const auto ended = Clock::now();
         // All that the graphics card holds of the painter's textures: copies, shared pages and copies being sent.
         cardPeak = std::max(cardPeak, painter.Textures().CardBytes());
         if (painter.Painted().incompleteFrames != incompleteBefore) ++incompleteAt[stop];
-        if (painter.Painted().heldFrames != heldBefore) {
+        ++frames;
+        const bool isHeld = painter.Painted().heldFrames != heldBefore;
+        if (isHeld) {
             Held& held = heldAt[stop];
             ++held.frames;
             if (!holdStart) holdStart = start;
-            held.longest = std::max(held.longest, Clock::now() - *holdStart);
-        } else {
-            holdStart.reset();
+            held.longest = std::max(held.longest, ended - *holdStart);
+            longestHold = std::max(longestHold, ended - *holdStart);
+            return;
         }
+        // A run of held frames is one still picture to the player, from the first of them until this frame shows.
+        const Clock::time_point shownSince = holdStart.value_or(start);
+        holdStart.reset();
         const engine::opengl::TextureCache::Tally& after = painter.Textures().Tallied();
-        const Frame frame{.milliseconds = Milliseconds(Clock::now() - start),
+        const Frame frame{.milliseconds = Milliseconds(ended - shownSince),
                           .simulating = Milliseconds(simulated - start),
                           .reading = 1000 * (after.readingSeconds - before.readingSeconds),
                           .sending = 1000 * (after.sendingSeconds - before.sendingSeconds)};
-        ++frames;
         if (frame.milliseconds > worst.milliseconds) worst = frame;
         if (frame.milliseconds <= FELT_MILLISECONDS) return;
         ++feltCount;
@@ -170,6 +178,8 @@ private:
     };
     std::map<std::string, Held> heldAt;
     std::optional<Clock::time_point> holdStart;  ///< Of the frames held one after another.
+    Clock::duration longestHold{0};              ///< Of those runs.
+    std::vector<engine::Pixel> presented;
     std::size_t cardPeak = 0;
 };
 
@@ -242,11 +252,15 @@ void TourRestaurant(playtest::Driver& driver, TourWatch& watch) {
     Visit(driver, {"ToolShop"}, 1.5f);
 }
 
-/// A day of business, then the warehouse, a machine's panels, and a district still to be bought.
+/// The first street, a day of business, then the warehouse, a machine's panels, and a district still to be bought.
 void TourVending(playtest::Driver& driver, TourWatch& watch) {
     using namespace playtest::vending;
     vending::StartVending({});
     watch.At("the city");
+    driver.Wait(1);
+    // Before the day's business visits it, so that its textures are read on a cold cache, as a player first meets it.
+    watch.At("the first street");
+    Travel(driver, AreaType::SalarymanCentral);
     driver.Wait(1);
     watch.At("a day's business");
     PlayDay(driver);

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <csignal>
-#include <thread>
 
 #include <malloc.h>
 
@@ -74,7 +73,10 @@ Engine::Engine(const EngineOptions& options) : modules(std::make_unique<Modules>
         case FolderClaim::InUse:
             Log::Warning("[Storage] Another running program uses {0}, so nothing is written there", DataFolder());
             return;
-        case FolderClaim::Unlockable: Log::Warning("[Storage] {0} cannot be locked", DataFolder()); break;
+        case FolderClaim::Unlockable:
+            Log::Warning("[Storage] {0} cannot be locked, so another copy of the game could write there", DataFolder());
+            break;
+        case FolderClaim::Unusable: Log::Warning("[Storage] {0} cannot be made", DataFolder()); break;
         case FolderClaim::Held: break;
     }
     if (const int removed = RemoveStaleTemporaryFiles(DataFolder()))
@@ -130,15 +132,14 @@ void Engine::EndFrame() {
 }
 
 void Engine::Run() {
-    using SteadyClock = std::chrono::steady_clock;
     using Seconds = std::chrono::duration<float>;
 
     ListenForEndSignals();
-    for (auto previous = SteadyClock::now(); !Application::IsQuitting() && !wasToldToEnd;) {
-        const auto now = SteadyClock::now();
+    for (auto previous = RealClock::now(); !Application::IsQuitting() && !wasToldToEnd;) {
+        const auto now = RealClock::now();
         Step(Seconds(now - std::exchange(previous, now)).count());
         if (const int rate = Application::TargetFrameRate(); rate > 0) {
-            std::this_thread::sleep_until(now + std::chrono::nanoseconds(std::chrono::seconds(1)) / rate);
+            RealClock::SleepUntil(now + std::chrono::nanoseconds(std::chrono::seconds(1)) / rate);
         }
     }
 }

@@ -2,7 +2,6 @@
 #include <filesystem>
 #include <span>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +13,7 @@
 #include "engine/storage/links.h"
 #include "engine/storage/record_reader.h"
 #include "support/engine_test.h"
+#include "support/full_disk.h"
 #include "support/other_copy.h"
 #include "support/scoped_variable.h"
 
@@ -88,6 +88,56 @@ TEST_F(Storage, AProcessKilledWhileSavingKeepsTheNewestWholeSaveOrTheOneBefore) 
     }
 }
 
+std::vector<std::string> TemporaryFilesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().native().ends_with(".tmp")) names.push_back(entry.path().filename());
+    }
+    return names;
+}
+
+TEST_F(Storage, TheSaveBeforeIsReplacedOnlyOnceTheNewSaveIsOnDiskAndOnlyByOneThatReads) {
+    const std::string path = DataPath("slot.json");
+    const std::string previous = PreviousVersionPath(path);
+    const KeptVersion readable{.readsWhole = [](const std::string& file) { return *ReadFile(file) != "torn"; }};
+    for (const char* content : {"1", "2"}) ASSERT_TRUE(WriteFileKeepingPrevious(path, content, readable));
+
+    // A full disk.
+    {
+        const FullDisk full;
+        EXPECT_FALSE(WriteFileKeepingPrevious(path, std::string(1000, 'x'), readable));
+    }
+    EXPECT_EQ(*ReadFile(path), "2");
+    EXPECT_EQ(*ReadFile(previous), "1");
+    // A file damaged on disk since it was saved.
+    ASSERT_TRUE(WriteFile(path, "torn"));
+    ASSERT_TRUE(WriteFileKeepingPrevious(path, "3", readable));
+    EXPECT_EQ(*ReadFile(path), "3");
+    EXPECT_EQ(*ReadFile(previous), "1");
+
+    // After the save before took a damaged file's place, the two are one file under two names.
+    ASSERT_TRUE(CopyFileWhole(previous, path));
+    ASSERT_TRUE(WriteFileKeepingPrevious(path, "4"));
+    EXPECT_EQ(*ReadFile(path), "4");
+    EXPECT_EQ(*ReadFile(previous), "1");
+    EXPECT_THAT(TemporaryFilesIn(DataFolder()), testing::IsEmpty());
+}
+
+TEST_F(Storage, ASaveThatIsALinkGoesOnBeingSavedWhereTheLinkPoints) {
+    const TemporaryFolder synced;
+    const std::string kept = synced.Path() + "/slot.json";
+    const std::string path = DataPath("slot.json");
+    ASSERT_TRUE(WriteFile(kept, "1"));
+    ASSERT_EQ(symlink(kept.c_str(), path.c_str()), 0);
+
+    for (const char* content : {"2", "3"}) ASSERT_TRUE(WriteFileKeepingPrevious(path, content));
+    EXPECT_TRUE(std::filesystem::is_symlink(path));
+    EXPECT_EQ(*ReadFile(kept), "3");
+    EXPECT_FALSE(std::filesystem::is_symlink(PreviousVersionPath(path)));
+    EXPECT_EQ(*ReadFile(PreviousVersionPath(path)), "2");
+    EXPECT_THAT(TemporaryFilesIn(synced.Path()), testing::IsEmpty());
+}
+
 TEST_F(Storage, AWholeCopyLeavesItsSourceAndReplacesItsTarget) {
     const std::string from = DataPath("a");
     const std::string to = DataPath("b");
@@ -105,15 +155,10 @@ TEST_F(Storage, AWriteThatRunsOutOfRoomKeepsTheOldContentAndLeavesNoLitter) {
     const std::string path = DataPath("new/folder/slot.json");
     ASSERT_TRUE(WriteFile(path, "old"));
 
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit tight{100, usual.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tight);
-    const Status written = WriteFile(path, std::string(1000, 'x'));
-    setrlimit(RLIMIT_FSIZE, &usual);
-    std::signal(SIGXFSZ, handler);
-
+    const Status written = [&] {
+        const FullDisk full;
+        return WriteFile(path, std::string(1000, 'x'));
+    }();
     EXPECT_THAT(written.Error(), HasSubstr("slot.json"));
     EXPECT_EQ(*ReadFile(path), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(DataPath("new/folder")), {}), 1);
@@ -158,6 +203,55 @@ TEST_F(Storage, WhileOneGameRunsNoOtherCanTakeItsFolder) {
     EXPECT_FALSE(OtherCopy(DataFolder()).Holds());
     engine.reset();
     EXPECT_TRUE(OtherCopy(DataFolder()).Holds());
+}
+
+/// Whether a second copy of the game, started on the folder by that name, writes a save there.
+bool SecondCopyWrites(const std::string& folder) {
+    const pid_t copy = fork();
+    if (copy == 0) {
+        alarm(120);  // A start that hangs counts as one that writes.
+        SetDataFolder(folder);
+        if (ClaimDataFolder() == FolderClaim::Held) _exit(0);
+        _exit(WriteFile(DataPath("slot.json"), "second") ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(copy, &status, 0);
+    return !WIFEXITED(status) || WEXITSTATUS(status) == 0;
+}
+
+TEST_F(Storage, NoWayRoundTheLockLetsASecondCopyWriteInTheFolder) {
+    enum class Way { LockFileDeleted, LockFileALink, LockFileAPipe, FolderNamedThroughALinkAndParent };
+    for (const Way way :
+         {Way::LockFileDeleted, Way::LockFileALink, Way::LockFileAPipe, Way::FolderNamedThroughALinkAndParent}) {
+        engine.reset();
+        const TemporaryFolder place;
+        const std::string folder = place.Path() + "/real/data";
+        std::filesystem::create_directories(place.Path() + "/real/sub");
+        std::filesystem::create_directories(folder);
+        ASSERT_EQ(symlink("real/sub", (place.Path() + "/link").c_str()), 0);
+        const std::string lockFile = folder + "/.lock";
+        if (way == Way::LockFileALink) {
+            ASSERT_EQ(symlink((place.Path() + "/elsewhere").c_str(), lockFile.c_str()), 0);
+        } else if (way == Way::LockFileAPipe) {
+            ASSERT_EQ(mkfifo(lockFile.c_str(), 0600), 0);
+        }
+        options.dataFolder = folder;
+        alarm(120);  // A start that hangs fails rather than stops the tests.
+        Restart();
+        alarm(0);
+        if (way == Way::LockFileDeleted) {
+            ASSERT_EQ(unlink(lockFile.c_str()), 0);
+        }
+
+        const int asked = static_cast<int>(way);
+        EXPECT_EQ(DataFolderClaim(), FolderClaim::Held) << asked;
+        ASSERT_TRUE(WriteFile(DataPath("slot.json"), "first")) << asked;
+        EXPECT_FALSE(
+            SecondCopyWrites(way == Way::FolderNamedThroughALinkAndParent ? place.Path() + "/link/../data" : folder))
+            << asked;
+        EXPECT_EQ(*ReadFile(DataPath("slot.json")), "first") << asked;
+        engine.reset();
+    }
 }
 
 TEST_F(Storage, AFolderThatAnotherGameHoldsIsLeftAsItIsUntilItsCrashFreesIt) {

@@ -76,7 +76,32 @@ struct Unwritable {
     const char* says;
 };
 
-class UnwritableFirstRun : public PlayTest, public testing::WithParamInterface<Unwritable> {};
+class UnwritableFirstRun : public PlayTest, public testing::WithParamInterface<Unwritable> {
+protected:
+    /// Restarts on the unwritable folder, in the language.
+    void StartOnUnwritableFolder() {
+        const auto& [place, language, says] = GetParam();
+        const std::string scratch = DataPath("scratch");
+        std::filesystem::create_directories(scratch);
+        folder = scratch + "/vending";
+        std::optional<ScopedVariable> dataHome;
+        if (place == std::string_view("XdgDataHomeNamesAFile")) {
+            ASSERT_TRUE(WriteFile(scratch + "/file", ""));
+            dataHome.emplace("XDG_DATA_HOME", (scratch + "/file").c_str());
+            folder = DefaultDataFolder("vending");
+        } else {
+            std::filesystem::create_directories(folder);
+            chmod(folder.c_str(), 0555);
+            if (access(folder.c_str(), W_OK) == 0) GTEST_SKIP() << "This user may write into a read-only folder";
+        }
+        options.dataFolder = folder;
+        Restart();
+        StoreLanguage(language);
+    }
+    void TearDown() override { chmod(folder.c_str(), 0755); }
+
+    std::string folder;
+};
 
 INSTANTIATE_TEST_SUITE_P(
     , UnwritableFirstRun,
@@ -88,31 +113,24 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_P(UnwritableFirstRun, StartsTheVendingGameInItsLanguageAndSaysItCannotSave) {
-    const auto& [place, language, says] = GetParam();
-    const std::string scratch = DataPath("scratch");
-    std::filesystem::create_directories(scratch);
-    std::string folder = scratch + "/vending";
-    std::optional<ScopedVariable> dataHome;
-    if (place == std::string_view("XdgDataHomeNamesAFile")) {
-        ASSERT_TRUE(WriteFile(scratch + "/file", ""));
-        dataHome.emplace("XDG_DATA_HOME", (scratch + "/file").c_str());
-        folder = DefaultDataFolder("vending");
-    } else {
-        std::filesystem::create_directories(folder);
-        chmod(folder.c_str(), 0555);
-        if (access(folder.c_str(), W_OK) == 0) GTEST_SKIP() << "This user may write into a read-only folder";
-    }
-    options.dataFolder = folder;
-    Restart();
-
-    StoreLanguage(language);
+    StartOnUnwritableFolder();
+    if (IsSkipped()) return;
     vending::StartVending({});
     play->Wait(1);
-    play->Expect(says);
+    play->Expect(GetParam().says);
     EXPECT_TRUE(FindFirst<vending::SaveNotice>()->IsShown());
     play->Click("SaveNotice/Sheet/Ok");
     EXPECT_FALSE(FindFirst<vending::SaveNotice>()->IsShown());
-    chmod(folder.c_str(), 0755);
+}
+
+TEST_P(UnwritableFirstRun, StartsTheRestaurantAndSaysOnItsMainMenuThatItCannotSave) {
+    StartOnUnwritableFolder();
+    if (IsSkipped()) return;
+    StartRestaurant({});
+    play->Wait(12);
+    play->Expect(GetParam().says);
+    play->Click("SaveNotice/Sheet/Ok");
+    play->Click("New Game");
 }
 
 }  // namespace

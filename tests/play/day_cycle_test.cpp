@@ -4,8 +4,10 @@
 #include "common/frontend/localization/stored_language.h"
 #include "driver/screen_survey.h"
 #include "engine/graphics/screen.h"
+#include "engine/graphics/screenshot.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/text.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "play/restaurant_play.h"
@@ -36,6 +38,7 @@
 #include "restaurant/stations/rice/rice_cooker.h"
 #include "restaurant/stations/tea/tea_herb_station.h"
 #include "restaurant/tutorial/tutorial_manager.h"
+#include "scenes/common/palette.h"
 #include "scenes/common/ui_kit.h"
 
 namespace game {
@@ -107,6 +110,22 @@ protected:
     void Visit(const char* building) {
         play->Click(building);
         play->Wait(1.5f);
+    }
+    /// On the evening of day 4, in that language, with that much money.
+    void OpenTheBill(const char* language, float money) {
+        Restart(PointerDevice::Mouse);
+        StoreLanguage(language);
+        StartRestaurant({.firstScene = "Game", .tutorialEnabled = false});
+        play->Wait(0.1f);
+        SushiSaveManager::SetActiveSlot(SLOT);
+        DayManager::Instance()->SetDay(4);
+        EventDataManager::Instance()->SetMoney(money);
+        DayManager::Instance()->ForceEndDay();
+        play->Wait(3);
+        ConfirmSummary();
+        SushiBarMapPanel::Open();
+        WaitForCurtain();
+        Visit("House");
     }
     void PanEast() {
         play->Drag(Target::Pixel(1500, 950), Target::Pixel(800, 950));
@@ -250,6 +269,38 @@ bool IsUncovered(const char* path) {
     return reached && reached->IsWithin(object);
 }
 
+/// The mean brightness, 0 to 255, of what the frame shows of an object.
+float BrightnessOf(const char* path) {
+    const Rect place = playtest::FindOnScreen(*GameObject::Find(path)).value();
+    const Bitmap frame = CaptureFrame();
+    float sum = 0;
+    int count = 0;
+    for (int y = RoundToInt(place.min.y); y < RoundToInt(place.max.y); ++y) {
+        for (int x = RoundToInt(place.min.x); x < RoundToInt(place.max.x); ++x) {
+            const Pixel pixel = frame.At(x, y);
+            sum += (pixel.r + pixel.g + pixel.b) / 3.f;
+            ++count;
+        }
+    }
+    return sum / static_cast<float>(count);
+}
+
+TEST_F(DayCycle, ThePauseButtonIsDimmedByThePauseMenusBackdropAndStillResumesTheGame) {
+    constexpr const char* PAUSE = "CancelCanvas/Cancel";
+    Begin(4, 1000);
+    const float bright = BrightnessOf(PAUSE);
+    play->Click(PAUSE);
+    play->Move(Target::Pixel(960, 540));
+    play->Wait(1);
+    ASSERT_TRUE(PauseManager::IsGamePaused());
+    // The backdrop lets 40 % of what lies under it through, over a dark colour of its own; faded as much, the button
+    // shows a little of the dimmed bar behind it.
+    EXPECT_LT(BrightnessOf(PAUSE), bright * 0.65f) << "The pause button stays bright over the pause menu's backdrop";
+    play->Click(PAUSE);
+    play->Wait(1);
+    EXPECT_FALSE(PauseManager::IsGamePaused());
+}
+
 TEST_F(DayCycle, ThePauseButtonLiesUnderTheSummarysBackdropLikeTheRestOfTheBar) {
     constexpr const char* PAUSE = "CancelCanvas/Cancel";
     Begin(4, 1000);
@@ -347,19 +398,7 @@ TEST_F(DayCycle, TheBillKeepsTheButtonsItNamesWholeOnTheirLines) {
         return static_cast<int>(std::ranges::count_if(text.substr(0, byte), [](char c) { return (c & 0xC0) != 0x80; }));
     };
     for (const Case& one : cases) {
-        Restart(PointerDevice::Mouse);
-        StoreLanguage(one.language);
-        StartRestaurant({.firstScene = "Game", .tutorialEnabled = false});
-        play->Wait(0.1f);
-        SushiSaveManager::SetActiveSlot(SLOT);
-        DayManager::Instance()->SetDay(4);
-        EventDataManager::Instance()->SetMoney(300);
-        DayManager::Instance()->ForceEndDay();
-        play->Wait(3);
-        ConfirmSummary();
-        SushiBarMapPanel::Open();
-        WaitForCurtain();
-        Visit("House");
+        OpenTheBill(one.language, 300);
         const GameObject* howToGoOn = GameObject::Find("HowToGoOn");
         ASSERT_TRUE(howToGoOn && howToGoOn->IsActive()) << one.language;
         const TextLayout& layout = howToGoOn->GetComponent<Label>()->Layout();
@@ -378,6 +417,41 @@ TEST_F(DayCycle, TheBillKeepsTheButtonsItNamesWholeOnTheirLines) {
             const int last = characterAt(text, end);
             EXPECT_EQ(layout.Caret(first).min.y, layout.Caret(last).min.y) << one.language << ": " << button;
         }
+    }
+}
+
+TEST_F(DayCycle, TheBillsStatusAndHelpKeepClearOfItsRuleAndOfPay) {
+    /// Frame pixels between the help's last line and the button.
+    constexpr float LEAST_GAP = 8;
+    struct Case {
+        const char* language;
+        float money;
+        const char* status;
+    };
+    const Case cases[] = {
+        {"en", 300, "Not enough money!"},
+        {"en", 5000, "Ready to pay"},
+        {"zh_s", 300, nullptr},
+        {"de", 300, nullptr},
+        {"ru", 300, nullptr},
+    };
+    for (const Case& one : cases) {
+        OpenTheBill(one.language, one.money);
+        const BillPanel& bill = *BillPanel::Instance();
+        ASSERT_TRUE(bill.IsOpen()) << one.language;
+        const std::optional<Rect> status = bill.statusText->ScreenRect();
+        ASSERT_TRUE(status) << one.language;
+        if (one.status) {
+            EXPECT_EQ(bill.statusText->GetText(), one.status);
+        }
+        const Rect rule = RectTransform::Of(*GameObject::Find("Bill/Paper/Rule")).ScreenRect();
+        EXPECT_FALSE(status->Overlaps(rule))
+            << one.language << ": the rule strikes through " << bill.statusText->GetText();
+
+        const Rect pay = RectTransform::Of(*bill.payButton).ScreenRect();
+        const std::optional<Rect> help = bill.howToGoOn->GetComponent<Label>()->ScreenRect();
+        if (!help) continue;
+        EXPECT_GE(help->min.y - pay.max.y, LEAST_GAP) << one.language << ": the help's last line touches Pay";
     }
 }
 
@@ -485,6 +559,67 @@ TEST_F(DayCycle, TheGrocerySellsNothingThroughTheMapAndItsPurchaseOpensANewSeaso
     SummerMechanic::Active()->OnRushOrderAssigned.Subscribe([&] { ++rushOrders; });
     CustomerManager::Instance()->SpawnCustomer();
     EXPECT_EQ(rushOrders, 1);
+}
+
+/// Buying the last missing ingredient of a recipe teaches it at once, a day early: the book shows it as learned, also
+/// when the day is played again.
+TEST_F(DayCycle, ARecipeThatAPurchaseCompletesIsLearnedInTheBookAtOnce) {
+    const auto bookSays = [](const char* recipe) {
+        RecipeBookUI::Instance()->Open();
+        std::string page;
+        for (const RecipeBookSlot& entry : RecipeBookUI::Instance()->slots) {
+            if (entry.recipeName->PlainText() == recipe) page = entry.descriptionText->PlainText();
+        }
+        RecipeBookUI::Instance()->Close();
+        return page;
+    };
+    Begin(2, 2000);
+    EXPECT_EQ(bookSays("Cucumber Maki"), "This recipe is unlocked on day 3");
+    CloseTheDay();
+    Visit("Grocery");
+    play->Move("Cucumber Shelf");
+    play->Wait(1);
+    play->Click("Cucumber Shelf");
+    EXPECT_TRUE(Progression().IsRecipeUnlocked(Catalogue::Shipped().FindRecipe("Cucumber Maki")));
+
+    playtest::SaveAndQuit(*play);
+    play->Click("Continue");
+    play->Click(Format("Slot{0}", SLOT + 1));
+    ASSERT_TRUE(play->WaitUntil([] { return Scenes::ActiveName() == "Game"; }, 10));
+    EXPECT_EQ(Today(), 2);
+    EXPECT_EQ(bookSays("Cucumber Maki"), "A river sprite's favourite snack.");
+}
+
+/// Each sign of the grocery says what a press on its goods costs before the pointer comes near: the first purchase,
+/// and then a batch, in red when the balance falls short.
+TEST_F(DayCycle, EachGrocerySignSaysWhatAPressOnItsGoodsCosts) {
+    const auto signSays = [](const char* goods) {
+        const GameObject* price = GameObject::Find(Format("{0} Place/Sign/Price", goods));
+        const bool isShown = price && playtest::FindOnScreen(*price);
+        return isShown ? price->GetComponent<Text>()->PlainText() : "";
+    };
+    const auto isInRed = [](const char* goods) {
+        return GameObject::Find(Format("{0} Place/Sign/Price", goods))->GetComponent<Text>()->GetColor() ==
+               palette::BAD;
+    };
+    const IngredientData& nori = *Catalogue::Shipped().FindIngredient("Nori");
+    Begin(2, 2000);
+    StockManager& stock = *StockManager::Instance();
+    stock.AddStock(&nori, -stock.GetStock(&nori));
+    CloseTheDay();
+    Visit("Grocery");
+    EXPECT_EQ(signSays("Cucumber"), "¥150");
+    EXPECT_EQ(signSays("Nori"), Format("¥{0}", nori.restockPrice));
+    EXPECT_FALSE(isInRed("Cucumber"));
+
+    play->Click("Cucumber Shelf");
+    EXPECT_EQ(Balance(), 2000 - 150);
+    const IngredientData& cucumber = *Catalogue::Shipped().FindIngredient("Cucumber");
+    const bool isFull = stock.GetStock(&cucumber) >= stock.GetMaxStock(&cucumber);
+    EXPECT_EQ(signSays("Cucumber"), isFull ? "" : Format("¥{0}", stock.GetRestockQuote(cucumber).price));
+    EventDataManager::Instance()->SetMoney(nori.restockPrice - 1);
+    play->Wait(0.1f);
+    EXPECT_TRUE(isInRed("Nori"));
 }
 
 TEST_F(DayCycle, EachLaterSeasonIsAnnouncedAndExplainedOnTheDate) {

@@ -1,10 +1,12 @@
 #include "common/core/ledger/event_data_manager.h"
 #include "play/restaurant_play.h"
 #include "players/restaurant/evening.h"
+#include "players/restaurant/menus.h"
 #include "players/restaurant/newcomer.h"
 #include "restaurant/areas/sushi_area_controller.h"
 #include "restaurant/day/bills/bill_manager.h"
 #include "restaurant/day/day_manager.h"
+#include "restaurant/day/today.h"
 #include "restaurant/tutorial/tutorial_manager.h"
 
 namespace game {
@@ -20,41 +22,68 @@ std::string Whereabouts() {
                   glowing);
 }
 
-/// Someone new reads every text to its end and does what it says, with the text still up and at a person's pace, and
-/// has earned the first evening's bill by then.
-TEST_F(RestaurantPlay, ANewcomerWhoFollowsTheLessonsPaysTheFirstBill) {
+/// Plays until the evening: false if the day does not end in twice its length.
+bool PlayTheDay(playtest::Driver& driver, playtest::Newcomer& newcomer, std::string& firstDeadEnd) {
     constexpr float LONGEST_WAIT = 20;  // For a kettle, a basin or a guest.
-    constexpr int LAST_LESSON = 90130;
-    constexpr float EVENING_TIME = 60;
-    Launch(PointerDevice::Mouse, {});
-    StartNewGame();
-    playtest::Newcomer newcomer(*play);
-    const int startingMoney = EventDataManager::Instance()->GetTotalMoneyInt();
     const float giveUpAt = Time::RealNow() + DayManager::Instance()->DayDuration() * 2;
     float idleSince = Time::RealNow();
-    std::string firstDeadEnd;
     while (!playtest::IsEvening() && Time::RealNow() < giveUpAt) {
         if (newcomer.Move()) {
             idleSince = Time::RealNow();
             continue;
         }
-        const bool isTaught = TutorialManager::Instance()->IsStepCompleted(LAST_LESSON);
+        const bool isTaught = TutorialManager::Instance()->IsStepCompleted(playtest::Newcomer::LAST_SHIFT_LESSON);
         if (!isTaught && firstDeadEnd.empty() && Time::RealNow() - idleSince > LONGEST_WAIT)
             firstDeadEnd = Whereabouts();
-        play->Wait(0.5f);
+        driver.Wait(0.5f);
     }
-    EXPECT_EQ(firstDeadEnd, "");
-    ASSERT_TRUE(playtest::IsEvening());
-    // The starting money alone pays the first bill: what counts is that the lessons were all taught by then.
-    EXPECT_TRUE(TutorialManager::Instance()->IsStepCompleted(LAST_LESSON));
-    EXPECT_GT(EventDataManager::Instance()->GetTotalMoneyInt(), startingMoney) << "nothing was earned";
+    return playtest::IsEvening();
+}
 
-    const float nightfall = Time::RealNow();
-    while (newcomer.Move() && Time::RealNow() < nightfall + EVENING_TIME) {
+int Balance() {
+    return EventDataManager::Instance()->GetTotalMoneyInt();
+}
+
+/// Someone new reads every text to its end and does what it says, with the text still up and at a person's pace. Then
+/// it works as the lessons showed it, ringing for one guest at a time, and earns each of the first three bills.
+TEST_F(RestaurantPlay, ANewcomerWhoFollowsTheLessonsAndServesOneGuestAtATimePaysTheFirstThreeBills) {
+    constexpr int LAST_DAY = 3;
+    constexpr float EVENING_TIME = 120;
+    Launch(PointerDevice::Mouse, {});
+    StartNewGame();
+    playtest::Newcomer newcomer(*play);
+    int money = Balance();
+    for (int day = 1; day <= LAST_DAY; ++day) {
+        SCOPED_TRACE(Format("day {0}", day));
+        std::string firstDeadEnd;
+        ASSERT_TRUE(PlayTheDay(*play, newcomer, firstDeadEnd));
+        EXPECT_EQ(firstDeadEnd, "");
+        if (day == 1) {
+            EXPECT_TRUE(TutorialManager::Instance()->IsStepCompleted(playtest::Newcomer::LAST_SHIFT_LESSON));
+        }
+        EXPECT_GT(Balance(), money) << "nothing was earned";
+        const int bill = CeilToInt(BillManager::Instance()->GetCurrentBill());
+        RecordProperty(Format("day{0}", day), Format("{0} for a bill of {1}", Balance(), bill));
+
+        const float nightfall = Time::RealNow();
+        const auto isNextMorning = [day] { return playtest::IsInGame() && Today() > day && !playtest::IsEvening(); };
+        while (!isNextMorning() && newcomer.Move() && Time::RealNow() < nightfall + EVENING_TIME) {
+        }
+        ASSERT_TRUE(isNextMorning()) << "with ¥" << Balance() << " for a bill of ¥" << bill;
+        money = Balance();
     }
-    EXPECT_TRUE(BillManager::Instance()->IsBillPaid())
-        << "with ¥" << EventDataManager::Instance()->GetTotalMoneyInt() << " for a bill of ¥"
-        << BillManager::Instance()->GetCurrentBill();
+}
+
+/// One who reads at half the pace still has the lessons behind them when the first day ends.
+TEST_F(RestaurantPlay, ASlowReaderFinishesTheFirstDaysLessonsBeforeItEnds) {
+    constexpr float SLOW_READING = 100;
+    Launch(PointerDevice::Mouse, {});
+    StartNewGame();
+    playtest::Newcomer newcomer(*play, SLOW_READING);
+    std::string firstDeadEnd;
+    ASSERT_TRUE(PlayTheDay(*play, newcomer, firstDeadEnd));
+    EXPECT_EQ(firstDeadEnd, "");
+    EXPECT_TRUE(TutorialManager::Instance()->IsStepCompleted(playtest::Newcomer::LAST_SHIFT_LESSON));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "play/restaurant_play.h"
 #include "restaurant/areas/map/sushi_bar_map_panel.h"
@@ -239,6 +240,29 @@ TEST_F(MenuPlay, EveryShownSettingActsAtOnceAndSurvivesARestart) {
     EXPECT_FALSE(Screen::IsFullScreen() || Screen::HasVSync());
     EXPECT_EQ(Music::Instance()->source->volume, 1);
     EXPECT_EQ(Save::ReadInt("inputMode", 0), 1);
+}
+
+TEST_F(MenuPlay, TheResolutionListReadsTheSizeThatTheWindowHas) {
+    Launch(PointerDevice::Mouse, FROM_THE_MENU);
+    for (const char* control : {"Settings", "Fullscreen", "ResolutionDropdown", "1280 × 720", "Back"}) {
+        play->Click(control);
+    }
+    const auto shown = [] {
+        const Dropdown& list = *FindFirst<Settings>(Include::Inactive)->ResolutionDropdown;
+        return list.caption->GetText();
+    };
+    // As a window manager or the player's own hand may size it.
+    for (const Vec2& size : {Vec2(1088, 612), Vec2(1600, 900), Vec2(1000, 700)}) {
+        Screen::SetWindowSize(size);
+        play->Wait(0.2f);
+        play->Click("Settings");
+        EXPECT_EQ(shown(), Format("{0} × {1}", size.x, size.y));
+        play->Click("Back");
+    }
+    play->Click("Settings");
+    play->Click("ResolutionDropdown");
+    play->Click("1000 × 700");
+    EXPECT_EQ(Screen::WindowSize(), Vec2(1000, 700)) << "The window's own size, chosen, leaves it as it is";
 }
 
 TEST_F(MenuPlay, EscapeWithAListOpenInThePauseMenuStillResumes) {

@@ -1,14 +1,13 @@
 #include <cerrno>
-#include <csignal>
 #include <filesystem>
 #include <functional>
 
-#include <sys/resource.h>
-
+#include "common/persistence/files/player_notes.h"
 #include "common/persistence/local_prefs/local_prefs.h"
 #include "engine/storage/files.h"
 #include "engine/storage/json_record.h"
 #include "support/flush_record.h"
+#include "support/full_disk.h"
 #include "vending/core/day_controller.h"
 #include "vending/core/districts/area_controller.h"
 #include "vending/core/earning_controller.h"
@@ -24,26 +23,6 @@ namespace {
 
 const std::string PLAIN = "PlayerData.xg";
 const std::string ENCRYPTED = "PlayerData䕡.xg";
-
-/// Until the end of the scope, no file of the process may grow beyond a few bytes, as on a full disk.
-class FullDisk {
-public:
-    FullDisk() : handler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit tight{16, usual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tight);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &usual);
-        std::signal(SIGXFSZ, handler);
-    }
-
-private:
-    rlimit usual{};
-    void (*handler)(int);
-};
 
 class SavesTest : public VendingPlay {
 protected:
@@ -179,6 +158,24 @@ TEST_F(DamagedSavesTest, OneFlippedBitBringsBackTheSaveBeforeAndThePlayerHearsWh
     EXPECT_FALSE(NoticeShown());
 }
 
+TEST_F(DamagedSavesTest, AStoreMissingBesideASoundSaveBeforeBringsThatBackAndThePlayerHearsWhichDay) {
+    PlayToDaySix();
+    // As a start leaves it that was killed between moving a damaged store aside and putting the save before back.
+    std::filesystem::remove(DataPath(ENCRYPTED));
+
+    Launch();
+    play->Wait(0.2f);
+    ExpectDaySix();
+    EXPECT_TRUE(
+        play->Shows("The file of your saved business was missing, so the one saved just before came back: day 6."));
+    EXPECT_TRUE(FileExists(DataPath(PLAIN)));
+    Click("SaveNotice/Sheet/Ok");
+
+    Launch();
+    ExpectDaySix();
+    EXPECT_FALSE(NoticeShown());
+}
+
 TEST_F(DamagedSavesTest, AModelDamagedInsideAStoreThatReadsComesBackAsTheSaveBeforeHeldIt) {
     PlayToDaySix();
     const std::string store = StoreChanged([](const auto& keys, auto& values) {
@@ -304,6 +301,7 @@ TEST_F(SavesTest, AFailingSaveIsToldOnceAndAgainOnlyAfterItWorkedInBetween) {
     Click("Unlock");
     const float money = Money();
     const std::string saved = Content(PLAIN);
+    const std::string savedBefore = Content(PLAIN + ".previous");
     {
         const FullDisk full;
         EarningController::Instance()->IncreaseMoney(5);
@@ -314,6 +312,7 @@ TEST_F(SavesTest, AFailingSaveIsToldOnceAndAgainOnlyAfterItWorkedInBetween) {
         play->Wait(0.1f);
         EXPECT_FALSE(NoticeShown());
         EXPECT_EQ(Content(PLAIN), saved);
+        EXPECT_EQ(Content(PLAIN + ".previous"), savedBefore);
     }
     EarningController::Instance()->IncreaseMoney(5);
     play->Wait(0.1f);

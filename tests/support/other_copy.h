@@ -7,8 +7,8 @@
 
 namespace engine {
 
-/// Another program on the same data folder, as a second copy of the game would be: it takes the folder's lock if it
-/// can, and holds it until it is killed.
+/// Another program on the same data folder, as a second copy of the game would be: it takes the folder's lock file,
+/// which every version of the game locks, if it can, and holds it until it is killed.
 class OtherCopy {
 public:
     explicit OtherCopy(const std::string& folder);

@@ -9,6 +9,7 @@
 
 #include "common/frontend/localization/stored_language.h"
 #include "driver/driver.h"
+#include "driver/window_pixels.h"
 #include "engine/base/log.h"
 #include "engine/base/temporary_folder.h"
 #include "engine/engine.h"
@@ -30,12 +31,12 @@
 #include "scenes/vending/vending.h"
 #include "support/pixel_changes.h"
 #include "vending/core/districts/area_controller.h"
-#include "window/window_pixels.h"
 
 namespace game {
 namespace {
 
 using namespace engine;
+using playtest::ReadWindowPixels;
 
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;

@@ -4,16 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include "driver/window_pixels.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/scenes.h"
 #include "support/engine_test.h"
-#include "window/window_pixels.h"
 
 namespace game {
 namespace {
 
 using namespace engine;
+using playtest::CoverWindowAMoment;
+using playtest::ReadWindowPixels;
 using namespace engine::colors;
 
 /// Its scene's first frame takes long, so that it comes to the window late and is held.
@@ -63,6 +65,21 @@ TEST_F(HeldFrame, AWindowCoveredAMomentWhileItHoldsAFrameShowsTheFrameBeforeAgai
     EXPECT_EQ(ReadWindowPixels(window).At(160, 90), ToPixel(RED));
     Step(10);
     EXPECT_EQ(ReadWindowPixels(window).At(160, 90), ToPixel(BLUE));
+}
+
+/// A window at rest draws no frame whose picture it shows already; another window that covered it a moment takes that
+/// picture with it, and the next frame draws it again.
+TEST_F(HeldFrame, AWindowAtRestCoveredAMomentShowsItsPictureAgain) {
+    Scenes::Add("Still", [] { Spawn<Camera>("Camera").background = GREEN; });
+    Screen::SetWindowSize({320, 180});
+    Scenes::Load("Still");
+    Step(10);
+    SDL_Window* const window = Screen::Get().SdlWindow();
+    ASSERT_EQ(ReadWindowPixels(window).At(160, 90), ToPixel(GREEN));
+
+    CoverWindowAMoment(window, {255, 255, 255, 255});
+    Step(2);
+    EXPECT_EQ(ReadWindowPixels(window).At(160, 90), ToPixel(GREEN));
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ inline constexpr Color GRAY{0.5f, 0.5f, 0.5f, 1};
 inline constexpr Color RED{1, 0, 0, 1};
 inline constexpr Color GREEN{0, 1, 0, 1};
 inline constexpr Color BLUE{0, 0, 1, 1};
-inline constexpr Color YELLOW{1, 0.92f, 0.016f, 1};
+inline constexpr Color YELLOW{1, 235.0f / 255, 4.0f / 255, 1};
 inline constexpr Color CYAN{0, 1, 1, 1};
 inline constexpr Color MAGENTA{1, 0, 1, 1};
 }  // namespace colors

@@ -148,6 +148,7 @@ struct Affine {
     Affine operator*(const Affine& inner) const {
         return {ApplyToVector(inner.xAxis), ApplyToVector(inner.yAxis), Apply(inner.origin)};
     }
+    bool operator==(const Affine&) const = default;
 };
 
 }  // namespace engine

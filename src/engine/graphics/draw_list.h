@@ -15,6 +15,8 @@ struct Vertex {
     Vec2 position;
     Vec2 uv;
     Pixel color;
+
+    bool operator==(const Vertex&) const = default;
 };
 
 /// Corners in order around the edge. A triangle repeats its last corner.
@@ -37,6 +39,8 @@ struct DrawBatch {
     Affine frameToMask;  ///< From the frame to the mask's texture coordinates.
     int firstQuad = 0;
     int quadCount = 0;
+
+    bool operator==(const DrawBatch&) const = default;
 };
 
 /// How much of a sprite shows, and which part.
@@ -76,6 +80,9 @@ public:
 
     std::span<const Quad> Quads() const { return quads; }
     std::span<const DrawBatch> Batches() const { return batches; }
+
+    /// Whether the two draw the same quads with the same textures, clips and masks. What the textures hold is theirs.
+    bool operator==(const DrawList& other) const { return quads == other.quads && batches == other.batches; }
 
 private:
     void AddPatch(const TexturePtr& texture, const Rect& rect, const Rect& uv, Pixel color);

@@ -12,15 +12,15 @@ namespace {
 
 /// Makes the fields of the glyphs that the scene's texts would draw, shown or not, until the time is up. Returns
 /// whether all are made.
-bool MakeGlyphsAhead(std::chrono::steady_clock::time_point until) {
+bool MakeGlyphsAhead(RealClock::time_point until) {
     bool isDone = true;
     ForEach<Text>(
         [&](const Text& text) {
             // Laying a text out takes time too, whether or not it has glyphs still to make.
-            if (isDone && std::chrono::steady_clock::now() >= until) isDone = false;
+            if (isDone && RealClock::now() >= until) isDone = false;
             if (!isDone || text.GetText().empty()) return;
             for (const ShapedGlyph& glyph : text.Layout().InkedGlyphs()) {
-                if (MakeGlyph(glyph) && std::chrono::steady_clock::now() >= until) isDone = false;
+                if (MakeGlyph(glyph) && RealClock::now() >= until) isDone = false;
                 if (!isDone) return;
             }
         },
@@ -75,9 +75,13 @@ bool ScenePainter::Paint(int width, int height, Clock::time_point frameStarted) 
     ++tally.frames;
     if (isWhole && !isLate) {
         holdStart.reset();
+        if (IsShown(list, width, height)) {
+            ++tally.restingFrames;
+            rasterizer.EndWithoutDrawing();
+            return false;
+        }
     } else {
         if (!holdStart) holdStart = now;
-        tally.longestHold = std::max(tally.longestHold, now - *holdStart);
         // Once it has held as long as it may, it draws what it has until a frame is whole again.
         if (now < std::max(*holdStart + LONGEST_VIEW_HOLD, sceneEntered + LONGEST_SCENE_HOLD)) {
             ++tally.heldFrames;
@@ -92,8 +96,17 @@ bool ScenePainter::Paint(int width, int height, Clock::time_point frameStarted) 
 }
 
 void ScenePainter::Show(const DrawList& frame, int width, int height, bool lacksGlyphs) {
+    // Counted before drawing, as the drawing may send copies too, and then draws what it sent: one frame more is drawn
+    // rather than one too few.
+    shownSends = rasterizer.Textures().Tallied().count;
     rasterizer.Draw(frame, width, height);
-    if (rasterizer.MissingTextures() > 0 || lacksGlyphs) ++tally.incompleteFrames;
+    isShownWhole = rasterizer.MissingTextures() == 0 && !lacksGlyphs;
+    if (!isShownWhole) ++tally.incompleteFrames;
+}
+
+bool ScenePainter::IsShown(const DrawList& frame, int width, int height) const {
+    return isShownWhole && shownSize == glm::ivec2(width, height) &&
+           rasterizer.Textures().Tallied().count == shownSends && frame == shown;
 }
 
 bool ScenePainter::Keep(int width, int height) {

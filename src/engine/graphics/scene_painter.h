@@ -1,11 +1,11 @@
 #pragma once
 
-#include <chrono>
 #include <optional>
 #include <vector>
 
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/opengl/rasterizer.h"
+#include "engine/time/real_clock.h"
 
 namespace engine {
 
@@ -20,6 +20,11 @@ namespace engine {
 /// already made long is held too, for that short moment at most, so that drawing it has a frame of its own. The glyphs
 /// of the scene's texts, shown or not, are made ahead, and those that a frame shows and finds not made are made in a
 /// share of its time: a frame that still lacks some is held as one whose textures are on their way.
+///
+/// A frame whose picture would be the one that the window shows is not drawn again: a game at rest, paused or on a
+/// still menu, draws only what moves. The picture is the same while the scene lists the same quads with the same
+/// textures, no copy has been sent to the graphics card since (a texture edited is sent anew before a frame shows it),
+/// the frame shown had all its textures and glyphs, and the window has kept its size and what it showed.
 class ScenePainter {
 public:
     /// What the frames painted so far showed, for measuring.
@@ -27,13 +32,13 @@ public:
         int frames = 0;
         int heldFrames = 0;        ///< That showed the frame before, as the scene's was not all there.
         int incompleteFrames = 0;  ///< That drew a view with any of its textures missing.
-        std::chrono::steady_clock::duration longestHold{0};
+        int restingFrames = 0;     ///< That were not drawn, as the window showed their picture already.
     };
 
-    /// Paints the frame that began at `frameStarted`. Returns whether it drew into the framebuffer: a frame held
-    /// leaves there what the frame before drew, which the window still shows, unless the window's size has changed.
-    bool Paint(int width, int height,
-               std::chrono::steady_clock::time_point frameStarted = std::chrono::steady_clock::now());
+    /// Paints the frame that began at `frameStarted`. Returns whether it drew into the framebuffer: a frame held, or
+    /// one whose picture the window shows already, leaves there what the frame before drew, which the window still
+    /// shows, unless the window's size has changed.
+    bool Paint(int width, int height, RealClock::time_point frameStarted = RealClock::now());
 
     /// The window has lost what it showed, as another window covered it: a frame held draws the frame before again.
     void LoseShown() { shownSize = glm::ivec2(0); }
@@ -43,7 +48,7 @@ public:
     int IncompleteFrames() const { return tally.incompleteFrames; }
 
 private:
-    using Clock = std::chrono::steady_clock;
+    using Clock = RealClock;
 
     /// About twice a second, the scene's hidden parts are looked over for what they would show.
     static constexpr int FRAMES_BETWEEN_LOOKS_AHEAD = 30;
@@ -65,6 +70,8 @@ private:
 
     /// Draws a frame, and counts it if any of its textures or glyphs was missing.
     void Show(const DrawList& frame, int width, int height, bool lacksGlyphs);
+    /// Whether the window shows the picture that drawing the list would give.
+    bool IsShown(const DrawList& frame, int width, int height) const;
     /// Keeps what the window shows: the frame before, drawn again only if the window's size has changed since or it
     /// has lost it.
     /// Returns whether it drew.
@@ -74,6 +81,8 @@ private:
     DrawList list;
     DrawList shown;                              ///< What the window shows now.
     glm::ivec2 shownSize{0};                     ///< Of the framebuffer that it was drawn into; 0 once lost.
+    std::size_t shownSends = 0;                  ///< Copies sent to the graphics card before it was drawn.
+    bool isShownWhole = false;                   ///< Whether it was drawn with all its textures and glyphs.
     std::optional<Clock::time_point> holdStart;  ///< While the scene's frame is not all there.
     Clock::time_point sceneEntered;              ///< When the present scene's first frame reached the painter.
     std::vector<TexturePtr> stepAway, later;     ///< To read ahead, as last looked over.

@@ -292,7 +292,7 @@ std::optional<LoadedTexture> TextureLoader::Take(const TexturePtr& texture, Cloc
     const auto isDone = [&job] { return job->isDone; };
     if (deadline == Clock::time_point::max()) {
         changed.wait(lock, isDone);
-    } else if (!changed.wait_until(lock, deadline, isDone)) {
+    } else if (!Clock::WaitUntil(changed, lock, deadline, isDone)) {
         return std::nullopt;
     }
     // It may have been asked for again with levels meanwhile, or dropped.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -13,6 +12,7 @@
 
 #include "engine/base/math.h"
 #include "engine/graphics/texture.h"
+#include "engine/time/real_clock.h"
 
 namespace engine {
 
@@ -58,7 +58,7 @@ std::size_t DecodingBytes(glm::ivec2 file, glm::ivec2 kept, bool withLevels);
 /// A texture whose texture has been edited or has ceased to exist is dropped, also when it was being read.
 class TextureLoader {
 public:
-    using Clock = std::chrono::steady_clock;
+    using Clock = RealClock;
     enum class Need { Now, Ahead };
     /// Where a texture asked for stands.
     enum class Progress { Queued, Decoding, Decoded };

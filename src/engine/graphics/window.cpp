@@ -1,7 +1,5 @@
 #include "engine/graphics/window.h"
 
-#include <thread>
-
 #include "engine/graphics/x11_window.h"
 #include "engine/time/time.h"
 
@@ -103,7 +101,6 @@ void Window::CoverDisplay(bool cover) {
 void Window::SetVSync(bool vSync) {
     context.MakeCurrent();
     SDL_GL_SetSwapInterval(vSync ? 1 : 0);
-    hasVSync = vSync;
 }
 
 void Window::ShowScene() {
@@ -112,13 +109,14 @@ void Window::ShowScene() {
     const auto started = Time::FrameStarted();
     if (painter.Paint(glm::max(pixels.x, 1), glm::max(pixels.y, 1), started)) {
         SDL_GL_SwapWindow(context.SdlWindow());
-    } else if (hasVSync) {
-        // A frame held leaves the window showing the one before. It takes as long as the swap would have waited for
-        // the display's next refresh, so that frames keep their pace.
+    } else {
+        // A frame held, or one whose picture is shown already, leaves the window showing the one before. It takes as
+        // long as the swap would have waited for the display's next refresh, so that frames keep their pace, and a
+        // game at rest without vertical sync does not spin through frames that show nothing new.
         SDL_DisplayMode mode{};
         const int rate =
             SDL_GetWindowDisplayMode(SdlWindow(), &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
-        std::this_thread::sleep_until(started + std::chrono::nanoseconds(std::chrono::seconds(1)) / rate);
+        RealClock::SleepUntil(started + std::chrono::nanoseconds(std::chrono::seconds(1)) / rate);
     }
 }
 

@@ -39,7 +39,6 @@ private:
     opengl::Context context;
     ScenePainter painter;
     bool isOnX11 = false;
-    bool hasVSync = false;
     Vec2 size;
     glm::ivec2 pixels{1};
     bool coversDisplay = false;

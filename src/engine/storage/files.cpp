@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <system_error>
 
@@ -13,6 +14,8 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "engine/base/log.h"
 
 namespace engine {
 namespace {
@@ -99,9 +102,11 @@ std::string& CurrentDataFolder() {
 }
 
 struct FolderLock {
-    std::string folder;   ///< Absolute, as claimed.
-    int descriptor = -1;  ///< Of the lock file, while this program holds it.
-    bool inUse = false;   ///< Another program held it when this one asked.
+    std::string folder;         ///< As the system resolves it, links and `..` and all.
+    int folderDescriptor = -1;  ///< Of the folder itself, while this program holds it.
+    int fileDescriptor = -1;    ///< Of its lock file, while this program holds it.
+    FolderClaim claim = FolderClaim::Unusable;
+    bool inUse = false;  ///< Another program held it when this one asked.
 };
 
 FolderLock& CurrentLock() {
@@ -109,19 +114,27 @@ FolderLock& CurrentLock() {
     return lock;
 }
 
+/// Not normalized by its text: after a symbolic link, `..` leads to the parent of where the link points.
 std::string AbsolutePath(const std::string& path) {
     std::error_code error;
     const std::filesystem::path absolute = std::filesystem::absolute(path, error);
-    std::string normal = (error ? std::filesystem::path(path) : absolute).lexically_normal().native();
-    if (normal.size() > 1 && normal.ends_with('/')) normal.pop_back();
+    std::string normal = error ? path : absolute.native();
+    while (normal.size() > 1 && normal.ends_with('/')) normal.pop_back();
     return normal;
+}
+
+/// The path with every symbolic link and `..` of its existing part resolved, as the system resolves it.
+std::string RealPath(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path real = std::filesystem::weakly_canonical(AbsolutePath(path), error);
+    return error ? AbsolutePath(path) : real.native();
 }
 
 bool LiesInFolderInUse(const std::string& path) {
     const FolderLock& lock = CurrentLock();
     if (!lock.inUse) return false;
-    const std::string absolute = AbsolutePath(path);
-    return absolute == lock.folder || absolute.starts_with(lock.folder + '/');
+    const std::string real = RealPath(path);
+    return real == lock.folder || real.starts_with(lock.folder + '/');
 }
 
 /// What lies in a folder that another running program holds is not this one's to change.
@@ -130,11 +143,82 @@ std::optional<Failure> RefusalInFolderInUse(const std::string& path) {
     return Failure{path + ": another running copy of the game uses this folder", EBUSY};
 }
 
-/// Not inherited by the programs that this one starts, such as a browser, which could outlive it.
+/// The lock file, made if need be, when it is a plain file: never what a link in its place names, nor a pipe, which
+/// would hang the open. Not inherited by the programs that this one starts, such as a browser, which could outlive it.
 int OpenLockFile(const std::string& path) {
-    const int descriptor = open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, FILE_MODE);
+    constexpr int FLAGS = O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+    int descriptor = open(path.c_str(), FLAGS | O_CREAT, FILE_MODE);
     // A folder that cannot be written may still hold the lock file of an earlier run.
-    return descriptor >= 0 ? descriptor : open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (descriptor < 0) descriptor = open(path.c_str(), FLAGS);
+    struct stat info {};
+    if (descriptor >= 0 && (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode))) {
+        close(descriptor);
+        return -1;
+    }
+    return descriptor;
+}
+
+enum class Locking { Locked, HeldElsewhere, Impossible };
+
+Locking LockExclusively(int descriptor) {
+    if (descriptor < 0) return Locking::Impossible;
+    int locked = 0;
+    do {
+        locked = flock(descriptor, LOCK_EX | LOCK_NB);
+    } while (locked != 0 && errno == EINTR);
+    if (locked == 0) return Locking::Locked;
+    return errno == EWOULDBLOCK ? Locking::HeldElsewhere : Locking::Impossible;
+}
+
+FolderClaim TakeFolderLock(FolderLock& lock) {
+    if (!MakeFolders(DataFolder())) return FolderClaim::Unusable;
+    lock.folder = RealPath(DataFolder());
+    // The folder itself, which no link, pipe or deleted file in the lock file's place gets around; and its lock file,
+    // which is all that earlier versions of the game lock.
+    lock.folderDescriptor = open(lock.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const Locking folder = LockExclusively(lock.folderDescriptor);
+    if (folder == Locking::HeldElsewhere) return FolderClaim::InUse;
+    lock.fileDescriptor = OpenLockFile(lock.folder + '/' + std::string(LOCK_FILE));
+    const Locking file = LockExclusively(lock.fileDescriptor);
+    if (file == Locking::HeldElsewhere) return FolderClaim::InUse;
+    return folder == Locking::Locked || file == Locking::Locked ? FolderClaim::Held : FolderClaim::Unlockable;
+}
+
+void CloseLockDescriptors(FolderLock& lock) {
+    for (int* descriptor : {&lock.folderDescriptor, &lock.fileDescriptor}) {
+        if (*descriptor >= 0) close(*descriptor);
+        *descriptor = -1;
+    }
+}
+
+/// Where a write of the path lands: a link in its place is followed, so that a file that the player keeps elsewhere,
+/// such as in a synced folder, goes on being saved there.
+std::string WrittenPath(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(path, error)) return path;
+    const std::filesystem::path target = std::filesystem::weakly_canonical(AbsolutePath(path), error);
+    return error ? path : target.native();
+}
+
+/// Writes the content beside the path and flushes it to disk, then does `beforeReplacing`, then puts it in the path's
+/// place. Whenever the process dies or the disk fills up, the path holds its old content or the new, whole.
+Status WriteFileThen(const std::string& path, std::string_view content, const std::function<void()>& beforeReplacing) {
+    if (auto refusal = RefusalInFolderInUse(path)) return *refusal;
+    const std::string target = WrittenPath(path);
+    const std::string folder = std::filesystem::path(AbsolutePath(target)).parent_path();
+    if (Status made = MakeFolders(folder); !made) return made;
+
+    // The process id keeps two running games out of each other's half-written file.
+    const std::string temporary = TemporaryPath(target, getpid());
+    Status status = WriteToDisk(temporary, content);
+    if (status) beforeReplacing();
+    if (status && rename(temporary.c_str(), target.c_str()) != 0) status = LastSystemError(path);
+    if (status) {
+        FlushFolder(folder);
+    } else {
+        unlink(temporary.c_str());
+    }
+    return status;
 }
 
 }  // namespace
@@ -162,31 +246,25 @@ std::string DefaultDataFolder(std::string_view applicationName) {
 FolderClaim ClaimDataFolder() {
     ReleaseDataFolder();
     FolderLock& lock = CurrentLock();
-    lock.folder = AbsolutePath(DataFolder());
-    if (!MakeFolders(lock.folder)) return FolderClaim::Unlockable;
-    const int descriptor = OpenLockFile(lock.folder + '/' + std::string(LOCK_FILE));
-    if (descriptor < 0) return FolderClaim::Unlockable;
-    int locked = 0;
-    do {
-        locked = flock(descriptor, LOCK_EX | LOCK_NB);
-    } while (locked != 0 && errno == EINTR);
-    if (locked == 0) {
-        lock.descriptor = descriptor;
-        return FolderClaim::Held;
-    }
-    lock.inUse = errno == EWOULDBLOCK;
-    close(descriptor);
-    return lock.inUse ? FolderClaim::InUse : FolderClaim::Unlockable;
+    lock.folder = RealPath(DataFolder());
+    lock.claim = TakeFolderLock(lock);
+    lock.inUse = lock.claim == FolderClaim::InUse;
+    if (lock.claim != FolderClaim::Held) CloseLockDescriptors(lock);
+    return lock.claim;
 }
 
 void ReleaseDataFolder() {
     FolderLock& lock = CurrentLock();
-    if (lock.descriptor >= 0) close(lock.descriptor);
+    CloseLockDescriptors(lock);
     lock = {};
 }
 
 bool IsDataFolderInUse() {
     return CurrentLock().inUse;
+}
+
+FolderClaim DataFolderClaim() {
+    return CurrentLock().claim;
 }
 
 Status MakeFolders(const std::string& folder) {
@@ -230,20 +308,7 @@ Result<std::string> ReadFile(const std::string& path, std::size_t maxBytes) {
 }
 
 Status WriteFile(const std::string& path, std::string_view content) {
-    if (auto refusal = RefusalInFolderInUse(path)) return *refusal;
-    const std::string folder = std::filesystem::path(AbsolutePath(path)).parent_path();
-    if (Status made = MakeFolders(folder); !made) return made;
-
-    // The process id keeps two running games out of each other's half-written file.
-    const std::string temporary = TemporaryPath(path, getpid());
-    Status status = WriteToDisk(temporary, content);
-    if (status && rename(temporary.c_str(), path.c_str()) != 0) status = LastSystemError(path);
-    if (status) {
-        FlushFolder(folder);
-    } else {
-        unlink(temporary.c_str());
-    }
-    return status;
+    return WriteFileThen(path, content, [] {});
 }
 
 Status DeleteFile(const std::string& path) {
@@ -252,33 +317,51 @@ Status DeleteFile(const std::string& path) {
     return {};
 }
 
+Status TryWritingIn(const std::string& folder) {
+    if (auto refusal = RefusalInFolderInUse(folder)) return *refusal;
+    // Named as a temporary file, which the next start deletes if this one dies first.
+    const std::string probe = TemporaryPath(folder + "/.probe", getpid());
+    Status written = WriteToDisk(probe, "");
+    unlink(probe.c_str());
+    return written;
+}
+
 std::string PreviousVersionPath(const std::string& path) {
     return path + std::string(PREVIOUS_SUFFIX);
 }
 
-Status WriteFileKeepingPrevious(const std::string& path, std::string_view content) {
-    // Without a previous version the file is still better saved than not.
-    if (FileExists(path)) static_cast<void>(CopyFileWhole(path, PreviousVersionPath(path)));
-    return WriteFile(path, content);
+Status WriteFileKeepingPrevious(const std::string& path, std::string_view content, const KeptVersion& kept) {
+    const std::string& current = kept.from.empty() ? path : kept.from;
+    const std::string previous = kept.as.empty() ? PreviousVersionPath(path) : kept.as;
+    return WriteFileThen(path, content, [&] {
+        if (!FileExists(current)) return;
+        if (kept.readsWhole ? !kept.readsWhole(current) : !ReadFile(current)) {
+            Log::Warning("[Storage] {0} does not read as a save, so {1} stays as it was", current, previous);
+            return;
+        }
+        // Without it the new content is still better saved than not, and the save before stays as it was.
+        if (const Status copied = CopyFileWhole(current, previous); !copied)
+            Log::Warning("[Storage] {0}", copied.Error());
+    });
 }
 
 Status CopyFileWhole(const std::string& from, const std::string& to) {
     if (auto refusal = RefusalInFolderInUse(to)) return *refusal;
-    const std::string temporary = TemporaryPath(to, getpid());
+    const std::string target = WrittenPath(to);
+    const std::string temporary = TemporaryPath(target, getpid());
     unlink(temporary.c_str());
-    // A second name costs no room, and no file of ours is ever changed in place, only replaced.
+    // A second name costs no room, and no file of ours is ever changed in place, only replaced. A link in the source's
+    // place is followed, so that the copy holds the bytes and not the link.
     Status status;
-    if (link(from.c_str(), temporary.c_str()) != 0) {
+    if (linkat(AT_FDCWD, from.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) != 0) {
         const Result<std::string> content = ReadFile(from);
         status = content ? WriteToDisk(temporary, *content) : Status(Failure{content.Error()});
     }
-    if (status && rename(temporary.c_str(), to.c_str()) != 0) status = LastSystemError(to);
-    if (status) {
-        // Before any later rename in the folder, so that a power cut cannot keep that one and lose this.
-        FlushFolder(std::filesystem::path(to).parent_path());
-    } else {
-        unlink(temporary.c_str());
-    }
+    if (status && rename(temporary.c_str(), target.c_str()) != 0) status = LastSystemError(to);
+    // A rename between two names of one file does nothing, and leaves the temporary name.
+    unlink(temporary.c_str());
+    // Before any later rename in the folder, so that a power cut cannot keep that one and lose this.
+    if (status) FlushFolder(std::filesystem::path(target).parent_path());
     return status;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -24,15 +25,19 @@ std::string DefaultDataFolder(std::string_view applicationName);
 enum class FolderClaim {
     Held,        ///< This program holds the folder until `ReleaseDataFolder`.
     InUse,       ///< Another running program holds it: nothing in it is written, deleted or renamed.
-    Unlockable,  ///< The folder cannot hold a lock file, nor therefore saves: writes are tried, and fail as usual.
+    Unlockable,  ///< The folder cannot be locked: writes are tried, and another copy of the game could write there too.
+    Unusable,    ///< There is no folder, nor can it be made: writes are tried, and fail as usual.
 };
-/// Locks the data folder against other programs by an exclusive `flock` on its file `.lock`, made if need be, with the
-/// folder. The system drops the lock when the process ends in any way, so a crash never leaves the folder locked.
+/// Locks the data folder against other programs, made if need be, by an exclusive `flock` on the folder itself, as the
+/// system resolves its path, and on its file `.lock`, made if need be, which earlier versions of the game locked. The
+/// system drops the locks when the process ends in any way, so a crash never leaves the folder locked.
 FolderClaim ClaimDataFolder();
 /// Lets other programs take the folder. Its lock file stays.
 void ReleaseDataFolder();
 /// True while another running program holds the data folder that this one claimed.
 bool IsDataFolderInUse();
+/// What the latest `ClaimDataFolder` found; `Unusable` before the first and after `ReleaseDataFolder`.
+FolderClaim DataFolderClaim();
 /// The name of the data folder's lock file.
 inline constexpr std::string_view LOCK_FILE = ".lock";
 
@@ -47,12 +52,27 @@ Result<std::string> ReadFile(const std::string& path, std::size_t maxBytes = MAX
 Status WriteFile(const std::string& path, std::string_view content);
 /// Deleting a file that does not exist succeeds.
 Status DeleteFile(const std::string& path);
+/// Writes an empty file into a folder and deletes it, to learn before the first save whether saves can go there.
+Status TryWritingIn(const std::string& folder);
 
 /// Where `WriteFileKeepingPrevious` keeps a file's content from before its latest write: `<name>.previous`, beside it.
 std::string PreviousVersionPath(const std::string& path);
-/// `WriteFile`, after making what the path holds its previous version. Whenever the process dies, one of the two newest
-/// saves is whole: the path holds its old content or the new, and the previous version the content before either.
-Status WriteFileKeepingPrevious(const std::string& path, std::string_view content);
+/// What `WriteFileKeepingPrevious` keeps as the save before.
+struct KeptVersion {
+    /// Whether the file at a path holds a save that the game can read back. Only such a file replaces the save before;
+    /// without a test, any file that can be read does.
+    std::function<bool(const std::string& path)> readsWhole;
+    /// The file whose content is kept, when it is not the one written, as for a store that lies under either of two
+    /// names.
+    std::string from;
+    /// Where it is kept, when not at `PreviousVersionPath` of the file written.
+    std::string as;
+};
+/// `WriteFile`, keeping what the path held as its previous version. That happens only once the new content is safely
+/// on disk, and only if what the path held reads whole; so a full disk, or a damaged file, never costs the save before.
+/// Whenever the process dies, one of the two newest saves is whole: the path holds its old content or the new, and the
+/// previous version the content before either, or the old content too.
+Status WriteFileKeepingPrevious(const std::string& path, std::string_view content, const KeptVersion& kept = {});
 /// Makes `to` a copy of `from` in one step: until it is done, `to` keeps what it held.
 Status CopyFileWhole(const std::string& from, const std::string& to);
 

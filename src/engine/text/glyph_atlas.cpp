@@ -78,15 +78,14 @@ GlyphDeadline* deadline = nullptr;  ///< The innermost, while drawing is limited
 
 }  // namespace
 
-GlyphDeadline::GlyphDeadline(std::chrono::steady_clock::time_point until)
-    : until(until), outer(std::exchange(deadline, this)) {}
+GlyphDeadline::GlyphDeadline(RealClock::time_point until) : until(until), outer(std::exchange(deadline, this)) {}
 
 GlyphDeadline::~GlyphDeadline() {
     deadline = outer;
 }
 
 void DrawGlyph(DrawList& list, const ShapedGlyph& glyph, const GlyphLook& look) {
-    if (deadline && !Atlas().Holds(glyph) && std::chrono::steady_clock::now() >= deadline->until) {
+    if (deadline && !Atlas().Holds(glyph) && RealClock::now() >= deadline->until) {
         ++deadline->leftOut;
         return;
     }

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <chrono>
-
 #include "engine/base/color.h"
 #include "engine/base/math.h"
 #include "engine/text/font.h"
+#include "engine/time/real_clock.h"
 
 namespace engine {
 
@@ -29,7 +28,7 @@ bool MakeGlyph(const ShapedGlyph& glyph);
 /// Outside one, drawing makes every field that it needs.
 class GlyphDeadline {
 public:
-    explicit GlyphDeadline(std::chrono::steady_clock::time_point until);
+    explicit GlyphDeadline(RealClock::time_point until);
     ~GlyphDeadline();
     GlyphDeadline(const GlyphDeadline&) = delete;
     GlyphDeadline& operator=(const GlyphDeadline&) = delete;
@@ -40,7 +39,7 @@ public:
 private:
     friend void DrawGlyph(DrawList&, const ShapedGlyph&, const GlyphLook&);
 
-    std::chrono::steady_clock::time_point until;
+    RealClock::time_point until;
     GlyphDeadline* outer;
     int leftOut = 0;
 };

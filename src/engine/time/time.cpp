@@ -9,7 +9,7 @@ void Time::SetScale(float scale) {
 
 void Time::BeginFrame(float realSeconds) {
     ++frame;
-    frameStarted = std::chrono::steady_clock::now();
+    frameStarted = RealClock::now();
     secondsRun += realSeconds;
     realDelta = Clamp(realSeconds, 0, LONGEST_FRAME);
     delta = realDelta * scale;

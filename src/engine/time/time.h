@@ -1,9 +1,9 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 
 #include "engine/base/service.h"
+#include "engine/time/real_clock.h"
 
 namespace engine {
 
@@ -25,8 +25,8 @@ public:
     static float RealNow() { return Now(Clock::Real); }
     static double PreciseNow(Clock clock) { return clock == Clock::Game ? Get().now : Get().realNow; }
     static std::uint64_t Frame() { return Get().frame; }
-    /// When the present frame began, by the steady clock, for what shares out a frame's time.
-    static std::chrono::steady_clock::time_point FrameStarted() { return Get().frameStarted; }
+    /// When the present frame began, by the real clock, for what shares out a frame's time.
+    static RealClock::time_point FrameStarted() { return Get().frameStarted; }
     /// The calendar's time, in seconds since 1970.
     static std::int64_t Date() { return Get().dateAtStart + static_cast<std::int64_t>(Get().secondsRun); }
 
@@ -39,7 +39,7 @@ public:
 private:
     std::int64_t dateAtStart;
     std::uint64_t frame = 0;
-    std::chrono::steady_clock::time_point frameStarted = std::chrono::steady_clock::now();
+    RealClock::time_point frameStarted = RealClock::now();
     float scale = 1;
     float delta = 0;
     float realDelta = 0;

@@ -90,6 +90,8 @@ void Settings::OnCreate() {
 
 void Settings::OnEnable() {
     ADManager::ShowWhiteAd();
+    // The window may have been resized since the list was last filled.
+    if (ResolutionDropdown) PopulateResolutionDropdown();
 }
 
 void Settings::OpenPanel(int index) {
@@ -130,18 +132,27 @@ void Settings::SetWindowMode(bool fullscreen) {
 }
 
 void Settings::PopulateResolutionDropdown() {
+    const auto named = [](Resolution size) { return Format("{0} × {1}", size.first, size.second); };
     std::vector<std::string> options;
-    for (const auto& [width, height] : SupportedResolutions) options.push_back(Format("{0} × {1}", width, height));
-    ResolutionDropdown->SetOptions(std::move(options));
+    for (const Resolution& size : SupportedResolutions) options.push_back(named(size));
 
-    const Resolution window(RoundToInt(Screen::WindowSize().x), RoundToInt(Screen::WindowSize().y));
-    const int current = WidescreenArea(window) > 0 ? IndexOf(SupportedResolutions, window) : -1;
+    // The list shows the size that the window has, which a window manager or the player may have given it, since a
+    // choice resizes the window: a size outside the table is shown as one more entry, which changes nothing.
+    const Resolution window = WindowResolution();
+    const int current = IndexOf(SupportedResolutions, window);
     const auto best = static_cast<int>(std::ranges::max_element(SupportedResolutions, {}, WidescreenArea) -
                                        SupportedResolutions.begin());
+    if (current < 0) options.push_back(named(window));
+    ResolutionDropdown->SetOptions(std::move(options));
 
-    int choice = Save::ReadInt(SCREEN_RESOLUTION_INDEX, -1);
-    if (choice == -1) Save::WriteInt(SCREEN_RESOLUTION_INDEX, choice = current >= 0 ? current : best);
-    ResolutionDropdown->SetValueWithoutNotify(HasIndex(SupportedResolutions, choice) ? choice : best);
+    if (Save::ReadInt(SCREEN_RESOLUTION_INDEX, -1) == -1) {
+        Save::WriteInt(SCREEN_RESOLUTION_INDEX, current >= 0 && WidescreenArea(window) > 0 ? current : best);
+    }
+    ResolutionDropdown->SetValueWithoutNotify(current >= 0 ? current : static_cast<int>(SupportedResolutions.size()));
+}
+
+Settings::Resolution Settings::WindowResolution() {
+    return {RoundToInt(Screen::WindowSize().x), RoundToInt(Screen::WindowSize().y)};
 }
 
 void Settings::ResetSaveAndReloadMainMenu() {
@@ -249,6 +260,8 @@ void Settings::Settings_Graphics_ChangePostProcessing(int index) {
 }
 
 void Settings::Settings_Graphics_ChangeResolution(int index) {
+    if (index == static_cast<int>(SupportedResolutions.size()) && !Contains(SupportedResolutions, WindowResolution()))
+        return;
     const int chosen = HasIndex(SupportedResolutions, index) ? index : 0;
     Save::WriteInt(SCREEN_RESOLUTION_INDEX, chosen);
     if (!HasIndex(SupportedResolutions, chosen)) return;

@@ -65,6 +65,7 @@ private:
     void OnStart() override { OpenPanel(1); }
 
     void PopulateResolutionDropdown();
+    static Resolution WindowResolution();
     Routine RefreshLanguageDropdownDelayed();
 };
 

@@ -2,6 +2,7 @@
 
 #include <iomanip>
 #include <locale>
+#include <set>
 #include <sstream>
 
 #include "common/core/prelude.h"
@@ -27,14 +28,19 @@ struct SlotState {
 };
 
 PerRun<SlotState> state;
+/// Slots whose save before could not be put back in place, and whose player was told that it came back.
+PerRun<std::set<int>> slotsAwaitingTheirSaveBefore;
 
 bool IsSlot(int index) {
     return index >= 0 && index < SushiSaveManager::MAX_SLOTS;
 }
 
-/// Each save keeps the one before, to fall back to.
+Result<SushiSaveData> ReadGame(const StoredFile& file);
+
+/// Each save keeps the one before, to fall back to, but never a file that holds no game.
 StoredFile SlotFile(int index) {
-    return StoredFile(DataPath(Format("SaveSlot_{0}.json", index)), true);
+    return StoredFile(DataPath(Format("SaveSlot_{0}.json", index)), true,
+                      [](const StoredFile& file) { return static_cast<bool>(ReadGame(file)); });
 }
 
 /// "05 Mar 2025 14:07".
@@ -78,7 +84,15 @@ void TellWhichDayCameBack(int index, int day, const std::string& aside) {
     });
 }
 
-/// Where the save before a damaged one is sound, it takes the damaged one's place, which is kept aside.
+void TellWhichDayCameBackForMissingFile(int index, int day) {
+    NoteForPlayer([index, day] {
+        return Format(T("The file of slot {0} was missing, so the game saved before it came back: day {1}."), index + 1,
+                      day);
+    });
+}
+
+/// Where the save before a damaged or missing one is sound, it takes that one's place; a damaged one is kept aside.
+/// Until it is back in place, as on a full disk, the save before is read where it is.
 std::optional<SushiSaveData> FallBackToPreviousSave(int index) {
     const StoredFile file = SlotFile(index);
     const StoredFile previous = file.Previous();
@@ -88,17 +102,29 @@ std::optional<SushiSaveData> FallBackToPreviousSave(int index) {
         Log::Error("[SushiSaveManager] The save before slot {0}'s cannot be read either: {1}", index, before.Error());
         return std::nullopt;
     }
-    const Result<std::string> aside = file.MoveAside();
+    const bool missing = !file.Exists();
+    const Result<std::string> aside = missing ? Result<std::string>(std::string()) : file.MoveAside();
     if (!aside) {
         Log::Error("[SushiSaveManager] Slot {0} could not be read, nor moved aside: {1}", index, aside.Error());
         return std::nullopt;
     }
+    const bool told = slotsAwaitingTheirSaveBefore->contains(index);
     if (const Status restored = previous.CopyTo(file); !restored) {
         Log::Error("[SushiSaveManager] The save before slot {0}'s could not be put back: {1}", index, restored.Error());
+        slotsAwaitingTheirSaveBefore->insert(index);
+    } else {
+        slotsAwaitingTheirSaveBefore->erase(index);
     }
-    Log::Warning("[SushiSaveManager] Slot {0} could not be read and was kept as {1}; day {2}, saved before, is back",
-                 index, *aside, before->currentDay);
-    TellWhichDayCameBack(index, before->currentDay, *aside);
+    if (missing) {
+        Log::Warning("[SushiSaveManager] Slot {0} has no file; day {1}, saved before, is back", index,
+                     before->currentDay);
+        if (!told) TellWhichDayCameBackForMissingFile(index, before->currentDay);
+    } else {
+        Log::Warning(
+            "[SushiSaveManager] Slot {0} could not be read and was kept as {1}; day {2}, saved before, is back", index,
+            *aside, before->currentDay);
+        TellWhichDayCameBack(index, before->currentDay, *aside);
+    }
     return *before;
 }
 
@@ -107,9 +133,11 @@ std::optional<SushiSaveData> ReadValidSlot(int index) {
     return data && data->IsValid() ? data : std::nullopt;
 }
 
-/// What cannot be read today may yet be mended by hand. Yields where it went.
+/// What cannot be read today may yet be mended by hand: the slot's file, or else the save before that stands in for it.
+/// Yields where it went.
 std::optional<std::string> MoveSlotAside(int index) {
-    const Result<std::string> aside = SlotFile(index).MoveAside();
+    const StoredFile file = SlotFile(index);
+    const Result<std::string> aside = (file.Exists() ? file : file.Previous()).MoveAside();
     if (!aside) {
         Log::Error("[SushiSaveManager] Slot {0} could not be read, nor moved aside: {1}", index, aside.Error());
         return std::nullopt;
@@ -154,7 +182,7 @@ void SushiSaveManager::ClearPendingTutorialIDs() {
 }
 
 bool SushiSaveManager::SlotExists(int index) {
-    return IsSlot(index) && SlotFile(index).Exists();
+    return IsSlot(index) && (SlotFile(index).Exists() || SlotFile(index).Previous().Exists());
 }
 
 bool SushiSaveManager::IsSlotDamaged(int index) {
@@ -170,6 +198,7 @@ bool SushiSaveManager::HasAnySave() {
 
 std::optional<SushiSaveData> SushiSaveManager::ReadSlot(int index) {
     if (!SlotExists(index)) return std::nullopt;
+    if (!SlotFile(index).Exists()) return FallBackToPreviousSave(index);
     const Result<SushiSaveData> data = ReadGame(SlotFile(index));
     if (data) return *data;
     Log::Error("[SushiSaveManager] Slot {0} okuma hatasi: {1}", index, data.Error());
@@ -225,7 +254,7 @@ void SushiSaveManager::ApplyPendingLoad() {
     if (slot == NO_SLOT) return;
     const std::optional<SushiSaveData> continued = std::exchange(state->pendingGame, std::nullopt);
     std::optional<SushiSaveData> data;
-    if (const Result<SushiSaveData> read = ReadGame(SlotFile(slot)); read || !continued || !SlotExists(slot)) {
+    if (const Result<SushiSaveData> read = ReadGame(SlotFile(slot)); read || !continued || !SlotFile(slot).Exists()) {
         data = ReadValidSlot(slot);
     } else {
         // Damaged since Continue read it whole: that game goes on, and is saved in the slot again.

@@ -24,12 +24,14 @@ public:
     static const std::vector<int>& PendingTutorialIDs();
     static void ClearPendingTutorialIDs();
 
+    /// It has a file, or the save before that file, which stands in for it when it is missing.
     static bool SlotExists(int index);
     /// It has a file, but no game can be read from it.
     static bool IsSlotDamaged(int index);
     static bool HasAnySave();
-    /// Nothing for a slot that is missing or holds no game. A damaged slot whose save before is sound falls back to
-    /// that: the damaged file is kept aside, and the player is told which day came back.
+    /// Nothing for a slot that is missing or holds no game. A damaged or missing slot whose save before is sound falls
+    /// back to that: a damaged file is kept aside, the save before is put in its place, and the player is told which
+    /// day came back.
     static std::optional<SushiSaveData> ReadSlot(int index);
     /// Lets every damaged slot that has a save before fall back to it, so that the player hears of it at once.
     static void RestoreDamagedSlots();

@@ -1,5 +1,7 @@
 #include "scenes/common/folder_in_use.h"
 
+#include "common/frontend/localization/translate.h"
+#include "common/persistence/files/player_notes.h"
 #include "engine/application.h"
 #include "engine/graphics/camera.h"
 #include "engine/scene/scenes.h"
@@ -33,6 +35,12 @@ void BuildScene() {
 }  // namespace
 
 bool ShowFolderInUse() {
+    if (DataFolderClaim() == FolderClaim::Unlockable) {
+        NoteForPlayer([] {
+            return T(
+                "This save folder cannot be locked, so another copy of the game could save in it at the same time.");
+        });
+    }
     if (!IsDataFolderInUse()) return false;
     Scenes::Add(SCENE, BuildScene);
     Scenes::Load(SCENE);

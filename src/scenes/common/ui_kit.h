@@ -150,7 +150,8 @@ Image& AddPanel(Node parent, std::string name, const Place& place, PanelStyle st
 /// Makes an existing object that panel.
 Image& MakePanel(Node node, PanelStyle style = PanelStyle::Paper);
 /// Darkens and shields the whole parent.
-Image& AddBackdrop(Node parent, std::string name = "Backdrop", float opacity = 0.6f);
+inline constexpr float BACKDROP_OPACITY = 0.6f;
+Image& AddBackdrop(Node parent, std::string name = "Backdrop", float opacity = BACKDROP_OPACITY);
 /// A progress bar, about 28 high. Returns the fill, for `SetFillAmount`.
 Image& AddBar(Node parent, std::string name, const Place& place, Color color = palette::GREEN);
 

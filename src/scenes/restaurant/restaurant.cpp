@@ -1,6 +1,7 @@
 #include "scenes/restaurant/restaurant.h"
 
 #include "common/core/boot/scene_load_runtime_logger.h"
+#include "common/persistence/files/player_notes.h"
 #include "engine/base/startup_error.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/files.h"
@@ -22,6 +23,11 @@ void ReadHostCommands(const std::string& path, RestaurantOptions& options) {
 void StartRestaurant(const RestaurantOptions& options) {
     SceneLoadRuntimeLogger::Install();
     if (ShowFolderInUse()) return;
+    // At once, as the first save may be a whole day away.
+    if (Status writable = TryWritingIn(DataFolder()); !writable) {
+        Log::Warning("[Storage] Saves cannot go to {0}: {1}", DataFolder(), writable.Error());
+        NoteForPlayer([failure = std::move(writable)] { return SaveFailureText(failure); });
+    }
     Scenes::Add("Launch", [options] { BuildLaunchScene(options); });
     Scenes::Add("MainMenu", BuildMainMenuScene);
     Scenes::Add("Game", [options] { BuildGameScene(options); });

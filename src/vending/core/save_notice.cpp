@@ -1,24 +1,11 @@
 #include "vending/core/save_notice.h"
 
-#include <cerrno>
-
 #include "common/frontend/localization/translate.h"
+#include "common/persistence/files/player_notes.h"
 #include "common/persistence/local_prefs/local_prefs.h"
 #include "vending/core/day_controller.h"
 
 namespace game::vending {
-
-std::string SaveFailureText(const Status& failure) {
-    switch (failure.SystemError()) {
-        case ENOSPC:
-        case EDQUOT:
-        case EFBIG: return T("The game cannot save, because the disk is full. It keeps trying.");
-        case EROFS:
-        case EACCES:
-        case EPERM: return T("The game cannot save, because the save folder is read-only. It keeps trying.");
-        default: return T("The game cannot save, because the save folder cannot be written. It keeps trying.");
-    }
-}
 
 void SaveNotice::OnUpdate() {
     PlayerNotice::OnUpdate();
@@ -41,6 +28,12 @@ void SaveNotice::OnUpdate() {
                 : Format(
                       T("Your saved business could not be read, so a new one has begun. The old file was kept as {0}."),
                       name));
+    }
+    if (!toldOfMissingFile && prefs.RestoredMissingFile()) {
+        toldOfMissingFile = true;
+        const DayController* days = DayController::Instance();
+        Tell(Format(T("The file of your saved business was missing, so the one saved just before came back: day {0}."),
+                    days ? days->CurrentDay() : 1));
     }
     // Some models are read a few frames after the start.
     if (!toldOfRestoredPart && !prefs.RestoredEntries().empty()) {

@@ -16,9 +16,7 @@ private:
     bool toldOfDamage = false;
     bool toldOfRestoredPart = false;
     bool toldOfFailure = false;
+    bool toldOfMissingFile = false;
 };
-
-/// Why a save failed, in a sentence for the player.
-std::string SaveFailureText(const engine::Status& failure);
 
 }  // namespace game::vending

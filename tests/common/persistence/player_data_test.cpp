@@ -7,6 +7,7 @@
 #include "common/persistence/local_prefs/local_prefs.h"
 #include "engine/storage/key_value_store.h"
 #include "engine/storage/record_reader.h"
+#include "support/full_disk.h"
 
 namespace game {
 namespace {
@@ -173,6 +174,54 @@ TEST_F(PlayerData, EachSaveKeepsTheOneBeforeToFallBackToWhenTheStoreIsDamaged) {
     }
 }
 
+TEST_F(PlayerData, NeitherAFullDiskNorADamagedStoreCostsTheSaveBefore) {
+    const std::string previous = PLAIN + std::string(".previous");
+    for (const char* day : {"5", "6"}) {
+        LocalPrefs::Data().SetString("DaySaveData", day);
+        UserPrefs::Save();
+    }
+    const std::string dayFive = Content(previous);
+    ASSERT_THAT(dayFive, HasSubstr(R"("values":["5"])"));
+    {
+        const FullDisk full;
+        LocalPrefs::Data().SetString("DaySaveData", "7");
+        EXPECT_FALSE(LocalPrefs::Data().Save("PlayerData"));
+    }
+    EXPECT_EQ(Content(previous), dayFive);
+    EXPECT_THAT(Content(PLAIN), HasSubstr(R"("values":["6"])"));
+
+    for (const bool encrypt : {false, true}) {
+        Put(PLAIN, R"({"strings":{"keys":["DaySaveData"],"values":[]}})");
+        ASSERT_TRUE(LocalPrefs::Data().Save("PlayerData", encrypt));
+        EXPECT_EQ(Content(previous), dayFive) << encrypt;
+    }
+}
+
+TEST_F(PlayerData, AStoreMissingBesideASoundSaveBeforeBringsThatBack) {
+    const std::string previous = PLAIN + std::string(".previous");
+    for (const char* day : {"5", "6"}) {
+        LocalPrefs::Data().SetString("DaySaveData", day);
+        UserPrefs::Save();
+    }
+    std::filesystem::remove(DataPath(PLAIN));
+
+    LocalPrefs prefs;
+    prefs.Load("PlayerData", false);
+    EXPECT_EQ(prefs.GetString("DaySaveData"), "5");
+    EXPECT_TRUE(prefs.RestoredMissingFile() && prefs.RestoredPrevious() && prefs.LoadedStoredData());
+    EXPECT_THAT(Content(PLAIN), HasSubstr(R"("values":["5"])"));
+    EXPECT_THAT(Content(previous), HasSubstr(R"("values":["5"])"));
+
+    // A save before that cannot be read either is kept aside, and the business starts afresh.
+    std::filesystem::remove(DataPath(PLAIN));
+    Put(previous, "{torn");
+    prefs.Load("PlayerData", false);
+    EXPECT_EQ(prefs.GetString("DaySaveData"), "");
+    EXPECT_FALSE(prefs.RestoredMissingFile() || prefs.LoadedStoredData());
+    ASSERT_EQ(prefs.FilesKeptAside().size(), 1u);
+    EXPECT_THAT(prefs.FilesKeptAside()[0], testing::StartsWith(DataPath(previous) + ".damaged-"));
+}
+
 TEST_F(PlayerData, WithoutASoundSaveBeforeAStoreWhoseListsDisagreeKeepsWhatPairs) {
     const std::string stored = R"({"strings":{"keys":["DaySaveData","EarningSaveData","AreaSaveData"],"values":["6"]},)"
                                R"("ints":{"keys":["coins"],"values":[1,2]}})";
@@ -323,6 +372,13 @@ TEST_F(SaveControllers, ListsSkipPartsThatAreEmptyOrNoNumber) {
     EXPECT_THAT(DataSave::GetList<std::string>(PrefType::TypeOne), ElementsAre("1", "x", "2"));
     DataSave::SaveList<float>(PrefType::TypeOne, {0.1f, 2});
     EXPECT_THAT(DataSave::GetList<float>(PrefType::TypeOne), ElementsAre(0.1f, 2));
+}
+
+TEST_F(SaveControllers, ListsWriteEachNumberInItsShortestForm) {
+    DataSave::SaveList<float>(PrefType::TypeOne, {0.1f, 2, -0.5f});
+    EXPECT_THAT(DataSave::GetList<std::string>(PrefType::TypeOne), ElementsAre("0.1", "2", "-0.5"));
+    DataSave::SaveList<double>(PrefType::TypeOne, {1e21, 3});
+    EXPECT_THAT(DataSave::GetList<std::string>(PrefType::TypeOne), ElementsAre("1e+21", "3"));
 }
 
 }  // namespace

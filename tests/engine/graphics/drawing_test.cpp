@@ -16,8 +16,10 @@
 #include "engine/graphics/sprite_mask.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/search.h"
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/world_text.h"
+#include "engine/time/real_clock.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/skeleton_graphic.h"
 #include "support/engine_test.h"
@@ -508,6 +510,48 @@ private:
     GLuint framebuffer = 0;
 };
 
+/// A game at rest, paused or on a menu where nothing moves, would draw the picture already shown sixty times a second.
+/// A window draws a frame only when it would show something else: the scene has moved, a texture it shows has changed,
+/// or the window has changed size or lost what it showed.
+TEST_F(DrawingTest, AWindowDrawsAFrameOnlyWhenItsPictureChanges) {
+    camera.background = BLUE;
+    const auto texture = std::make_shared<Texture>(PaintBitmap(4, 4, [](int, int) { return RED; }));
+    SpriteRenderer& square = AddSprite(root, "Square", MakeSprite(texture, 2));
+    const WindowPixels framebuffer;
+    const auto pixelAt = &WindowPixels::At;
+    ScenePainter window;
+    DrivenClock clock;
+    const auto drawnIn = [&](int frames, int width = 192, int height = 108) {
+        int drawn = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            clock.Advance(std::chrono::milliseconds(16));
+            Step();
+            drawn += window.Paint(width, height) ? 1 : 0;
+        }
+        return drawn;
+    };
+    ASSERT_EQ(drawnIn(1), 1);
+    ASSERT_THAT(pixelAt(96, 54), Shows(RED));
+
+    EXPECT_EQ(drawnIn(30), 0) << "a scene that stands still";
+    EXPECT_THAT(pixelAt(96, 54), Shows(RED));
+
+    square.Object().SetPosition({3, 0, 0});
+    EXPECT_EQ(drawnIn(10), 1) << "moved once";
+    EXPECT_THAT(pixelAt(126, 54), Shows(RED));
+    EXPECT_THAT(pixelAt(96, 54), Shows(BLUE));
+
+    std::ranges::fill(texture->EditPixels().Data(), ToPixel(GREEN));
+    EXPECT_EQ(drawnIn(10), 1) << "its texture edited";
+    EXPECT_THAT(pixelAt(126, 54), Shows(GREEN));
+
+    EXPECT_EQ(drawnIn(10, 96, 54), 1) << "in a window of another size";
+    EXPECT_EQ(drawnIn(10), 1) << "and back";
+    window.LoseShown();
+    EXPECT_EQ(drawnIn(10), 1) << "once the window has lost what it showed";
+    EXPECT_THAT(pixelAt(126, 54), Shows(GREEN));
+}
+
 /// A frame of a scene just entered would otherwise show its background a few frames before a texture that takes long
 /// to read. The window keeps the scene before on the screen until the texture is there, or its black at the start.
 TEST_F(DrawingTest, AWindowShowsASceneJustEnteredOnceItsTexturesAreRead) {
@@ -608,7 +652,9 @@ TEST_F(DrawingTest, AScenesFirstFrameThatComesLateIsDrawnInTheNextAndLateFramesS
     EXPECT_THAT(pixelAt(96, 54), Shows(RED));
     EXPECT_TRUE(window.Paint(192, 108, startedAgo(1)));
     EXPECT_THAT(pixelAt(96, 54), Shows(BLUE));
-    EXPECT_TRUE(window.Paint(192, 108, startedAgo(20))) << "a long frame of a scene already shown";
+    FindFirst<Camera>()->background = WHITE;
+    Step();
+    EXPECT_TRUE(window.Paint(192, 108, startedAgo(20))) << "a long frame of a scene already shown, which has changed";
 
     // On a slow machine every frame comes late, and holding one more gains nothing: the scene, all there, shows within
     // a moment too short to feel rather than after the whole of a scene's hold.

@@ -2,6 +2,7 @@
 #include "engine/graphics/opengl/rasterizer.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/screenshot.h"
+#include "engine/time/real_clock.h"
 #include "support/engine_test.h"
 
 namespace engine::opengl {
@@ -102,6 +103,8 @@ TEST_F(Residency, ReadingAheadReachesTheCardWithEveryFrameLateAndPastFilesThatCa
     };
     for (const Case& test : {Case{"on time", 0ms, 0}, Case{"every frame 25 ms late", 25ms, 0},
                              Case{"six unreadable files first", 0ms, 6}, Case{"both", 25ms, 6}}) {
+        // Each frame takes 16 ms of time that the test drives; the loader's threads read meanwhile.
+        DrivenClock clock;
         Rasterizer rasterizer(TextureCache::Frames::Timely);
         std::vector<TexturePtr> ahead;
         for (int i = 0; i < test.unreadable; ++i) {
@@ -118,8 +121,9 @@ TEST_F(Residency, ReadingAheadReachesTheCardWithEveryFrameLateAndPastFilesThatCa
         };
         for (int frame = 0; frame < 1000 && onCard() < 10; ++frame) {
             rasterizer.LoadAhead(ahead);
-            rasterizer.StartFrame(list, WIDTH, HEIGHT, std::chrono::steady_clock::now() - test.lateness);
+            rasterizer.StartFrame(list, WIDTH, HEIGHT, RealClock::now() - test.lateness);
             rasterizer.Draw(list, WIDTH, HEIGHT);
+            clock.Advance(16ms);
             std::this_thread::sleep_for(2ms);
         }
         EXPECT_EQ(onCard(), 10) << test.name;

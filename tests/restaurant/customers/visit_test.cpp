@@ -3,6 +3,7 @@
 #include "restaurant/customers/bubble/order_bubble.h"
 #include "restaurant/customers/bubble/order_bubble_button.h"
 #include "restaurant/customers/counter_test.h"
+#include "restaurant/customers/display/patience_bar.h"
 #include "restaurant/customers/order_queue_manager.h"
 #include "restaurant/day/seasons/autumn_mechanic.h"
 #include "restaurant/day/seasons/winter_mechanic.h"
@@ -179,6 +180,18 @@ TEST_F(Visit, TheBellFillsCleanSeatsFromTheLeftWithDifferentCustomers) {
     Step(2);
     EXPECT_FALSE(FindFirst<Customer>() || FindFirst<OrderTicket>());
     EXPECT_EQ(counter->GetEmptySeatIndex(), 0);
+}
+
+TEST(PatienceColour, RunsFromGreenThroughTheEnginesYellowToRedInEightBitSteps) {
+    const auto bytes = [](float share) {
+        const Color colour = PatienceColor(share);
+        return std::array{ToByte(colour.r), ToByte(colour.g), ToByte(colour.b)};
+    };
+    using Bytes = std::array<std::uint8_t, 3>;
+    EXPECT_EQ(bytes(1), (Bytes{0, 255, 0}));
+    EXPECT_EQ(bytes(0.5f), (Bytes{255, 235, 4}));
+    EXPECT_EQ(bytes(0.25f), (Bytes{255, 118, 2}));
+    EXPECT_EQ(bytes(0), (Bytes{255, 0, 0}));
 }
 
 TEST_F(Visit, BubbleAndTicketOpenOnHoverAndShowThePatienceLeft) {

@@ -69,5 +69,16 @@ TEST(GoverningConfigTest, ADayWithoutAPlanFollowsTheLatestEarlierOne) {
     EXPECT_EQ(GoverningConfig({}, 1), nullptr);
 }
 
+TEST(GoverningConfigTest, AnEmptyEntryIsPassedOverAndOnlyEmptyOnesGiveNone) {
+    DayProgressionData plans[2];
+    plans[0].dayNumber = 4;
+    plans[1].dayNumber = 2;
+    const std::vector<const DayProgressionData*> list{nullptr, &plans[0], nullptr, &plans[1]};
+    for (const auto& [day, index] : {std::pair{1, 0}, {2, 1}, {3, 1}, {4, 0}, {9, 0}}) {
+        EXPECT_EQ(GoverningConfig(list, day), &plans[index]) << day;
+    }
+    EXPECT_EQ(GoverningConfig({nullptr, nullptr}, 1), nullptr);
+}
+
 }  // namespace
 }  // namespace game

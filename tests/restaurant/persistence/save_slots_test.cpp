@@ -11,6 +11,7 @@
 #include "restaurant/persistence/save_slots_panel.h"
 #include "restaurant/persistence/sushi_save_manager.h"
 #include "scenes/restaurant/shell/slots_panel.h"
+#include "support/full_disk.h"
 
 namespace game {
 namespace {
@@ -287,6 +288,54 @@ TEST_F(SlotsPanel, ADamagedSlotFallsBackToTheSaveBeforeAndThePlayerIsToldWhichDa
     EXPECT_EQ(panel->slotButtons[1]->buttonLabel->GetText(), "Damaged: cannot be read");
     EXPECT_THAT(TakeDamaged("SaveSlot_1.json"), IsEmpty());
     EXPECT_THAT(TakeNotesForPlayer(), IsEmpty());
+}
+
+TEST_F(SlotsPanel, ASlotWhoseFileIsMissingBesideASoundSaveBeforeOffersThatOne) {
+    SaveDays(1, {{9, 4000}, {10, 5000}});
+    // As a start leaves it that was killed between moving a damaged slot aside and putting the save before back.
+    std::filesystem::remove(DataPath("SaveSlot_1.json"));
+    std::ignore = TakeNotesForPlayer();
+    EXPECT_TRUE(SushiSaveManager::HasAnySave());
+
+    SushiSaveManager::RestoreDamagedSlots();
+    EXPECT_THAT(TakeNotesForPlayer(),
+                ElementsAre("The file of slot 2 was missing, so the game saved before it came back: day 9."));
+    EXPECT_EQ(Content("SaveSlot_1.json"), Content("SaveSlot_1.json.previous"));
+    Open(SlotPanelMode::NewGame);
+    EXPECT_THAT(panel->slotButtons[1]->buttonLabel->GetText(), testing::StartsWith("Day 9  -  $4000\n"));
+    ClickSlot(1);
+    EXPECT_THAT(chosen, IsEmpty());
+    Click(*panel->confirmNoButton);
+
+    Open(SlotPanelMode::Continue);
+    ClickSlot(1);
+    SushiSaveManager::ApplyPendingLoad();
+    EXPECT_EQ(Ledger().GetCurrentDay(), 9);
+    EXPECT_THAT(TakeNotesForPlayer(), IsEmpty());
+
+    // A lone save before that holds no game is a damaged slot, which a new game there moves aside.
+    std::filesystem::remove(DataPath("SaveSlot_1.json"));
+    Put("SaveSlot_1.json.previous", "{damaged");
+    EXPECT_TRUE(SushiSaveManager::IsSlotDamaged(1));
+    SushiSaveManager::PrepareNewGame(1);
+    EXPECT_THAT(TakeDamaged("SaveSlot_1.json.previous"), ElementsAre("{damaged"));
+    EXPECT_FALSE(SushiSaveManager::SlotExists(1));
+}
+
+TEST_F(SaveSlots, NeitherAFullDiskNorADamagedFileCostsTheSaveBefore) {
+    SaveDays(1, {{9, 4000}, {10, 5000}});
+    const std::string dayNine = Content("SaveSlot_1.json.previous");
+    {
+        const FullDisk full;
+        Ledger().SetDay(11);
+        EXPECT_FALSE(SushiSaveManager::SaveCurrentGame());
+    }
+    EXPECT_EQ(Content("SaveSlot_1.json.previous"), dayNine);
+
+    Put("SaveSlot_1.json", "{damaged");
+    ASSERT_TRUE(SushiSaveManager::SaveCurrentGame());
+    EXPECT_EQ(Content("SaveSlot_1.json.previous"), dayNine);
+    EXPECT_EQ(SushiSaveManager::ReadSlot(1)->currentDay, 11);
 }
 
 TEST_F(SaveSlots, AGameGivenUpOrBegunAnewTakesTheSaveBeforeWithIt) {

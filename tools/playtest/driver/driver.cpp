@@ -87,6 +87,7 @@ void Driver::Click(const Target& target, PointerButton button) {
 
 void Driver::QuickClick(const Target& target, PointerButton button) {
     if (heldButton) Release();
+    Wait(thinkingTime);
     Move(target);
     hand->SetButton(button, true);
     hand->SetButton(button, false);
@@ -95,6 +96,7 @@ void Driver::QuickClick(const Target& target, PointerButton button) {
 
 void Driver::Press(const Target& target, PointerButton button) {
     if (heldButton) Release();
+    Wait(thinkingTime);
     Move(target);
     heldButton = button;
     hand->SetButton(button, true);

@@ -47,6 +47,8 @@ public:
     engine::Event<> OnFrame;
 
     PointerDevice Device() const { return device; }
+    /// How long the player stops to think before each press, as someone does who is still finding their way.
+    void SetThinkingTime(float seconds) { thinkingTime = seconds; }
     void SetScreenshotSize(int width, int height) { screenshotSize = {width, height}; }
 
     void Step(int frames = 1);
@@ -87,6 +89,7 @@ private:
     PointerDevice device;
     std::unique_ptr<Hand> hand;
     std::optional<PointerButton> heldButton;
+    float thinkingTime = 0;
     std::pair<int, int> screenshotSize{1920, 1080};
     std::unique_ptr<SceneCounter> scenes;
     std::optional<int> lockedAtScene;  ///< The number of scenes entered when the lock was taken.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <charconv>
 #include <optional>
 #include <string>
@@ -75,7 +76,11 @@ private:
     static void ReportDamaged(PrefType key, const std::string& reason, bool restored);
 
     static std::string ToText(const std::string& text) { return text; }
-    static std::string ToText(const auto& number) { return engine::Json(number).Compact(); }
+    /// The shortest text that reads back as the same number: 2, not 2.0.
+    static std::string ToText(const auto& number) {
+        std::array<char, 32> text{};
+        return {text.data(), std::to_chars(text.data(), text.data() + text.size(), number).ptr};
+    }
     static bool FromText(const std::string& part, std::string& text) { return !(text = part).empty(); }
     static bool FromText(const std::string& part, auto& number) {
         const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), number);

@@ -1,5 +1,8 @@
 #include "common/persistence/files/player_notes.h"
 
+#include <cerrno>
+
+#include "common/frontend/localization/translate.h"
 #include "engine/base/per_run.h"
 
 namespace game {
@@ -21,6 +24,18 @@ std::vector<std::string> TakeNotesForPlayer() {
     std::vector<std::string> worded;
     for (const auto& wording : std::exchange(*notes, {})) worded.push_back(wording());
     return worded;
+}
+
+std::string SaveFailureText(const engine::Status& failure) {
+    switch (failure.SystemError()) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return T("The game cannot save, because the disk is full. It keeps trying.");
+        case EROFS:
+        case EACCES:
+        case EPERM: return T("The game cannot save, because the save folder is read-only. It keeps trying.");
+        default: return T("The game cannot save, because the save folder cannot be written. It keeps trying.");
+    }
 }
 
 }  // namespace game

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/storage/result.h"
+
 namespace game {
 
 /// What the player must be told about their files: one found damaged and kept aside, and what came back in its place.
@@ -13,5 +15,7 @@ void NoteForPlayer(std::function<std::string()> wording);
 bool HasNotesForPlayer();
 /// The notes not taken before, worded now.
 std::vector<std::string> TakeNotesForPlayer();
+/// Why a save failed, in a sentence for the player.
+std::string SaveFailureText(const engine::Status& failure);
 
 }  // namespace game

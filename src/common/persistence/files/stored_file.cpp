@@ -9,8 +9,11 @@ namespace game {
 using engine::Result;
 using engine::Status;
 
-StoredFile::StoredFile(std::string filePath, bool keepsPrevious)
-    : path(std::move(filePath)), name(path.substr(path.rfind('/') + 1)), keepsPrevious(keepsPrevious) {}
+StoredFile::StoredFile(std::string filePath, bool keepsPrevious, WholeTest readsWhole)
+    : path(std::move(filePath)),
+      name(path.substr(path.rfind('/') + 1)),
+      keepsPrevious(keepsPrevious),
+      readsWhole(std::move(readsWhole)) {}
 
 const std::string& StoredFile::Location() const {
     return MiniGameStorage::UseStorage() ? name : path;
@@ -29,11 +32,7 @@ Result<std::string> StoredFile::ReadBytes() const {
 }
 
 Status StoredFile::WriteText(std::string_view text) const {
-    if (!MiniGameStorage::UseStorage()) {
-        return keepsPrevious ? engine::WriteFileKeepingPrevious(path, text) : engine::WriteFile(path, text);
-    }
-    KeepPreviousEntry();
-    return MiniGameStorage::WriteText(name, text);
+    return keepsPrevious ? WriteKeeping(text, false, *this, Previous()) : Write(text, false);
 }
 
 Status StoredFile::WriteLine(const std::string& text) const {
@@ -41,9 +40,32 @@ Status StoredFile::WriteLine(const std::string& text) const {
 }
 
 Status StoredFile::WriteBytes(std::string_view bytes) const {
-    if (!MiniGameStorage::UseStorage()) return WriteText(bytes);
-    KeepPreviousEntry();
-    return MiniGameStorage::WriteBytes(name, bytes);
+    return keepsPrevious ? WriteKeeping(bytes, true, *this, Previous()) : Write(bytes, true);
+}
+
+Status StoredFile::Write(std::string_view content, bool asBytes) const {
+    if (!MiniGameStorage::UseStorage()) return engine::WriteFile(path, content);
+    return asBytes ? MiniGameStorage::WriteBytes(name, content) : MiniGameStorage::WriteText(name, content);
+}
+
+Status StoredFile::WriteKeeping(std::string_view content, bool asBytes, const StoredFile& current,
+                                const StoredFile& previous) const {
+    if (!MiniGameStorage::UseStorage()) {
+        return engine::WriteFileKeepingPrevious(
+            path, content,
+            {.readsWhole = [&current](const std::string&) { return current.ReadsWhole(); },
+             .from = current.path,
+             .as = previous.path});
+    }
+    // Entries are written one at a time, so the save before goes first; a store that cannot write the new entry after
+    // it still holds the newest save.
+    if (current.ReadsWhole()) static_cast<void>(current.CopyTo(previous));
+    return Write(content, asBytes);
+}
+
+bool StoredFile::ReadsWhole() const {
+    if (!Exists()) return false;
+    return readsWhole ? readsWhole(*this) : static_cast<bool>(ReadBytes());
 }
 
 Status StoredFile::Delete() const {
@@ -70,10 +92,6 @@ Status StoredFile::CopyTo(const StoredFile& destination) const {
     if (!Exists()) return engine::Failure{name + ": no such entry"};
     // An entry holds text either way, so its copy needs no decoding.
     return MiniGameStorage::WriteText(destination.name, MiniGameStorage::ReadText(name));
-}
-
-void StoredFile::KeepPreviousEntry() const {
-    if (keepsPrevious && Exists()) static_cast<void>(CopyTo(Previous()));
 }
 
 }  // namespace game

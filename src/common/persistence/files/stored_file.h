@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -10,8 +11,12 @@ namespace game {
 /// One of the player's files: a real file, or on mini-game platforms the storage entry of the same name.
 class StoredFile {
 public:
-    /// Each write of a file that keeps its previous version first makes what it held that version.
-    explicit StoredFile(std::string filePath, bool keepsPrevious = false);
+    /// Whether a file holds what its owner can read back.
+    using WholeTest = std::function<bool(const StoredFile&)>;
+
+    /// Each write of a file that keeps its previous version makes what it held that version, once the new content is
+    /// safely written, and only if it reads whole: by `readsWhole`, or else if it can be read at all.
+    explicit StoredFile(std::string filePath, bool keepsPrevious = false, WholeTest readsWhole = {});
 
     const std::string& Name() const { return name; }
     /// The path, or the bare name where there is no file system.
@@ -32,14 +37,20 @@ public:
     StoredFile Previous() const;
     /// Makes another file a copy of this one in one step.
     engine::Status CopyTo(const StoredFile& destination) const;
+    /// Whether it exists and reads whole, by its own test.
+    bool ReadsWhole() const;
+    /// `WriteText`, or `WriteBytes`, keeping what `current` held as `previous` as a file that keeps its previous
+    /// version does: for a store that lies under either of two names, and keeps one save before.
+    engine::Status WriteKeeping(std::string_view content, bool asBytes, const StoredFile& current,
+                                const StoredFile& previous) const;
 
 private:
-    /// Where there is no file system, the previous version is kept before the entry is written.
-    void KeepPreviousEntry() const;
+    engine::Status Write(std::string_view content, bool asBytes) const;
 
     std::string path;
     std::string name;
     bool keepsPrevious;
+    WholeTest readsWhole;
 };
 
 }  // namespace game

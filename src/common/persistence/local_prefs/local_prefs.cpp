@@ -28,11 +28,6 @@ private:
     }
 };
 
-Status WriteEncrypted(const StoredFile& file, std::string_view json) {
-    const std::optional<std::string> cipher = Rijndael::FromSettings().Encrypt(json);
-    return cipher ? file.WriteBytes(*cipher) : Failure{"the encryption failed"};
-}
-
 bool Succeeded(const Status& status) {
     if (!status) Log::Error("[LocalPrefs] {0}", status.Error());
     return static_cast<bool>(status);
@@ -44,8 +39,10 @@ bool Succeeded(const Status& status) {
 struct LocalPrefs::Variants {
     explicit Variants(std::string_view fileName)
         : stem(ReplaceAll(fileName, LocalPrefs::ENCRYPTION_SYMBOL, "")),
-          plain(PathWith("")),
-          encrypted(PathWith(LocalPrefs::ENCRYPTION_SYMBOL)) {}
+          plain(PathWith(""), false, ReadsWhole),
+          encrypted(PathWith(LocalPrefs::ENCRYPTION_SYMBOL), false, ReadsWhole) {}
+
+    static bool ReadsWhole(const StoredFile& file) { return LocalPrefs::ReadWholeStore(file).has_value(); }
 
     std::string PathWith(std::string_view symbol) const {
         return (LocalPrefs::FilesPath() + stem).append(symbol).append(LocalPrefs::filesExtension);
@@ -53,6 +50,8 @@ struct LocalPrefs::Variants {
 
     /// Whichever variant is on disk, as it was before the latest save.
     StoredFile Previous() const { return plain.Previous(); }
+    /// The variant on disk, the plain one where both are.
+    const StoredFile& Current() const { return plain.Exists() ? plain : encrypted; }
 
     std::string stem;
     StoredFile plain;
@@ -83,10 +82,12 @@ void LocalPrefs::Load(std::string_view fileName, bool encrypt) {
     currentFile = files.stem;
     loadedStoredData = false;
     restoredPrevious = false;
+    restoredMissingFile = false;
     readInPart = false;
     previousContent.reset();
     if (!hasPlain && !hasEncrypted) {
         ClearAll();
+        RestoreInPlaceOfMissingFile(files);
         Save(files.stem, encrypt);
         return;
     }
@@ -169,6 +170,26 @@ bool LocalPrefs::FallBackToPrevious(const Variants& files, const StoredFile* inc
     loadedStoredData = true;
     restoredPrevious = true;
     return true;
+}
+
+void LocalPrefs::RestoreInPlaceOfMissingFile(const Variants& files) {
+    // Left so by a start that was killed while it put the save before in place of a damaged store, or by a disk too
+    // full to take it.
+    const StoredFile previous = files.Previous();
+    if (!previous.Exists()) return;
+    std::optional<Content> before = ReadWholeStore(previous);
+    if (!before) {
+        Log::Error("[LocalPrefs] The save before, {0}, cannot be read, and the store beside it is missing",
+                   previous.Location());
+        SetAside(previous);
+        return;
+    }
+    Log::Warning("[LocalPrefs] {0} is missing; the save before, {1}, came back", files.plain.Location(),
+                 previous.Location());
+    content = std::move(*before);
+    loadedStoredData = true;
+    restoredPrevious = true;
+    restoredMissingFile = true;
 }
 
 std::optional<std::string> LocalPrefs::PreviousEntry(std::string_view key) {
@@ -272,10 +293,8 @@ bool LocalPrefs::Save(std::string_view fileName, bool encrypt) {
     if (waitingSave && Variants(waitingSave->fileName).stem == files.stem) waitingSave.reset();
     const std::string json = ToJson(content).Compact();
     const bool wasSaving = static_cast<bool>(lastSave);
+    lastSave = unsafeToSave ? Status(*unsafeToSave) : WriteKeepingPrevious(files, json, encrypt);
     // The other variant goes only once this one is safely written.
-    if (!unsafeToSave) KeepPrevious(files);
-    lastSave = unsafeToSave ? Status(*unsafeToSave)
-                            : (encrypt ? WriteEncrypted(files.encrypted, json) : files.plain.WriteText(json));
     if (lastSave) lastSave = (encrypt ? files.plain : files.encrypted).Delete();
     // Every change saves, so a lasting fault is logged when it begins and when it ends.
     if (!lastSave && wasSaving) Log::Error("[LocalPrefs] Saving fails: {0}", lastSave.Error());
@@ -284,11 +303,12 @@ bool LocalPrefs::Save(std::string_view fileName, bool encrypt) {
     return static_cast<bool>(lastSave);
 }
 
-void LocalPrefs::KeepPrevious(const Variants& files) {
-    const StoredFile& current = files.plain.Exists() ? files.plain : files.encrypted;
-    if (!current.Exists()) return;
-    // Without it the store is still better saved than not.
-    if (const Status kept = current.CopyTo(files.Previous()); !kept) Log::Warning("[LocalPrefs] {0}", kept.Error());
+Status LocalPrefs::WriteKeepingPrevious(const Variants& files, std::string_view json, bool encrypt) {
+    // The save before is replaced only once the new one is safely written, and only by a store that reads whole.
+    if (!encrypt) return files.plain.WriteKeeping(json, false, files.Current(), files.Previous());
+    const std::optional<std::string> cipher = Rijndael::FromSettings().Encrypt(json);
+    if (!cipher) return Failure{"the encryption failed"};
+    return files.encrypted.WriteKeeping(*cipher, true, files.Current(), files.Previous());
 }
 
 Status LocalPrefs::DeleteFile(std::string_view fileName) {

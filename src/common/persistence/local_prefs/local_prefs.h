@@ -54,8 +54,10 @@ public:
     /// Whether the latest `Load` read a stored variant, also when the other one was kept aside, or the save before.
     bool LoadedStoredData() const { return loadedStoredData; }
     /// Whether the latest `Load` found the store damaged, and read the save before it, `<plain name>.previous`. Every
-    /// save first keeps the variant on disk under that name.
+    /// save keeps the variant that was on disk under that name, once the new one is written, if it reads whole.
     bool RestoredPrevious() const { return restoredPrevious; }
+    /// Whether the latest `Load` found neither variant on disk but a sound save before, and read that.
+    bool RestoredMissingFile() const { return restoredMissingFile; }
     /// Whether the latest `Load` kept what paired of a table whose lists disagree. Its keys without values count as
     /// damaged entries.
     bool ReadInPart() const { return readInPart; }
@@ -149,13 +151,15 @@ private:
     /// `incomplete` is the variant that read in part, to be kept aside when the save before is sound.
     bool FallBackToPrevious(const Variants& files, const StoredFile* incomplete);
     void KeepWhatPairs(const StoredFile& loaded);
-    void KeepPrevious(const Variants& files);
+    void RestoreInPlaceOfMissingFile(const Variants& files);
+    static Status WriteKeepingPrevious(const Variants& files, std::string_view json, bool encrypt);
 
     Content content;
     std::string currentFile;
     std::vector<std::string> keptAside;
     bool loadedStoredData = false;
     bool restoredPrevious = false;
+    bool restoredMissingFile = false;
     bool readInPart = false;
     std::vector<std::string> damagedEntries;
     std::vector<std::string> restoredEntries;

@@ -63,7 +63,9 @@ std::optional<int> LanguageShownIn(std::string_view text) {
 
 }  // namespace
 
-JsonPlayerPrefs::JsonPlayerPrefs(std::string path) : file(std::move(path), true) {
+JsonPlayerPrefs::JsonPlayerPrefs(std::string path)
+    : file(std::move(path), true,
+           [](const StoredFile& stored) { return static_cast<bool>(ReadEntries(stored.ReadText())); }) {
     if (!file.Exists()) return;
     const auto text = file.ReadText();
     // An empty storage entry stands for no file.

@@ -241,8 +241,7 @@ void Rasterizer::FindHiddenQuads(const DrawList& list, const Rect& frame) {
     FindHidden(list, opaqueBatches, frame, hidden);
 }
 
-bool Rasterizer::StartFrame(const DrawList& list, int width, int height,
-                            std::chrono::steady_clock::time_point started) {
+bool Rasterizer::StartFrame(const DrawList& list, int width, int height, RealClock::time_point started) {
     const Rect frame = Letterbox(Vec2(width, height));
     textures.BeginFrame(static_cast<int>(frame.Size().x), started);
     isFrameStarted = true;

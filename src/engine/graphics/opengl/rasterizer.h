@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <chrono>
 #include <optional>
 
 #include "engine/graphics/draw_list.h"
@@ -34,8 +33,7 @@ public:
     /// those that are read, in the frame's time for sending. Returns whether the graphics card then holds them all, a
     /// file that cannot be read counted as held, as drawing it reports it. The `Draw` that follows is the same frame,
     /// whatever list it draws.
-    bool StartFrame(const DrawList& list, int width, int height,
-                    std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now());
+    bool StartFrame(const DrawList& list, int width, int height, RealClock::time_point started = RealClock::now());
     /// Ends the frame that `StartFrame` started, or a frame held before any was started, without drawing: the
     /// framebuffer keeps what it holds.
     void EndWithoutDrawing();

@@ -11,7 +11,7 @@
 namespace engine::opengl {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = RealClock;
 using namespace std::chrono_literals;
 
 /// Leans to the larger of two mipmap levels, which keeps textures crisp without letting them shimmer.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <chrono>
 #include <exception>
 #include <list>
 #include <memory>
@@ -14,6 +13,7 @@
 #include "engine/graphics/opengl/texture_atlas.h"
 #include "engine/graphics/texture.h"
 #include "engine/graphics/texture_loader.h"
+#include "engine/time/real_clock.h"
 
 namespace engine::opengl {
 
@@ -80,7 +80,7 @@ public:
 
     /// Starts a frame drawn into a window of that width, which began at `started`: its time for waiting and sending
     /// is counted from then, as what went before, simulating it, took from the same frame.
-    void BeginFrame(int windowWidth, std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now());
+    void BeginFrame(int windowWidth, RealClock::time_point started = RealClock::now());
     /// Asks for a texture that the frame draws, so that it is read beside the others, and takes it from the loader if
     /// it is read, without waiting. A texture made in memory is readied here, in the frame's time for sending. Until
     /// the frame ends, it is kept beyond the budget.
@@ -147,7 +147,7 @@ public:
     const TextureAtlas& Atlas() const { return atlas; }
 
 private:
-    using Clock = std::chrono::steady_clock;
+    using Clock = RealClock;
 
     /// A copy on the graphics card, and what it holds.
     struct Copy {

@@ -18,11 +18,14 @@ bool DayProgressionData::Introduces(const IngredientData& ingredient) const {
 
 const DayProgressionData* GoverningConfig(const std::vector<const DayProgressionData*>& configs, int day) {
     const DayProgressionData* latest = nullptr;
+    const DayProgressionData* first = nullptr;
     for (const DayProgressionData* config : configs) {
+        if (!config) continue;
         if (config->dayNumber == day) return config;
         if (config->dayNumber < day && config->dayNumber > (latest ? latest->dayNumber : 0)) latest = config;
+        if (!first) first = config;
     }
-    return latest || configs.empty() ? latest : configs.front();
+    return latest ? latest : first;
 }
 
 }  // namespace game

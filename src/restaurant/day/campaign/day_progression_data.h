@@ -47,7 +47,8 @@ struct DayProgressionData {
     bool Introduces(const IngredientData& ingredient) const;
 };
 
-/// The plan written for `day`, else the latest earlier one, else the first. Null for an empty list.
+/// The plan written for `day`, else the latest earlier one, else the first. Empty entries count for nothing; null when
+/// there is no plan.
 const DayProgressionData* GoverningConfig(const std::vector<const DayProgressionData*>& configs, int day);
 
 }  // namespace game

@@ -163,7 +163,8 @@ int ProgressionManager::GetCurrentDay() const {
 }
 
 const DayProgressionData* ProgressionManager::GetDayConfig(int dayNumber) const {
-    return dayConfigs.empty() ? defaultDayConfig : GoverningConfig(dayConfigs, dayNumber);
+    const DayProgressionData* governing = GoverningConfig(dayConfigs, dayNumber);
+    return governing ? governing : defaultDayConfig;
 }
 
 const DayProgressionData* ProgressionManager::OwnConfigOf(int dayNumber) const {

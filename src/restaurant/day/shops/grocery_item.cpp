@@ -1,5 +1,6 @@
 #include "restaurant/day/shops/grocery_item.h"
 
+#include "common/core/ledger/yen.h"
 #include "common/core/tooltips/tooltip_text.h"
 #include "common/frontend/localization/translate.h"
 #include "engine/graphics/sprite_renderer.h"
@@ -46,6 +47,22 @@ void GroceryItem::RefreshState() {
     SetActive(badgeCountText, IsUnlocked());
     if (badgeLockIcon) badgeLockIcon->SetColor(BADGE_LOCK);
     if (const auto stock = IsUnlocked() ? ReadStock() : std::nullopt) ShowStock(*stock);
+    ShowPrice();
+}
+
+void GroceryItem::ShowPrice() {
+    if (!priceText) return;
+    std::optional<int> price;
+    bool isAffordable = false;
+    if (!IsUnlocked()) {
+        price = UnlockTerms().unlockCost;
+        isAffordable = CanPurchase();
+    } else if (const std::optional<Stock> stock = ReadStock(); stock && !stock->IsFull()) {
+        price = stock->quote.price;
+        isAffordable = CanAfford(BatchPrice());
+    }
+    priceText->SetText(price ? FormatYen(*price) : "");
+    priceText->SetColor(isAffordable ? affordablePriceColor : unaffordablePriceColor);
 }
 
 void GroceryItem::ShowStock(const Stock& stock) {

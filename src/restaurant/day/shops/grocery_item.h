@@ -17,6 +17,10 @@ public:
     Ref<Tinted> badgeBgImage;
     Ref<Text> badgeCountText;
     Ref<Tinted> badgeLockIcon;
+    /// What a press costs, shown before the press: the first purchase, or the next batch. Empty when full.
+    Ref<Text> priceText;
+    Color affordablePriceColor = Color::Hex(0x2E7D32);
+    Color unaffordablePriceColor = Color::Hex(0xC62828);
     Color needsRestockTint{1, 0.9f, 0.7f};
     Color outOfStockTint{1, 0.6f, 0.6f};
     std::optional<Color> fullStockTint;
@@ -54,6 +58,7 @@ private:
     void OnEnable() final { RefreshState(); }
     void OnPressed() final;
     void ShowStock(const Stock& stock);
+    void ShowPrice();
 };
 
 }  // namespace game

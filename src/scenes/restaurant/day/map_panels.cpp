@@ -28,11 +28,14 @@ void AddBillPaper(BillPanel& bill, const RectTransform& window) {
     paper.raycastTarget = true;
     kit::AddLabel(paper, "Title", "Daily Bill", kit::Top({360, 84}, {-4, -52}), {.size = 48});
     bill.closeButton = kit::AddIconButton(paper, "Close", kit::Icon("close"), kit::TopRight({76, 76}, {-38, -54}));
-    bill.billAmountText = kit::AddValue(paper, "Amount", "", kit::TopBand(90, 184, 48), {.size = 46});
+    // From the top of the paper down: the amount, the balance, a rule, the state of the bill and, above Pay with a gap
+    // to spare, how to go on.
+    bill.billAmountText = kit::AddValue(paper, "Amount", "", kit::TopBand(84, 166, 48), {.size = 46});
     bill.currentMoneyText =
-        kit::AddValue(paper, "Balance", "", kit::TopBand(60, 280, 48), {.size = 32, .color = palette::MUTED});
-    bill.statusText = kit::AddValue(paper, "Status", "", kit::TopBand(56, 346, 48), kit::HEADING);
-    Label& howToGoOn = kit::AddLabel(paper, "HowToGoOn", HOW_TO_GO_ON, kit::TopBand(116, 398, 56), {.size = 26});
+        kit::AddValue(paper, "Balance", "", kit::TopBand(50, 250, 48), {.size = 32, .color = palette::MUTED});
+    kit::AddImage(paper, "Rule", Art("day/bill_rule"), kit::Top({524, 6}, {-4, -312}));
+    bill.statusText = kit::AddValue(paper, "Status", "", kit::TopBand(56, 330, 48), kit::HEADING);
+    Label& howToGoOn = kit::AddLabel(paper, "HowToGoOn", HOW_TO_GO_ON, kit::TopBand(104, 390, 56), {.size = 26});
     howToGoOn.ShrinkToFit(20);
     bill.howToGoOn = howToGoOn.Object();
     bill.payButton = kit::AddValueButton(paper, "Pay", "", kit::Bottom({340, 92}, {-4, 62}));

@@ -52,7 +52,9 @@ void BuildPauseMenu(Stage& stage) {
     stage.gameCanvas->GetComponent<GameCanvas>()->MenuCanvas = canvas;
 
     Canvas& corner = kit::AddCanvas("CancelCanvas", canvas_order::CANCEL_CONTROL, &stage.functional);
-    corner.Object().AddComponent<UnderDaySummary>().sortingOrderUnderSummary = canvas_order::SUMMARY - 1;
+    auto& under = corner.Object().AddComponent<UnderDaySummary>();
+    under.sortingOrderUnderSummary = canvas_order::SUMMARY - 1;
+    under.alphaWhilePaused = 1 - kit::BACKDROP_OPACITY;
     Button& cancel = kit::AddIconButton(corner, "Cancel", kit::Icon("pause"), kit::TopRight({76, 76}, {-436, -13}));
     cancel.navigable = false;
     cancel.OnClick.Subscribe(GameCanvas::TriggerEscInGameScene);

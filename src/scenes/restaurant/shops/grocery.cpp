@@ -7,6 +7,7 @@
 #include "restaurant/day/shops/grocery_ingredient.h"
 #include "restaurant/day/shops/grocery_shop_manager.h"
 #include "restaurant/kitchen/records/catalogue.h"
+#include "scenes/common/palette.h"
 #include "scenes/restaurant/floor_plan.h"
 #include "scenes/restaurant/shops/shop_room.h"
 #include "scenes/restaurant/shops/shops.h"
@@ -52,7 +53,18 @@ Item& AddGoods(GameObject& room, const std::string& name, SpritePtr picture, Vec
     shop::MakeClickable(item, {1.9f, 1.9f});
     item.restockSound = Sound("day/restock");
     item.greyedOutTint = {0.25f, 0.14f, 0.12f, 0.55f};
-    item.sign = shop::AddSign(place, name, {0, -0.45f}, {2.3f, 1}, 22);
+    // The name, and under it what a press costs.
+    GameObject& sign = shop::AddSign(place, name, {0, -0.67f}, {2.3f, 1.45f}, 22);
+    WorldText& title = *sign.FindChild("Text")->GetComponent<WorldText>();
+    title.Object().SetLocalPosition({0, 0.21f, 0});
+    title.boxSize.y = 0.75f;
+    WorldText& price = AddWorldText(sign, "Price", "", {0, -0.38f}, 22, palette::GOOD, shop::SIGN_ORDER + 1);
+    price.boxSize = {title.boxSize.x, 0.4f};
+    price.ShrinkToFit(15);
+    item.sign = sign;
+    item.priceText = price;
+    item.affordablePriceColor = palette::GOOD;
+    item.unaffordablePriceColor = palette::BAD;
     AddBadge(item, place, {0.66f, badgeHeight});
     return item;
 }

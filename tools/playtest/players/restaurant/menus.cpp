@@ -34,7 +34,8 @@ void GoBack(Driver& driver) {
     driver.Wait(PAGE_TURN_TIME);
 }
 
-/// The summary of a finished day lies over the pause button. Its OK takes presses once the rows are in.
+}  // namespace
+
 void ConfirmSummary(Driver& driver) {
     if (!DaySummaryPanel::IsBlockingInput()) return;
     const Button& ok = *DaySummaryPanel::Instance()->okButton;
@@ -46,8 +47,6 @@ void ConfirmSummary(Driver& driver) {
         throw PlayError("the summary stays up");
     }
 }
-
-}  // namespace
 
 void StartNewGame(Driver& driver) {
     driver.Click("New Game");

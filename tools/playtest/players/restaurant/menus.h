@@ -14,6 +14,10 @@ void SaveAndQuit(Driver& driver);
 void EnterGame(Driver& driver);
 bool IsInGame();
 
+/// Presses OK on the summary of a finished day, which lies over the pause button, once it takes presses: when its rows
+/// are in. Returns once it no longer blocks the game. Does nothing when no summary is up.
+void ConfirmSummary(Driver& driver);
+
 /// Puts away one thing that lies over the game: the pause menu, the recipe book, a pop-up. False when there is none.
 bool CloseOverlay(Driver& driver);
 

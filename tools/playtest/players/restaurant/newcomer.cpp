@@ -1,9 +1,11 @@
 #include "players/restaurant/newcomer.h"
 
 #include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "players/restaurant/evening.h"
 #include "players/restaurant/extras.h"
 #include "players/restaurant/getting_around.h"
+#include "players/restaurant/shift.h"
 #include "players/restaurant/washing.h"
 #include "restaurant/areas/area_navigation_button_ui.h"
 #include "restaurant/areas/cameras/camera_drag_controller.h"
@@ -12,6 +14,8 @@
 #include "restaurant/customers/customer.h"
 #include "restaurant/day/bills/bill_manager.h"
 #include "restaurant/day/bills/bill_panel.h"
+#include "restaurant/day/progression/progression_manager.h"
+#include "restaurant/day/status/new_recipe_popup.h"
 #include "restaurant/dishwashing/basins/rinse_station.h"
 #include "restaurant/dishwashing/basins/soaking_station.h"
 #include "restaurant/dishwashing/dirty_cup_stack.h"
@@ -19,8 +23,10 @@
 #include "restaurant/dishwashing/drying/drying_minigame.h"
 #include "restaurant/dishwashing/racks/drying_station.h"
 #include "restaurant/dishwashing/racks/scrubbing_station.h"
+#include "restaurant/kitchen/book/recipe_book_ui.h"
 #include "restaurant/kitchen/plates/serving_plate.h"
 #include "restaurant/kitchen/plates/serving_plate_spawner.h"
+#include "restaurant/kitchen/records/sushi_recipe_data.h"
 #include "restaurant/stations/condiments/soy_sauce_bowl.h"
 #include "restaurant/stations/condiments/wasabi_bowl.h"
 #include "restaurant/tutorial/tutorial_manager.h"
@@ -65,6 +71,23 @@ Target BeltBeside(const GameObject& dish) {
     return Target::InWorld(WithY(dish.Position(), 0));
 }
 
+int CountWords(std::string_view text) {
+    return static_cast<int>(
+        std::ranges::count_if(Split(std::string(text), ' '), [](const std::string& word) { return !word.empty(); }));
+}
+
+/// While it lasts, the driver stops to think before each press.
+class Hesitation {
+public:
+    explicit Hesitation(Driver& driver) : driver(driver) { driver.SetThinkingTime(Newcomer::THINKING_TIME); }
+    ~Hesitation() { driver.SetThinkingTime(0); }
+    Hesitation(const Hesitation&) = delete;
+    Hesitation& operator=(const Hesitation&) = delete;
+
+private:
+    Driver& driver;
+};
+
 }  // namespace
 
 bool Newcomer::WasShown(const GameObject& object) const {
@@ -98,23 +121,27 @@ bool Newcomer::Move() {
         driver.Click("TutorialOK");
         moved = true;
     } else if (IsEvening()) {
-        moved = PayTheBill();
+        moved = SpendTheEvening();
+    } else if (tutorial->IsWaitingForAction()) {
+        moved = Do(glowing);
     } else {
-        moved = tutorial->IsWaitingForAction() ? Do(glowing) : (TakeTheWaySaid(false) || Wash());
+        const bool areLessonsOver = !tutorial->IsActive() && tutorial->IsStepCompleted(LAST_SHIFT_LESSON);
+        moved = TakeTheWaySaid(false) || (areLessonsOver ? Work() : Wash());
     }
     if (moved) driver.Wait(A_MOMENT);
     return moved;
 }
 
+/// It is read as it is typed, but reading is the slower.
+void Newcomer::Read(const std::string& text, float typing) {
+    driver.Wait(std::max(typing, static_cast<float>(CountWords(text)) * 60 / wordsAMinute));
+}
+
 void Newcomer::ReadToTheEnd(const TutorialStepData& step) {
     read = &step;
     lastText = step.description;
-    const auto words =
-        std::ranges::count_if(Split(step.description, ' '), [](const std::string& word) { return !word.empty(); });
     const TutorialPanel& panel = *Tutorial().tutorialPanel;
-    // It is read as it is typed, but reading is the slower.
-    const float typing = panel.animDuration + panel.typewriterSpeed * static_cast<float>(step.description.size());
-    driver.Wait(std::max(typing, static_cast<float>(words) * 60 / WORDS_A_MINUTE));
+    Read(step.description, panel.animDuration + panel.typewriterSpeed * static_cast<float>(step.description.size()));
 }
 
 /// A text that asks for something is answered by doing it, and one that sends the player somewhere by going there,
@@ -135,13 +162,66 @@ bool Newcomer::Answer(const TutorialStepData& step, const std::vector<GameObject
     return true;
 }
 
-/// "Pay the bill at home": the summary's OK, the map, the house and its Pay, and no more.
-bool Newcomer::PayTheBill() {
-    const BillManager& bills = *BillManager::Instance();
+/// "Pay the bill at home and buy what the task list asks for": the summary's OK, the map, the house and its Pay, the
+/// shops, and the bar again. False once the bill is found out of reach.
+bool Newcomer::SpendTheEvening() {
     const BillPanel& bill = *BillPanel::Instance();
-    if (bills.IsBillPaid() || (bill.IsOpen() && !bill.payButton->IsInteractable())) return false;
-    driver.Wait(THINKING_TIME);
+    if (!BillManager::Instance()->IsBillPaid() && bill.IsOpen() && !bill.payButton->IsInteractable()) return false;
+    const Hesitation hesitation(driver);
     DoEveningErrand(driver);
+    return true;
+}
+
+bool Newcomer::Work() {
+    if (ReadNewRecipeCard() || LookUpNewRecipe()) return true;
+    const Hesitation hesitation(driver);
+    try {
+        DoShiftChore(driver, 1);
+    } catch (const PlayError&) {
+        // As when the guest leaves while the tea is on its way: the next look decides again.
+        driver.Release();
+    }
+    return true;
+}
+
+/// "New Recipe!" and the recipe's name, and then a press anywhere.
+bool Newcomer::ReadNewRecipeCard() {
+    const NewRecipePopup* card = FindFirstWhere<NewRecipePopup>(&NewRecipePopup::IsShowing);
+    if (!card) return false;
+    Read(card->recipeUnlockHeaderText->PlainText() + " " + card->recipeUnlockNameText->PlainText());
+    const Hesitation hesitation(driver);
+    driver.Click(Target::Pixel(960, 20));
+    return true;
+}
+
+/// "The recipe book in the kitchen shows how": to the kitchen, the book, through its pages to each recipe of the day
+/// that is new, whose page is read, and the book closed again.
+bool Newcomer::LookUpNewRecipe() {
+    constexpr int MOST_PAGES = 20;
+    const auto isNew = [this](const SushiRecipeData* recipe) { return !learnedRecipes.contains(recipe->recipeName); };
+    const std::vector<const SushiRecipeData*> unlearned =
+        Filter(ProgressionManager::Instance()->GetAvailableRecipes(), isNew);
+    if (unlearned.empty()) return false;
+    const Hesitation hesitation(driver);
+    if (CurrentSushiArea() != SushiAreaType::Kitchen) {
+        GoTo(driver, SushiAreaType::Kitchen);
+        return true;
+    }
+    RecipeBookUI& book = *RecipeBookUI::Instance();
+    if (!book.IsOpen()) driver.Click("RecipeBookButton");
+    for (int page = 0; page < MOST_PAGES; ++page) {
+        for (const RecipeBookSlot& entry : book.slots) {
+            if (!entry.linkedRecipe || !isNew(entry.linkedRecipe)) continue;
+            Read(entry.recipeName->PlainText() + " " + entry.authenticNameText->PlainText() + " " +
+                 entry.descriptionText->PlainText());
+            learnedRecipes.insert(entry.linkedRecipe->recipeName);
+        }
+        if (std::ranges::none_of(unlearned, isNew) || !book.nextPageButton->IsInteractable()) break;
+        driver.Click(*book.nextPageButton);
+    }
+    driver.Click(*book.closeButton);
+    // Whatever the book does not show cannot be looked up.
+    for (const SushiRecipeData* recipe : unlearned) learnedRecipes.insert(recipe->recipeName);
     return true;
 }
 
@@ -215,6 +295,9 @@ bool Newcomer::ServeExtra(const std::vector<GameObject*>& glowing) {
 }
 
 bool Newcomer::Cook(const std::vector<GameObject*>& glowing) {
+    // What the lesson teaches to make needs no looking up.
+    for (const SushiRecipeData* recipe : ProgressionManager::Instance()->GetAvailableRecipes())
+        learnedRecipes.insert(recipe->recipeName);
     if (GameObject* rice = Named(glowing, "Rice Station")) {
         // "Pick rice, left of the mat, and click the mat's middle."
         Press(*rice);

@@ -38,10 +38,11 @@ bool IsShortOfDishes() {
            CountDishesToWash() > 0;
 }
 
-bool ShouldRing() {
-    const bool isHeldByTutorial = CustomerManager::IsTutorialCustomerMode() && Counter().ActiveCustomerCount() > 0;
-    return DayManager::Instance()->IsBellEnabled() && Counter().HasEmptySeat() && !isHeldByTutorial &&
-           !IsShortOfDishes();
+bool ShouldRing(int mostGuests) {
+    const int guests = Counter().ActiveCustomerCount();
+    const bool isHeldByTutorial = CustomerManager::IsTutorialCustomerMode() && guests > 0;
+    return DayManager::Instance()->IsBellEnabled() && Counter().HasEmptySeat() && guests < mostGuests &&
+           !isHeldByTutorial && !IsShortOfDishes();
 }
 
 bool HasExtraToServe() {
@@ -58,18 +59,18 @@ bool ServeExtra(Driver& driver) {
     return false;
 }
 
-void DoCounterWork(Driver& driver) {
+void DoCounterWork(Driver& driver, int mostGuests) {
     if (ServeExtra(driver) || CollectMoney(driver) || SendDirtyDishAway(driver) || WipeStain(driver)) return;
-    if (!ShouldRing()) return;
+    if (!ShouldRing(mostGuests)) return;
     driver.Click(*FindFirst<BellClickHandler>());
     driver.Wait(Counter().bellCooldown / 2);
 }
 
 /// Walking takes time, so the work at hand is finished first.
-SushiAreaType ChooseArea() {
+SushiAreaType ChooseArea(int mostGuests) {
     using enum SushiAreaType;
     const SushiAreaType here = CurrentSushiArea();
-    const bool hasCounterWork = HasExtraToServe() || HasSeatToTidy() || ShouldRing();
+    const bool hasCounterWork = HasExtraToServe() || HasSeatToTidy() || ShouldRing(mostGuests);
     if (here == Order && hasCounterWork) return Order;
     if (HasKitchenWork()) return Kitchen;
     if (HasExtraToServe()) return Order;
@@ -82,16 +83,16 @@ SushiAreaType ChooseArea() {
 
 }  // namespace
 
-void DoShiftChore(Driver& driver) {
+void DoShiftChore(Driver& driver, int mostGuests) {
     if (DryOpenDish(driver)) return;
 
-    const SushiAreaType area = ChooseArea();
+    const SushiAreaType area = ChooseArea(mostGuests);
     if (area != CurrentSushiArea()) {
         GoTo(driver, area);
     } else if (area == SushiAreaType::Kitchen) {
         DoKitchenWork(driver);
     } else if (area == SushiAreaType::Order) {
-        DoCounterWork(driver);
+        DoCounterWork(driver, mostGuests);
     } else {
         DoWashingChore(driver);
     }

@@ -1,6 +1,7 @@
-#include "window/window_pixels.h"
+#include "driver/window_pixels.h"
 
 #include <chrono>
+#include <cstdint>
 #include <stdexcept>
 #include <thread>
 
@@ -9,7 +10,7 @@
 #include <SDL_syswm.h>
 #include <X11/Xutil.h>
 
-namespace game {
+namespace playtest {
 
 namespace {
 
@@ -23,7 +24,11 @@ SDL_SysWMinfo X11Info(SDL_Window* window) {
 
 }  // namespace
 
-engine::Bitmap ReadWindowPixels(SDL_Window* window) {
+unsigned long X11WindowOf(SDL_Window* window) {
+    return X11Info(window).info.x11.window;
+}
+
+engine::Bitmap ReadWindowPixels(SDL_Window* window, int step) {
     const SDL_SysWMinfo info = X11Info(window);
     Display* display = info.info.x11.display;
     XWindowAttributes attributes;
@@ -32,13 +37,18 @@ engine::Bitmap ReadWindowPixels(SDL_Window* window) {
     XImage* image =
         XGetImage(display, info.info.x11.window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
     if (!image) throw std::runtime_error("The window's pixels cannot be read");
-    engine::Bitmap pixels(attributes.width, attributes.height);
-    for (int y = 0; y < attributes.height; ++y) {
-        for (int x = 0; x < attributes.width; ++x) {
-            const unsigned long value = XGetPixel(image, x, y);
-            pixels.At(x, attributes.height - 1 - y) = {static_cast<std::uint8_t>(value >> 16 & 255),
-                                                       static_cast<std::uint8_t>(value >> 8 & 255),
-                                                       static_cast<std::uint8_t>(value & 255), 255};
+    const int width = (attributes.width + step - 1) / step, height = (attributes.height + step - 1) / step;
+    // Read straight from the image where its pixels are the usual 32 bits; through Xlib otherwise.
+    const bool isPlain = image->bits_per_pixel == 32 && image->byte_order == LSBFirst && image->red_mask == 0xff0000 &&
+                         image->green_mask == 0xff00 && image->blue_mask == 0xff;
+    engine::Bitmap pixels(width, height);
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(image->data + y * step * image->bytes_per_line);
+        for (int x = 0; x < width; ++x) {
+            const unsigned long value = isPlain ? row[x * step] : XGetPixel(image, x * step, y * step);
+            pixels.At(x, height - 1 - y) = {static_cast<std::uint8_t>(value >> 16 & 255),
+                                            static_cast<std::uint8_t>(value >> 8 & 255),
+                                            static_cast<std::uint8_t>(value & 255), 255};
         }
     }
     XDestroyImage(image);
@@ -67,4 +77,4 @@ void CoverWindowAMoment(SDL_Window* window, engine::Pixel color) {
     XSync(display, False);
 }
 
-}  // namespace game
+}  // namespace playtest
