@@ -69,8 +69,8 @@ public:
         const engine::Texture::Census census = engine::Texture::TakeCensus();
         state.counters[Format("textures_made_{0}", day)] = static_cast<double>(census.made);
         state.counters[Format("textures_living_{0}", day)] = static_cast<double>(census.made - census.destroyed);
-        state.counters[Format("copies_made_{0}", day)] = static_cast<double>(rasterizer.Textures().Sent().made);
-        state.counters[Format("copies_freed_{0}", day)] = static_cast<double>(rasterizer.Textures().Sent().freed);
+        state.counters[Format("copies_made_{0}", day)] = static_cast<double>(rasterizer.Textures().Tallied().made);
+        state.counters[Format("copies_freed_{0}", day)] = static_cast<double>(rasterizer.Textures().Tallied().freed);
         state.counters[Format("textures_drawn_{0}", day)] = static_cast<double>(seen.size());
         state.counters[Format("texture_pixels_mb_{0}", day)] = static_cast<double>(census.pixelBytes) / MEGABYTE;
         state.counters[Format("texture_mb_{0}", day)] =
@@ -178,14 +178,14 @@ public:
 
     void EndFrame() {
         if (!isWatching && ++frames % FRAMES_BETWEEN_LOOKS != 0) return;
-        const engine::opengl::TextureCache::Uploads before = painter.Textures().Sent();
+        const engine::opengl::TextureCache::Tally before = painter.Textures().Tallied();
         DrawScene(list);
         const std::string sent = NamesOfTexturesToSend();
         painter.Paint(WIDTH, HEIGHT);
         glFinish();
         if (!isWatching) return;
 
-        const engine::opengl::TextureCache::Uploads& after = painter.Textures().Sent();
+        const engine::opengl::TextureCache::Tally& after = painter.Textures().Tallied();
         const Frame frame{.milliseconds = std::chrono::duration<double, std::milli>(Clock::now() - start).count(),
                           .uploads = after.count - before.count,
                           .bytes = after.bytes - before.bytes,
@@ -199,8 +199,8 @@ public:
         if (worst.size() > WORST_COUNT) worst.pop_back();
     }
 
-    void Report(benchmark::State& state, const engine::opengl::TextureCache::Uploads& atStart) const {
-        const engine::opengl::TextureCache::Uploads& sent = painter.Textures().Sent();
+    void Report(benchmark::State& state, const engine::opengl::TextureCache::Tally& atStart) const {
+        const engine::opengl::TextureCache::Tally& sent = painter.Textures().Tallied();
         state.counters["frames"] = static_cast<double>(watched);
         state.counters["frames_over_50ms"] = static_cast<double>(slow);
         state.counters["uploads"] = static_cast<double>(sent.count - atStart.count);
@@ -300,7 +300,7 @@ void RestaurantHitches(benchmark::State& state) {
         playtest::AutoPlayer player(game.driver);
         player.PlayUntilMorningOf(30);
 
-        const engine::opengl::TextureCache::Uploads atStart = watch.Textures().Sent();
+        const engine::opengl::TextureCache::Tally atStart = watch.Textures().Tallied();
         watch.StartWatching();
         player.PlayUntilMorningOf(31);
         LookIntoRecipeBook(game.driver, player);

@@ -66,11 +66,11 @@ public:
         state.counters["frames_held"] = painted.heldFrames;
         state.counters["longest_hold_ms"] = Milliseconds(longestHold);
         // Textures left out of a frame, not read or sent in time, and shown in a later one.
-        state.counters["textures_late"] = static_cast<double>(painter.Textures().Sent().late);
+        state.counters["textures_late"] = static_cast<double>(painter.Textures().Tallied().late);
         state.counters["card_peak_mb"] = static_cast<double>(cardPeak) / MEGABYTE;
         state.counters["card_budget_mb"] = static_cast<double>(painter.Textures().CardBudget()) / MEGABYTE;
         // The most that one frame sent to the graphics card.
-        state.counters["most_sent_mb"] = static_cast<double>(painter.Textures().Sent().mostInAFrame) / MEGABYTE;
+        state.counters["most_sent_mb"] = static_cast<double>(painter.Textures().Tallied().mostInAFrame) / MEGABYTE;
         // The tour's painter is the process's one graphics context, as a player's window is, when the tour runs in a
         // process of its own as `scripts/bench` runs it.
         state.counters["player_peak_mb"] = PeakMegabytes();
@@ -119,7 +119,7 @@ private:
 
     void EndFrame() {
         const auto simulated = Clock::now();
-        const engine::opengl::TextureCache::Uploads before = painter.Textures().Sent();
+        const engine::opengl::TextureCache::Tally before = painter.Textures().Tallied();
         const int incompleteBefore = painter.Painted().incompleteFrames;
         const int heldBefore = painter.Painted().heldFrames;
         context.MakeCurrent();
@@ -148,7 +148,7 @@ private:
         // A run of held frames is one still picture to the player, from the first of them until this frame shows.
         const Clock::time_point shownSince = holdStart.value_or(start);
         holdStart.reset();
-        const engine::opengl::TextureCache::Uploads& after = painter.Textures().Sent();
+        const engine::opengl::TextureCache::Tally& after = painter.Textures().Tallied();
         const Frame frame{.milliseconds = Milliseconds(ended - shownSince),
                           .simulating = Milliseconds(simulated - start),
                           .reading = 1000 * (after.readingSeconds - before.readingSeconds),

@@ -21,7 +21,9 @@
 #include "engine/time/real_clock.h"
 #include "players/restaurant/getting_around.h"
 #include "players/vending/errands.h"
+#include "restaurant/areas/curtain_controller.h"
 #include "restaurant/areas/map/sushi_bar_map_panel.h"
+#include "restaurant/areas/sushi_area_controller.h"
 #include "restaurant/day/day_manager.h"
 #include "restaurant/day/status/recipe_book_button.h"
 #include "restaurant/kitchen/book/recipe_book_ui.h"
@@ -38,8 +40,6 @@ using playtest::Eventually;
 using namespace engine;
 using playtest::ReadWindowPixels;
 
-/// The small window that a player may keep, where textures are held smallest and read-ahead has the least room.
-constexpr Vec2 WINDOW_SIZE{1088, 612};
 /// What a view does after it is first asked for: opening, fading in, settling.
 constexpr float WATCHED_SECONDS = 2.5f;
 
@@ -50,13 +50,13 @@ constexpr float WATCHED_SECONDS = 2.5f;
 /// While the view opens, each frame is only read from the display, with what the scene drew, and the screenshots are
 /// drawn once it has opened. The frames run on a clock that stands still, so that a view is held until it is whole
 /// however long its textures take to read: how soon it shows is the benchmark's to measure.
-class RealWindow : public testing::Test {
+class RealWindow : public testing::TestWithParam<Vec2> {
 protected:
     template <class Start>
     void Open(Start start) {
         engine.emplace(
             EngineOptions{.title = "Real window", .dataFolder = folder.Path(), .seed = 1, .headless = false});
-        Screen::SetWindowSize(WINDOW_SIZE);
+        Screen::SetWindowSize(GetParam());
         play.emplace(*engine);
         StoreLanguage("en");
         start();
@@ -153,7 +153,16 @@ private:
     std::optional<Bitmap> last;  ///< The last frame read, whether or not it changed.
 };
 
-TEST_F(RealWindow, TheFirstRecipeBookShowsWholeInItsFirstFrame) {
+TEST_P(RealWindow, TheFirstKitchenVisitShowsWholeInItsFirstFrame) {
+    Open([] { StartRestaurant({.firstScene = "Game", .tutorialEnabled = false}); });
+    Watch(
+        "the kitchen", [this] { play->Click("OrderToKitchen"); },
+        [] {
+            return CurrentSushiArea() == SushiAreaType::Kitchen && !CurtainController::Instance()->IsTransitioning();
+        });
+}
+
+TEST_P(RealWindow, TheFirstRecipeBookShowsWholeInItsFirstFrame) {
     Open([] { StartRestaurant({.firstScene = "Game", .tutorialEnabled = false}); });
     playtest::GoTo(*play, SushiAreaType::Kitchen);
     Watch(
@@ -161,7 +170,7 @@ TEST_F(RealWindow, TheFirstRecipeBookShowsWholeInItsFirstFrame) {
         [] { return RecipeBookUI::Instance()->IsOpen(); });
 }
 
-TEST_F(RealWindow, TheEveningMapShowsWholeInItsFirstFrame) {
+TEST_P(RealWindow, TheEveningMapShowsWholeInItsFirstFrame) {
     Open([] { StartRestaurant({.firstScene = "Game", .tutorialEnabled = false}); });
     DayManager::Instance()->ForceEndDay();
     play->Wait(2.5f);
@@ -176,12 +185,20 @@ TEST_F(RealWindow, TheEveningMapShowsWholeInItsFirstFrame) {
         IsCityMapOpen);
 }
 
-TEST_F(RealWindow, AVendingStreetShowsWholeInItsFirstFrame) {
+TEST_P(RealWindow, AVendingStreetShowsWholeInItsFirstFrame) {
     Open([] { vending::StartVending({}); });
     Watch(
         "a street", [this] { playtest::vending::Travel(*play, AreaType::SalarymanCentral); },
         [] { return vending::AreaController::Instance()->CurrentArea() == AreaType::SalarymanCentral; });
 }
+
+/// The small window that a player may keep, where textures are held smallest and read-ahead has the least room, and the
+/// full one, where they take the most.
+INSTANTIATE_TEST_SUITE_P(Windows, RealWindow, testing::Values(Vec2{1088, 612}, Vec2{1920, 1080}),
+                         [](const testing::TestParamInfo<Vec2>& info) {
+                             return std::to_string(static_cast<int>(info.param.x)) + "x" +
+                                    std::to_string(static_cast<int>(info.param.y));
+                         });
 
 }  // namespace
 }  // namespace game

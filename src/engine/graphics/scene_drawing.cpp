@@ -14,6 +14,7 @@
 #include "engine/graphics/read_ahead.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/screen.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/search.h"
 
 namespace engine {
@@ -147,8 +148,9 @@ void DrawScene(DrawList& list) {
     DrawInOrder(list, [](const Renderer& renderer) { return renderer.IsOverlay(); });
 }
 
-void ListSceneTextures(std::vector<TexturePtr>& textures) {
-    textures.clear();
+void ListSceneTextures(std::vector<TexturePtr>& stepAway, std::vector<TexturePtr>& later) {
+    stepAway.clear();
+    later.clear();
     std::vector<std::pair<float, const Renderer*>> inUse;
     const std::vector<Camera*> cameras = Camera::AllByDepth();
     ForEach<Renderer>([&](const Renderer& renderer) {
@@ -156,22 +158,43 @@ void ListSceneTextures(std::vector<TexturePtr>& textures) {
     });
     std::ranges::stable_sort(inUse, {}, &std::pair<float, const Renderer*>::first);
     auto renderer = inUse.begin();
-    const auto listUpTo = [&](float viewsAway) {
+    const auto listUpTo = [&](float viewsAway, std::vector<TexturePtr>& textures) {
         for (; renderer != inUse.end() && renderer->first <= viewsAway; ++renderer)
             renderer->second->ListTextures(textures);
     };
-    listUpTo(0);
+    listUpTo(0, stepAway);
     ForEach<ReadAhead>([&](const ReadAhead& named) {
-        textures.insert(textures.end(), named.Textures().begin(), named.Textures().end());
+        if (!named.IsEnabled()) return;
+        stepAway.insert(stepAway.end(), named.StepAway().begin(), named.StepAway().end());
+        for (const GameObject* view : named.Views()) {
+            if (!view) continue;
+            // A part of what a renderer draws, such as a panel of a canvas, comes with the rest of it.
+            const std::vector<Renderer*> within = view->GetComponentsInChildren<Renderer>(Include::Inactive);
+            if (within.empty()) {
+                if (const Renderer* whole = view->GetComponentInParent<Renderer>()) whole->ListTextures(stepAway);
+            }
+            for (const Renderer* shown : within) shown->ListTextures(stepAway);
+        }
+        for (const Rect& place : named.Places()) {
+            for (const auto& [viewsAway, shown] : inUse) {
+                const bool isDrawn = std::ranges::any_of(cameras, [&](const Camera* camera) {
+                    return camera->Draws(*shown) && shown->Bounds().Overlaps(place);
+                });
+                if (isDrawn) shown->ListTextures(stepAway);
+            }
+        }
     });
-    listUpTo(1);
+    ForEach<ReadAhead>([&](const ReadAhead& named) {
+        if (named.IsEnabled()) later.insert(later.end(), named.Later().begin(), named.Later().end());
+    });
+    listUpTo(1, later);
     // A panel switched off is likely a step away too, a press of a button.
     ForEach<Renderer>(
         [&](const Renderer& off) {
-            if (!off.AsComponent().IsActiveAndEnabled()) off.ListTextures(textures);
+            if (!off.AsComponent().IsActiveAndEnabled()) off.ListTextures(later);
         },
         Include::Inactive);
-    listUpTo(std::numeric_limits<float>::infinity());
+    listUpTo(std::numeric_limits<float>::infinity(), later);
 }
 
 }  // namespace engine

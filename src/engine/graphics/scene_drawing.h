@@ -10,9 +10,10 @@ class DrawList;
 
 /// Replaces the list's contents with the scene as it stands: each camera's view in order of depth, then the overlays.
 void DrawScene(DrawList& list);
-/// What every renderer of the scene may draw, shown or hidden, nearest to what the cameras show first: what is in view,
-/// then what a `ReadAhead` names, then what a move of the camera by up to a view would show, then what is switched
-/// off, then what lies further off. A texture may be listed more than once.
-void ListSceneTextures(std::vector<TexturePtr>& textures);
+/// What every renderer of the scene may draw, shown or hidden, nearest to what the cameras show first, in two lists.
+/// One step away: what is in view, then what each `ReadAhead` names as one step away, its textures, views and places.
+/// Later: what each `ReadAhead` names for later, then what a move of the camera by up to a view would show, then what
+/// is switched off, then what lies further off. A texture may be listed more than once.
+void ListSceneTextures(std::vector<TexturePtr>& stepAway, std::vector<TexturePtr>& later);
 
 }  // namespace engine

@@ -55,10 +55,11 @@ bool ScenePainter::Paint(int width, int height, Clock::time_point frameStarted) 
         if (isLookDue) {
             isLookDue = false;
             namedChanges = ReadAhead::Changes();
-            ListSceneTextures(ahead);
+            ListSceneTextures(stepAway, later);
             areGlyphsMade = false;
         }
-        rasterizer.LoadAhead(ahead);
+        rasterizer.LoadAhead(stepAway, opengl::TextureCache::Need::StepAway);
+        rasterizer.LoadAhead(later);
         {
             const GlyphDeadline glyphs(std::max(frameStarted + MAKING_SHOWN_GLYPHS, now + LEAST_SHOWN_GLYPHS));
             DrawScene(list);
@@ -69,7 +70,7 @@ bool ScenePainter::Paint(int width, int height, Clock::time_point frameStarted) 
             Clock::now() - frameStarted < LAST_START_OF_GLYPHS_AHEAD) {
             areGlyphsMade = MakeGlyphsAhead(Clock::now() + MAKING_GLYPHS_AHEAD);
         }
-        isWhole = IsOnCard(list, width, height, frameStarted) && !lacksGlyphs;
+        isWhole = rasterizer.StartFrame(list, width, height, frameStarted) && !lacksGlyphs;
     }
     ++tally.frames;
     if (isWhole && !isLate) {
@@ -94,22 +95,18 @@ bool ScenePainter::Paint(int width, int height, Clock::time_point frameStarted) 
     return true;
 }
 
-bool ScenePainter::IsOnCard(const DrawList& frame, int width, int height, Clock::time_point frameStarted) {
-    return rasterizer.Ready(frame, width, height, frameStarted);
-}
-
 void ScenePainter::Show(const DrawList& frame, int width, int height, bool lacksGlyphs) {
     // Counted before drawing, as the drawing may send copies too, and then draws what it sent: one frame more is drawn
     // rather than one too few.
-    shownSends = rasterizer.Textures().Sent().count;
+    shownSends = rasterizer.Textures().Tallied().count;
     rasterizer.Draw(frame, width, height);
     isShownWhole = rasterizer.MissingTextures() == 0 && !lacksGlyphs;
     if (!isShownWhole) ++tally.incompleteFrames;
 }
 
 bool ScenePainter::IsShown(const DrawList& frame, int width, int height) const {
-    return isShownWhole && shownSize == glm::ivec2(width, height) && rasterizer.Textures().Sent().count == shownSends &&
-           frame == shown;
+    return isShownWhole && shownSize == glm::ivec2(width, height) &&
+           rasterizer.Textures().Tallied().count == shownSends && frame == shown;
 }
 
 bool ScenePainter::Keep(int width, int height) {

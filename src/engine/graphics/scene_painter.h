@@ -68,9 +68,6 @@ private:
     /// A scene's first frame that has taken this long before it is painted is held.
     static constexpr auto LATE_FIRST_FRAME = std::chrono::milliseconds(10);
 
-    /// Whether the graphics card holds every texture that drawing the list would show. Sends those that are read, in
-    /// the frame's share of time.
-    bool IsOnCard(const DrawList& frame, int width, int height, Clock::time_point frameStarted);
     /// Draws a frame, and counts it if any of its textures or glyphs was missing.
     void Show(const DrawList& frame, int width, int height, bool lacksGlyphs);
     /// Whether the window shows the picture that drawing the list would give.
@@ -88,7 +85,7 @@ private:
     bool isShownWhole = false;                   ///< Whether it was drawn with all its textures and glyphs.
     std::optional<Clock::time_point> holdStart;  ///< While the scene's frame is not all there.
     Clock::time_point sceneEntered;              ///< When the present scene's first frame reached the painter.
-    std::vector<TexturePtr> ahead;               ///< As last looked over.
+    std::vector<TexturePtr> stepAway, later;     ///< To read ahead, as last looked over.
     int frames = 0;
     int scene = -1;
     int namedChanges = -1;       ///< Of `ReadAhead`, when last looked over.

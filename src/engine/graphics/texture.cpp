@@ -53,10 +53,29 @@ const Bitmap& Texture::Pixels() const {
 }
 
 Bitmap& Texture::EditPixels() {
+    return EditPixels({0, 0}, {width, height});
+}
+
+Bitmap& Texture::EditPixels(glm::ivec2 min, glm::ivec2 max) {
     Pixels();
     path.clear();
     ++revision;
+    edits.push_back({revision, glm::clamp(min, glm::ivec2(0), glm::ivec2(width, height)),
+                     glm::clamp(max, glm::ivec2(0), glm::ivec2(width, height))});
+    if (edits.size() > KEPT_EDITS) edits.pop_front();
     return *pixels;
+}
+
+std::optional<std::pair<glm::ivec2, glm::ivec2>> Texture::EditedSince(int earlier) const {
+    if (earlier >= revision) return std::pair(glm::ivec2(0), glm::ivec2(0));
+    if (edits.empty() || edits.front().revision > earlier + 1) return std::nullopt;
+    glm::ivec2 min(width, height), max(0);
+    for (const Edit& edit : edits) {
+        if (edit.revision <= earlier) continue;
+        min = glm::min(min, edit.min);
+        max = glm::max(max, edit.max);
+    }
+    return std::pair(min, max);
 }
 
 void Texture::ForgetPixels() const {

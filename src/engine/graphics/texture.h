@@ -1,9 +1,11 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "engine/base/math.h"
 #include "engine/graphics/bitmap.h"
 
 namespace engine {
@@ -22,6 +24,12 @@ public:
     const Bitmap& Pixels() const;
     /// The pixels, to be changed now. However often this is called, they are uploaded once, when next drawn.
     Bitmap& EditPixels();
+    /// The same, for changes within the box from `min` up to but not including `max`: a graphics card that holds the
+    /// pixels from a few edits before is sent only what has changed since.
+    Bitmap& EditPixels(glm::ivec2 min, glm::ivec2 max);
+    /// The box of the pixels edited since that revision, as `EditPixels` takes it; nothing when that is no longer
+    /// known.
+    std::optional<std::pair<glm::ivec2, glm::ivec2>> EditedSince(int earlier) const;
 
     /// A copy at the best resolution there is, for uploading.
     Bitmap FullResolution() const;
@@ -67,11 +75,21 @@ private:
         std::optional<Bitmap> pixels;
     };
 
+    /// The box that an edit changed.
+    struct Edit {
+        int revision = 0;
+        glm::ivec2 min{0};
+        glm::ivec2 max{0};
+    };
+    /// The edits remembered, the latest last.
+    static constexpr std::size_t KEPT_EDITS = 64;
+
     Counted counted;
     std::string path;
     int width;
     int height;
     int revision = 0;
+    std::deque<Edit> edits;
     mutable CountedPixels pixels;
 };
 

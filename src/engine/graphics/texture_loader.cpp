@@ -222,7 +222,7 @@ bool TextureLoader::IsFor(const Job& job, const TexturePtr& texture) {
     return job.texture.lock() == texture && job.revision == texture->Revision();
 }
 
-bool TextureLoader::IsStale(const Job& job) const {
+bool TextureLoader::IsStale(const Job& job) {
     const TexturePtr texture = job.texture.lock();
     return !texture || job.revision != texture->Revision();
 }
@@ -267,12 +267,6 @@ void TextureLoader::Request(const TexturePtr& texture, Need need, bool withLevel
     changed.notify_all();
 }
 
-bool TextureLoader::IsRequested(const TexturePtr& texture) const {
-    const std::scoped_lock lock(mutex);
-    const auto found = jobs.find(texture.get());
-    return found != jobs.end() && IsFor(*found->second, texture);
-}
-
 std::optional<TextureLoader::Progress> TextureLoader::ProgressOf(const TexturePtr& texture) const {
     const std::scoped_lock lock(mutex);
     const auto found = jobs.find(texture.get());
@@ -310,20 +304,6 @@ std::optional<LoadedTexture> TextureLoader::Take(const TexturePtr& texture, Cloc
     return std::move(job->loaded);
 }
 
-std::optional<std::pair<TexturePtr, LoadedTexture>> TextureLoader::TakeReadAhead() {
-    const std::scoped_lock lock(mutex);
-    for (auto entry = jobs.begin(); entry != jobs.end(); ++entry) {
-        Job& job = *entry->second;
-        if (!job.isDone || job.need != Need::Ahead || IsStale(job)) continue;
-        std::pair<TexturePtr, LoadedTexture> taken(job.texture.lock(), std::move(job.loaded));
-        waitingBytes -= taken.second.Bytes();
-        jobs.erase(entry);
-        changed.notify_all();
-        return taken;
-    }
-    return std::nullopt;
-}
-
 void TextureLoader::DropStale() {
     const std::scoped_lock lock(mutex);
     for (auto entry = jobs.begin(); entry != jobs.end();) {
@@ -346,17 +326,6 @@ void TextureLoader::Drop(std::unordered_map<const Texture*, JobPtr>::iterator en
 TextureLoader::Counts TextureLoader::Tally() const {
     const std::scoped_lock lock(mutex);
     return counts;
-}
-
-std::size_t TextureLoader::WaitingBytes() const {
-    const std::scoped_lock lock(mutex);
-    return waitingBytes;
-}
-
-std::size_t TextureLoader::AheadCount() const {
-    const std::scoped_lock lock(mutex);
-    return static_cast<std::size_t>(
-        std::ranges::count_if(jobs, [](const auto& entry) { return entry.second->need == Need::Ahead; }));
 }
 
 TextureLoader::JobPtr TextureLoader::NextJob() {

@@ -85,25 +85,18 @@ public:
     /// Does nothing for a texture with no file. Asking again only hastens it, or adds the levels. A file larger than
     /// `largest` is shrunk to fit, and asking for another bound reads it again.
     void Request(const TexturePtr& texture, Need need, bool withLevels, glm::ivec2 largest = {});
-    /// Whether it is queued, being read or read, and not yet taken.
-    bool IsRequested(const TexturePtr& texture) const;
     /// Where it stands, if it is asked for and not yet taken.
     std::optional<Progress> ProgressOf(const TexturePtr& texture) const;
     /// The texture, once it is read and if it has the levels asked for, handed over. It is waited for until the
     /// deadline, and its reading is left to the loader's threads, since a large texture can take longer than a frame.
     /// The latest deadline waits for it however long it takes, and reads it on this thread if no thread has begun it.
     std::optional<LoadedTexture> Take(const TexturePtr& texture, Clock::time_point deadline = {});
-    /// One of the textures read ahead of need, if any is read, handed over with its texture.
-    std::optional<std::pair<TexturePtr, LoadedTexture>> TakeReadAhead();
     /// Drops what is asked for it, read or not: what is being read is left to finish, unseen.
     void Forget(const TexturePtr& texture);
     /// Forgets those whose textures have been edited or destroyed.
     void DropStale();
 
     Counts Tally() const;
-    std::size_t WaitingBytes() const;
-    /// Those asked for ahead of need and not yet taken.
-    std::size_t AheadCount() const;
 
 private:
     struct Job {
@@ -122,7 +115,7 @@ private:
     using JobPtr = std::shared_ptr<Job>;
 
     static bool IsFor(const Job& job, const TexturePtr& texture);
-    bool IsStale(const Job& job) const;
+    static bool IsStale(const Job& job);
     void Work(std::stop_token stop);
     JobPtr NextJob();
     void Run(const JobPtr& job, std::unique_lock<std::mutex>& lock);

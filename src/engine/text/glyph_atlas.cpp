@@ -35,7 +35,8 @@ private:
     PackedGlyph Pack(const GlyphCoverage& coverage) {
         const Bitmap field = MakeDistanceField(coverage, OVERSAMPLING, REACH);
         MakeRoom(field.Width(), field.Height());
-        Bitmap& pixels = page->EditPixels();
+        Bitmap& pixels =
+            page->EditPixels({shelfEnd, shelfBottom}, {shelfEnd + field.Width(), shelfBottom + field.Height()});
         for (int y = 0; y < field.Height(); ++y) {
             std::copy_n(&field.At(0, y), field.Width(), &pixels.At(shelfEnd, shelfBottom + y));
         }

@@ -6,6 +6,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
+#include "engine/ui/selectable.h"
 
 namespace engine {
 namespace {
@@ -86,6 +87,12 @@ void Canvas::ListTextures(std::vector<TexturePtr>& textures) const {
     if (!SortsByItself()) return;
     for (const Image* image : Object().GetComponentsInChildren<Image>(Include::Inactive)) {
         if (image->GetSprite()) textures.push_back(image->GetSprite()->texture);
+    }
+    // What a control looks like under the pointer, pressed or disabled, which its image shows once it is.
+    for (const Selectable* control : Object().GetComponentsInChildren<Selectable>(Include::Inactive)) {
+        for (const ControlLook* look : {&control->hoverLook, &control->pressedLook, &control->disabledLook}) {
+            if (look->sprite) textures.push_back(look->sprite->texture);
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 #include "restaurant/areas/area_navigation_button_ui.h"
 
 #include "common/frontend/audio/ui_audio_manager.h"
+#include "engine/graphics/read_ahead.h"
+#include "engine/graphics/screen.h"
 #include "engine/input/input.h"
 #include "engine/text/text.h"
 #include "engine/ui/canvas_group.h"
@@ -44,6 +46,12 @@ void AreaNavigationButtonUI::OnEnable() {
 void AreaNavigationButtonUI::OnStart() {
     if (auto* areas = SushiAreaController::Instance()) {
         areas->OnAreaChanged.Subscribe(this, &AreaNavigationButtonUI::UpdateVisibility);
+        if (const SushiAreaData* there = areas->GetAreaData(targetArea)) {
+            const Vec2 half = Vec2(there->cameraSize * Screen::SIZE.x / Screen::SIZE.y, there->cameraSize);
+            const Vec2 middle(there->cameraPosition);
+            wayAhead = Object().AddComponent<ReadAhead>();
+            wayAhead->SetPlaces({{middle - half, middle + half}});
+        }
     }
     SetupIcon();
     UpdateVisibility();
@@ -87,6 +95,7 @@ void AreaNavigationButtonUI::UpdateVisibility() {
         buttonImage->SetEnabled(isVisible);
     }
     for (GameObject* child : managedChildren) SetActive(child, isVisible);
+    if (wayAhead) wayAhead->SetEnabled(isVisible);
     if (isVisible) return;
     ShowHover(false);
     ApplyScale(normalScale);

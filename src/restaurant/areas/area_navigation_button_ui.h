@@ -5,9 +5,14 @@
 #include "engine/ui/pointer_handlers.h"
 #include "restaurant/areas/sushi_area_type.h"
 
+namespace engine {
+class ReadAhead;
+}
+
 namespace game {
 
-/// The arrow at the edge of one area that leads to the next. The tutorial can make it pulse to show the way.
+/// The arrow at the edge of one area that leads to the next, which is read ahead while the arrow shows. The tutorial
+/// can make it pulse to show the way.
 class AreaNavigationButtonUI : public Component, public IHoverHandler, public IClickHandler {
 public:
     SushiAreaType visibleInArea = SushiAreaType::Kitchen;
@@ -61,6 +66,7 @@ private:
     bool hasIcon = false;
     bool isPulsing = false;
     RoutineHandle pulseRoutine;
+    Ref<ReadAhead> wayAhead;  ///< Names what the camera shows of the area it leads to.
 };
 
 }  // namespace game

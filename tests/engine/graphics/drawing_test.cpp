@@ -369,7 +369,7 @@ TEST_F(DrawingTest, AWindowShowsBakedTexturesAsAScreenshotDoesOnceTheyAreRead) {
     DrawScene(list);
     EXPECT_TRUE(
         Eventually([&] { return std::ranges::equal(window.DrawToBitmap(list, 192, 108).Data(), screenshot.Data()); }));
-    EXPECT_EQ(window.Textures().Sent().count, window.Textures().CopyCount()) << "each sent once, with its levels";
+    EXPECT_EQ(window.Textures().Tallied().count, window.Textures().CopyCount()) << "each sent once, with its levels";
 }
 
 /// A window's frame tells how many of its textures it left out, not yet on the graphics card, and the rasterizer
@@ -677,26 +677,38 @@ TEST_F(DrawingTest, AScenesFirstFrameThatComesLateIsDrawnInTheNextAndLateFramesS
     // Textures made in memory are readied on the frame's thread, and a late frame readies them in its share of sending,
     // which its bytes bound where its time does not.
     constexpr int MADE = 16;
-    Scenes::Add("Made", [] {
+    std::vector<TexturePtr> made;
+    for (int i = 0; i < MADE; ++i) made.push_back(std::make_shared<Texture>(Noise(1024, 1024)));
+    Scenes::Add("Made", [&made] {
         Spawn<Camera>("Camera").background = BLUE;
         for (int i = 0; i < MADE; ++i) {
-            AddSprite(GameObject::Create("Sprite"), "Sprite", MakeSprite(Noise(1024, 1024), 10), {i - 8.f, 0});
+            AddSprite(GameObject::Create("Sprite"), "Sprite", MakeSprite(made[i], 10), {i - 8.f, 0});
         }
     });
+    const auto readied = [&] {
+        return std::ranges::count_if(made, [&](const TexturePtr& texture) {
+            using enum opengl::TextureCache::Residency;
+            const auto state = window.Textures().StateOf(texture);
+            return state == Decoded || state == Sending || state == OnCard;
+        });
+    };
     Scenes::Load("Made");
     Step();
-    const opengl::TextureCache::Uploads before = window.Textures().Sent();
+    const opengl::TextureCache::Tally before = window.Textures().Tallied();
     EXPECT_FALSE(window.Paint(192, 108, startedAgo(40)));
-    EXPECT_EQ(window.Textures().Sent().count, before.count)
+    EXPECT_EQ(window.Textures().Tallied().count, before.count)
         << "the first frame, which the scene's making made late, only holds";
-    EXPECT_EQ(window.Textures().PendingBytes(), 0u);
+    EXPECT_EQ(readied(), 0);
     clock.Advance(300ms);
-    constexpr std::size_t ONE = 1024 * 1024 * sizeof(Pixel);
-    for (int frame = 0; frame < MADE && window.Textures().Sent().count < before.count + MADE; ++frame) {
+    // Readying one takes time, as it does on any machine.
+    clock.AdvanceEachReading(100us);
+    for (int frame = 0; frame < 50 * MADE && window.Textures().Tallied().count < before.count + MADE; ++frame) {
+        const auto readiedBefore = readied();
         window.Paint(192, 108, startedAgo(40));
-        EXPECT_LE(window.Textures().PendingBytes(), ONE) << "readying a few, not all 64 MB of them";
+        EXPECT_LE(readied() - readiedBefore, MADE / 2) << "readying a few, not all 64 MB of them";
     }
-    EXPECT_EQ(window.Textures().Sent().count, before.count + MADE);
+    clock.AdvanceEachReading(0s);
+    EXPECT_EQ(window.Textures().Tallied().count, before.count + MADE) << readied() << " readied";
 }
 
 /// A text of many glyphs not yet made would make them all in the frame that first shows it. A window makes them in a
@@ -774,10 +786,10 @@ TEST_F(DrawingTest, AScenesTexturesAreKeptWhileTheSceneBeforeIsHeld) {
     opengl::Rasterizer window(opengl::TextureCache::Frames::Timely);
     EXPECT_TRUE(Eventually([&] {
         window.DrawToBitmap(held, 192, 108);
-        return window.Ready(list, 192, 108);
+        return window.StartFrame(list, 192, 108);
     }));
-    EXPECT_EQ(window.Textures().Sent().freed, 0u);
-    EXPECT_EQ(window.Textures().Sent().count, 4u) << "each sent once";
+    EXPECT_EQ(window.Textures().Tallied().freed, 0u);
+    EXPECT_EQ(window.Textures().Tallied().count, 4u) << "each sent once";
 }
 
 /// Made when first drawn, a text's glyphs would cost the frame that first shows it. A window makes them ahead.
@@ -792,8 +804,9 @@ TEST_F(DrawingTest, AWindowMakesTheGlyphsOfHiddenTextsAhead) {
     for (const ShapedGlyph& glyph : hidden.Layout().InkedGlyphs()) EXPECT_FALSE(MakeGlyph(glyph));
 }
 
-/// What shows now is read ahead first, then what the scene names as soon to show, then what a short move of the camera
-/// would show, then what is switched off, and what lies far off last.
+/// What shows now is read ahead first, then what the scene names as one step away, its textures, a view switched off
+/// and a place far off; later, what it names for later, then what a short move of the camera would show, then what is
+/// switched off, and what lies far off last.
 TEST_F(DrawingTest, TexturesAreListedForReadingAheadNearestToTheViewFirst) {
     const auto addAt = [this](float x) {
         const SpritePtr sprite = MakeSprite(Bitmap(1, 1), 1);
@@ -805,11 +818,20 @@ TEST_F(DrawingTest, TexturesAreListedForReadingAheadNearestToTheViewFirst) {
     const TexturePtr far = addAt(200);
     const TexturePtr near = addAt(12);
     const TexturePtr shown = addAt(0);
+    const TexturePtr panel = addAt(0);
+    GameObject& panelObject = *root.Children().back();
+    panelObject.SetActive(false);
+    const TexturePtr there = addAt(400);
     const TexturePtr named = MakeSprite(Bitmap(1, 1), 1)->texture;
-    Spawn<ReadAhead>("NextPage").Set({named});
-    std::vector<TexturePtr> listed;
-    ListSceneTextures(listed);
-    EXPECT_THAT(listed, testing::ElementsAre(shown, named, near, off, far));
+    const TexturePtr afterwards = MakeSprite(Bitmap(1, 1), 1)->texture;
+    auto& next = Spawn<ReadAhead>("NextPage");
+    next.Set({named}, {afterwards});
+    next.SetViews({panelObject});
+    next.SetPlaces({{{390, -5}, {410, 5}}});
+    std::vector<TexturePtr> stepAway, later;
+    ListSceneTextures(stepAway, later);
+    EXPECT_THAT(stepAway, testing::ElementsAre(shown, named, panel, there));
+    EXPECT_THAT(later, testing::ElementsAre(afterwards, near, off, panel, far, there));
 }
 
 /// Drivers compile shaders when first drawn with, which would stall the first frames of the game.
@@ -841,7 +863,7 @@ TEST_F(DrawingTest, ATextureReadAheadIsSentInBandsAndShowsAsOneSentWholeDoes) {
     DrawList list;
     DrawScene(list);
     EXPECT_TRUE(std::ranges::equal(window.DrawToBitmap(list, 1920, 1080).Data(), screenshot.Data()));
-    EXPECT_EQ(window.Textures().Sent().count, 1u);
+    EXPECT_EQ(window.Textures().Tallied().count, 1u);
 }
 
 /// A texture first drawn at its size and then small enough for its mipmaps shows from its largest level, never left
@@ -861,12 +883,12 @@ TEST_F(DrawingTest, ATextureDrawnSmallerLaterGainsItsLevelsWithoutLeavingAFrame)
         draw();
         return window.Textures().Holds(noise.sprite->texture);
     }));
-    const std::size_t lateBefore = window.Textures().Sent().late;
+    const std::size_t lateBefore = window.Textures().Tallied().late;
 
     noise.Object().SetLocalScale(0.3f);
     const Bitmap screenshot = CaptureFrame(192, 108);
     EXPECT_TRUE(Eventually([&] { return std::ranges::equal(draw().Data(), screenshot.Data()); }));
-    EXPECT_EQ(window.Textures().Sent().late, lateBefore);
+    EXPECT_EQ(window.Textures().Tallied().late, lateBefore);
 }
 
 TEST(Art, CarriesItsBordersAndNamesAMissingFile) {

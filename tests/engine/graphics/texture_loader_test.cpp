@@ -47,7 +47,7 @@ TEST_F(TextureLoaderTest, ReadsOnItsThreadsAndHandsOverPremultipliedPixelsWithTh
     EXPECT_EQ(widths, (std::vector<int>{2, 1}));
     EXPECT_EQ(loaded->smallerLevels.back().At(0, 0), (Pixel{128, 0, 0, 128}));
     EXPECT_TRUE(ReadyTexture(Bitmap(1, 1), true).hasLevels) << "a single pixel is all its levels";
-    EXPECT_EQ(loader.WaitingBytes(), 0u);
+    EXPECT_EQ(loader.ProgressOf(texture), std::nullopt) << "handed over";
     EXPECT_FALSE(loader.Take(texture)) << "handed over once";
 }
 
@@ -122,7 +122,7 @@ TEST_F(TextureLoaderTest, AskingTwiceReadsOnceAndAskingForLevelsReadsAgain) {
     const TexturePtr texture = Baked("twice");
     loader.Request(texture, Need::Ahead, false);
     loader.Request(texture, Need::Now, false);
-    EXPECT_TRUE(loader.IsRequested(texture));
+    EXPECT_TRUE(loader.ProgressOf(texture));
     EXPECT_TRUE(loader.Take(texture, LATEST));
     EXPECT_EQ(loader.Tally().requested, 1u);
 
@@ -132,7 +132,7 @@ TEST_F(TextureLoaderTest, AskingTwiceReadsOnceAndAskingForLevelsReadsAgain) {
     ASSERT_TRUE(withLevels);
     EXPECT_FALSE(withLevels->smallerLevels.empty());
     EXPECT_EQ(loader.Tally().requested, 3u);
-    EXPECT_FALSE(loader.IsRequested(texture));
+    EXPECT_EQ(loader.ProgressOf(texture), std::nullopt);
 }
 
 /// A large texture can take longer to read than a frame lasts, so a frame with a deadline leaves the reading to the
@@ -159,11 +159,11 @@ TEST_F(TextureLoaderTest, ReadingAheadStopsWhileTooMuchWaitsButWhatIsNeededNowGo
     ASSERT_TRUE(AwaitRead(loader, 2));
     std::this_thread::sleep_for(20ms);
     EXPECT_EQ(loader.Tally().read, 2u) << "the second waits";
+    EXPECT_EQ(loader.ProgressOf(second), TextureLoader::Progress::Queued);
 
     EXPECT_TRUE(loader.Take(needed));
-    const auto ahead = loader.TakeReadAhead();
-    ASSERT_TRUE(ahead);
-    EXPECT_EQ(ahead->first, first);
+    EXPECT_EQ(loader.ProgressOf(first), TextureLoader::Progress::Decoded);
+    EXPECT_TRUE(loader.Take(first));
     EXPECT_TRUE(AwaitRead(loader, 3)) << "once nothing waits";
 }
 
@@ -177,7 +177,8 @@ TEST_F(TextureLoaderTest, ReadingAheadCountsWhatIsBeingReadAgainstTheLimit) {
     ASSERT_TRUE(AwaitRead(loader, 1));
     std::this_thread::sleep_for(100ms);
     EXPECT_EQ(loader.Tally().read, 1u) << "the second was not begun beside the first";
-    EXPECT_TRUE(loader.TakeReadAhead());
+    const TexturePtr& read = loader.ProgressOf(first) == TextureLoader::Progress::Decoded ? first : second;
+    EXPECT_TRUE(loader.Take(read));
     EXPECT_TRUE(AwaitRead(loader, 2));
 }
 
@@ -195,7 +196,8 @@ TEST_F(TextureLoaderTest, ReadingAheadCountsWhatAFileTakesAsItIsDecodedAgainstTh
 }
 
 TEST_F(TextureLoaderTest, ATextureDestroyedOrEditedMeanwhileIsDropped) {
-    TextureLoader loader(1);
+    // Reading ahead only while nothing else is read or waits to be taken.
+    TextureLoader loader(1, 1);
     TexturePtr destroyed = Baked("destroyed", 512);
     const auto edited = std::const_pointer_cast<Texture>(Baked("edited"));
     loader.Request(destroyed, Need::Now, true);
@@ -206,12 +208,14 @@ TEST_F(TextureLoaderTest, ATextureDestroyedOrEditedMeanwhileIsDropped) {
     EXPECT_FALSE(loader.Take(edited, LATEST));
     EXPECT_EQ(loader.Tally().dropped, 2u);
 
-    // What was in flight is let go when it ends, and what is asked for afterwards is read as usual.
+    // What was in flight is let go when it ends, and leaves nothing counted as waiting: what is asked for afterwards
+    // is read as usual, also ahead of need.
     const TexturePtr next = Baked("next");
     loader.Request(next, Need::Now, false);
     EXPECT_TRUE(loader.Take(next, LATEST));
-    EXPECT_EQ(loader.WaitingBytes(), 0u);
-    EXPECT_FALSE(loader.TakeReadAhead());
+    const TexturePtr ahead = Baked("ahead");
+    loader.Request(ahead, Need::Ahead, false);
+    EXPECT_TRUE(loader.Take(ahead, Clock::now() + 10s)) << "read on the loader's thread";
 }
 
 TEST_F(TextureLoaderTest, AFileThatCannotBeReadGivesItsError) {

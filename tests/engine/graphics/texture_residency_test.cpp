@@ -3,6 +3,7 @@
 #include "engine/graphics/opengl/rasterizer.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/screenshot.h"
+#include "engine/time/real_clock.h"
 #include "support/engine_test.h"
 
 namespace engine::opengl {
@@ -16,6 +17,7 @@ void PrintTo(TextureCache::Residency state, std::ostream* out) {
         case Sending: *out << "Sending"; return;
         case OnCard: *out << "OnCard"; return;
         case Evicted: *out << "Evicted"; return;
+        case Unreadable: *out << "Unreadable"; return;
     }
     *out << "Residency " << static_cast<int>(state);
 }
@@ -114,6 +116,98 @@ TEST_F(Residency, BackdropsHiddenUnderAnOpaquePanelLeaveNothingWaitingAndReading
     EXPECT_EQ(window.MissingTextures(), 0u);
 }
 
+/// Read ahead, textures reach the graphics card in a share of every frame however late the frames come, as on a
+/// machine where each takes 25 ms, and those that cannot be read give their places to the next.
+TEST_F(Residency, ReadingAheadReachesTheCardWithEveryFrameLateAndPastFilesThatCannotBeRead) {
+    struct Case {
+        const char* name;
+        std::chrono::milliseconds lateness;
+        int unreadable;
+    };
+    for (const Case& test : {Case{"on time", 0ms, 0}, Case{"every frame 25 ms late", 25ms, 0},
+                             Case{"six unreadable files first", 0ms, 6}, Case{"both", 25ms, 6}}) {
+        // Each frame takes 16 ms of time that the test drives; the loader's threads read meanwhile.
+        Rasterizer rasterizer(TextureCache::Frames::Timely);
+        std::vector<TexturePtr> ahead;
+        for (int i = 0; i < test.unreadable; ++i) {
+            ahead.push_back(
+                std::make_shared<Texture>(dataFolder.Path() + "/missing" + std::to_string(i) + ".png", 256, 256));
+        }
+        for (int i = 0; i < 10; ++i) ahead.push_back(Baked({512, 512}, {512, 512}, static_cast<std::uint8_t>(i)));
+        DrawList list;
+        list.AddQuad(Baked({16, 16}, {16, 16}), Corners({{0, 0}, {16, 16}}));
+        const auto onCard = [&] {
+            return std::ranges::count_if(
+                std::span(ahead).subspan(static_cast<std::size_t>(test.unreadable)),
+                [&](const TexturePtr& texture) { return rasterizer.Textures().Holds(texture); });
+        };
+        EXPECT_TRUE(Eventually([&] {
+            rasterizer.LoadAhead(ahead);
+            rasterizer.StartFrame(list, WIDTH, HEIGHT, RealClock::now() - test.lateness);
+            rasterizer.Draw(list, WIDTH, HEIGHT);
+            clock.Advance(16ms);
+            return onCard() == 10;
+        })) << test.name
+            << ": " << onCard() << " of 10 on the card";
+        for (const TexturePtr& missing : std::span(ahead).first(static_cast<std::size_t>(test.unreadable)))
+            EXPECT_EQ(rasterizer.Textures().StateOf(missing), TextureCache::Residency::Unreadable) << test.name;
+    }
+}
+
+/// A texture edited since it was sent is no longer on the graphics card as it stands, though its copy from before is
+/// drawn until the new one is there; baked or made in memory.
+TEST_F(Residency, ATextureEditedSinceItWasSentIsNotOnTheCardUntilItIsSentAgain) {
+    const auto baked = std::const_pointer_cast<Texture>(Baked({64, 64}, {64, 64}));
+    const auto made = std::make_shared<Texture>(Bitmap(64, 64, {9, 9, 9, 255}));
+    for (const std::shared_ptr<Texture>& texture : {baked, made}) {
+        DrawList list;
+        list.AddQuad(texture, Corners({{0, 0}, {64, 64}}));
+        for (int frame = 0; frame < 300 && !window.Textures().Holds(texture); ++frame) {
+            Draw(list);
+            std::this_thread::sleep_for(2ms);
+        }
+        ASSERT_EQ(window.Textures().StateOf(texture), TextureCache::Residency::OnCard);
+        for (Pixel& pixel : texture->EditPixels().Data()) pixel = {255, 0, 0, 255};
+        EXPECT_EQ(window.Textures().StateOf(texture), TextureCache::Residency::Evicted) << "edited";
+        EXPECT_FALSE(window.Textures().Holds(texture));
+        for (int frame = 0; frame < 300 && !window.Textures().Holds(texture); ++frame) {
+            Draw(list);
+            std::this_thread::sleep_for(2ms);
+        }
+        EXPECT_EQ(window.Textures().StateOf(texture), TextureCache::Residency::OnCard) << "sent again";
+        EXPECT_EQ(Draw(list).At(32, 32), (Pixel{255, 0, 0, 255}));
+    }
+}
+
+/// A texture made in memory and edited in a box, as glyphs are added to their page, is sent again only where it
+/// changed, into the copy that the graphics card holds, and shows the edit there and what it held elsewhere, also when
+/// it is drawn from a shared page.
+TEST_F(Residency, ATextureEditedInABoxIsSentOnlyThere) {
+    for (const float side : {512.f, 64.f}) {
+        const auto texture = std::make_shared<Texture>(Bitmap(512, 512, {0, 0, 255, 255}));
+        DrawList list;
+        list.AddQuad(texture, Corners({{0, 0}, {side, side}}));
+        for (int frame = 0; frame < 300 && !window.Textures().Holds(texture); ++frame) Draw(list);
+        ASSERT_TRUE(window.Textures().Holds(texture));
+        const std::size_t before = window.Textures().Tallied().bytes;
+        Bitmap& pixels = texture->EditPixels({0, 0}, {256, 256});
+        for (int y = 0; y < 256; ++y) {
+            for (int x = 0; x < 256; ++x) pixels.At(x, y) = {255, 0, 0, 255};
+        }
+        Bitmap shown;
+        for (int frame = 0; frame < 300 && !window.Textures().Holds(texture); ++frame) shown = Draw(list);
+        EXPECT_EQ(window.Textures().Tallied().bytes - before, 256u * 256 * sizeof(Pixel)) << side;
+        // One quarter edited, the other three as they were, whichever way up the bitmap is.
+        const int quarter = static_cast<int>(side / 4);
+        std::vector<Pixel> middles;
+        for (const int y : {quarter, 3 * quarter}) {
+            for (const int x : {quarter, 3 * quarter}) middles.push_back(shown.At(x, y));
+        }
+        EXPECT_EQ(std::ranges::count(middles, Pixel{255, 0, 0, 255}), 1) << side;
+        EXPECT_EQ(std::ranges::count(middles, Pixel{0, 0, 255, 255}), 3) << side;
+    }
+}
+
 /// A texture that a panel already on the graphics card wholly covers is never asked for: it is neither read nor sent.
 TEST_F(Residency, BackdropsUnderAPanelAlreadyThereAreNeverRead) {
     DrawList panel;
@@ -158,16 +252,16 @@ TEST_F(Residency, AWindowsFrameNeverSendsMoreThanItsBudget) {
         Draw(list);
         return isRead();
     }));
-    EXPECT_EQ(window.Textures().Sent().mostInAFrame, 0u);
+    EXPECT_EQ(window.Textures().Tallied().mostInAFrame, 0u);
 
     clock.AdvanceEachReading(0s);
     Draw(list);
     EXPECT_GT(window.MissingTextures(), 0u) << "more than a frame may send";
-    EXPECT_LE(window.Textures().Sent().mostInAFrame, TextureCache::SEND_BYTES);
-    EXPECT_GT(window.Textures().Sent().mostInAFrame, TextureCache::SEND_BYTES / 2);
+    EXPECT_LE(window.Textures().Tallied().mostInAFrame, TextureCache::SEND_BYTES);
+    EXPECT_GT(window.Textures().Tallied().mostInAFrame, TextureCache::SEND_BYTES / 2);
     for (int frame = 0; frame < 8 && window.MissingTextures() > 0; ++frame) Draw(list);
     EXPECT_EQ(window.MissingTextures(), 0u);
-    EXPECT_LE(window.Textures().Sent().mostInAFrame, TextureCache::SEND_BYTES);
+    EXPECT_LE(window.Textures().Tallied().mostInAFrame, TextureCache::SEND_BYTES);
 }
 
 /// Whatever it draws from, a texture's own copy with its mipmaps, a shared page, or a copy being sent in bands, the

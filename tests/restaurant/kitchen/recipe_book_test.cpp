@@ -85,7 +85,8 @@ TEST_F(RecipeBookTest, NamesTheTexturesOfAPageBeforeItShows) {
         [] { Book().Open(); }, [this] { Click(*Book().nextPageButton); }, [this] { Click(*Book().nextPageButton); },
         [this] { Click(*Book().seasonTabs[Season::Winter]); }, [this] { Click(*Book().prevPageButton); }};
     for (std::size_t move = 0; move < moves.size(); ++move) {
-        const std::vector<TexturePtr> named = Book().upcoming->Textures();
+        std::vector<TexturePtr> named = Book().upcoming->StepAway();
+        named.insert(named.end(), Book().upcoming->Later().begin(), Book().upcoming->Later().end());
         moves[move]();
         EXPECT_THAT(shownTextures(),
                     testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(testing::AnyOfArray(named))))

@@ -219,8 +219,9 @@ void Rasterizer::Draw(const DrawList& list, int width, int height) {
 
 void Rasterizer::Plan(const DrawList& list, const Rect& frame) {
     FindHiddenQuads(list, frame);
-    // All the textures that the frame shows are asked for first, so that they are read side by side. Those that it
-    // hides are not, and what was begun for them while they still showed is let go when the frame ends.
+    // All the textures that the frame shows are asked for first, so that they are read side by side, and taken from
+    // the loader once they are read. Those that it hides are not, and what was begun for them while they still showed
+    // is let go when the frame ends.
     const Vec2 scale = frame.Size() / Screen::SIZE;
     for (const DrawBatch& batch : list.Batches()) {
         if (IsHidden(batch)) continue;
@@ -240,20 +241,16 @@ void Rasterizer::FindHiddenQuads(const DrawList& list, const Rect& frame) {
     FindHidden(list, opaqueBatches, frame, hidden);
 }
 
-bool Rasterizer::Ready(const DrawList& list, int width, int height, RealClock::time_point started) {
+bool Rasterizer::StartFrame(const DrawList& list, int width, int height, RealClock::time_point started) {
     const Rect frame = Letterbox(Vec2(width, height));
     textures.BeginFrame(static_cast<int>(frame.Size().x), started);
     isFrameStarted = true;
     Plan(list, frame);
-    const Vec2 scale = frame.Size() / Screen::SIZE;
-    bool isReady = true;
-    for (const DrawBatch& batch : list.Batches()) {
-        if (IsHidden(batch)) continue;
-        const BatchRates rates = RatesOf(batch, QuadsOf(list, batch), scale);
-        if (batch.mask) isReady = textures.SendIfRead(batch.mask, true, rates.mask) && isReady;
-        isReady = textures.SendIfRead(batch.texture, batch.field.slope == 0, rates.texture) && isReady;
-    }
-    return isReady;
+    textures.SendDrawn();
+    return std::ranges::all_of(list.Batches(), [this](const DrawBatch& batch) {
+        return IsHidden(batch) ||
+               ((!batch.mask || textures.IsDrawable(batch.mask)) && textures.IsDrawable(batch.texture));
+    });
 }
 
 void Rasterizer::EndWithoutDrawing() {

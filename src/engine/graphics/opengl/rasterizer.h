@@ -30,11 +30,12 @@ public:
     void Draw(const DrawList& list, int width, int height);
     Bitmap DrawToBitmap(const DrawList& list, int width, int height);
     /// Starts a frame, which began at `started`: asks for the textures that drawing the list would show, and sends
-    /// those that are read, in the frame's time for sending. Returns whether the graphics card holds them all. The
-    /// `Draw` that follows is the same frame, whatever list it draws.
-    bool Ready(const DrawList& list, int width, int height, RealClock::time_point started = RealClock::now());
-    /// Ends the frame that `Ready` started, or a frame held before any was started, without drawing: the framebuffer
-    /// keeps what it holds.
+    /// those that are read, in the frame's time for sending. Returns whether the graphics card then holds them all, a
+    /// file that cannot be read counted as held, as drawing it reports it. The `Draw` that follows is the same frame,
+    /// whatever list it draws.
+    bool StartFrame(const DrawList& list, int width, int height, RealClock::time_point started = RealClock::now());
+    /// Ends the frame that `StartFrame` started, or a frame held before any was started, without drawing: the
+    /// framebuffer keeps what it holds.
     void EndWithoutDrawing();
 
     /// Whether the graphics card holds every texture that drawing the list would show, asking for none of them.
@@ -47,7 +48,9 @@ public:
     int ShaderCount() const;
 
     /// Asks for textures that may soon be drawn, to be read ahead of need.
-    void LoadAhead(std::span<const TexturePtr> pending) { textures.LoadAhead(pending); }
+    void LoadAhead(std::span<const TexturePtr> pending, TextureCache::Need need = TextureCache::Need::Later) {
+        textures.LoadAhead(pending, need);
+    }
 
     const TextureCache& Textures() const { return textures; }
     /// Frees the graphics card's copies of every texture.
@@ -101,7 +104,7 @@ private:
     std::vector<std::optional<Rect>> covered;  ///< By quad: a box of the frame that a later quad overwrites.
     std::optional<Shader> shaders[2][2];       ///< By distance field, then by mask.
     bool isBlending = true;
-    bool isFrameStarted = false;  ///< By `Ready`, for the `Draw` that follows.
+    bool isFrameStarted = false;  ///< By `StartFrame`, for the `Draw` that follows.
     int trimmedQuads = 0;
 };
 

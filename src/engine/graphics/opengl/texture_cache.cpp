@@ -43,10 +43,12 @@ constexpr auto WAIT_FOR_TEXTURES = 10ms;
 constexpr auto SEND_TEXTURES = 14ms;
 /// How long a window's frame that is past that already may still send them, so that long frames still bring them.
 constexpr auto SEND_TEXTURES_LATE = 2ms;
-/// How long a window's frame may go on sending textures read ahead once it has drawn, and how far into the frame it may
-/// begin to. What it sends counts against the frame's bytes all the same.
-constexpr auto SEND_READ_AHEAD = 3ms;
-constexpr auto BEGIN_SENDING_READ_AHEAD = 20ms;
+/// How long a window's frame goes on sending from the queue once it has drawn, and how long once it is this far into
+/// the frame already: a share of every frame, however late, so that what is read ahead still moves. What it sends
+/// counts against the frame's bytes all the same.
+constexpr auto SEND_QUEUED = 3ms;
+constexpr auto LATE_FOR_SENDING_QUEUED = 20ms;
+constexpr auto SEND_QUEUED_LATE = 1ms;
 /// What a texture is sent in at a time, when it is sent over several frames: a band of rows of about this many pixels.
 constexpr int BAND_PIXELS = 1 << 16;
 
@@ -83,6 +85,10 @@ bool IsUnderWay(Residency state) {
 
 bool IsReading(Residency state) {
     return state == Residency::Queued || state == Residency::Decoding;
+}
+
+bool IsQueued(Residency state) {
+    return state == Residency::Decoded || state == Residency::Sending;
 }
 
 std::atomic<std::size_t> allCopies = 0;
@@ -137,6 +143,26 @@ bool TextureCache::IsCurrent(const Record& record, const Texture& texture) {
     return record.shown.name != 0 && record.shown.revision == texture.Revision();
 }
 
+void TextureCache::MoveTo(Record& record, Residency state) {
+    auto& waiting = queue[static_cast<std::size_t>(record.need)];
+    if (record.queued && !IsQueued(state)) {
+        waiting.erase(*record.queued);
+        record.queued.reset();
+    } else if (!record.queued && IsQueued(state)) {
+        record.queued = waiting.insert(waiting.end(), &record);
+    }
+    record.state = state;
+}
+
+void TextureCache::Hasten(Record& record, Need need) {
+    if (need >= record.need) return;
+    if (record.queued) {
+        auto& sooner = queue[static_cast<std::size_t>(need)];
+        sooner.splice(sooner.end(), queue[static_cast<std::size_t>(record.need)], *record.queued);
+    }
+    record.need = need;
+}
+
 const TextureCache::Record* TextureCache::Find(const TexturePtr& texture) const {
     const auto found = records.find(texture.get());
     if (found == records.end()) return nullptr;
@@ -155,7 +181,8 @@ TextureCache::Record& TextureCache::RecordOf(const TexturePtr& texture) {
             FreeCopy(record.shown);
         }
         record = Record{.texture = texture, .revision = texture->Revision()};
-    } else if (IsUnderWay(record.state) && record.revision != texture->Revision()) {
+    } else if (record.revision != texture->Revision()) {
+        // Edited: what is under way is for the pixels before.
         Abandon(record, texture);
     }
     return record;
@@ -170,17 +197,15 @@ bool TextureCache::HoldsAll(std::span<const TexturePtr> textures) const {
     return std::ranges::all_of(textures, [this](const TexturePtr& texture) { return Holds(texture); });
 }
 
+bool TextureCache::IsDrawable(const TexturePtr& texture) const {
+    return Holds(texture) || StateOf(texture) == Residency::Unreadable;
+}
+
 std::optional<TextureCache::Residency> TextureCache::StateOf(const TexturePtr& texture) const {
     const Record* record = Find(texture);
     if (!record) return std::nullopt;
-    if (IsUnderWay(record->state) && record->revision != texture->Revision())
-        return IsCurrent(*record, *texture) ? Residency::OnCard : Residency::Evicted;
-    if (IsReading(record->state)) {
-        const std::optional<TextureLoader::Progress> progress = loader.ProgressOf(texture);
-        if (progress == TextureLoader::Progress::Queued) return Residency::Queued;
-        if (progress) return Residency::Decoding;
-    }
-    return record->state;
+    // Edited since: its present pixels have not been asked for.
+    return record->revision == texture->Revision() ? record->state : Residency::Evicted;
 }
 
 std::optional<bool> TextureCache::IsOpaque(const TexturePtr& texture) const {
@@ -205,18 +230,23 @@ bool TextureCache::WantsLevels(const Texture& texture, bool mipmapped, const UvP
     return mipmapped && !(TexelsPerPixel(Vec2(HeldSize(texture)), rate) <= NOMINAL_PIXELS_FOR_LEVELS);
 }
 
-void TextureCache::Ask(Record& record, const TexturePtr& texture, bool mipmapped, bool withLevels,
-                       TextureLoader::Need need) {
-    if (texture->File().empty()) return;
-    const glm::ivec2 largest = HeldSize(*texture);
+void TextureCache::Ask(Record& record, const TexturePtr& texture, bool mipmapped, bool withLevels, Need need) {
+    const bool isFile = !texture->File().empty();
+    const glm::ivec2 largest = isFile ? HeldSize(*texture) : glm::ivec2(0);
     // One held smaller than the window now shows it is read again with the levels it has.
     const bool isCurrent = IsCurrent(record, *texture);
     if (isCurrent) withLevels = withLevels || record.shown.hasLevels;
+    if (!isFile) withLevels = false;
+    // A frame that has a copy to draw meanwhile, an older or a smaller one, lets the loader read what is needed now
+    // first.
+    const bool isNow = need == Need::Drawn && !(frames == Frames::Timely && isCurrent);
+    const TextureLoader::Need loaderNeed = isNow ? TextureLoader::Need::Now : TextureLoader::Need::Ahead;
+    if (record.state == Residency::Unreadable) return;
     if (IsUnderWay(record.state)) {
         if ((record.withLevels || !withLevels) && record.largest == largest) {
-            if (need == TextureLoader::Need::Now && record.isAhead) {
-                record.isAhead = false;
-                if (IsReading(record.state)) loader.Request(texture, need, record.withLevels, largest);
+            if (need < record.need) {
+                Hasten(record, need);
+                if (IsReading(record.state) && isFile) loader.Request(texture, loaderNeed, record.withLevels, largest);
             }
             return;
         }
@@ -228,79 +258,115 @@ void TextureCache::Ask(Record& record, const TexturePtr& texture, bool mipmapped
     record.withLevels = withLevels;
     record.largest = largest;
     record.mipmapped = mipmapped;
-    record.isAhead = need == TextureLoader::Need::Ahead;
-    record.state = Residency::Queued;
-    loader.Request(texture, need, withLevels, largest);
+    record.need = need;
+    MoveTo(record, Residency::Queued);
+    if (isFile) loader.Request(texture, loaderNeed, withLevels, largest);
 }
 
-void TextureCache::Collect(Record& record, const TexturePtr& texture, Clock::time_point deadline) {
+void TextureCache::Collect(Record& record, const TexturePtr& texture, Clock::time_point waitUntil, bool mayReady) {
     if (!IsReading(record.state)) return;
     const auto start = Clock::now();
-    std::optional<LoadedTexture> loaded = loader.Take(texture, deadline);
-    if (deadline > start) sent.readingSeconds += Seconds(Clock::now() - start);
-    if (loaded) {
-        record.loaded = std::move(*loaded);
-        record.state = Residency::Decoded;
-    } else if (!loader.IsRequested(texture)) {
+    if (texture->File().empty()) {
+        if (!mayReady) return;
+        const Copy& copy = record.shown;
+        const auto edited = copy.name != 0 ? texture->EditedSince(copy.revision) : std::nullopt;
+        const glm::ivec2 size(texture->Width(), texture->Height());
+        if (edited && Vec2(size) == copy.size && (edited->first != glm::ivec2(0) || edited->second != size)) {
+            const auto [min, max] = *edited;
+            const Bitmap& pixels = texture->Pixels();
+            Bitmap part(std::max(max.x - min.x, 0), std::max(max.y - min.y, 0));
+            for (int y = 0; y < part.Height(); ++y)
+                std::copy_n(&pixels.At(min.x, min.y + y), part.Width(), &part.At(0, y));
+            record.loaded = ReadyTexture(std::move(part), false);
+            record.patchAt = min;
+        } else {
+            record.loaded = ReadyTexture(texture->FullResolution(), false);
+        }
+        tally.readingSeconds += Seconds(Clock::now() - start);
+        MoveTo(record, Residency::Decoded);
+        return;
+    }
+    const std::optional<TextureLoader::Progress> progress = loader.ProgressOf(texture);
+    if (!progress) {
         // The loader let it go, as its texture was edited meanwhile.
         Abandon(record, texture);
+        return;
     }
-}
-
-void TextureCache::Decode(Record& record, const TexturePtr& texture) {
-    const auto start = Clock::now();
-    record.loaded = ReadyTexture(texture->FullResolution(), false);
-    sent.readingSeconds += Seconds(Clock::now() - start);
-    record.revision = texture->Revision();
-    record.withLevels = false;
-    record.largest = glm::ivec2(0);
-    record.state = Residency::Decoded;
+    if (*progress == TextureLoader::Progress::Decoding) MoveTo(record, Residency::Decoding);
+    if (*progress != TextureLoader::Progress::Decoded && waitUntil <= start) return;
+    std::optional<LoadedTexture> loaded = loader.Take(texture, waitUntil);
+    if (waitUntil > start) tally.readingSeconds += Seconds(Clock::now() - start);
+    if (!loaded) return;
+    if (loaded->error) {
+        record.error = loaded->error;
+        MoveTo(record, Residency::Unreadable);
+    } else {
+        record.loaded = std::move(*loaded);
+        MoveTo(record, Residency::Decoded);
+    }
 }
 
 void TextureCache::Abandon(Record& record, const TexturePtr& texture) {
     if (texture && IsReading(record.state)) loader.Forget(texture);
     record.loaded = {};
+    record.patchAt.reset();
+    record.error = nullptr;
     if (record.sendingName != 0) {
         glDeleteTextures(1, &record.sendingName);
         record.sendingName = 0;
-        ++sent.freed;
+        ++tally.freed;
         --allCopies;
     }
     record.level = record.row = 0;
-    record.isAhead = false;
-    record.state = texture && IsCurrent(record, *texture) ? Residency::OnCard : Residency::Evicted;
+    if (texture) record.revision = texture->Revision();
+    MoveTo(record, texture && IsCurrent(record, *texture) ? Residency::OnCard : Residency::Evicted);
 }
 
 bool TextureCache::MaySend(Clock::time_point until) const {
     return budget.bytes > 0 && Clock::now() < until;
 }
 
+void TextureCache::SendQueued(Need upTo, Clock::time_point until) {
+    for (std::size_t need = 0; need <= static_cast<std::size_t>(upTo); ++need) {
+        for (auto next = queue[need].begin(); next != queue[need].end();) {
+            if (!MaySend(until)) return;
+            // Taken on first: sent whole, the record leaves the queue.
+            Record& record = **next++;
+            if (record.need == Need::Drawn && record.wantedFrame != frame) continue;
+            if (const TexturePtr texture = record.texture.lock()) Send(record, *texture, until);
+        }
+    }
+}
+
 bool TextureCache::Send(Record& record, const Texture& texture, Clock::time_point until) {
-    if ((record.state != Residency::Decoded && record.state != Residency::Sending) || record.loaded.error) return false;
     const auto start = Clock::now();
     const LoadedTexture& loaded = record.loaded;
     const int levels = 1 + static_cast<int>(loaded.smallerLevels.size());
+    // A part edited goes into the copy that frames draw; anything else into a copy of its own, which replaces that.
+    const glm::ivec2 at = record.patchAt.value_or(glm::ivec2(0));
     bool isBound = false;
     while (record.level < levels) {
         const Bitmap& bitmap = record.level == 0 ? loaded.bitmap : loaded.smallerLevels[record.level - 1];
         const int rows = std::min(std::max(1, BAND_PIXELS / std::max(bitmap.Width(), 1)), bitmap.Height() - record.row);
         const std::size_t bytes = static_cast<std::size_t>(rows) * bitmap.Width() * sizeof(Pixel);
         if (!MaySend(until) || bytes > budget.bytes) break;
-        if (record.sendingName == 0) {
-            glGenTextures(1, &record.sendingName);
-            ++sent.made;
-            ++allCopies;
-            record.state = Residency::Sending;
+        if (record.state != Residency::Sending) {
+            if (!record.patchAt) {
+                glGenTextures(1, &record.sendingName);
+                ++tally.made;
+                ++allCopies;
+            }
+            MoveTo(record, Residency::Sending);
         }
-        if (!isBound) glBindTexture(GL_TEXTURE_2D, record.sendingName);
+        if (!isBound) glBindTexture(GL_TEXTURE_2D, record.patchAt ? record.shown.name : record.sendingName);
         isBound = true;
-        if (record.row == 0) {
+        if (record.row == 0 && !record.patchAt) {
             glTexImage2D(GL_TEXTURE_2D, record.level, GL_RGBA8, bitmap.Width(), bitmap.Height(), 0, GL_RGBA,
                          GL_UNSIGNED_BYTE, nullptr);
         }
         if (rows > 0) {
-            glTexSubImage2D(GL_TEXTURE_2D, record.level, 0, record.row, bitmap.Width(), rows, GL_RGBA, GL_UNSIGNED_BYTE,
-                            &bitmap.At(0, record.row));
+            glTexSubImage2D(GL_TEXTURE_2D, record.level, at.x, at.y + record.row, bitmap.Width(), rows, GL_RGBA,
+                            GL_UNSIGNED_BYTE, &bitmap.At(0, record.row));
         }
         if (budget.bytes != std::numeric_limits<std::size_t>::max()) budget.bytes -= bytes;
         sentThisFrame += bytes;
@@ -311,12 +377,14 @@ bool TextureCache::Send(Record& record, const Texture& texture, Clock::time_poin
         }
     }
     const bool isSent = record.level == levels;
-    if (isSent) {
+    if (isSent && record.patchAt) {
+        DescribePatch(record, texture);
+    } else if (isSent) {
         FreeCopy(record.shown);
         record.shown.name = std::exchange(record.sendingName, 0);
         Describe(record, texture);
     }
-    sent.sendingSeconds += Seconds(Clock::now() - start);
+    tally.sendingSeconds += Seconds(Clock::now() - start);
     return isSent;
 }
 
@@ -339,72 +407,81 @@ void TextureCache::Describe(Record& record, const Texture& texture) {
     copy.opaqueMax = loaded.opaqueMax;
     copy.minifyFilter = 0;
     copy.serial = ++serials;
-    ++sent.count;
-    sent.bytes += loaded.bitmap.Data().size_bytes();
+    ++tally.count;
+    tally.bytes += loaded.bitmap.Data().size_bytes();
     record.loaded = {};
     record.level = record.row = 0;
-    record.isAhead = false;
     record.drawnFrame = std::max(record.drawnFrame, frame);
-    record.state = copy.revision == texture.Revision() ? Residency::OnCard : Residency::Evicted;
+    MoveTo(record, copy.revision == texture.Revision() ? Residency::OnCard : Residency::Evicted);
 }
 
-bool TextureCache::Advance(Record& record, const TexturePtr& texture, bool mipmapped, bool withLevels, bool mayWait) {
-    if (texture->File().empty()) {
-        // Made in memory, it is readied on this thread, in the frame's time for sending.
-        if (!IsCurrent(record, *texture) && !IsUnderWay(record.state) && MaySend(budget.until)) Decode(record, texture);
-        record.mipmapped = mipmapped;
-    } else {
-        // Wanted now, unless an older or smaller copy can be drawn meanwhile.
-        const bool canWait = frames == Frames::Timely && IsCurrent(record, *texture);
-        Ask(record, texture, mipmapped, withLevels, canWait ? TextureLoader::Need::Ahead : TextureLoader::Need::Now);
-        Collect(record, texture, mayWait && MaySend(budget.until) ? budget.waitUntil : Clock::time_point{});
+void TextureCache::DescribePatch(Record& record, const Texture& texture) {
+    const LoadedTexture& loaded = record.loaded;
+    Copy& copy = record.shown;
+    const glm::ivec2 min = *record.patchAt;
+    const glm::ivec2 max = min + glm::ivec2(loaded.bitmap.Width(), loaded.bitmap.Height());
+    if (copy.hasLevels) glGenerateMipmap(GL_TEXTURE_2D);
+    copy.revision = record.revision;
+    copy.isOpaque = copy.isOpaque && loaded.isOpaque;
+    // What the part shows widens what is not clear. Where it lies over the opaque box, the box is given up, unless the
+    // part is all opaque.
+    if (glm::all(glm::lessThan(loaded.visibleMin, loaded.visibleMax))) {
+        const bool wasClear = glm::any(glm::lessThanEqual(copy.visibleMax, copy.visibleMin));
+        copy.visibleMin = wasClear ? min + loaded.visibleMin : glm::min(copy.visibleMin, min + loaded.visibleMin);
+        copy.visibleMax = wasClear ? min + loaded.visibleMax : glm::max(copy.visibleMax, min + loaded.visibleMax);
     }
-    Send(record, *texture, budget.until);
-    return IsCurrent(record, *texture);
+    const bool overlapsCore =
+        glm::all(glm::lessThan(copy.opaqueMin, max)) && glm::all(glm::lessThan(min, copy.opaqueMax));
+    if (overlapsCore && !loaded.isOpaque) copy.opaqueMin = copy.opaqueMax = glm::ivec2(0);
+    // Its texels on the shared pages are stale.
+    atlas.Forget(copy.serial);
+    copy.serial = ++serials;
+    ++tally.count;
+    tally.bytes += loaded.bitmap.Data().size_bytes();
+    record.loaded = {};
+    record.patchAt.reset();
+    record.level = record.row = 0;
+    record.drawnFrame = std::max(record.drawnFrame, frame);
+    MoveTo(record, copy.revision == texture.Revision() ? Residency::OnCard : Residency::Evicted);
 }
 
 void TextureCache::Prepare(const TexturePtr& texture, bool mipmapped, const UvPerPixel& rate) {
     Record& record = RecordOf(texture);
-    record.wantedFrame = frame;
-    if (!IsCurrent(record, *texture))
-        Ask(record, texture, mipmapped, WantsLevels(*texture, mipmapped, rate), TextureLoader::Need::Now);
+    record.wantedFrame = record.drawnFrame = frame;
+    if (IsCurrent(record, *texture) && !IsUnderWay(record.state)) return;
+    Ask(record, texture, mipmapped, WantsLevels(*texture, mipmapped, rate), Need::Drawn);
+    Collect(record, texture, {}, MaySend(budget.until));
 }
 
-void TextureCache::LoadAhead(std::span<const TexturePtr> textures) {
+void TextureCache::SendDrawn() {
+    SendQueued(Need::Drawn, budget.until);
+}
+
+void TextureCache::LoadAhead(std::span<const TexturePtr> textures, Need need) {
     if (frames == Frames::Whole) return;
-    // Those being sent no longer count: they take no reading.
-    auto count = static_cast<std::size_t>(std::ranges::count_if(records, [](const auto& entry) {
-        return entry.second.isAhead && IsUnderWay(entry.second.state) && entry.second.state != Residency::Sending;
-    }));
-    // Those read ahead of need may fill three quarters of the budget, so that they do not push out those in use. They
-    // are asked for nearest first, and a day's areas in view and beside it take more than half of it.
-    if (count >= AHEAD_AT_A_TIME || CardBytes() + PendingBytes() >= CardBudget() / 4 * 3) return;
+    // Only those being read take a place: one read waits in the queue to be sent, and one that cannot be read is done.
+    auto count = static_cast<std::size_t>(std::ranges::count_if(
+        records, [](const auto& entry) { return entry.second.need != Need::Drawn && IsReading(entry.second.state); }));
+    // Those read ahead for later may fill three quarters of the budget, so that they do not push out those in use.
+    // They are asked for nearest first, and a day's areas in view and beside it take more than half of it. What is one
+    // step away may fill it all, pushing out the longest unseen.
+    const std::size_t room = need == Need::StepAway ? CardBudget() : CardBudget() / 4 * 3;
+    if (count >= AHEAD_AT_A_TIME || CardBytes() + PendingBytes() >= room) return;
     for (const TexturePtr& texture : textures) {
         if (count >= AHEAD_AT_A_TIME) return;
         if (texture->File().empty()) continue;
         if (const Record* known = Find(texture);
-            known &&
-            (IsCurrent(*known, *texture) || (IsUnderWay(known->state) && known->revision == texture->Revision())))
+            known && known->revision == texture->Revision() &&
+            (IsCurrent(*known, *texture) || IsUnderWay(known->state) || known->state == Residency::Unreadable)) {
+            Hasten(RecordOf(texture), need);
             continue;
+        }
         // Drawn at its nominal size, a texture is drawn at the size it is held at and needs no mipmaps.
         const Vec2 heldPixels(HeldSize(*texture));
         const UvPerPixel nominal{Vec2(1 / heldPixels.x, 0), Vec2(0, 1 / heldPixels.y)};
-        Ask(RecordOf(texture), texture, true, WantsLevels(*texture, true, nominal), TextureLoader::Need::Ahead);
+        Ask(RecordOf(texture), texture, true, WantsLevels(*texture, true, nominal), need);
         ++count;
     }
-}
-
-bool TextureCache::SendIfRead(const TexturePtr& texture, bool mipmapped, const UvPerPixel& rate) {
-    Record& record = RecordOf(texture);
-    record.wantedFrame = frame;
-    if (IsCurrent(record, *texture)) {
-        // Soon to be drawn, it is kept as one drawn now is.
-        record.drawnFrame = frame;
-        return true;
-    }
-    Advance(record, texture, mipmapped, WantsLevels(*texture, mipmapped, rate), false);
-    // A file that cannot be read is left for binding to report.
-    return IsCurrent(record, *texture) || record.loaded.error;
 }
 
 std::optional<bool> TextureCache::Bind(const TexturePtr& texture, bool mipmapped, const UvPerPixel& rate) {
@@ -413,16 +490,19 @@ std::optional<bool> TextureCache::Bind(const TexturePtr& texture, bool mipmapped
     // A screenshot larger than the last one waits for the textures that it shows larger.
     const bool isHeld = IsCurrent(record, *texture) && !(frames == Frames::Whole && IsTooSmall(record.shown, *texture));
     if (!isHeld) {
-        Advance(record, texture, mipmapped, WantsLevels(*texture, mipmapped, rate), true);
-        if (record.loaded.error) {
-            const std::exception_ptr error = record.loaded.error;
+        const bool mayWait = MaySend(budget.until);
+        Ask(record, texture, mipmapped, WantsLevels(*texture, mipmapped, rate), Need::Drawn);
+        Collect(record, texture, mayWait ? budget.waitUntil : Clock::time_point{}, mayWait);
+        if (record.state == Residency::Unreadable) {
+            const std::exception_ptr error = record.error;
             Abandon(record, texture);
             std::rethrow_exception(error);
         }
+        SendDrawn();
     }
     // A texture edited since it was sent is drawn as it was until its new pixels are there.
     if (record.shown.name == 0) {
-        ++sent.late;
+        ++tally.late;
         if (std::ranges::find(missing, texture.get()) == missing.end()) missing.push_back(texture.get());
         return std::nullopt;
     }
@@ -430,7 +510,7 @@ std::optional<bool> TextureCache::Bind(const TexturePtr& texture, bool mipmapped
     Copy& copy = record.shown;
     glBindTexture(GL_TEXTURE_2D, copy.name);
     // In a window grown larger, the texture is read again, and drawn as it is until then.
-    if (IsTooSmall(copy, *texture)) Ask(record, texture, mipmapped, copy.hasLevels, TextureLoader::Need::Ahead);
+    if (IsTooSmall(copy, *texture)) Ask(record, texture, mipmapped, copy.hasLevels, Need::Drawn);
     // A rate that is not a number reads the levels too.
     bool readsLevels = copy.isMipmapped && !(TexelsPerPixel(copy.size, rate) <= LARGEST_LEVEL_ONLY);
     if (readsLevels && !copy.hasLevels) {
@@ -439,11 +519,13 @@ std::optional<bool> TextureCache::Bind(const TexturePtr& texture, bool mipmapped
             glGenerateMipmap(GL_TEXTURE_2D);
             copy.hasLevels = true;
             copy.bytes += LevelBytes(glm::ivec2(copy.size));
-            sent.sendingSeconds += Seconds(Clock::now() - start);
+            tally.sendingSeconds += Seconds(Clock::now() - start);
         } else {
             // Until its levels are read and sent, a texture is drawn from its largest alone, so a window's frame
             // neither waits for them nor sends them beyond its budget.
-            Advance(record, texture, mipmapped, true, frames == Frames::Whole);
+            Ask(record, texture, mipmapped, true, Need::Drawn);
+            Collect(record, texture, frames == Frames::Whole ? budget.waitUntil : Clock::time_point{}, false);
+            SendDrawn();
             glBindTexture(GL_TEXTURE_2D, copy.name);
             readsLevels = copy.hasLevels;
         }
@@ -496,31 +578,11 @@ Rect TextureCache::OpaqueCore(const TexturePtr& texture, const UvPerPixel& rate)
     return {min / size, max / size};
 }
 
-void TextureCache::DrainQueue() {
-    const auto start = Clock::now();
-    if (start > frameStart + BEGIN_SENDING_READ_AHEAD) return;
-    const auto until = start + SEND_READ_AHEAD;
-    // What this frame asked for goes first, then what is read ahead; of each, those under way first. What an earlier
-    // frame asked for and this one did not waits to be let go.
-    std::vector<std::pair<std::tuple<bool, bool, const Texture*>, Record*>> queue;
-    for (auto& [address, record] : records) {
-        if (record.state != Residency::Decoded && record.state != Residency::Sending) continue;
-        const bool isWanted = record.wantedFrame == frame;
-        if (!isWanted && !record.isAhead) continue;
-        queue.push_back({{!isWanted, record.state != Residency::Sending, address}, &record});
-    }
-    std::ranges::sort(queue, {}, &std::pair<std::tuple<bool, bool, const Texture*>, Record*>::first);
-    for (const auto& [order, record] : queue) {
-        if (!MaySend(until)) return;
-        if (const TexturePtr texture = record->texture.lock()) Send(*record, *texture, until);
-    }
-}
-
 void TextureCache::FreeCopy(Copy& copy) {
     if (copy.name == 0) return;
     glDeleteTextures(1, &copy.name);
     atlas.Forget(copy.serial);
-    ++sent.freed;
+    ++tally.freed;
     --allCopies;
     copy = Copy{};
 }
@@ -538,16 +600,20 @@ void TextureCache::Sweep() {
         if (IsUnderWay(record.state) && record.revision != texture->Revision()) Abandon(record, texture);
         // Asked for by a frame that then did not draw it, as it was hidden after all, or by a scene that is gone: what
         // was begun for it is let go.
-        if (IsUnderWay(record.state) && !record.isAhead && record.wantedFrame + 1 < frame) Abandon(record, texture);
-        Collect(record, texture, {});
+        if (IsUnderWay(record.state) && record.need == Need::Drawn && record.wantedFrame + 1 < frame)
+            Abandon(record, texture);
+        Collect(record, texture, {}, false);
         ++entry;
     }
     loader.DropStale();
-    if (frames == Frames::Timely) DrainQueue();
+    if (frames == Frames::Timely) {
+        const auto now = Clock::now();
+        SendQueued(Need::Later, now + (now > frameStart + LATE_FOR_SENDING_QUEUED ? SEND_QUEUED_LATE : SEND_QUEUED));
+    }
     KeepToBudget();
     missingInLastFrame = missing.size();
     missing.clear();
-    sent.mostInAFrame = std::max(sent.mostInAFrame, std::exchange(sentThisFrame, 0));
+    tally.mostInAFrame = std::max(tally.mostInAFrame, std::exchange(sentThisFrame, 0));
     cardPeak = std::max(cardPeak, CardBytes());
     ++frame;
 }
@@ -596,7 +662,7 @@ void TextureCache::KeepToBudget() {
         if (oldest && (!oldestPage || oldest->drawnFrame <= *oldestPage)) {
             total -= oldest->shown.bytes;
             FreeCopy(oldest->shown);
-            if (!IsUnderWay(oldest->state)) oldest->state = Residency::Evicted;
+            if (!IsUnderWay(oldest->state)) MoveTo(*oldest, Residency::Evicted);
         } else if (atlas.FreeOldestPage(frame)) {
             total = CardBytes();
         } else {

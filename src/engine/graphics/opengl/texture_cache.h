@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <exception>
+#include <list>
 #include <memory>
 #include <optional>
 #include <span>
@@ -27,28 +30,36 @@ void SetSampling(int maxLevel);
 
 /// The graphics card's copies of textures: premultiplied, so that edges have no dark fringe, and with mipmaps once a
 /// texture is drawn small enough for them to be read. Baked textures are read from their files, and their mipmaps
-/// made, on the loader's threads.
+/// made, on the loader's threads. A texture made in memory and edited since it was sent is sent again only where it
+/// changed, into the copy that the card holds.
 ///
-/// The cache keeps one record for each texture that it has been asked for, and the record alone says where the texture
-/// stands: queued for reading, being decoded, decoded, being sent, on the card, or evicted. Every send, of what a frame
-/// draws, what it asks for ahead of need, or levels added to a copy, goes through one queue a band of rows at a time,
-/// and a window's frame sends no more than `SEND_BYTES` in all: what it draws until 14 ms into it, and then what is
-/// read ahead for 3 ms more, unless the frame is long already. A frame late already still sends for 2 ms, so that a run
-/// of long frames still brings its textures. A screenshot's frame sends all that it draws. All that
-/// the card holds for the cache, copies with their mipmaps, shared pages, and copies being sent, counts against one
-/// budget, beyond which the longest unseen go.
+/// The cache keeps one record for each texture that it has been asked for, and the record's state says where the
+/// texture's present pixels stand; `MoveTo` alone changes it. What is decoded waits in one queue, kept from frame to
+/// frame, in order of need: what the frame draws, then what the view one step away shows, then what is read ahead of
+/// that; each in the order that it was decoded. Every send, of a texture new or edited or of levels added to a copy,
+/// is taken from it, a band of rows at a time. A window's frame sends no more than `SEND_BYTES` in all: what it draws
+/// until 14 ms into it, or for 2 ms when it is late already, and then, once it has drawn, the rest of the queue for 3
+/// ms more, or for 1 ms once it is 20 ms into the frame, so that textures read ahead move however late the frames come.
+/// A screenshot's frame sends all that it draws. All that the card holds for the cache, copies with their mipmaps,
+/// shared pages, and copies being sent, counts against one budget, beyond which the longest unseen go.
 class TextureCache {
 public:
     /// Whether a frame waits for every texture that it draws. A window's frame need not: it waits a little, sends what
     /// its budget allows, and leaves out the rest, which shows a few frames later. A screenshot's does.
     enum class Frames { Whole, Timely };
 
-    /// Where a texture stands. The card may still hold an older copy, or one without mipmaps, while a newer one is on
-    /// its way.
-    enum class Residency { Queued, Decoding, Decoded, Sending, OnCard, Evicted };
+    /// Where a texture's present pixels stand. The card may still hold an older copy, or one without mipmaps, while
+    /// they are on their way. `Evicted` is neither on the card nor on the way: never sent, let go, or edited since it
+    /// was sent and not asked for again. `Unreadable` is a file that could not be read, whose error the next frame to
+    /// draw it reports.
+    enum class Residency { Queued, Decoding, Decoded, Sending, OnCard, Evicted, Unreadable };
 
-    /// What has been sent to the graphics card so far, for measuring.
-    struct Uploads {
+    /// How soon a texture asked for is needed, which orders its reading and its sending: what the frame draws, what a
+    /// view one step away, a press of a button, shows, and what may be drawn later.
+    enum class Need { Drawn, StepAway, Later };
+
+    /// What the cache has read and sent so far, for measuring.
+    struct Tally {
         std::size_t count = 0;
         std::size_t bytes = 0;         ///< Of the largest levels.
         double readingSeconds = 0;     ///< Waiting for textures to be read, or reading them on the frame's thread.
@@ -70,17 +81,18 @@ public:
     /// Starts a frame drawn into a window of that width, which began at `started`: its time for waiting and sending
     /// is counted from then, as what went before, simulating it, took from the same frame.
     void BeginFrame(int windowWidth, RealClock::time_point started = RealClock::now());
-    /// Asks for a texture that the frame shows, so that its texture is read beside the others.
+    /// Asks for a texture that the frame draws, so that it is read beside the others, and takes it from the loader if
+    /// it is read, without waiting. A texture made in memory is readied here, in the frame's time for sending. Until
+    /// the frame ends, it is kept beyond the budget.
     void Prepare(const TexturePtr& texture, bool mipmapped, const UvPerPixel& rate);
+    /// Sends what the frame draws and is read, in order, as the frame's budget allows, without waiting.
+    void SendDrawn();
     /// Asks for textures that may soon be drawn, to be read and sent in the frames before, as far as the budget goes.
-    void LoadAhead(std::span<const TexturePtr> textures);
-    /// Sends a texture of the frame if it is read and the frame's budget allows, without waiting. Returns whether the
-    /// graphics card holds it. One held is kept beyond the budget as one drawn in this frame is.
-    bool SendIfRead(const TexturePtr& texture, bool mipmapped, const UvPerPixel& rate);
+    void LoadAhead(std::span<const TexturePtr> textures, Need need = Need::Later);
     /// Binds a texture to the active unit, sending it first, as the frame's budget allows, if it is new or has
     /// changed. A mipmapped texture that is drawn too large for its smaller levels to be read samples only the largest,
     /// which gives the same pixels sooner. Returns whether every one of its texels is opaque, or nothing when it is not
-    /// ready in time.
+    /// ready in time. A file that cannot be read throws its error.
     std::optional<bool> Bind(const TexturePtr& texture, bool mipmapped, const UvPerPixel& rate);
     /// The texture's name on the graphics card, once it is bound in this frame.
     unsigned Name(const TexturePtr& texture) const { return Shown(texture).name; }
@@ -94,8 +106,9 @@ public:
     /// A part of a texture, in its coordinates, where it is read as opaque when drawn at that rate. Empty when there is
     /// none, or the graphics card does not yet hold its present pixels.
     Rect OpaqueCore(const TexturePtr& texture, const UvPerPixel& rate) const;
-    /// Ends a frame. Lets go of what the frame did not ask for after all, sends what is decoded as the frame's budget
-    /// allows, and frees the copies of textures that no longer exist and, beyond the budget, the longest unseen.
+    /// Ends a frame. Lets go of what the frame did not ask for after all, takes what the loader has read, sends from
+    /// the queue as the frame's budget allows, and frees the copies of textures that no longer exist and, beyond the
+    /// budget, the longest unseen.
     void Sweep();
 
     std::size_t CopyCount() const;
@@ -107,14 +120,17 @@ public:
     bool Holds(const TexturePtr& texture) const;
     /// Whether the graphics card holds the present pixels of every one of them, asking for none.
     bool HoldsAll(std::span<const TexturePtr> textures) const;
-    /// Where the texture stands; nothing when it has not been asked for.
+    /// Whether a frame may draw it: the graphics card holds its present pixels, or it cannot be read, which binding
+    /// reports.
+    bool IsDrawable(const TexturePtr& texture) const;
+    /// Where the texture's present pixels stand; nothing when it has not been asked for.
     std::optional<Residency> StateOf(const TexturePtr& texture) const;
     /// Whether every texel of the texture is opaque, once the graphics card holds its present pixels.
     std::optional<bool> IsOpaque(const TexturePtr& texture) const;
     /// The textures that the frame drawn last left out, as they were not on the graphics card in time, each counted
     /// once.
     std::size_t MissingInLastFrame() const { return missingInLastFrame; }
-    const Uploads& Sent() const { return sent; }
+    const Tally& Tallied() const { return tally; }
     /// Read, or being read, and not yet on the graphics card, mipmaps included.
     std::size_t PendingBytes() const;
     /// What the copies take in the graphics card's memory, mipmaps included. The shared pages take `Atlas().Bytes()`
@@ -157,13 +173,18 @@ private:
     struct Record {
         std::weak_ptr<const Texture> texture;
         Residency state = Residency::Evicted;
-        /// What the texture is being read, decoded or sent with, from `Queued` until it is on the card.
+        /// Of the pixels that `state` speaks of, and what they are being read, decoded or sent with.
         int revision = 0;
+        Need need = Need::Later;
         bool withLevels = false;
         glm::ivec2 largest{0};
-        bool isAhead = false;      ///< Asked for only ahead of need.
-        bool mipmapped = false;    ///< As drawn.
-        LoadedTexture loaded;      ///< Once decoded, until sent.
+        bool mipmapped = false;  ///< As drawn.
+        LoadedTexture loaded;    ///< While `Decoded` or `Sending`.
+        /// Where `loaded` goes in the copy on the card, when it is only the part of a texture made in memory that was
+        /// edited since the copy was sent.
+        std::optional<glm::ivec2> patchAt;
+        std::exception_ptr error;                            ///< While `Unreadable`.
+        std::optional<std::list<Record*>::iterator> queued;  ///< Its place in the queue of its need.
         unsigned sendingName = 0;  ///< The copy being filled, a band at a time, until it replaces `shown`.
         int level = 0;             ///< The next band's.
         int row = 0;
@@ -179,12 +200,19 @@ private:
         std::size_t bytes = 0;
     };
 
-    /// The texture's record, begun anew when it is stale: made for another texture at the same address, or for
-    /// pixels that have been edited since. A copy of the pixels before is kept for drawing until the new one is sent.
+    /// The texture's record, begun anew when it is stale: made for another texture at the same address. What is under
+    /// way for pixels that have been edited since is let go; a copy of the pixels before is kept for drawing until the
+    /// new one is sent.
     Record& RecordOf(const TexturePtr& texture);
     const Record* Find(const TexturePtr& texture) const;
     const Copy& Shown(const TexturePtr& texture) const { return Find(texture)->shown; }
+    /// Whether the card's copy holds the texture's present pixels, whatever else is under way for it.
     static bool IsCurrent(const Record& record, const Texture& texture);
+    /// Changes the record's state, and with it its place in the queue: it waits there while it is decoded or being
+    /// sent.
+    void MoveTo(Record& record, Residency state);
+    /// Moves a record on to a sooner need, and in the queue to the end of that need's.
+    void Hasten(Record& record, Need need);
     /// The most texels that a baked texture is held at: its nominal size at the window's scale, so that a window no
     /// larger than the frame holds no more than it can show. Its file may have fewer.
     glm::ivec2 HeldSize(const Texture& texture) const;
@@ -194,25 +222,27 @@ private:
     float Reach(const Copy& copy, const UvPerPixel& rate) const;
     /// Whether the texture is likely to be drawn small enough for its mipmaps to be read.
     bool WantsLevels(const Texture& texture, bool mipmapped, const UvPerPixel& rate) const;
-    /// Asks for the texture's pixels as the frame needs them, unless they are on the card or on their way.
-    void Ask(Record& record, const TexturePtr& texture, bool mipmapped, bool withLevels, TextureLoader::Need need);
-    /// Moves a record whose texture the loader has read on to `Decoded`, waiting until the deadline at the most.
-    void Collect(Record& record, const TexturePtr& texture, Clock::time_point deadline);
-    /// Readies a texture with no file, on this thread.
-    void Decode(Record& record, const TexturePtr& texture);
+    /// Asks for the texture's pixels as they are needed, unless they are on the card or on their way, or cannot be
+    /// read. What is already on its way is hastened if it is needed sooner.
+    void Ask(Record& record, const TexturePtr& texture, bool mipmapped, bool withLevels, Need need);
+    /// Moves a record that is being read on as far as it has come: to `Decoding` once a thread has begun it, and to
+    /// `Decoded` or `Unreadable` once it is read, waiting until `waitUntil` at the most. A texture made in memory is
+    /// readied on this thread, if `mayReady`.
+    void Collect(Record& record, const TexturePtr& texture, Clock::time_point waitUntil, bool mayReady);
     /// Lets go of what is on its way for a record: the loader's work, the pixels decoded, the copy being filled.
     void Abandon(Record& record, const TexturePtr& texture);
     /// Whether a frame may send more before `until`: a window's, while it has bytes left to send.
     bool MaySend(Clock::time_point until) const;
+    /// Sends from the queue, in order, up to and including what has that need, until `until` as the frame's budget
+    /// allows. What was asked for to be drawn by an earlier frame and not this one is passed over: it waits to be let
+    /// go.
+    void SendQueued(Need upTo, Clock::time_point until);
     /// Sends the record's bands, as the frame's budget allows and until `until`. Returns whether they are all sent.
     bool Send(Record& record, const Texture& texture, Clock::time_point until);
     /// Sets how the copy just sent is sampled, and records what it holds.
     void Describe(Record& record, const Texture& texture);
-    /// Waits for, reads and sends a texture as the frame's kind allows. Returns whether its present pixels are on the
-    /// card.
-    bool Advance(Record& record, const TexturePtr& texture, bool mipmapped, bool withLevels, bool mayWait);
-    /// Sends what is decoded and not yet sent, what the frame drew first, as the rest of the frame's budget allows.
-    void DrainQueue();
+    /// Records what the copy holds once the part edited has been sent into it, as far as that part tells.
+    void DescribePatch(Record& record, const Texture& texture);
     void FreeCopy(Copy& copy);
     void KeepToBudget();
 
@@ -223,7 +253,9 @@ private:
     Clock::time_point frameStart;
     SendBudget budget;
     float windowScale = 1;  ///< The window's width over the frame's.
-    Uploads sent;
+    Tally tally;
+    /// What is decoded or being sent, by need.
+    std::array<std::list<Record*>, 3> queue;
     TextureAtlas atlas;
     std::uint64_t serials = 0;
     std::vector<const Texture*> missing;  ///< In this frame so far.

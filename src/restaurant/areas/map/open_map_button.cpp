@@ -1,6 +1,8 @@
 #include "restaurant/areas/map/open_map_button.h"
 
 #include "common/frontend/audio/sfx_helper.h"
+#include "engine/graphics/read_ahead.h"
+#include "engine/graphics/sprite.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "restaurant/areas/curtain_controller.h"
@@ -20,13 +22,21 @@ void OpenMapButton::OnStart() {
     if (auto* map = SushiBarMapPanel::Instance()) {
         map->OnMapOpened.Subscribe(this, &OpenMapButton::UpdateVisibility);
         map->OnMapClosed.Subscribe(this, &OpenMapButton::UpdateVisibility);
+        mapAhead = Object().AddComponent<ReadAhead>();
+        mapAhead->SetViews({map->Object()});
     }
     UpdateVisibility();
 }
 
 void OpenMapButton::UpdateVisibility() {
     const bool isOffDuty = CurrentSushiArea() > SushiAreaType::Dish || DaySummaryPanel::SummaryDismissed();
-    canvasGroup->SetShown(SushiAreaController::Instance() && isOffDuty && !IsCityMapOpen());
+    const bool isShown = SushiAreaController::Instance() && isOffDuty && !IsCityMapOpen();
+    canvasGroup->SetShown(isShown);
+    if (!mapAhead || mapAhead->IsEnabled() == isShown) return;
+    mapAhead->SetEnabled(isShown);
+    // The picture of the season that the map will open in.
+    if (const SpritePtr picture = isShown ? SushiBarMapPanel::Instance()->SeasonalPicture() : nullptr)
+        mapAhead->Set({picture->texture});
 }
 
 void OpenMapButton::OnClicked() {

@@ -2,12 +2,16 @@
 
 #include "common/core/prelude.h"
 
+namespace engine {
+class ReadAhead;
+}
+
 namespace game {
 
 class SFXHelper;
 
-/// The way to the city map. It shows in town, and in the restaurant once the day's summary was dismissed. Its object
-/// needs a canvas group and stays active.
+/// The way to the city map. It shows in town, and in the restaurant once the day's summary was dismissed, and while it
+/// shows the map is read ahead. Its object needs a canvas group and stays active.
 class OpenMapButton : public Component {
 public:
     Ref<Button> button;  ///< The one on the same object unless set.
@@ -22,6 +26,7 @@ private:
     void OnClicked();
 
     Ref<CanvasGroup> canvasGroup;
+    Ref<ReadAhead> mapAhead;  ///< Names the map while the button shows, one press away.
 };
 
 }  // namespace game

@@ -144,11 +144,15 @@ void SushiBarMapPanel::UpdateUI() {
     SetDynamicText(dailyEarningsText, Format("{0}: ¥{1:F0}", T("Today"), ledger->GetDailyMoney()));
 }
 
-void SushiBarMapPanel::UpdateSeasonalMap() {
+SpritePtr SushiBarMapPanel::SeasonalPicture() const {
     const auto* seasons = SeasonManager::Instance();
-    if (!mapImage || !seasons) return;
+    if (!seasons) return nullptr;
     const PerSeason<SpritePtr> pictures{{springMapSprite, summerMapSprite, autumnMapSprite, winterMapSprite}};
-    if (const SpritePtr& picture = pictures[seasons->CurrentSeason()]) mapImage->SetSprite(picture);
+    return pictures[seasons->CurrentSeason()];
+}
+
+void SushiBarMapPanel::UpdateSeasonalMap() {
+    if (const SpritePtr picture = SeasonalPicture(); mapImage && picture) mapImage->SetSprite(picture);
 }
 
 void SushiBarMapPanel::UpdateSushiBarLock() {

@@ -32,6 +32,8 @@ public:
     static void Open();
     static void Close();
 
+    /// The picture of the city in the present season, which the map shows once it opens.
+    SpritePtr SeasonalPicture() const;
     /// False until the curtain has closed over the restaurant.
     bool IsOpen() const { return isOpen; }
     /// Behind the long curtain. Dropped while the curtain is busy.

@@ -32,7 +32,13 @@ void RecipeBookUI::OnCreate() {
 void RecipeBookUI::OnStart() {
     BindButtons();
     SetShown(false);
-    NameUpcomingPages();
+    LayOutClosed();
+}
+
+void RecipeBookUI::LayOutClosed() {
+    // The first spread that opening shows, laid out while the book is closed, so that its texts' glyphs are made ahead.
+    const auto* seasons = SeasonManager::Instance();
+    List(seasons ? std::optional(seasons->CurrentSeason()) : std::nullopt);
 }
 
 void RecipeBookUI::OnUpdate() {
@@ -72,7 +78,7 @@ void RecipeBookUI::Open() {
 void RecipeBookUI::Close() {
     if (const auto* audio = UIAudioManager::Instance()) audio->PlayClip(closeSound);
     SetShown(false);
-    NameUpcomingPages();
+    LayOutClosed();
 }
 
 void RecipeBookUI::SetSeasonFilter(Season season) {
@@ -124,14 +130,15 @@ void RecipeBookUI::NameUpcomingPages() {
         isOpen ? filteredRecipes : RecipesFor(seasons ? std::optional(seasons->CurrentSeason()) : std::nullopt);
     const int perSpread = Count(slots);
     const int first = isOpen ? (currentPage + 1) * perSpread : 0;
-    std::vector<TexturePtr> textures;
+    std::vector<TexturePtr> next, later;
     for (int entry = first; entry < first + perSpread && HasIndex(opensAt, entry); ++entry) {
-        RecipeBookSlot::ListTextures(*opensAt[entry], style, textures);
+        RecipeBookSlot::ListTextures(*opensAt[entry], style, next);
     }
     // Then every other page, which a tab or a few turns may show.
-    for (const SushiRecipeData* recipe : RecipesFor(std::nullopt))
-        RecipeBookSlot::ListTextures(*recipe, style, textures);
-    upcoming->Set(std::move(textures));
+    for (const SushiRecipeData* recipe : RecipesFor(std::nullopt)) RecipeBookSlot::ListTextures(*recipe, style, later);
+    upcoming->Set(std::move(next), std::move(later));
+    // The book itself, closed, is a press of its button away.
+    upcoming->SetViews({bookPanel});
 }
 
 int RecipeBookUI::TotalPages() const {

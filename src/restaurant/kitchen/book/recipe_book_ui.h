@@ -60,6 +60,8 @@ private:
     void DressBlankPage();
     void RefreshFilteredRecipes();
     std::vector<const SushiRecipeData*> RecipesFor(std::optional<Season> filter) const;
+    /// Lays out the spread that opening shows, with the book closed.
+    void LayOutClosed();
     void NameUpcomingPages();
     void TurnTo(int page);
     void DisplayCurrentPage();

@@ -24,6 +24,9 @@ public:
     void OnFirstAreaSelected();
 
 private:
+    /// Names the streets that the map leads to, to be read ahead while it is open.
+    void NameStreetsAhead();
+
     bool isActive = false;
 };
 
