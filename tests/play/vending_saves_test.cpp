@@ -314,9 +314,10 @@ TEST_F(DamagedSavesTest, ADayOrBalanceThatSaysNothingOrWhatNoGameHoldsComesBackF
         ASSERT_EQ(aside.size(), 1u) << name;
         EXPECT_EQ(Content(aside[0]), store) << name;
         std::filesystem::remove(DataPath(aside[0]));
-        // On disk at once, before the save before is replaced by the damaged file.
+        // On disk at once, and the damaged file never becomes the save before.
         const char* restored = key == "DaySaveData" ? R"({\"currentDay\":6})" : R"({\"currentMoney\":1250.0})";
         EXPECT_THAT(Content(PLAIN), testing::HasSubstr(restored)) << name;
+        EXPECT_THAT(Content(PLAIN + ".previous"), testing::HasSubstr(restored)) << name;
         Restart();
     }
 }

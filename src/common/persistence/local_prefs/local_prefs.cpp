@@ -52,6 +52,11 @@ struct LocalPrefs::Variants {
     StoredFile Previous() const { return plain.Previous(); }
     /// The variant on disk, the plain one where both are.
     const StoredFile& Current() const { return plain.Exists() ? plain : encrypted; }
+    /// The same, as a file that never reads whole, so that no save keeps it as the save before.
+    StoredFile CurrentKeptByNone() const {
+        return StoredFile(PathWith(plain.Exists() ? std::string_view() : LocalPrefs::ENCRYPTION_SYMBOL), false,
+                          [](const StoredFile&) { return false; });
+    }
 
     std::string stem;
     StoredFile plain;
@@ -84,6 +89,7 @@ void LocalPrefs::Load(std::string_view fileName, bool encrypt) {
     restoredPrevious = false;
     restoredMissingFile = false;
     readInPart = false;
+    modelDamagedOnDisk = false;
     pairedModels.clear();
     previousContent.reset();
     if (!hasPlain && !hasEncrypted) {
@@ -260,6 +266,7 @@ void LocalPrefs::ReportDamagedEntry(std::string_view key, std::string_view reaso
                         : "[LocalPrefs] The saved {0} could not be read and starts afresh: {1}",
                key, reason);
     const bool first = damagedEntries.empty() && restoredEntries.empty();
+    modelDamagedOnDisk = true;
     AddUnique(restored ? restoredEntries : damagedEntries, std::string(key));
     if (!first || MiniGameStorage::UseStorage()) return;
     const std::string path = Variants(currentFile).plain.Location();
@@ -324,7 +331,9 @@ bool LocalPrefs::Save(std::string_view fileName, bool encrypt) {
     if (waitingSave && Variants(waitingSave->fileName).stem == files.stem) waitingSave.reset();
     const std::string json = ToJson(content).Compact();
     const bool wasSaving = static_cast<bool>(lastSave);
-    lastSave = unsafeToSave ? Status(*unsafeToSave) : WriteKeepingPrevious(files, json, encrypt);
+    lastSave = unsafeToSave ? Status(*unsafeToSave) : WriteKeepingPrevious(files, json, encrypt, !modelDamagedOnDisk);
+    // What is on disk now holds every model as it stands.
+    if (lastSave) modelDamagedOnDisk = false;
     // The other variant goes only once this one is safely written.
     if (lastSave) lastSave = (encrypt ? files.plain : files.encrypted).Delete();
     // Every change saves, so a lasting fault is logged when it begins and when it ends.
@@ -334,12 +343,13 @@ bool LocalPrefs::Save(std::string_view fileName, bool encrypt) {
     return static_cast<bool>(lastSave);
 }
 
-Status LocalPrefs::WriteKeepingPrevious(const Variants& files, std::string_view json, bool encrypt) {
+Status LocalPrefs::WriteKeepingPrevious(const Variants& files, std::string_view json, bool encrypt, bool keepsCurrent) {
     // The save before is replaced only once the new one is safely written, and only by a store that reads whole.
-    if (!encrypt) return files.plain.WriteKeeping(json, false, files.Current(), files.Previous());
+    const StoredFile current = keepsCurrent ? files.Current() : files.CurrentKeptByNone();
+    if (!encrypt) return files.plain.WriteKeeping(json, false, current, files.Previous());
     const std::optional<std::string> cipher = Rijndael::FromSettings().Encrypt(json);
     if (!cipher) return Failure{"the encryption failed"};
-    return files.encrypted.WriteKeeping(*cipher, true, files.Current(), files.Previous());
+    return files.encrypted.WriteKeeping(*cipher, true, current, files.Previous());
 }
 
 Status LocalPrefs::DeleteFile(std::string_view fileName) {

@@ -158,7 +158,8 @@ private:
     bool FallBackToPrevious(const Variants& files, const StoredFile* incomplete);
     void KeepWhatPairs(const StoredFile& loaded);
     void RestoreInPlaceOfMissingFile(const Variants& files);
-    static Status WriteKeepingPrevious(const Variants& files, std::string_view json, bool encrypt);
+    /// Keeps the variant on disk as the save before where `keepsCurrent` and it reads whole.
+    static Status WriteKeepingPrevious(const Variants& files, std::string_view json, bool encrypt, bool keepsCurrent);
     /// A model that the save before holds, and that a store holding other models lacks or holds empty, was lost: the
     /// game never empties a model but with the whole store. It comes back as the save before held it. Whether any did.
     bool RestoreLostEntries();
@@ -170,6 +171,8 @@ private:
     bool restoredPrevious = false;
     bool restoredMissingFile = false;
     bool readInPart = false;
+    /// A model of the file on disk was damaged or lost: until a save replaces it, it must not become the save before.
+    bool modelDamagedOnDisk = false;
     std::vector<std::string> pairedModels;  ///< Of the store that read in part, the keys that paired with a model.
     std::string copyKeptAside;
     std::vector<std::string> damagedEntries;
