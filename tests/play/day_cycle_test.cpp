@@ -581,6 +581,7 @@ TEST_F(DayCycle, ARecipeThatAPurchaseCompletesIsLearnedInTheBookAtOnce) {
     play->Wait(1);
     play->Click("Cucumber Shelf");
     EXPECT_TRUE(Progression().IsRecipeUnlocked(Catalogue::Shipped().FindRecipe("Cucumber Maki")));
+    EXPECT_EQ(bookSays("Cucumber Maki"), "A river sprite's favourite snack.");
 
     playtest::SaveAndQuit(*play);
     play->Click("Continue");
