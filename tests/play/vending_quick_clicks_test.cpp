@@ -63,7 +63,6 @@ const Covering COVERINGS[] = {
          ClickMachine(play, StreetMachine(1));
      },
      "MachineUnlockPanel/Sheet/Close", "the street"},
-    // The menu stands beside its machine, over the next one, which is still for rent.
     {"AMenusButton",
      [](auto& play) {
          Install(play);

@@ -281,7 +281,7 @@ TEST_F(VendingTrade, TheKeypadPricesTheWholeKindAndRemembersIt) {
     }
 }
 
-TEST_F(VendingTrade, TheMachinesWindowsLeaveItsGoodsInView) {
+TEST_F(VendingTrade, ThePriceWindowsLeaveTheGoodsOfTheMachineInView) {
     DriveToStreet(12);  // Enough for the shelves of any make.
     std::vector<Rect> goods;
     for (const Ref<SlotModel>& slot : Machine().Slots()) {
@@ -303,9 +303,6 @@ TEST_F(VendingTrade, TheMachinesWindowsLeaveItsGoodsInView) {
         expectClearOfTheGoods("Keypad");
         PutAway(*play);
     }
-    ClickMachine(*play, Machine());
-    play->Wait(1);
-    expectClearOfTheGoods("MachineInfoPanel");
 }
 
 TEST_F(VendingTrade, AKeyReplacesTheSelectionOrGoesInAtTheCaret) {

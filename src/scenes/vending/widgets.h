@@ -10,10 +10,6 @@
 
 namespace game::vending {
 
-/// How far aside of a machine a window that follows it stands, so that the machine's goods stay in sight whichever
-/// shelf and column they stand in. It stands over the neighbouring machine, on the side of the screen with more room.
-inline constexpr float BESIDE_THE_MACHINE = 8.5f;
-
 /// A screen element that starts hidden.
 template <class Screen>
 Screen& AddScreen(kit::Node parent, std::string name, const kit::Place& place = kit::Stretch()) {

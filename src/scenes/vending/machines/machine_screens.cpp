@@ -24,8 +24,8 @@ constexpr float MENU_GAP = 8;
 constexpr float MENU_ROW = MENU_BUTTON.y + MENU_GAP;
 constexpr float MENU_MARGIN = 10;  ///< Above and below the stack, also when the panel has its height without chores.
 constexpr float MENU_WIDTH = 368;
-/// Its top level with the machine's, beside it.
-constexpr Vec3 MENU_OFFSET{BESIDE_THE_MACHINE, 4.6f, 0};
+/// Over its own machine: the machines of a street stand too close together for a panel beside one.
+constexpr Vec3 MENU_OFFSET{0, 4.6f, 0};
 
 Image& AddOutline(kit::Node parent, Vec2 tileSize) {
     return kit::AddImage(parent, "Outline", Art("vending/screens/outline"), kit::Center(tileSize + 16.f),

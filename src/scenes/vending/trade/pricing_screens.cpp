@@ -10,6 +10,9 @@ namespace game::vending {
 namespace {
 
 constexpr Vec2 KEY{92, 72};
+/// Far enough aside that the keypad and the item's menu leave the goods of the item's machine in sight, whichever
+/// shelf and column the item stands in.
+constexpr float BESIDE_THE_MACHINE = 8.5f;
 
 /// A key never takes the selection from the field, or Enter would press it once more.
 Event<>& AddKey(const GridLayout& keys, const std::string& name, const std::string& caption,
