@@ -162,18 +162,16 @@ TEST_F(Residency, ATextureEditedSinceItWasSentIsNotOnTheCardUntilItIsSentAgain) 
     for (const std::shared_ptr<Texture>& texture : {baked, made}) {
         DrawList list;
         list.AddQuad(texture, Corners({{0, 0}, {64, 64}}));
-        for (int frame = 0; frame < 300 && !window.Textures().Holds(texture); ++frame) {
+        const auto isSent = [&] {
             Draw(list);
-            std::this_thread::sleep_for(2ms);
-        }
+            return window.Textures().Holds(texture);
+        };
+        ASSERT_TRUE(Eventually(isSent));
         ASSERT_EQ(window.Textures().StateOf(texture), TextureCache::Residency::OnCard);
         for (Pixel& pixel : texture->EditPixels().Data()) pixel = {255, 0, 0, 255};
         EXPECT_EQ(window.Textures().StateOf(texture), TextureCache::Residency::Evicted) << "edited";
         EXPECT_FALSE(window.Textures().Holds(texture));
-        for (int frame = 0; frame < 300 && !window.Textures().Holds(texture); ++frame) {
-            Draw(list);
-            std::this_thread::sleep_for(2ms);
-        }
+        EXPECT_TRUE(Eventually(isSent)) << "sent again";
         EXPECT_EQ(window.Textures().StateOf(texture), TextureCache::Residency::OnCard) << "sent again";
         EXPECT_EQ(Draw(list).At(32, 32), (Pixel{255, 0, 0, 255}));
     }
