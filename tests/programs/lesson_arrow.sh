@@ -68,18 +68,23 @@ drag() {
     done
     xdotool sleep 0.2 mouseup 1 sleep 0.5
 }
-# Round and round over the grater, holding the root.
+# Round and round over the grater, holding the root, until the log says the wasabi is grated: a frame counts one move
+# of the root, so a slow machine takes more rounds.
 rub() {
     local circles
     circles=$(awk -v x="$3" -v y="$4" -v w="$width" -v h="$height" -v s="$shown" -v id="$window" 'BEGIN {
-        for (turn = 1; turn <= 720; ++turn) {
+        for (turn = 1; turn <= 240; ++turn) {
             printf "mousemove --window %s %d %d sleep 0.015 ", id, w / 2 + (x + 140 * cos(turn * 0.35) - 960) * s / 1920,
                 h / 2 + (y + 140 * sin(turn * 0.35) - 540) * s / 1920
         }
     }')
     xdotool mousemove --window "$window" "$(x_of "$1")" "$(y_of "$2")" sleep 0.4 mousedown 1 sleep 0.15
-    # shellcheck disable=SC2086
-    xdotool $circles mouseup 1 sleep 0.5
+    for _ in $(seq 30); do
+        # shellcheck disable=SC2086
+        xdotool $circles
+        logged "$5" && break
+    done
+    xdotool mouseup 1 sleep 0.5
 }
 
 read -r jar_x jar_y < <(place_of "/Matcha Jar")
@@ -133,7 +138,7 @@ note "wasabi"
 sleep 4
 drag "$root_x" "$root_y" "$grater_x" "$grater_y"
 sleep 1
-rub $popup_root_x $popup_root_y $popup_grater_x $popup_grater_y
+rub $popup_root_x $popup_root_y $popup_grater_x $popup_grater_y "ApplyGlowOverride target='MainWasabiBowl' step=90080"
 sleep 2
 serve_wasabi() {
     drag "$big_x" "$big_y" "$small_x" "$small_y"
