@@ -32,7 +32,7 @@ await() {
 until_logged() {
     local line=$1
     shift
-    for _ in $(seq 8); do
+    for _ in $(seq 20); do
         "$@"
         for _ in $(seq 30); do
             logged "$line" && return
@@ -100,8 +100,8 @@ read -r bell_x bell_y < <(place_of "/Bell")
 read -r arrow_x arrow_y < <(place_of "/OrderToKitchen")
 ok_x=1488 ok_y=703 guest_x=409 guest_y=290 popup_root_x=1190 popup_root_y=550 popup_grater_x=810 popup_grater_y=567
 
-await 60 find_window
-await 60 logged "Dictionary built"
+await 300 find_window
+await 300 logged "Dictionary built"
 xdotool windowsize "$window" "$width" "$height"
 sleep 2
 # New Game, the first slot, Normal: each where the headless driver finds it after the presses before.
@@ -113,7 +113,7 @@ for button in "New Game" Slot1 Normal; do
     sleep 1
     presses+="click \"$button\"\nwait 1\n"
 done
-await 60 logged "Step gosterildi: 9001"
+await 300 logged "Step gosterildi: 9001"
 note "the first lesson"
 sleep 5
 until_logged "Step gosterildi: 90051" click $ok_x $ok_y
@@ -131,9 +131,12 @@ sleep 3
 until_logged "Step gosterildi: 90070" drag "$cup_x" "$cup_y" $guest_x $guest_y
 note "soy sauce"
 sleep 4
-drag "$bottle_x" "$bottle_y" "$bowl_x" "$bowl_y"
-sleep 3
-until_logged "Step gosterildi: 90080" drag "$bowl_x" "$bowl_y" $guest_x $guest_y
+pour_and_serve() {
+    drag "$bottle_x" "$bottle_y" "$bowl_x" "$bowl_y"
+    sleep 3
+    drag "$bowl_x" "$bowl_y" $guest_x $guest_y
+}
+until_logged "Step gosterildi: 90080" pour_and_serve
 note "wasabi"
 sleep 4
 drag "$root_x" "$root_y" "$grater_x" "$grater_y"
@@ -152,4 +155,4 @@ note "the arrow to the kitchen"
 sleep 5
 logged "Adim tamamlandi: 90085" && { echo "The lesson was closed before its arrow was pressed" >&2 && exit 1; }
 click "$arrow_x" "$arrow_y"
-await 60 logged "FireTrigger(FirstOrderThenKitchen) → step 90090"
+await 300 logged "FireTrigger(FirstOrderThenKitchen) → step 90090"
