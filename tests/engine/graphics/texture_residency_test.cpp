@@ -206,6 +206,39 @@ TEST_F(Residency, ATextureEditedInABoxIsSentOnlyThere) {
     }
 }
 
+/// A few glyphs added to their page cost too little to send to be left for a later frame, which would hold the frame
+/// that draws them however late the frames come. A window's frame sends an edit of a texture made in memory of up to a
+/// band whatever its time, and a larger one as its time allows.
+TEST_F(Residency, ASmallEditIsSentHoweverLateTheFrameThatDrawsIt) {
+    struct Case {
+        const char* name;
+        glm::ivec2 edited;
+        bool isSentAtOnce;
+    };
+    for (const Case& test : {Case{"a few glyphs", {128, 64}, true}, Case{"half of it", {512, 256}, false}}) {
+        const auto texture = std::make_shared<Texture>(Bitmap(512, 512, {0, 0, 255, 255}));
+        DrawList list;
+        list.AddQuad(texture, Corners({{0, 0}, {512, 512}}));
+        for (int frame = 0; frame < 300 && !window.Textures().Holds(texture); ++frame) Draw(list);
+        ASSERT_TRUE(window.Textures().Holds(texture));
+        Bitmap& pixels = texture->EditPixels({0, 0}, test.edited);
+        for (int y = 0; y < test.edited.y; ++y) {
+            for (int x = 0; x < test.edited.x; ++x) pixels.At(x, y) = {255, 0, 0, 255};
+        }
+        // The frame comes 40 ms late, and each look at the clock takes 2 ms: its time for sending is up before it
+        // sends.
+        clock.AdvanceEachReading(2ms);
+        const bool isWhole = window.StartFrame(list, WIDTH, HEIGHT, RealClock::now() - 40ms);
+        clock.AdvanceEachReading(0s);
+        EXPECT_EQ(isWhole, test.isSentAtOnce) << test.name;
+        const Bitmap shown = window.DrawToBitmap(list, WIDTH, HEIGHT);
+        if (test.isSentAtOnce) {
+            EXPECT_EQ(shown.At(8, 8), (Pixel{255, 0, 0, 255})) << test.name;
+        }
+        for (int frame = 0; frame < 300 && !window.Textures().Holds(texture); ++frame) Draw(list);
+    }
+}
+
 /// A texture that a panel already on the graphics card wholly covers is never asked for: it is neither read nor sent.
 TEST_F(Residency, BackdropsUnderAPanelAlreadyThereAreNeverRead) {
     DrawList panel;
