@@ -20,6 +20,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import threading
 from pathlib import Path
 
 BIN = Path(sys.argv[1]).resolve()
@@ -136,6 +137,31 @@ def run(game, folder, seconds, under=(), plays=True, told=False):
     return killed, process.pid, days, int(landed[1]) if landed else None
 
 
+def play_until_saved(game, folder, saves):
+    """Starts the game and plays on until it has said that many times that it saved, however long that takes on a busy
+    machine, then kills it."""
+    options, _ = GAMES[game]
+    process = subprocess.Popen(["stdbuf", "-oL", BIN / "playtest", game, "--data-dir", folder, *options],
+                               stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                               env={**os.environ, "SPDLOG_LEVEL": "info", "ASAN_OPTIONS": ASAN_OPTIONS})
+    process.stdin.write(script(game, folder, True, False).encode())
+    process.stdin.close()
+    # Only a game that hangs meets this.
+    guard = threading.Timer(LONGEST_RUN, process.kill)
+    guard.start()
+    said = 0
+    try:
+        for line in process.stdout:
+            said += bool(SAVED[game].search(line.decode(errors="replace")))
+            if said >= saves:
+                break
+    finally:
+        process.kill()
+        process.wait()
+        guard.cancel()
+    return said
+
+
 # The file of each game that a save replaces, and the name of its save before.
 SAVES = {
     "restaurant": (["SaveSlot_0.json"], "SaveSlot_0.json.previous"),
@@ -145,6 +171,8 @@ SAVES = {
 # before to put it back, and the vending game reads it to write it back.
 PUTTING_BACK = {"restaurant": "link,linkat", "vending": "open,openat"}
 DAMAGE = b"{damaged"
+# Seconds after which a start that should end by itself, or be killed at a system call, counts as hung.
+LONGEST_RUN = 900
 
 
 def previous_day(game, folder):
@@ -169,7 +197,9 @@ def kill_while_putting_back(game, folder):
     for _ in range(10):
         if (folder / previous).exists() and any((folder / name).exists() for name in names):
             break
-        run(game, folder, 30)
+        play_until_saved(game, folder, 2)
+    else:
+        raise SystemExit(f"{game} kept no save before after ten plays that each saved twice")
     main_file = next(folder / name for name in names if (folder / name).exists())
     expected = previous_day(game, folder)
     # In place of the file, not inside it: where the save before is a second name of the same file, as a kill between
@@ -180,7 +210,7 @@ def kill_while_putting_back(game, folder):
     calls = PUTTING_BACK[game]
     strace = ["strace", "-f", "-qq", "-o", "/dev/null", "-e", f"trace={calls}", "-e", f"inject={calls}:signal=KILL",
               "-P", str(folder / previous)]
-    killed, _, _, _ = run(game, folder, 120, strace, plays=False)
+    killed, _, _, _ = run(game, folder, LONGEST_RUN, strace, plays=False)
     if not killed:
         raise SystemExit(f"{game} was not killed while it put the save before back")
     if any((folder / name).exists() for name in names):
@@ -191,7 +221,7 @@ def kill_while_putting_back(game, folder):
 
     # The first start tells the player which day came back.
     for start in range(2):
-        _, _, _, landed = run(game, folder, 120, plays=False, told=start == 0)
+        _, _, _, landed = run(game, folder, LONGEST_RUN, plays=False, told=start == 0)
         if landed != expected:
             raise SystemExit(f"{game} went on from day {landed} at start {start + 1} after the kill, though the save "
                              f"before holds day {expected}")
