@@ -183,7 +183,9 @@ def previous_day(game, folder):
     for form in (Path.read_bytes, decrypt):
         try:
             strings = json.loads(form(path))["strings"]
-            return json.loads(dict(zip(strings["keys"], strings["values"]))["DaySaveData"])["currentDay"]
+            stored = dict(zip(strings["keys"], strings["values"])).get("DaySaveData")
+            # A business saved before its first day ended has no day of its own yet, and goes on from the first.
+            return json.loads(stored)["currentDay"] if stored else 1
         except (ValueError, UnicodeDecodeError, subprocess.CalledProcessError):
             pass
     raise SystemExit(f"{path} is torn")
