@@ -1,6 +1,8 @@
 #include "engine/graphics/scene_painter.h"
 
+#include "engine/graphics/cover.h"
 #include "engine/graphics/read_ahead.h"
+#include "engine/graphics/renderer.h"
 #include "engine/graphics/scene_drawing.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/search.h"
@@ -26,6 +28,16 @@ bool MakeGlyphsAhead(RealClock::time_point until) {
         },
         Include::Inactive);
     return isDone;
+}
+
+/// The cover that waits for the view beneath it, if one is shown.
+Cover* WaitingCover() {
+    Cover* waiting = nullptr;
+    ForEach<Cover>([&](Cover& cover) {
+        const Renderer* covering = cover.Covering();
+        if (!waiting && cover.IsWaiting() && covering && covering->AsComponent().IsActiveAndEnabled()) waiting = &cover;
+    });
+    return waiting;
 }
 
 }  // namespace
@@ -60,8 +72,15 @@ bool ScenePainter::Paint(int width, int height, Clock::time_point frameStarted) 
         }
         rasterizer.LoadAhead(stepAway, opengl::TextureCache::Need::StepAway);
         rasterizer.LoadAhead(later);
+        // Beneath a cover that waits, the view that it hides is asked for as what the frame draws.
+        Cover* cover = WaitingCover();
+        bool lacksGlyphsBeneath = false;
         {
             const GlyphDeadline glyphs(std::max(frameStarted + MAKING_SHOWN_GLYPHS, now + LEAST_SHOWN_GLYPHS));
+            if (cover) {
+                DrawScene(beneath, cover->Covering());
+                lacksGlyphsBeneath = glyphs.LeftOut() > 0;
+            }
             DrawScene(list);
             lacksGlyphs = glyphs.LeftOut() > 0;
         }
@@ -71,6 +90,7 @@ bool ScenePainter::Paint(int width, int height, Clock::time_point frameStarted) 
             areGlyphsMade = MakeGlyphsAhead(Clock::now() + MAKING_GLYPHS_AHEAD);
         }
         isWhole = rasterizer.StartFrame(list, width, height, frameStarted) && !lacksGlyphs;
+        if (cover) cover->Tell(rasterizer.AlsoAsk(beneath, width, height) && !lacksGlyphsBeneath);
     }
     ++tally.frames;
     if (isWhole && !isLate) {
