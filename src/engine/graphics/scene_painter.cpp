@@ -54,10 +54,13 @@ bool ScenePainter::Paint(int width, int height, Clock::time_point frameStarted) 
     // Until a frame of a scene just entered is shown, a frame that came late is held, for a moment at most: where every
     // frame comes late, as on a slow machine, holding the next gains nothing. The first, which the scene's making or
     // first updates made late, does nothing but hold: looking the scene over, listing what it shows and asking for its
-    // textures wait for the next.
+    // textures wait for the next. A cover that waits draws little, so a frame that draws it is not held for coming
+    // late: it is the scene's own, and the view shows as soon as the cover goes.
+    Cover* const cover = WaitingCover();
     const bool isLate =
         !isSceneShown && now - frameStarted > LATE_FIRST_FRAME && now < sceneEntered + LONGEST_VIEW_HOLD;
     const bool onlyHolds = isNewScene && isLate;
+    const bool holdsLate = isLate && !cover;
     // A scene just loaded is looked over at once, while its curtain is still closed, and so is one that has named
     // what it will show next.
     if (frames++ % FRAMES_BETWEEN_LOOKS_AHEAD == 0 || ReadAhead::Changes() != namedChanges) isLookDue = true;
@@ -73,7 +76,6 @@ bool ScenePainter::Paint(int width, int height, Clock::time_point frameStarted) 
         rasterizer.LoadAhead(stepAway, opengl::TextureCache::Need::StepAway);
         rasterizer.LoadAhead(later);
         // Beneath a cover that waits, the view that it hides is asked for as what the frame draws.
-        Cover* cover = WaitingCover();
         bool lacksGlyphsBeneath = false;
         {
             const GlyphDeadline glyphs(std::max(frameStarted + MAKING_SHOWN_GLYPHS, now + LEAST_SHOWN_GLYPHS));
@@ -93,7 +95,7 @@ bool ScenePainter::Paint(int width, int height, Clock::time_point frameStarted) 
         if (cover) cover->Tell(rasterizer.AlsoAsk(beneath, width, height) && !lacksGlyphsBeneath);
     }
     ++tally.frames;
-    if (isWhole && !isLate) {
+    if (isWhole && !holdsLate) {
         holdStart.reset();
         if (IsShown(list, width, height)) {
             ++tally.restingFrames;

@@ -642,6 +642,45 @@ TEST_F(DrawingTest, ACoverThatWaitsIsToldOnceTheViewBeneathItIsOnTheCard) {
     EXPECT_EQ(window.IncompleteFrames(), 0);
 }
 
+/// On a machine where every frame comes late, a scene entered behind a cover would still hold its first late frames as
+/// the cover goes, and show the scene before standing still. The frames that draw a cover that waits are the scene's
+/// own, and the view shows as soon as the cover goes.
+TEST_F(DrawingTest, ASceneEnteredBehindACoverShowsAsTheCoverGoesThoughEveryFrameComesLate) {
+    const auto addCover = [] {
+        Canvas& canvas = GameObject::Create("Curtain").AddComponent<Canvas>(Canvas::Mode::Overlay);
+        Image& dark = canvas.Object().AddChild("Dark").AddComponent<Image>();
+        RectTransform::Of(dark).Stretch();
+        dark.SetColor(BLACK);
+        return &canvas.Object().AddComponent<Cover>();
+    };
+    Scenes::Add("Before", [addCover] {
+        Spawn<Camera>("Camera").background = RED;
+        addCover()->Object().SetActive(false);
+    });
+    Scenes::Add("Covered", [addCover] {
+        Spawn<Camera>("Camera").background = BLUE;
+        addCover()->Wait();
+    });
+    const WindowPixels framebuffer;
+    const auto pixelAt = &WindowPixels::At;
+    const auto startedAgo = [] { return RealClock::now() - std::chrono::milliseconds(25); };
+    Scenes::Load("Before");
+    Step();
+    ScenePainter window;
+    ASSERT_TRUE(window.Paint(192, 108));
+
+    Scenes::Load("Covered");
+    Step();
+    Cover& cover = *FindFirst<Cover>();
+    for (int frame = 0; frame < 10 && !cover.IsViewReady(); ++frame) window.Paint(192, 108, startedAgo());
+    ASSERT_TRUE(cover.IsViewReady());
+    EXPECT_THAT(pixelAt(96, 54), Shows(BLACK)) << "the cover, as the scene's own frame";
+    cover.Object().SetActive(false);
+    Step();
+    EXPECT_TRUE(window.Paint(192, 108, startedAgo()));
+    EXPECT_THAT(pixelAt(96, 54), Shows(BLUE));
+}
+
 /// The first frame of a scene whose making or first updates have taken long already would take as long again to draw. A
 /// window draws it in a frame of its own, keeping the scene before on the screen meanwhile, and a run of frames that
 /// come to it late still brings the scene's textures.
