@@ -32,7 +32,7 @@ await() {
 until_logged() {
     local line=$1
     shift
-    for _ in $(seq 8); do
+    for _ in $(seq 20); do
         "$@"
         for _ in $(seq 30); do
             logged "$line" && return
@@ -68,18 +68,23 @@ drag() {
     done
     xdotool sleep 0.2 mouseup 1 sleep 0.5
 }
-# Round and round over the grater, holding the root.
+# Round and round over the grater, holding the root, until the log says the wasabi is grated: a frame counts one move
+# of the root, so a slow machine takes more rounds.
 rub() {
     local circles
     circles=$(awk -v x="$3" -v y="$4" -v w="$width" -v h="$height" -v s="$shown" -v id="$window" 'BEGIN {
-        for (turn = 1; turn <= 720; ++turn) {
+        for (turn = 1; turn <= 240; ++turn) {
             printf "mousemove --window %s %d %d sleep 0.015 ", id, w / 2 + (x + 140 * cos(turn * 0.35) - 960) * s / 1920,
                 h / 2 + (y + 140 * sin(turn * 0.35) - 540) * s / 1920
         }
     }')
     xdotool mousemove --window "$window" "$(x_of "$1")" "$(y_of "$2")" sleep 0.4 mousedown 1 sleep 0.15
-    # shellcheck disable=SC2086
-    xdotool $circles mouseup 1 sleep 0.5
+    for _ in $(seq 30); do
+        # shellcheck disable=SC2086
+        xdotool $circles
+        logged "$5" && break
+    done
+    xdotool mouseup 1 sleep 0.5
 }
 
 read -r jar_x jar_y < <(place_of "/Matcha Jar")
@@ -95,8 +100,8 @@ read -r bell_x bell_y < <(place_of "/Bell")
 read -r arrow_x arrow_y < <(place_of "/OrderToKitchen")
 ok_x=1488 ok_y=703 guest_x=409 guest_y=290 popup_root_x=1190 popup_root_y=550 popup_grater_x=810 popup_grater_y=567
 
-await 60 find_window
-await 60 logged "Dictionary built"
+await 300 find_window
+await 300 logged "Dictionary built"
 xdotool windowsize "$window" "$width" "$height"
 sleep 2
 # New Game, the first slot, Normal: each where the headless driver finds it after the presses before.
@@ -108,7 +113,7 @@ for button in "New Game" Slot1 Normal; do
     sleep 1
     presses+="click \"$button\"\nwait 1\n"
 done
-await 60 logged "Step gosterildi: 9001"
+await 300 logged "Step gosterildi: 9001"
 note "the first lesson"
 sleep 5
 until_logged "Step gosterildi: 90051" click $ok_x $ok_y
@@ -126,14 +131,17 @@ sleep 3
 until_logged "Step gosterildi: 90070" drag "$cup_x" "$cup_y" $guest_x $guest_y
 note "soy sauce"
 sleep 4
-drag "$bottle_x" "$bottle_y" "$bowl_x" "$bowl_y"
-sleep 3
-until_logged "Step gosterildi: 90080" drag "$bowl_x" "$bowl_y" $guest_x $guest_y
+pour_and_serve() {
+    drag "$bottle_x" "$bottle_y" "$bowl_x" "$bowl_y"
+    sleep 3
+    drag "$bowl_x" "$bowl_y" $guest_x $guest_y
+}
+until_logged "Step gosterildi: 90080" pour_and_serve
 note "wasabi"
 sleep 4
 drag "$root_x" "$root_y" "$grater_x" "$grater_y"
 sleep 1
-rub $popup_root_x $popup_root_y $popup_grater_x $popup_grater_y
+rub $popup_root_x $popup_root_y $popup_grater_x $popup_grater_y "ApplyGlowOverride target='MainWasabiBowl' step=90080"
 sleep 2
 serve_wasabi() {
     drag "$big_x" "$big_y" "$small_x" "$small_y"
@@ -147,4 +155,4 @@ note "the arrow to the kitchen"
 sleep 5
 logged "Adim tamamlandi: 90085" && { echo "The lesson was closed before its arrow was pressed" >&2 && exit 1; }
 click "$arrow_x" "$arrow_y"
-await 60 logged "FireTrigger(FirstOrderThenKitchen) → step 90090"
+await 300 logged "FireTrigger(FirstOrderThenKitchen) → step 90090"

@@ -9,6 +9,7 @@
 
 #include "common/frontend/localization/stored_language.h"
 #include "driver/driver.h"
+#include "driver/eventually.h"
 #include "driver/window_pixels.h"
 #include "engine/base/temporary_folder.h"
 #include "engine/engine.h"
@@ -36,7 +37,7 @@ using namespace playtest::vending;
 using playtest::X11WindowOf;
 
 /// Real time for the X server to bring a press that it was sent: long enough never to matter.
-constexpr auto EVENT_GUARD = std::chrono::seconds(20);
+constexpr auto EVENT_GUARD = playtest::LONGEST_WAIT;
 
 MachineBaseModel& StreetMachine(std::size_t index) {
     return *AreaController::Instance()->FindArea(AreaType::SalarymanCentral)->allMachines.at(index);

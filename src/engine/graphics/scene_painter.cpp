@@ -87,9 +87,10 @@ bool ScenePainter::Paint(int width, int height, Clock::time_point frameStarted) 
             lacksGlyphs = glyphs.LeftOut() > 0;
         }
         // A few frames apart, as each glyph made changes the texture that the glyphs share, which is then sent again.
-        if (!areGlyphsMade && frames % FRAMES_BETWEEN_GLYPHS_AHEAD == 1 &&
-            Clock::now() - frameStarted < LAST_START_OF_GLYPHS_AHEAD) {
-            areGlyphsMade = MakeGlyphsAhead(Clock::now() + MAKING_GLYPHS_AHEAD);
+        if (!areGlyphsMade && frames % FRAMES_BETWEEN_GLYPHS_AHEAD == 1) {
+            const auto start = Clock::now();
+            const bool isLong = start - frameStarted >= LAST_START_OF_GLYPHS_AHEAD;
+            areGlyphsMade = MakeGlyphsAhead(start + (isLong ? MAKING_GLYPHS_AHEAD_LATE : MAKING_GLYPHS_AHEAD));
         }
         isWhole = rasterizer.StartFrame(list, width, height, frameStarted) && !lacksGlyphs;
         if (cover) cover->Tell(rasterizer.AlsoAsk(beneath, width, height) && !lacksGlyphsBeneath);

@@ -65,8 +65,10 @@ private:
     /// The glyphs of the scene's texts, shown or not, are made ahead in a share of every few frames.
     static constexpr int FRAMES_BETWEEN_GLYPHS_AHEAD = 10;
     static constexpr auto MAKING_GLYPHS_AHEAD = std::chrono::milliseconds(4);
-    /// Not when the frame has taken this long already.
+    /// Less when the frame has taken this long already, but never none, so that they are made however late the frames
+    /// come.
     static constexpr auto LAST_START_OF_GLYPHS_AHEAD = std::chrono::milliseconds(12);
+    static constexpr auto MAKING_GLYPHS_AHEAD_LATE = std::chrono::milliseconds(2);
     /// How far into a frame it may make the glyphs that it shows, and how long it may at least when it is late.
     static constexpr auto MAKING_SHOWN_GLYPHS = std::chrono::milliseconds(8);
     static constexpr auto LEAST_SHOWN_GLYPHS = std::chrono::milliseconds(2);

@@ -854,16 +854,21 @@ TEST_F(DrawingTest, AScenesTexturesAreKeptWhileTheSceneBeforeIsHeld) {
     EXPECT_EQ(window.Textures().Tallied().count, 4u) << "each sent once";
 }
 
-/// Made when first drawn, a text's glyphs would cost the frame that first shows it. A window makes them ahead.
+/// Made when first drawn, a text's glyphs would cost the frame that first shows it. A window makes them ahead, and
+/// still does where every frame comes to it late, as on a slow machine.
 TEST_F(DrawingTest, AWindowMakesTheGlyphsOfHiddenTextsAhead) {
     WorldText& hidden = AddWorldText(root, "Hidden", "Q z\u200B", {}, 300);
     hidden.Object().SetActive(false);
     CaptureFrame(16, 9);  // Makes the screenshots' context current.
-    ForgetGlyphs();
-    ScenePainter window;
-    for (int frame = 0; frame < 60; ++frame) window.Paint(192, 108);  // A few shares of time for glyphs ahead.
-    ASSERT_EQ(hidden.Layout().InkedGlyphs().size(), 2u) << "neither the space nor what draws nothing";
-    for (const ShapedGlyph& glyph : hidden.Layout().InkedGlyphs()) EXPECT_FALSE(MakeGlyph(glyph));
+    for (const auto late : {0ms, 25ms}) {
+        SCOPED_TRACE(Format("frames {0} ms late", late.count()));
+        ForgetGlyphs();
+        ScenePainter window;
+        // A few shares of time for glyphs ahead.
+        for (int frame = 0; frame < 60; ++frame) window.Paint(192, 108, RealClock::now() - late);
+        ASSERT_EQ(hidden.Layout().InkedGlyphs().size(), 2u) << "neither the space nor what draws nothing";
+        for (const ShapedGlyph& glyph : hidden.Layout().InkedGlyphs()) EXPECT_FALSE(MakeGlyph(glyph));
+    }
 }
 
 /// What shows now is read ahead first, then what the scene names as one step away, its textures, a view switched off

@@ -215,7 +215,7 @@ TEST_F(TextureLoaderTest, ATextureDestroyedOrEditedMeanwhileIsDropped) {
     EXPECT_TRUE(loader.Take(next, LATEST));
     const TexturePtr ahead = Baked("ahead");
     loader.Request(ahead, Need::Ahead, false);
-    EXPECT_TRUE(loader.Take(ahead, Clock::now() + 10s)) << "read on the loader's thread";
+    EXPECT_TRUE(loader.Take(ahead, Clock::now() + playtest::LONGEST_WAIT)) << "read on the loader's thread";
 }
 
 TEST_F(TextureLoaderTest, AFileThatCannotBeReadGivesItsError) {

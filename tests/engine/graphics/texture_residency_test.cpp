@@ -162,18 +162,16 @@ TEST_F(Residency, ATextureEditedSinceItWasSentIsNotOnTheCardUntilItIsSentAgain) 
     for (const std::shared_ptr<Texture>& texture : {baked, made}) {
         DrawList list;
         list.AddQuad(texture, Corners({{0, 0}, {64, 64}}));
-        for (int frame = 0; frame < 300 && !window.Textures().Holds(texture); ++frame) {
+        const auto isSent = [&] {
             Draw(list);
-            std::this_thread::sleep_for(2ms);
-        }
+            return window.Textures().Holds(texture);
+        };
+        ASSERT_TRUE(Eventually(isSent));
         ASSERT_EQ(window.Textures().StateOf(texture), TextureCache::Residency::OnCard);
         for (Pixel& pixel : texture->EditPixels().Data()) pixel = {255, 0, 0, 255};
         EXPECT_EQ(window.Textures().StateOf(texture), TextureCache::Residency::Evicted) << "edited";
         EXPECT_FALSE(window.Textures().Holds(texture));
-        for (int frame = 0; frame < 300 && !window.Textures().Holds(texture); ++frame) {
-            Draw(list);
-            std::this_thread::sleep_for(2ms);
-        }
+        EXPECT_TRUE(Eventually(isSent)) << "sent again";
         EXPECT_EQ(window.Textures().StateOf(texture), TextureCache::Residency::OnCard) << "sent again";
         EXPECT_EQ(Draw(list).At(32, 32), (Pixel{255, 0, 0, 255}));
     }
@@ -205,6 +203,39 @@ TEST_F(Residency, ATextureEditedInABoxIsSentOnlyThere) {
         }
         EXPECT_EQ(std::ranges::count(middles, Pixel{255, 0, 0, 255}), 1) << side;
         EXPECT_EQ(std::ranges::count(middles, Pixel{0, 0, 255, 255}), 3) << side;
+    }
+}
+
+/// A few glyphs added to their page cost too little to send to be left for a later frame, which would hold the frame
+/// that draws them however late the frames come. A window's frame sends an edit of a texture made in memory of up to a
+/// band whatever its time, and a larger one as its time allows.
+TEST_F(Residency, ASmallEditIsSentHoweverLateTheFrameThatDrawsIt) {
+    struct Case {
+        const char* name;
+        glm::ivec2 edited;
+        bool isSentAtOnce;
+    };
+    for (const Case& test : {Case{"a few glyphs", {128, 64}, true}, Case{"half of it", {512, 256}, false}}) {
+        const auto texture = std::make_shared<Texture>(Bitmap(512, 512, {0, 0, 255, 255}));
+        DrawList list;
+        list.AddQuad(texture, Corners({{0, 0}, {512, 512}}));
+        for (int frame = 0; frame < 300 && !window.Textures().Holds(texture); ++frame) Draw(list);
+        ASSERT_TRUE(window.Textures().Holds(texture));
+        Bitmap& pixels = texture->EditPixels({0, 0}, test.edited);
+        for (int y = 0; y < test.edited.y; ++y) {
+            for (int x = 0; x < test.edited.x; ++x) pixels.At(x, y) = {255, 0, 0, 255};
+        }
+        // The frame comes 40 ms late, and each look at the clock takes 2 ms: its time for sending is up before it
+        // sends.
+        clock.AdvanceEachReading(2ms);
+        const bool isWhole = window.StartFrame(list, WIDTH, HEIGHT, RealClock::now() - 40ms);
+        clock.AdvanceEachReading(0s);
+        EXPECT_EQ(isWhole, test.isSentAtOnce) << test.name;
+        const Bitmap shown = window.DrawToBitmap(list, WIDTH, HEIGHT);
+        if (test.isSentAtOnce) {
+            EXPECT_EQ(shown.At(8, 8), (Pixel{255, 0, 0, 255})) << test.name;
+        }
+        for (int frame = 0; frame < 300 && !window.Textures().Holds(texture); ++frame) Draw(list);
     }
 }
 

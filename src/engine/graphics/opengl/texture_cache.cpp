@@ -93,6 +93,16 @@ bool IsQueued(Residency state) {
 
 std::atomic<std::size_t> allCopies = 0;
 
+/// Whether a texture made in memory has been edited, since the copy of that revision and size was sent, in a box of no
+/// more than a band, as when a few glyphs are added to their page.
+bool IsSmallEdit(const Texture& texture, unsigned copyName, int copyRevision, Vec2 copySize) {
+    if (!texture.File().empty() || copyName == 0 || Vec2(texture.Width(), texture.Height()) != copySize) return false;
+    const auto edited = texture.EditedSince(copyRevision);
+    if (!edited) return false;
+    const glm::ivec2 box = glm::max(edited->second - edited->first, glm::ivec2(0));
+    return box.x * box.y <= BAND_PIXELS;
+}
+
 }  // namespace
 
 void SetSampling(int maxLevel) {
@@ -450,7 +460,12 @@ void TextureCache::Prepare(const TexturePtr& texture, bool mipmapped, const UvPe
     record.wantedFrame = record.drawnFrame = frame;
     if (IsCurrent(record, *texture) && !IsUnderWay(record.state)) return;
     Ask(record, texture, mipmapped, WantsLevels(*texture, mipmapped, rate), Need::Drawn);
-    Collect(record, texture, {}, MaySend(budget.until));
+    // So small an edit costs too little to leave for a later frame, which would hold this one: it is readied and sent
+    // whatever the frame's time.
+    const Copy& copy = record.shown;
+    const bool isSmall = IsSmallEdit(*texture, copy.name, copy.revision, copy.size);
+    Collect(record, texture, {}, isSmall || MaySend(budget.until));
+    if (isSmall && record.state == Residency::Decoded) Send(record, *texture, Clock::time_point::max());
 }
 
 void TextureCache::SendDrawn() {

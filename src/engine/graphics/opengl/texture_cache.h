@@ -38,8 +38,9 @@ void SetSampling(int maxLevel);
 /// frame, in order of need: what the frame draws, then what the view one step away shows, then what is read ahead of
 /// that; each in the order that it was decoded. Every send, of a texture new or edited or of levels added to a copy,
 /// is taken from it, a band of rows at a time. A window's frame sends no more than `SEND_BYTES` in all: what it draws
-/// until 14 ms into it, or for 2 ms when it is late already, and then, once it has drawn, the rest of the queue for 3
-/// ms more, or for 1 ms once it is 20 ms into the frame, so that textures read ahead move however late the frames come.
+/// until 14 ms into it, or for 2 ms when it is late already, and an edit of no more than a band to a texture made in
+/// memory whatever its time; and then, once it has drawn, the rest of the queue for 3 ms more, or for 1 ms once it is
+/// 20 ms into the frame, so that textures read ahead move however late the frames come.
 /// A screenshot's frame sends all that it draws. All that the card holds for the cache, copies with their mipmaps,
 /// shared pages, and copies being sent, counts against one budget, beyond which the longest unseen go.
 class TextureCache {
