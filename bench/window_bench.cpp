@@ -81,7 +81,9 @@ struct ViewSeen {
 class WindowWatch {
 public:
     static constexpr auto FRAME = std::chrono::nanoseconds(std::chrono::seconds(1)) / 60;
-    /// After the press, for the view to open and settle.
+    /// After the press, for the view to open and settle: as long on the game's own clock as on the wall's, as the
+    /// program's loop steps the game by a sixtieth of a second a frame however long the frames take, and on a busy
+    /// machine a curtain takes longer than this to close.
     static constexpr auto WATCHED = std::chrono::milliseconds(3500);
     /// Pixels are compared every other one of every other row, which a missing texture still changes a good share of.
     static constexpr int SAMPLING = 2;
@@ -104,11 +106,14 @@ public:
     ViewSeen Watch(std::string view, const std::function<void()>& step, Clock::time_point from = {}) {
         frames.clear();
         lastPress.reset();
+        lastPressInGame.reset();
         shown = atStart = Read();
         isWatching = true;
         step();
         const Clock::time_point press = lastPress.value_or(from == Clock::time_point{} ? Clock::now() : from);
-        while (Clock::now() < press + WATCHED) driver.Step();
+        const float pressInGame = lastPressInGame.value_or(engine::Time::RealNow());
+        const float watchedInGame = std::chrono::duration<float>(WATCHED).count();
+        while (Clock::now() < press + WATCHED || engine::Time::RealNow() < pressInGame + watchedInGame) driver.Step();
         isWatching = false;
         return Judge(std::move(view), press);
     }
@@ -160,8 +165,10 @@ private:
 
     void EndFrame() {
         if (!isWatching) return;
-        if (engine::Input::AnyPressed() || engine::Input::Pressed(engine::PointerButton::Primary))
+        if (engine::Input::AnyPressed() || engine::Input::Pressed(engine::PointerButton::Primary)) {
             lastPress = engine::Time::FrameStarted();
+            lastPressInGame = engine::Time::RealNow();
+        }
         Frame& frame = frames.emplace_back();
         frame.started = *frameStarted;
         frame.ended = Clock::now();
@@ -226,6 +233,7 @@ private:
     std::chrono::milliseconds slowedTo;
     std::optional<Clock::time_point> frameStarted;
     std::optional<Clock::time_point> lastPress;  ///< The start of the frame that read the last press watched.
+    std::optional<float> lastPressInGame;        ///< The game's real time in that frame.
     std::vector<Frame> frames;
     engine::Bitmap atStart;  ///< What the window showed as the watch began.
     engine::Bitmap shown;    ///< What the window showed last.
@@ -327,11 +335,17 @@ void PlayRestaurant(benchmark::State& state, WindowedGame& game) {
     const auto closedIn = std::make_shared<std::optional<SushiAreaType>>();
     map->OnMapOpened.Subscribe([opened] { ++*opened; });
     map->OnMapClosed.Subscribe([closedIn] { *closedIn = CurrentSushiArea(); });
+    // And what the game logged meanwhile.
+    const engine::LogCapture story;
     PrintRow(state, game.watch.Watch("the evening map", [&] { play.Click(*FindFirst<OpenMapButton>()); }));
     if (IsCityMapOpen()) return;
-    if (*opened == 0) throw playtest::PlayError("the evening map did not open");
-    if (!closedIn->has_value()) throw playtest::PlayError("the evening map opened, and another took its place");
-    throw playtest::PlayError(Format("the evening map opened and closed again, in {0}", **closedIn));
+    const auto told = [&story](std::string what) {
+        for (const engine::LogCapture::Line& line : story.Lines()) what += "\n    " + line.text;
+        return what;
+    };
+    if (*opened == 0) throw playtest::PlayError(told("the evening map did not open"));
+    if (!closedIn->has_value()) throw playtest::PlayError(told("the evening map opened, and another took its place"));
+    throw playtest::PlayError(told(Format("the evening map opened and closed again, in {0}", **closedIn)));
 }
 
 /// Vending City from the start, and its first street.

@@ -114,12 +114,13 @@ void DrawInOrder(DrawList& list, Test belongs) {
     spareQueue = std::move(queue);
 }
 
-void DrawView(DrawList& list, const Camera& camera) {
+void DrawView(DrawList& list, const Camera& camera, const Renderer* leftOut) {
     const Rect seen = camera.WorldRect();
     list.BeginView(camera.WorldToScreenTransform(), camera.ScreenRect());
     if (camera.background) list.AddRect(seen, *camera.background);
-    DrawInOrder(list,
-                [&](const Renderer& renderer) { return camera.Draws(renderer) && renderer.Bounds().Overlaps(seen); });
+    DrawInOrder(list, [&](const Renderer& renderer) {
+        return &renderer != leftOut && camera.Draws(renderer) && renderer.Bounds().Overlaps(seen);
+    });
 }
 
 /// How far apart two rectangles are: 0 when they overlap.
@@ -141,11 +142,11 @@ float ViewsAway(const Renderer& renderer, const std::vector<Camera*>& cameras) {
 
 }  // namespace
 
-void DrawScene(DrawList& list) {
+void DrawScene(DrawList& list, const Renderer* leftOut) {
     list.Clear();
-    for (const Camera* camera : Camera::AllByDepth()) DrawView(list, *camera);
+    for (const Camera* camera : Camera::AllByDepth()) DrawView(list, *camera, leftOut);
     list.BeginView({}, Screen::FRAME);
-    DrawInOrder(list, [](const Renderer& renderer) { return renderer.IsOverlay(); });
+    DrawInOrder(list, [leftOut](const Renderer& renderer) { return &renderer != leftOut && renderer.IsOverlay(); });
 }
 
 void ListSceneTextures(std::vector<TexturePtr>& stepAway, std::vector<TexturePtr>& later) {

@@ -7,9 +7,11 @@
 namespace engine {
 
 class DrawList;
+class Renderer;
 
-/// Replaces the list's contents with the scene as it stands: each camera's view in order of depth, then the overlays.
-void DrawScene(DrawList& list);
+/// Replaces the list's contents with the scene as it stands: each camera's view in order of depth, then the overlays,
+/// without `leftOut` if one is given, as what a cover hides would show.
+void DrawScene(DrawList& list, const Renderer* leftOut = nullptr);
 /// What every renderer of the scene may draw, shown or hidden, nearest to what the cameras show first, in two lists.
 /// One step away: what is in view, then what each `ReadAhead` names as one step away, its textures, views and places.
 /// Later: what each `ReadAhead` names for later, then what a move of the camera by up to a view would show, then what

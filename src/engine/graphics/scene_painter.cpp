@@ -1,6 +1,8 @@
 #include "engine/graphics/scene_painter.h"
 
+#include "engine/graphics/cover.h"
 #include "engine/graphics/read_ahead.h"
+#include "engine/graphics/renderer.h"
 #include "engine/graphics/scene_drawing.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/search.h"
@@ -28,6 +30,16 @@ bool MakeGlyphsAhead(RealClock::time_point until) {
     return isDone;
 }
 
+/// The cover that waits for the view beneath it, if one is shown.
+Cover* WaitingCover() {
+    Cover* waiting = nullptr;
+    ForEach<Cover>([&](Cover& cover) {
+        const Renderer* covering = cover.Covering();
+        if (!waiting && cover.IsWaiting() && covering && covering->AsComponent().IsActiveAndEnabled()) waiting = &cover;
+    });
+    return waiting;
+}
+
 }  // namespace
 
 bool ScenePainter::Paint(int width, int height, Clock::time_point frameStarted) {
@@ -42,10 +54,13 @@ bool ScenePainter::Paint(int width, int height, Clock::time_point frameStarted) 
     // Until a frame of a scene just entered is shown, a frame that came late is held, for a moment at most: where every
     // frame comes late, as on a slow machine, holding the next gains nothing. The first, which the scene's making or
     // first updates made late, does nothing but hold: looking the scene over, listing what it shows and asking for its
-    // textures wait for the next.
+    // textures wait for the next. A cover that waits draws little, so a frame that draws it is not held for coming
+    // late: it is the scene's own, and the view shows as soon as the cover goes.
+    Cover* const cover = WaitingCover();
     const bool isLate =
         !isSceneShown && now - frameStarted > LATE_FIRST_FRAME && now < sceneEntered + LONGEST_VIEW_HOLD;
     const bool onlyHolds = isNewScene && isLate;
+    const bool holdsLate = isLate && !cover;
     // A scene just loaded is looked over at once, while its curtain is still closed, and so is one that has named
     // what it will show next.
     if (frames++ % FRAMES_BETWEEN_LOOKS_AHEAD == 0 || ReadAhead::Changes() != namedChanges) isLookDue = true;
@@ -60,8 +75,14 @@ bool ScenePainter::Paint(int width, int height, Clock::time_point frameStarted) 
         }
         rasterizer.LoadAhead(stepAway, opengl::TextureCache::Need::StepAway);
         rasterizer.LoadAhead(later);
+        // Beneath a cover that waits, the view that it hides is asked for as what the frame draws.
+        bool lacksGlyphsBeneath = false;
         {
             const GlyphDeadline glyphs(std::max(frameStarted + MAKING_SHOWN_GLYPHS, now + LEAST_SHOWN_GLYPHS));
+            if (cover) {
+                DrawScene(beneath, cover->Covering());
+                lacksGlyphsBeneath = glyphs.LeftOut() > 0;
+            }
             DrawScene(list);
             lacksGlyphs = glyphs.LeftOut() > 0;
         }
@@ -72,9 +93,10 @@ bool ScenePainter::Paint(int width, int height, Clock::time_point frameStarted) 
             areGlyphsMade = MakeGlyphsAhead(start + (isLong ? MAKING_GLYPHS_AHEAD_LATE : MAKING_GLYPHS_AHEAD));
         }
         isWhole = rasterizer.StartFrame(list, width, height, frameStarted) && !lacksGlyphs;
+        if (cover) cover->Tell(rasterizer.AlsoAsk(beneath, width, height) && !lacksGlyphsBeneath);
     }
     ++tally.frames;
-    if (isWhole && !isLate) {
+    if (isWhole && !holdsLate) {
         holdStart.reset();
         if (IsShown(list, width, height)) {
             ++tally.restingFrames;

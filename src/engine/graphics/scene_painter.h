@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/graphics/cover.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/opengl/rasterizer.h"
 #include "engine/time/real_clock.h"
@@ -20,6 +21,10 @@ namespace engine {
 /// already made long is held too, for that short moment at most, so that drawing it has a frame of its own. The glyphs
 /// of the scene's texts, shown or not, are made ahead, and those that a frame shows and finds not made are made in a
 /// share of its time: a frame that still lacks some is held as one whose textures are on their way.
+///
+/// While a `Cover` waits, each frame also asks for what the scene draws beneath it as for what it shows, and tells the
+/// cover once all of that is on the graphics card, so that a curtain or a loading page can stay until the view beneath
+/// shows whole.
 ///
 /// A frame whose picture would be the one that the window shows is not drawn again: a game at rest, paused or on a
 /// still menu, draws only what moves. The picture is the same while the scene lists the same quads with the same
@@ -79,8 +84,10 @@ private:
     /// Returns whether it drew.
     bool Keep(int width, int height);
 
+    Cover::Painting painting;
     opengl::Rasterizer rasterizer{opengl::TextureCache::Frames::Timely};
     DrawList list;
+    DrawList beneath;                            ///< What a cover that waits hides.
     DrawList shown;                              ///< What the window shows now.
     glm::ivec2 shownSize{0};                     ///< Of the framebuffer that it was drawn into; 0 once lost.
     std::size_t shownSends = 0;                  ///< Copies sent to the graphics card before it was drawn.

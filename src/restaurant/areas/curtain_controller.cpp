@@ -16,6 +16,7 @@ void CurtainController::OnCreate() {
         curtainCanvas->Object().AddComponent<GraphicRaycaster>();
     }
     curtainCanvas->sortingOrder = canvasSortingOrder;
+    cover = curtainCanvas->Object().GetOrAddComponent<engine::Cover>();
 
     if (!curtainImage) curtainImage = Object().GetComponentInChildren<Image>();
     if (!curtainImage) {
@@ -54,10 +55,18 @@ Routine CurtainController::RunTransition(float halfDuration, Action onMiddle, Ac
     isTransitioning = curtainImage->raycastTarget = true;
     co_await Fade(0, 1, halfDuration);
     if (onMiddle) onMiddle();
-    co_await NextFrame();
+    co_await WaitForView();
     co_await Fade(1, 0, halfDuration);
     isTransitioning = curtainImage->raycastTarget = false;
     if (onComplete) onComplete();
+}
+
+Routine CurtainController::WaitForView() {
+    const float since = Time::RealNow();
+    cover->Wait();
+    co_await NextFrame();
+    while (!cover->IsViewReady() && Time::RealNow() - since < LONGEST_DARK_WAIT) co_await NextFrame();
+    cover->StopWaiting();
 }
 
 Routine CurtainController::Fade(float from, float to, float duration) {

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "common/core/base/singletons.h"
+#include "engine/graphics/cover.h"
 
 namespace game {
 
-/// The full-screen curtain that hides camera jumps. It runs on real time and swallows the pointer while it moves.
+/// The full-screen curtain that hides camera jumps. It runs on real time and swallows the pointer while it moves. At
+/// full dark it waits until what the view beneath draws is on the graphics card, for a second at the most, so that the
+/// view shows whole as the curtain opens.
 class CurtainController : public Component, public StaticInstance<CurtainController> {
 public:
     Ref<Canvas> curtainCanvas;  ///< Found or made when not set, like the image.
@@ -26,12 +29,18 @@ public:
     void FadeIn(float duration, Action onComplete = {});
 
 private:
+    /// Seconds of real time that the curtain stays dark at the most, waiting for the view beneath.
+    static constexpr float LONGEST_DARK_WAIT = 1;
+
     void OnCreate() override;
 
     Routine RunTransition(float halfDuration, Action onMiddle, Action onComplete);
     Routine Fade(float from, float to, float duration);
     Routine FadeThen(float from, float to, float duration, Action onComplete);
+    /// From the frame in which the view beneath changed.
+    Routine WaitForView();
 
+    Ref<engine::Cover> cover;
     bool isTransitioning = false;
 };
 

@@ -1,5 +1,6 @@
 #include "scenes/restaurant/game_scene.h"
 
+#include "restaurant/frontend/loading_cover.h"
 #include "scenes/restaurant/belt/belt.h"
 #include "scenes/restaurant/belt/plates.h"
 #include "scenes/restaurant/counter/counter.h"
@@ -9,6 +10,7 @@
 #include "scenes/restaurant/frame/areas.h"
 #include "scenes/restaurant/frame/city_map.h"
 #include "scenes/restaurant/kitchen/kitchen.h"
+#include "scenes/restaurant/menus/menu_pages.h"
 #include "scenes/restaurant/menus/pause_menu.h"
 #include "scenes/restaurant/menus/sound.h"
 #include "scenes/restaurant/platform/rewards.h"
@@ -55,6 +57,11 @@ void BuildGameScene(const RestaurantOptions& options) {
     // The pointer and the pause.
     BuildPointerAndPause(stage);
     BuildPauseMenu(stage);
+
+    // The menu's loading page, until what the scene shows first is there.
+    Canvas& cover = kit::AddCanvas("LoadingCover", canvas_order::LOADING_COVER, &stage.functional);
+    AddLoadingLook(cover, "Page");
+    cover.Object().AddComponent<LoadingCover>();
 }
 
 }  // namespace game

@@ -21,6 +21,8 @@ inline constexpr int PAUSE_MENU = 80;
 inline constexpr int CANCEL_CONTROL = 90;
 inline constexpr int HOST = 100;
 inline constexpr int TOOLTIP = 900;
+/// The loading page that the scene opens behind, until its textures are on the graphics card.
+inline constexpr int LOADING_COVER = 950;
 inline constexpr int POINTER = 999;
 }  // namespace canvas_order
 

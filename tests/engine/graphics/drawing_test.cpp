@@ -4,6 +4,7 @@
 #include "engine/base/random.h"
 #include "engine/base/startup_error.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/cover.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/opengl/gl.h"
 #include "engine/graphics/opengl/rasterizer.h"
@@ -22,8 +23,11 @@
 #include "engine/text/world_text.h"
 #include "engine/time/real_clock.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/skeleton_graphic.h"
 #include "support/engine_test.h"
+#include "support/window_pixels.h"
 
 namespace engine {
 namespace {
@@ -482,36 +486,6 @@ TEST(EngineEnd, LeavesNoTexturesCopiesOrPixelsBehind) {
     EXPECT_EQ(opengl::TextureCache::AllCopies(), 0u);
 }
 
-/// What a window of 192 by 108 pixels shows: a framebuffer of that size, bound in the screenshots' context.
-class WindowPixels {
-public:
-    WindowPixels() {
-        CaptureFrame(16, 9);  // Makes the screenshots' context current.
-        glGenRenderbuffers(1, &storage);
-        glBindRenderbuffer(GL_RENDERBUFFER, storage);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGB8, 192, 108);
-        glGenFramebuffers(1, &framebuffer);
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage);
-    }
-    ~WindowPixels() {
-        glDeleteFramebuffers(1, &framebuffer);
-        glDeleteRenderbuffers(1, &storage);
-    }
-    WindowPixels(const WindowPixels&) = delete;
-    WindowPixels& operator=(const WindowPixels&) = delete;
-
-    static Pixel At(int x, int y) {
-        Pixel pixel;
-        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
-        return pixel;
-    }
-
-private:
-    GLuint storage = 0;
-    GLuint framebuffer = 0;
-};
-
 /// A game at rest, paused or on a menu where nothing moves, would draw the picture already shown sixty times a second.
 /// A window draws a frame only when it would show something else: the scene has moved, a texture it shows has changed,
 /// or the window has changed size or lost what it showed.
@@ -617,6 +591,94 @@ TEST_F(DrawingTest, AWindowShowsAPanelSwitchedOnOnceAllItsTexturesAreThere) {
         return isCardShown && isSpreadShown;
     }));
     EXPECT_EQ(window.IncompleteFrames(), 0);
+}
+
+/// A curtain or a loading page that hides a view while it changes would open on a view whose textures are not yet on
+/// the graphics card, as a frame asks only for what shows. While a cover waits, each frame that a window paints asks
+/// for what lies beneath it as for what it shows, and tells the cover once all of it is there; where no window paints,
+/// there is nothing to wait for.
+TEST_F(DrawingTest, ACoverThatWaitsIsToldOnceTheViewBeneathItIsOnTheCard) {
+    Canvas& curtain = GameObject::Create("Curtain").AddComponent<Canvas>(Canvas::Mode::Overlay);
+    Image& dark = curtain.Object().AddChild("Dark").AddComponent<Image>();
+    RectTransform::Of(dark).Stretch();
+    dark.SetColor(BLACK);
+    Cover& cover = curtain.Object().AddComponent<Cover>();
+    // Made in memory, so that only the bytes that a frame sends bound how soon they are there: more than one frame's.
+    GameObject& view = root.AddChild("View");
+    std::vector<TexturePtr> beneath;
+    for (int i = 0; i < 8; ++i) {
+        beneath.push_back(std::make_shared<Texture>(Noise(1024, 1024)));
+        AddSprite(view, "Part", MakeSprite(beneath.back(), 512), {i * 2 - 7.f, 0});
+    }
+    cover.Wait();
+    Step();
+    EXPECT_TRUE(cover.IsViewReady()) << "where no window paints";
+
+    view.SetActive(false);
+    const WindowPixels framebuffer;
+    ScenePainter window;
+    ASSERT_TRUE(Eventually([&] {
+        Step();
+        return window.Paint(192, 108);
+    })) << "the curtain, before the view changes behind it";
+    view.SetActive(true);
+    cover.Wait();
+    int frames = 0;
+    ASSERT_TRUE(Eventually([&] {
+        Step();
+        window.Paint(192, 108);
+        ++frames;
+        return cover.IsViewReady();
+    }));
+    EXPECT_GT(frames, 1) << "what is beneath takes more than one frame's sending";
+    EXPECT_TRUE(window.Textures().HoldsAll(beneath));
+    EXPECT_THAT(WindowPixels::At(96, 54), Shows(BLACK));
+    EXPECT_EQ(window.Painted().heldFrames, 0) << "the curtain was drawn all the while";
+
+    curtain.Object().SetActive(false);
+    Step();
+    EXPECT_TRUE(window.Paint(192, 108));
+    EXPECT_THAT(WindowPixels::At(96, 54), testing::Not(Shows(BLACK))) << "the view, whole as the cover goes";
+    EXPECT_EQ(window.IncompleteFrames(), 0);
+}
+
+/// On a machine where every frame comes late, a scene entered behind a cover would still hold its first late frames as
+/// the cover goes, and show the scene before standing still. The frames that draw a cover that waits are the scene's
+/// own, and the view shows as soon as the cover goes.
+TEST_F(DrawingTest, ASceneEnteredBehindACoverShowsAsTheCoverGoesThoughEveryFrameComesLate) {
+    const auto addCover = [] {
+        Canvas& canvas = GameObject::Create("Curtain").AddComponent<Canvas>(Canvas::Mode::Overlay);
+        Image& dark = canvas.Object().AddChild("Dark").AddComponent<Image>();
+        RectTransform::Of(dark).Stretch();
+        dark.SetColor(BLACK);
+        return &canvas.Object().AddComponent<Cover>();
+    };
+    Scenes::Add("Before", [addCover] {
+        Spawn<Camera>("Camera").background = RED;
+        addCover()->Object().SetActive(false);
+    });
+    Scenes::Add("Covered", [addCover] {
+        Spawn<Camera>("Camera").background = BLUE;
+        addCover()->Wait();
+    });
+    const WindowPixels framebuffer;
+    const auto pixelAt = &WindowPixels::At;
+    const auto startedAgo = [] { return RealClock::now() - std::chrono::milliseconds(25); };
+    Scenes::Load("Before");
+    Step();
+    ScenePainter window;
+    ASSERT_TRUE(window.Paint(192, 108));
+
+    Scenes::Load("Covered");
+    Step();
+    Cover& cover = *FindFirst<Cover>();
+    for (int frame = 0; frame < 10 && !cover.IsViewReady(); ++frame) window.Paint(192, 108, startedAgo());
+    ASSERT_TRUE(cover.IsViewReady());
+    EXPECT_THAT(pixelAt(96, 54), Shows(BLACK)) << "the cover, as the scene's own frame";
+    cover.Object().SetActive(false);
+    Step();
+    EXPECT_TRUE(window.Paint(192, 108, startedAgo()));
+    EXPECT_THAT(pixelAt(96, 54), Shows(BLUE));
 }
 
 /// The first frame of a scene whose making or first updates have taken long already would take as long again to draw. A

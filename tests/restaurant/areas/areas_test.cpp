@@ -4,7 +4,9 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/follow_camera.h"
 #include "engine/graphics/frame_animator.h"
+#include "engine/graphics/scene_painter.h"
 #include "engine/graphics/skeleton/skeleton.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/input/system_cursor.h"
 #include "restaurant/areas/area_navigation_button_ui.h"
 #include "restaurant/areas/cameras/aspect_ratio_handler.h"
@@ -17,6 +19,7 @@
 #include "scenes/common/ui_kit.h"
 #include "scenes/restaurant/frame/map_figures.h"
 #include "support/play_test.h"
+#include "support/window_pixels.h"
 
 namespace game {
 namespace {
@@ -75,6 +78,39 @@ TEST_F(Areas, EachHalfOfTheCurtainHoldsItsLastShadeForAFrameBeforeItsEnd) {
     EXPECT_EQ(middle, 16);
     EXPECT_EQ(end, 16 + 1 + 16);
     EXPECT_EQ(curtain.curtainImage->Alpha(), 0);
+}
+
+/// A view that opens behind the curtain with more textures than a window's frame sends would show without some of them
+/// as the curtain lifts. The curtain stays at full dark until the window's frames have all of them on the graphics
+/// card.
+TEST_F(Areas, TheCurtainStaysDarkUntilTheViewBehindItIsOnTheCard) {
+    const DrivenClock clock;  // Stands still, so that only their bytes keep the textures from the card.
+    GameObject& view = GameObject::Create("View");
+    view.SetPosition(Camera::Main()->Position() * Vec3(1, 1, 0));
+    std::vector<TexturePtr> textures;
+    for (int i = 0; i < 8; ++i) {
+        textures.push_back(std::make_shared<Texture>(PaintBitmap(1024, 1024, [i](int x, int y) {
+            return Color{(x ^ y) % 256 / 255.f, i / 8.f, 0.5f, 1};
+        })));
+        AddSprite(view, "Part", MakeSprite(textures.back(), 1024), {i - 3.5f, 0});
+    }
+    view.SetActive(false);
+    const WindowPixels framebuffer;
+    ScenePainter window;
+    CurtainController& curtain = *CurtainController::Instance();
+    bool isOpening = false;
+    bool isDone = false;
+    curtain.TransitionShort([&] { view.SetActive(true); }, [&] { isDone = true; });
+    for (int frame = 0; frame < 120 && !isDone; ++frame) {
+        Step();
+        if (view.IsActiveSelf() && curtain.curtainImage->Alpha() < 1 && !std::exchange(isOpening, true)) {
+            EXPECT_TRUE(window.Textures().HoldsAll(textures)) << "as the curtain begins to lift, in frame " << frame;
+        }
+        window.Paint(192, 108);
+    }
+    EXPECT_TRUE(isOpening);
+    EXPECT_TRUE(isDone);
+    EXPECT_EQ(window.IncompleteFrames(), 0);
 }
 
 TEST_F(Areas, RefusedChangesLeaveNoTrace) {

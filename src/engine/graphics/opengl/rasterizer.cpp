@@ -247,6 +247,16 @@ bool Rasterizer::StartFrame(const DrawList& list, int width, int height, RealClo
     isFrameStarted = true;
     Plan(list, frame);
     textures.SendDrawn();
+    return AreDrawable(list);
+}
+
+bool Rasterizer::AlsoAsk(const DrawList& other, int width, int height) {
+    Plan(other, Letterbox(Vec2(width, height)));
+    textures.SendDrawn();
+    return AreDrawable(other);
+}
+
+bool Rasterizer::AreDrawable(const DrawList& list) const {
     return std::ranges::all_of(list.Batches(), [this](const DrawBatch& batch) {
         return IsHidden(batch) ||
                ((!batch.mask || textures.IsDrawable(batch.mask)) && textures.IsDrawable(batch.texture));

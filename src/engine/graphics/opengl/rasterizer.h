@@ -34,6 +34,10 @@ public:
     /// file that cannot be read counted as held, as drawing it reports it. The `Draw` that follows is the same frame,
     /// whatever list it draws.
     bool StartFrame(const DrawList& list, int width, int height, RealClock::time_point started = RealClock::now());
+    /// Asks, in the frame started, for what another list draws as well, as for what the frame draws, after what it
+    /// draws: what a cover hides while the view beneath it changes. Returns whether the graphics card then holds all
+    /// that the other list would show.
+    bool AlsoAsk(const DrawList& other, int width, int height);
     /// Ends the frame that `StartFrame` started, or a frame held before any was started, without drawing: the
     /// framebuffer keeps what it holds.
     void EndWithoutDrawing();
@@ -88,6 +92,8 @@ private:
     /// Finds the quads that later opaque ones hide, as far as the graphics card's copies tell which are opaque.
     void FindHiddenQuads(const DrawList& list, const Rect& frame);
     bool IsHidden(const DrawBatch& batch) const;
+    /// Whether every batch that the list planned last shows can be drawn now.
+    bool AreDrawable(const DrawList& list) const;
     /// Adds a batch's quads to the frame's calls, as they are to be drawn.
     void Gather(const DrawList& list, const DrawBatch& batch, const Rect& frame);
     void DrawCall(const Call& call, const Rect& frame);

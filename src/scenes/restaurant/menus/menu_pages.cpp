@@ -147,11 +147,16 @@ Settings& AddSettingsPage(Menu& menu, int backPanel) {
     return settings;
 }
 
-void AddLoadingPage(Menu& menu) {
-    Image& page = kit::AddBackdrop(menu, "LoadingPage", 1);
-    page.Object().SetActive(false);
+Image& AddLoadingLook(kit::Node parent, std::string name) {
+    Image& page = kit::AddBackdrop(parent, std::move(name), 1);
     kit::AddIcon(page, "Sushi", Art("food/sushi/salmon_nigiri"), kit::Center({200, 160}, {0, 60}));
     kit::AddLabel(page, "Text", "Loading...", kit::Center({700, 80}, {0, -80}), {.size = 44, .color = palette::PAPER});
+    return page;
+}
+
+void AddLoadingPage(Menu& menu) {
+    Image& page = AddLoadingLook(menu, "LoadingPage");
+    page.Object().SetActive(false);
     menu.Screens[Menu::LOADING].object = page.Object();
 }
 

@@ -17,6 +17,8 @@ Button& AddMenuButton(kit::Node parent, const std::string& caption, const char* 
 
 /// Back leads to that panel of the menu.
 Settings& AddSettingsPage(Menu& menu, int backPanel);
+/// The page that stands while a scene loads: what the menus show as they leave, and the scene it leads to as it opens.
+Image& AddLoadingLook(kit::Node parent, std::string name);
 void AddLoadingPage(Menu& menu);
 
 }  // namespace game
