@@ -113,6 +113,27 @@ TEST_F(Areas, TheCurtainStaysDarkUntilTheViewBehindItIsOnTheCard) {
     EXPECT_EQ(window.IncompleteFrames(), 0);
 }
 
+/// A window that paints no frame, as one minimised, never tells the curtain that the view behind it is on the card: the
+/// curtain lifts after a second of dark all the same.
+TEST_F(Areas, TheCurtainStaysDarkForASecondAtTheMost) {
+    constexpr float FRAME_OF_A_64TH = 1.f / 64;
+    const WindowPixels framebuffer;
+    const ScenePainter window;
+    engine->Step(FRAME_OF_A_64TH);
+    int frames = 0;
+    int middle = 0;
+    int lifts = 0;
+    CurtainController& curtain = *CurtainController::Instance();
+    curtain.TransitionShort([&] { middle = frames; });
+    while (lifts == 0 && frames < 300) {
+        ++frames;
+        engine->Step(FRAME_OF_A_64TH);
+        if (middle > 0 && curtain.curtainImage->Alpha() < 1) lifts = frames;
+    }
+    EXPECT_EQ(middle, 16);
+    EXPECT_EQ(lifts - middle, 64) << "a second of 64 frames, the last of which steps the fade";
+}
+
 TEST_F(Areas, RefusedChangesLeaveNoTrace) {
     const LogCapture log;
     areas->ChangeArea(None);

@@ -52,6 +52,17 @@ TEST_F(LoadingCoverTest, ThePageGoesOnceWhatTheSceneShowsFirstIsOnTheCard) {
     EXPECT_EQ(window.IncompleteFrames(), 0);
 }
 
+/// A window that paints no frame, as one minimised, never tells the page that the scene beneath it is on the card: the
+/// page goes after a second all the same.
+TEST_F(LoadingCoverTest, ThePageGoesAfterASecondAtTheMost) {
+    const WindowPixels framebuffer;
+    const ScenePainter window;
+    Enter();
+    int frames = 0;
+    for (; frames < 300 && page->IsActiveSelf(); ++frames) engine->Step(1.f / 64);
+    EXPECT_EQ(frames, 64);
+}
+
 TEST_F(LoadingCoverTest, WhereNoWindowPaintsThePageGoesAtOnce) {
     Enter();
     EXPECT_FALSE(page->IsActiveSelf());
