@@ -52,18 +52,37 @@ protected:
         return counts;
     }
 
-    /// With units that cost $2 each, beside a rented machine whose installation is skipped.
-    void DriveToStreet(int units, const ItemDataSO& goods = Goods()) {
+    /// With units that cost $2 each, beside a rented machine of that make whose installation is skipped.
+    void DriveToStreet(int units, const ItemDataSO& goods = Goods(), MachineType make = MachineType::Blue) {
         Travel(*play, AreaType::Market);
         Stock().AddItem(goods.id, units, 2);
         play->Wait(1);
         LoadTruck(*play);
         Travel(*play, STREET);
         ClickMachine(*play, Machine());
+        if (make != MachineType::Blue) Choose(*play, Format("Makes/{0}", make));
         Choose(*play, "MachineUnlockPanel/Sheet/Confirm");
         Machine().OwnershipModel().OnMinigameCompleted({});
     }
+
+    /// Where each unit of the machine stands on the screen, once every slot holds one.
+    std::vector<Rect> FillEverySlot() {
+        std::vector<Rect> goods;
+        for (const Ref<SlotModel>& slot : Machine().Slots()) {
+            FillSlot(*play, TruckBox(), *slot);
+            goods.push_back(playtest::FindOnScreen(slot->GetCurrentItem()->Object()).value());
+        }
+        return goods;
+    }
+
+    static void ExpectClearOf(const std::vector<Rect>& goods, const char* window) {
+        const std::optional<Rect> place = playtest::FindOnScreen(*GameObject::Find(window));
+        ASSERT_TRUE(place) << window;
+        for (const Rect& unit : goods) EXPECT_FALSE(place->Overlaps(unit)) << window << " covers goods";
+    }
 };
+
+class EachMake : public VendingTrade, public testing::WithParamInterface<MachineType> {};
 
 TEST_F(VendingTrade, TheCartCountsClampsAndRefusesWhatTheBalanceDoesNotCover) {
     const float price = EconomyController::Instance()->GetMarketPrice(Goods());
@@ -283,27 +302,31 @@ TEST_F(VendingTrade, TheKeypadPricesTheWholeKindAndRemembersIt) {
 
 TEST_F(VendingTrade, ThePriceWindowsLeaveTheGoodsOfTheMachineInView) {
     DriveToStreet(12);  // Enough for the shelves of any make.
-    std::vector<Rect> goods;
-    for (const Ref<SlotModel>& slot : Machine().Slots()) {
-        FillSlot(*play, TruckBox(), *slot);
-        goods.push_back(playtest::FindOnScreen(slot->GetCurrentItem()->Object()).value());
-    }
-    const auto expectClearOfTheGoods = [&](const char* window) {
-        const std::optional<Rect> place = playtest::FindOnScreen(*GameObject::Find(window));
-        ASSERT_TRUE(place) << window;
-        for (const Rect& unit : goods) EXPECT_FALSE(place->Overlaps(unit)) << window << " covers goods";
-    };
-
+    const std::vector<Rect> goods = FillEverySlot();
     for (const Ref<SlotModel>& slot : Machine().Slots()) {
         SCOPED_TRACE(slot->Object().Name());
         play->RightClick(*slot->GetCurrentItem());
         play->Wait(1);
-        expectClearOfTheGoods("ItemMenu");
+        ExpectClearOf(goods, "ItemMenu");
         Choose(*play, "AdjustPrice");
-        expectClearOfTheGoods("Keypad");
+        ExpectClearOf(goods, "Keypad");
         PutAway(*play);
     }
 }
+
+TEST_P(EachMake, AMachinesMenuLeavesItsGoodsInView) {
+    DriveToStreet(12, Goods(), GetParam());
+    ASSERT_EQ(Machine().GetMachineType(), GetParam());
+    const std::vector<Rect> goods = FillEverySlot();
+    ClickMachine(*play, Machine());
+    play->Wait(1);
+    ExpectClearOf(goods, "MachineInfoPanel");
+    ExpectClearOf(goods, "MachineInfoPanel/Till");
+}
+
+INSTANTIATE_TEST_SUITE_P(VendingTrade, EachMake,
+                         testing::Values(MachineType::Blue, MachineType::Purple, MachineType::Orange),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
 
 TEST_F(VendingTrade, AKeyReplacesTheSelectionOrGoesInAtTheCaret) {
     ItemModel& item = *ItemController::Instance()->SpawnItem(Goods().id);

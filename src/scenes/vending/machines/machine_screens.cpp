@@ -24,8 +24,9 @@ constexpr float MENU_GAP = 8;
 constexpr float MENU_ROW = MENU_BUTTON.y + MENU_GAP;
 constexpr float MENU_MARGIN = 10;  ///< Above and below the stack, also when the panel has its height without chores.
 constexpr float MENU_WIDTH = 368;
-/// Over its own machine: the machines of a street stand too close together for a panel beside one.
-constexpr Vec3 MENU_OFFSET{0, 4.6f, 0};
+/// Over the foot of its own machine, below the lowest shelf of every make, where the goods stay in sight: the
+/// machines of a street stand too close together for a panel beside one. It grows down over the pavement.
+constexpr Vec3 MENU_OFFSET{0, -2.2f, 0};
 
 Image& AddOutline(kit::Node parent, Vec2 tileSize) {
     return kit::AddImage(parent, "Outline", Art("vending/screens/outline"), kit::Center(tileSize + 16.f),
@@ -161,7 +162,8 @@ void BuildMachineMenu(const City& city) {
     Button& buy = AddMenuButton(main, "Buy to Upgrade", ButtonStyle::Secondary);
     panel.buyToUpgradeButton = buy.Object().AddComponent<BuyToUpgradeButton>();
     panel.buyToUpgradeButton->button = buy;
-    Image& till = kit::AddPanel(panel, "Till", kit::Top({260, 76}, {0, 74}), kit::PanelStyle::Indigo);
+    // Under the stack, with the chores or without, clear of the shelves above.
+    Image& till = kit::AddPanel(panel, "Till", kit::Bottom({260, 76}, {0, -74}), kit::PanelStyle::Indigo);
     panel.collectAmountText = kit::AddValue(till, "Amount", "", kit::Inset(12, 12, 4, 10), {.size = 36});
 
     const ColumnLayout& chores =

@@ -19,7 +19,9 @@ using namespace engine;
 constexpr float SETTLE_TIME = 0.5f;
 constexpr float FALL_TIME = 1;
 constexpr Vec2 LOADING_SPOTS[] = {{-2.1f, 3}, {0, 3}, {2.1f, 3}};  ///< From the truck's origin.
-constexpr Vec2 MACHINE_FOOT{0, -4};
+/// Between every make's top shelf and its crown: clear of its goods, of its menu at its foot, of the buyers before it
+/// and of the developer's row of mini-games along the top of the screen.
+constexpr Vec2 MACHINE_CROWN{0, 4.1f};
 /// The buttons that close what may lie over the city, the topmost first.
 constexpr const char* CLOSERS[] = {"CloseMiniGame", "CancelPrice", "CloseMarket", "Close", "NextDay"};
 constexpr int MOST_LAYERS = 2 * static_cast<int>(std::size(CLOSERS));
@@ -97,7 +99,7 @@ void SetPrice(Driver& play, const ItemModel& item, const std::string& price) {
 }
 
 void ClickMachine(Driver& play, const MachineBaseModel& machine) {
-    Choose(play, Target::InWorld(Vec2(machine.Position()) + MACHINE_FOOT));
+    Choose(play, Target::InWorld(Vec2(machine.Position()) + MACHINE_CROWN));
 }
 
 void Collect(Driver& play, const MachineBaseModel& machine) {

@@ -38,7 +38,7 @@ void OpenKeypad(Driver& play, const ItemModel& item);
 /// `price` is digits and at most one dot.
 void SetPrice(Driver& play, const ItemModel& item, const std::string& price);
 
-/// Clicks the foot of a machine, where there are no goods.
+/// Clicks the crown of a machine, where there are no goods, nor its menu once it is open.
 void ClickMachine(Driver& play, const MachineBaseModel& machine);
 /// Takes its money, piece by piece.
 void Collect(Driver& play, const MachineBaseModel& machine);
