@@ -5,6 +5,7 @@
 #include "common/frontend/localization/translate.h"
 #include "driver/screen_survey.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/screen.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
@@ -327,6 +328,26 @@ TEST_F(CityTest, OnlyADeveloperCanSpoilAMachineByHand) {
     Click("SalarymanCentral_1");
     for (const char* chore : {"Chores/Clean", "Chores/Repair", "Chores/WipeGraffiti"}) {
         EXPECT_TRUE(Target(chore).Find()) << chore;
+    }
+}
+
+TEST_F(CityTest, AMachinesMenuWithEveryChoreStaysOnScreenAndClearOfTheSteps) {
+    Launch({.developer = true});
+    Acquire("Offer1");
+    for (const char* action : {"AddMoney", "Spray", "Soil", "Break"}) {
+        play->RightClick("SalarymanCentral_1");
+        play->Wait(0.3f);
+        Click(Format("DebugMachinePanel/Buttons/{0}", action));
+    }
+    Click("SalarymanCentral_1");
+    ASSERT_TRUE(Target("Chores/WipeGraffiti").Find());
+    const Rect previous = playtest::FindOnScreen(*GameObject::Find("PreviousMachine")).value();
+    const Rect next = playtest::FindOnScreen(*GameObject::Find("NextMachine")).value();
+    for (const char* part : {"MachineInfoPanel", "MachineInfoPanel/Till"}) {
+        const Rect place = RectTransform::Of(*GameObject::Find(part)).ScreenRect();
+        EXPECT_EQ(place.Including(Screen::FRAME), Screen::FRAME) << part << " runs off the screen";
+        EXPECT_FALSE(place.Overlaps(previous)) << part << " covers <";
+        EXPECT_FALSE(place.Overlaps(next)) << part << " covers >";
     }
 }
 

@@ -17,8 +17,17 @@ void FollowingPanel::Place() {
     const Vec3 target = followTarget->Position();
     const bool isRightSide = camera.WorldToViewport(target).x > 0.5f;
     const Vec3 offset = WithX(baseOffset, isRightSide ? -std::abs(baseOffset.x) : std::abs(baseOffset.x));
-    const Rect extent = ElementTransform().LocalRect();
-    SetPosition({glm::clamp(camera.WorldToScreen(target + offset), -extent.min, Screen::SIZE - extent.max), 0});
+    // A picture that hangs outside the panel, such as a till under it, stays in the room with it; the columns that
+    // only hold buttons do not count.
+    const RectTransform& panel = ElementTransform();
+    const Vec2 origin = panel.LocalToScreen().Apply(Vec2{0, 0});
+    Rect extent = panel.ScreenRect();
+    for (const GameObject* child : Object().Children()) {
+        const auto* part = child->GetComponent<RectTransform>();
+        if (part && part->parts.graphic && child->IsActiveSelf()) extent = extent.Including(part->ScreenRect());
+    }
+    extent = {extent.min - origin, extent.max - origin};
+    SetPosition({glm::clamp(camera.WorldToScreen(target + offset), room.min - extent.min, room.max - extent.max), 0});
 }
 
 }  // namespace game::vending

@@ -2,6 +2,7 @@
 
 #include "common/core/prelude.h"
 #include "common/core/widgets/screen_element.h"
+#include "engine/graphics/screen.h"
 
 namespace game::vending {
 
@@ -9,6 +10,8 @@ namespace game::vending {
 class FollowingPanel : public ScreenElement {
 public:
     Vec3 baseOffset{8.5f, 5, 0};  ///< World units; x changes sign with the side.
+    /// Screen pixels that the panel and its parts stay within.
+    Rect room = Screen::FRAME;
 
     void FollowTarget(GameObject* target);
 

@@ -27,6 +27,9 @@ constexpr float MENU_WIDTH = 368;
 /// Over the foot of its own machine, below the lowest shelf of every make, where the goods stay in sight: the
 /// machines of a street stand too close together for a panel beside one. It grows down over the pavement.
 constexpr Vec3 MENU_OFFSET{0, -2.2f, 0};
+/// Along the foot of the screen the street's steps between machines stay clear of a menu and its till: a menu with
+/// chores rises over the machine as far as it must.
+constexpr Rect MENU_ROOM{{0, 112}, Screen::SIZE};
 
 Image& AddOutline(kit::Node parent, Vec2 tileSize) {
     return kit::AddImage(parent, "Outline", Art("vending/screens/outline"), kit::Center(tileSize + 16.f),
@@ -140,6 +143,7 @@ Menu& AddMenu(const City& city, std::string name, float height) {
     auto& menu =
         AddScreen<Menu>(city.streetCanvas, std::move(name), kit::Center({MENU_WIDTH, height}).Pivoted(anchor::TOP));
     menu.baseOffset = MENU_OFFSET;
+    menu.room = MENU_ROOM;
     kit::MakePanel(menu);
     return menu;
 }
