@@ -1,7 +1,9 @@
 #include "apps/launcher.h"
 
+#include <charconv>
 #include <ctime>
 #include <iostream>
+#include <limits>
 #include <random>
 
 #include <CLI/CLI.hpp>
@@ -20,14 +22,8 @@ Launcher::Launcher(const std::string& programName, const std::string& title)
               .headless = false,
               .windowWidth = 1280,
               .windowHeight = 720} {
-    // An empty name would fall back on the folder of whichever game the engine names first.
-    const CLI::Validator namesAFolder(
-        [](const std::string& folder) { return folder.empty() ? std::string("names no folder") : std::string(); }, "");
-    commandLine->add_option("--data-dir", options.dataFolder, "Where saves and preferences live")
-        ->type_name("DIR")
-        ->capture_default_str()
-        ->check(namesAFolder);
-    commandLine->add_option("--seed", options.seed, "Makes the game's random draws repeatable")->type_name("N");
+    AddDataFolderOption(*commandLine, options.dataFolder, "Where saves and preferences live").capture_default_str();
+    AddSeedOption(*commandLine, options.seed, "Makes the game's random draws repeatable");
     commandLine->set_version_flag("--version", title + " " + std::string(engine::Application::Version()));
 }
 
@@ -43,13 +39,37 @@ void Launcher::AddOption(const std::string& name, std::string& value, const std:
     if (!allowed.empty()) option->check(CLI::IsMember(allowed));
 }
 
-int Launcher::Run(int argc, char** argv, const std::function<void()>& start) {
+int Launcher::Run(int argc, char** argv, const std::function<void()>& start, const std::function<void()>& prepare) {
     CLI11_PARSE(*commandLine, argc, argv);
     return ReportFailure(commandLine->get_name(), [&] {
+        if (prepare) prepare();
         engine::Engine engine(options);
         start();
         engine.Run();
     });
+}
+
+CLI::Option& AddDataFolderOption(CLI::App& commandLine, std::string& folder, const std::string& help) {
+    // An empty name would fall back on the folder of whichever game the engine names first.
+    const CLI::Validator namesAFolder(
+        [](const std::string& name) { return name.empty() ? std::string("names no folder") : std::string(); }, "");
+    return *commandLine.add_option("--data-dir", folder, help)->type_name("DIR")->check(namesAFolder);
+}
+
+CLI::Option& AddSeedOption(CLI::App& commandLine, std::uint64_t& seed, const std::string& help) {
+    // Digits alone: the usual reading would take "-1" and a number too large for a seed as the largest seed, and ""
+    // as 0.
+    const CLI::Validator isASeed(
+        [](const std::string& text) {
+            std::uint64_t value = 0;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+            const bool isWhole = !text.empty() && error == std::errc() && end == text.data() + text.size();
+            return isWhole ? std::string()
+                           : "takes a whole number from 0 to " +
+                                 std::to_string(std::numeric_limits<std::uint64_t>::max()) + ", not \"" + text + '"';
+        },
+        "");
+    return *commandLine.add_option("--seed", seed, help)->type_name("N")->check(isASeed);
 }
 
 int ReportFailure(const std::string& programName, const std::function<void()>& work) {

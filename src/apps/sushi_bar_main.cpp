@@ -8,8 +8,6 @@ int main(int argc, char** argv) {
     launcher.AddFlag("--host", options.withHost,
                      "Runs inside a stand-in for the phone application, with reward buttons");
     launcher.AddOption("--host-commands", hostCommandFile, "A file of command lines for the stand-in to send");
-    return launcher.Run(argc, argv, [&] {
-        game::ReadHostCommands(hostCommandFile, options);
-        game::StartRestaurant(options);
-    });
+    return launcher.Run(
+        argc, argv, [&] { game::StartRestaurant(options); }, [&] { game::ReadHostCommands(hostCommandFile, options); });
 }

@@ -87,6 +87,30 @@ TEST(SheetImport, ReadsQuotedCellsAndEveryKindOfField) {
     EXPECT_EQ(dishes[1].tint, colors::WHITE);
 }
 
+/// A spreadsheet's export, with or without a byte-order mark, with either kind of line break between its rows and
+/// within a cell, with or without one after the last row.
+TEST(SheetImport, ReadsTheTabAsEverySpreadsheetExportsIt) {
+    for (const std::string mark : {"", "\xEF\xBB\xBF"}) {
+        for (const std::string lineEnd : {"\r\n", "\n"}) {
+            for (const std::string inCell : {"\r\n", "\n"}) {
+                for (const std::string& last : {std::string(), lineEnd}) {
+                    const std::string csv = mark + "Id,NoteEn,NoteSc" + lineEnd + "remarks" + lineEnd +
+                                            "4,\"Fresh, \"\"crisp\"\"" + inCell + "fish\",新鲜" + lineEnd + "5,Plain," +
+                                            last;
+                    const auto notes = ReadGoogleSheets::FillData<NoteConfig>(ReadGoogleSheets::SplitCsvGrid(csv));
+                    EXPECT_EQ(notes.size(), 2u) << testing::PrintToString(csv);
+                    if (notes.size() != 2) continue;
+                    EXPECT_EQ(notes[0].Id, 4) << testing::PrintToString(csv);
+                    EXPECT_EQ(notes[0].Note.In(0), "Fresh, \"crisp\"\nfish") << testing::PrintToString(csv);
+                    EXPECT_EQ(notes[0].Note.In(4), "新鲜") << testing::PrintToString(csv);
+                    EXPECT_EQ(notes[1].Id, 5) << testing::PrintToString(csv);
+                    EXPECT_EQ(notes[1].Note.In(0), "Plain") << testing::PrintToString(csv);
+                }
+            }
+        }
+    }
+}
+
 TEST(SheetImport, OpensATabsEditPage) {
     std::string opened;
     SetLinkOpener([&opened](const std::string& address) { opened = address; });
@@ -120,6 +144,34 @@ TEST(SheetImport, TheToolRewritesAListOnlyAfterAWholeGoodDownload) {
     ASSERT_TRUE(succeeds(server));
     EXPECT_THAT(server.Request(), testing::StartsWith("GET /a%2Fb/export?tab=7 "));
     EXPECT_EQ(ParseRecord<ConfigList<NoteConfig>>(*ReadFile(path))->Find(4)->Note.In(4), "新鲜");
+}
+
+/// What the tool cannot read, or the game could not read back, leaves the list as it was and says why.
+TEST(SheetImport, TheToolRefusesWhatItCannotReadOrTheGameReadBack) {
+    const TemporaryFolder folder;
+    const std::string path = folder.Path() + "/notes.json";
+    const std::string before = R"({"SheetId": "a", "GridId": "7", "Notes": [{"Id": 1, "NoteEn": "Old"}]})";
+    ASSERT_TRUE(WriteFile(path, before));
+
+    std::string manyRows = "Id,NoteEn\r\n\r\n";
+    for (int id = 1; id <= 70'000; ++id) manyRows += Format("{0},x\r\n", id);
+    const std::pair<std::string, std::string> refused[] = {
+        {"Id,NoteEn\r\n\r\n4,Fresh\r\n5,\"Plain\r\n6,Late\r\n7,Later", "row 4: a quote opens a cell and never closes"},
+        {"Id,NoteEn\r\n\r\n4,5\" plate,\"x\"", "row 3: a quote within a cell that does not start with one"},
+        {"Id,NoteEn\r\n\r\n4,\"Fresh\" fish", "row 3: more than a comma after the quote that closes a cell"},
+        {"Id,NoteEn\r\n\r\n4,Caf\xE9\r\n", "row 3: not UTF-8 text"},
+        {manyRows, "more than the 16777216 bytes that the game reads"},
+        {std::string(MAX_FILE_BYTES + 1, 'x'), "the tab is larger than 16777216 bytes"},
+    };
+    for (const auto& [body, why] : refused) {
+        const OneShotServer server(200, body);
+        const std::string command = Format("'{0}' --address '{1}' '{2}' 2>'{3}/said'",
+                                           AssetPath("../bin/import-sheets"), server.address, path, folder.Path());
+        EXPECT_NE(std::system(command.c_str()), 0) << why;
+        EXPECT_THAT(*ReadFile(folder.Path() + "/said"), testing::HasSubstr(why));
+        const Result<std::string> after = ReadFile(path);
+        EXPECT_EQ(after ? *after : after.Error(), before) << why;
+    }
 }
 
 }  // namespace

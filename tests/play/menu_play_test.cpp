@@ -17,6 +17,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "play/restaurant_play.h"
+#include "players/restaurant/auto_player.h"
+#include "players/restaurant/menus.h"
 #include "restaurant/areas/map/sushi_bar_map_panel.h"
 #include "restaurant/areas/strategy/rts_camera_target_controller.h"
 #include "restaurant/core/pause_manager.h"
@@ -130,6 +132,36 @@ TEST_F(MenuPlay, ADamagedSlotIsShownAsSuchAndKeptAsideWhenANewGameTakesItsPlace)
     ASSERT_EQ(aside.size(), 1);
     EXPECT_EQ(*ReadFile(aside[0]), R"({"saveTimestamp":17)");
     errors.Clear();
+}
+
+/// The notice over the menu, of a slot or of settings that could not be read: the automatic player reads it, presses
+/// its OK and goes into the game.
+TEST_F(MenuPlay, TheAutomaticPlayerPressesOKOnTheNoticeAndGoesIntoTheGame) {
+    const std::string saveBefore = SlotFile(R"("currentDay":10,"totalMoney":5000)");
+    const struct {
+        std::map<std::string, std::string> files;
+        const char* told;
+    } damaged[] = {
+        {{{"SaveSlot_0.json", R"({"saveTimestamp":17)"}, {"SaveSlot_0.json.previous", saveBefore}},
+         "Slot 1 could not be read"},
+        {{{"Preferences.json", R"({"playerPrefs":[{"k)"}}, "Your settings could not be read"},
+    };
+    const Target ok("SaveNotice/Sheet/Ok");
+    for (const auto& [files, told] : damaged) {
+        SCOPED_TRACE(files.begin()->first);
+        Restart();
+        for (const auto& entry : std::filesystem::directory_iterator(DataFolder())) {
+            if (entry.path().filename() != LOCK_FILE) std::filesystem::remove_all(entry.path());
+        }
+        for (const auto& [file, content] : files) ASSERT_TRUE(WriteFile(DataPath(file), content));
+        Launch(PointerDevice::Mouse, FROM_THE_MENU);
+        ASSERT_TRUE(play->WaitUntil([&] { return ok.Find() && play->Shows(told); }));
+
+        playtest::AutoPlayer(*play).PlayFor(30);
+        EXPECT_TRUE(playtest::IsInGame());
+        EXPECT_FALSE(ok.Find());
+        errors.Clear();
+    }
 }
 
 TEST_F(MenuPlay, TheMenuTellsOfDamagedFilesAndWhatCameBackInThePlayersLanguage) {

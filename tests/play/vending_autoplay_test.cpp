@@ -1,11 +1,14 @@
+#include <filesystem>
 #include <sstream>
 
 #include "common/persistence/controllers/pref_type.h"
 #include "common/persistence/local_prefs/local_prefs.h"
 #include "driver/monkey.h"
+#include "engine/storage/files.h"
 #include "players/vending/errands.h"
 #include "players/vending/mini_games.h"
 #include "players/vending/vendor.h"
+#include "support/full_disk.h"
 #include "support/test_length.h"
 #include "vending/core/day_controller.h"
 #include "vending/logistics/truck.h"
@@ -68,6 +71,41 @@ TEST_F(VendingBusiness, TheDayCanBeFinishedAfterAMonkey) {
         const int day = DayController::Instance()->CurrentDay();
         ASSERT_NO_THROW(PlayDay(*play)) << "after the monkey of seed " << seed;
         ASSERT_EQ(DayController::Instance()->CurrentDay(), day + 1) << "after the monkey of seed " << seed;
+    }
+}
+
+/// Over the city, the notice of a business that could not be read, whole or in part, or of a disk that is full: the
+/// automatic player reads it, presses its OK and plays the day.
+TEST_F(VendingBusiness, TheAutomaticPlayerPressesOKOnANoticeAndGoesOn) {
+    enum class Fault { DamagedStore, DamagedModel, FullDisk };
+    const std::pair<Fault, const char*> faults[] = {{Fault::DamagedStore, "could not be read"},
+                                                    {Fault::DamagedModel, "could not be read"},
+                                                    {Fault::FullDisk, "because the disk is full"}};
+    const Target ok("SaveNotice/Sheet/Ok");
+    for (const auto& [fault, wording] : faults) {
+        SCOPED_TRACE(EnumName(fault));
+        const std::string telling = wording;
+        Restart();
+        for (const auto& entry : std::filesystem::directory_iterator(DataFolder())) {
+            if (entry.path().filename() != LOCK_FILE) std::filesystem::remove_all(entry.path());
+        }
+        const std::string damaged = R"({"cut":[)";
+        if (fault == Fault::DamagedStore) {
+            ASSERT_TRUE(WriteFile(DataPath("PlayerData.xg"), damaged));
+        } else if (fault == Fault::DamagedModel) {
+            LocalPrefs::Data().SetString(std::string(EnumName(PrefType::EarningSaveData)), damaged);
+        }
+        Launch();
+        std::optional<FullDisk> full;
+        if (fault == Fault::FullDisk) full.emplace();
+        const int day = DayController::Instance()->CurrentDay();
+        bool told = false;
+        play->OnFrame.Subscribe([&] { told = told || (ok.Find() && play->Shows(telling)); });
+
+        EXPECT_NO_THROW(PlayDay(*play));
+        EXPECT_TRUE(told) << "no notice came up";
+        EXPECT_FALSE(ok.Find());
+        EXPECT_EQ(DayController::Instance()->CurrentDay(), day + 1);
     }
 }
 

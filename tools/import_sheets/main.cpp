@@ -9,14 +9,31 @@ namespace {
 
 using namespace engine;
 
+/// Refuses a list that the game would refuse to load.
+template <class Row>
+void ExpectReadBack(const std::string& text) {
+    if (text.size() > MAX_FILE_BYTES) {
+        throw ImportError(Format("the list would take {0} bytes, more than the {1} bytes that the game reads",
+                                 text.size(), MAX_FILE_BYTES));
+    }
+    if (const Result<ConfigList<Row>> readBack = ParseRecord<ConfigList<Row>>(text); !readBack)
+        throw ImportError("the game could not read the list back: " + readBack.Error());
+}
+
 template <class Row>
 bool TrySync(const ReadGoogleSheets& sheets, const Json& stored, const std::string& path) {
     if (!stored.Find(Row::LIST)) return false;
     ConfigList<Row> list;
     FromJson(stored, list);
-    sheets.Sync(list);
-    if (const Status written = WriteFile(path, ToJson(list).Indented() + '\n'); !written)
-        throw ImportError(written.Error());
+    std::string text;
+    try {
+        sheets.Sync(list);
+        text = ToJson(list).Indented() + '\n';
+        ExpectReadBack<Row>(text);
+    } catch (const ImportError& error) {
+        throw ImportError(Format("{0}: {1}", path, error.what()));
+    }
+    if (const Status written = WriteFile(path, text); !written) throw ImportError(written.Error());
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/storage/files.h"
 #include "engine/storage/links.h"
+#include "engine/text/utf8.h"
 
 namespace game {
 namespace {
@@ -15,10 +16,16 @@ using namespace engine;
 
 constexpr long TIMEOUT_SECONDS = 60;
 
-std::size_t Append(char* data, std::size_t /*one*/, std::size_t size, void* body) {
-    auto& text = *static_cast<std::string*>(body);
-    if (text.size() + size > MAX_FILE_BYTES) return 0;
-    text.append(data, size);
+struct Body {
+    std::string text;
+    bool isTooLarge = false;
+};
+
+std::size_t Append(char* data, std::size_t /*one*/, std::size_t size, void* to) {
+    auto& body = *static_cast<Body*>(to);
+    body.isTooLarge = body.text.size() + size > MAX_FILE_BYTES;
+    if (body.isTooLarge) return 0;
+    body.text.append(data, size);
     return size;
 }
 
@@ -43,16 +50,59 @@ std::string TakeQuoted(std::string_view& line) {
 }  // namespace
 
 std::vector<std::string> ReadGoogleSheets::SmartSplit(std::string_view csv) {
+    // Some spreadsheets begin a UTF-8 export with a byte-order mark.
+    constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+    if (csv.starts_with(BYTE_ORDER_MARK)) csv.remove_prefix(BYTE_ORDER_MARK.size());
+
     std::vector<std::string> lines(1);
+    // A quote means something only where it opens a cell, closes it, or stands doubled within it; anywhere else the
+    // lines after it would be read as one.
+    const auto refuse = [&lines](std::string_view fault) {
+        throw ImportError(Format("row {0}: {1}", lines.size(), fault));
+    };
     bool isQuoted = false;
+    bool isCellStart = true;
+    bool isClosed = false;  ///< Right after the quote that closes a cell.
+    std::size_t quoteOpenedIn = 0;
     for (std::size_t i = 0; i < csv.size(); ++i) {
-        if (csv[i] == '"') isQuoted = !isQuoted;
-        if (csv[i] != '\r' || isQuoted) {
-            lines.back() += csv[i];
+        const char letter = csv[i];
+        if (isQuoted) {
+            lines.back() += letter;
+            if (letter != '"') continue;
+            if (csv.substr(i + 1).starts_with('"')) {
+                lines.back() += csv[++i];
+            } else {
+                isQuoted = false;
+                isClosed = true;
+            }
             continue;
         }
-        lines.emplace_back();
-        if (csv.substr(i + 1).starts_with('\n')) ++i;
+        if (letter == '\r' || letter == '\n') {
+            lines.emplace_back();
+            if (letter == '\r' && csv.substr(i + 1).starts_with('\n')) ++i;
+            isCellStart = true;
+            isClosed = false;
+            continue;
+        }
+        if (letter == ',') {
+            isCellStart = true;
+            isClosed = false;
+        } else if (isClosed) {
+            refuse("more than a comma after the quote that closes a cell");
+        } else if (letter == '"') {
+            if (!isCellStart) refuse("a quote within a cell that does not start with one");
+            isQuoted = true;
+            quoteOpenedIn = lines.size();
+        } else {
+            isCellStart = false;
+        }
+        lines.back() += letter;
+    }
+    if (isQuoted) throw ImportError(Format("row {0}: a quote opens a cell and never closes", quoteOpenedIn));
+    // Another encoding would come out with its letters replaced.
+    for (std::size_t row = 0; row < lines.size(); ++row) {
+        if (EncodeUtf8(DecodeUtf8(lines[row])) != lines[row])
+            throw ImportError(Format("row {0}: not UTF-8 text; export the tab as UTF-8", row + 1));
     }
     return lines;
 }
@@ -86,7 +136,7 @@ void ReadGoogleSheets::OpenUrl(const std::string& editAddress, const std::string
 std::string ReadGoogleSheets::LoadWebClient(const std::string& id, const std::string& gridId) const {
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
     const std::string address = Format(exportAddress, Escaped(id), Escaped(gridId));
-    std::string body;
+    Body body;
     curl_easy_setopt(curl.get(), CURLOPT_URL, address.c_str());
     curl_easy_setopt(curl.get(), CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl.get(), CURLOPT_NOPROXY, "127.0.0.1,localhost");
@@ -96,10 +146,12 @@ std::string ReadGoogleSheets::LoadWebClient(const std::string& id, const std::st
     curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, Append);
     curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &body);
     if (const CURLcode result = curl_easy_perform(curl.get()); result != CURLE_OK) {
+        if (body.isTooLarge)
+            throw ImportError(Format("{0}: the tab is larger than {1} bytes", address, MAX_FILE_BYTES));
         throw ImportError(Format("{0}: {1}", address, curl_easy_strerror(result)));
     }
-    Log::Info("{0}", body);
-    return body;
+    Log::Info("{0}", body.text);
+    return std::move(body.text);
 }
 
 void ReadGoogleSheets::Convert(const std::string& cell, bool& field) {

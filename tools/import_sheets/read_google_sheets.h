@@ -23,6 +23,10 @@ public:
     /// In the address of a tab's export, "{0}" stands for the document and "{1}" for the tab.
     explicit ReadGoogleSheets(std::string exportAddress) : exportAddress(std::move(exportAddress)) {}
 
+    /// The rows of a tab's text, as a spreadsheet exports it: UTF-8 with or without a byte-order mark, rows ended by a
+    /// line feed, a carriage return or both, and a cell that holds a comma, a quote or a line break within quotes, its
+    /// quotes doubled. A quote anywhere else, or text in another encoding, throws, with the number of the row as the
+    /// spreadsheet shows it.
     static std::vector<std::string> SmartSplit(std::string_view csv);
     static std::vector<std::string> SplitCsvLine(std::string_view line);
     /// All rows are made as long as the longest.

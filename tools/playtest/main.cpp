@@ -41,8 +41,8 @@ void DescribeOptions(CLI::App& app, Settings& settings) {
     const auto& codes = game::language::LangIntToCode;
 
     app.add_option("game", settings.game, "What to play")->required()->check(CLI::IsMember({"restaurant", "vending"}));
-    app.add_option("--data-dir", settings.engine.dataFolder, "Where saves live; a fresh temporary folder without it");
-    app.add_option("--seed", settings.engine.seed, "Of the game's random draws and the monkey's");
+    game::AddDataFolderOption(app, settings.engine.dataFolder, "Where saves live; a fresh temporary folder without it");
+    game::AddSeedOption(app, settings.engine.seed, "Of the game's random draws and the monkey's");
     app.add_option("--size", settings.size, "Of screenshots, as WxH")->delimiter('x')->check(CLI::Range(16, 8192));
     app.add_option("--device", settings.device, "mouse, touch or gamepad")
         ->transform(CLI::CheckedTransformer(devices).description(""));
@@ -69,6 +69,8 @@ void AutoplayRestaurant(Driver& driver, int days) {
 }
 
 void Play(Settings settings) {
+    // Before the data folder is touched, as the game does.
+    if (settings.game == "restaurant") game::ReadHostCommands(settings.hostCommandFile, settings.restaurant);
     const engine::TemporaryFolder scratch;
     if (settings.engine.dataFolder.empty()) settings.engine.dataFolder = scratch.Path();
     std::ofstream soundLog;  // Outlives the engine, whose audio writes to it to the end.
@@ -89,7 +91,6 @@ void Play(Settings settings) {
     driver.SetScreenshotSize(settings.size.first, settings.size.second);
     Script script(driver, std::cout, settings.engine.seed);
     if (settings.game == "restaurant") {
-        game::ReadHostCommands(settings.hostCommandFile, settings.restaurant);
         game::StartRestaurant(settings.restaurant);
         script.Define("autoplay",
                       [&](Arguments& line) { AutoplayRestaurant(driver, engine::RoundToInt(line.Number())); });

@@ -85,8 +85,19 @@ void Driver::Click(const Target& target, PointerButton button) {
     Release();
 }
 
+void Driver::LookBeforePressing() {
+    if (!lookBeforePress || isLooking) return;
+    isLooking = true;
+    const struct Done {
+        bool& isLooking;
+        ~Done() { isLooking = false; }
+    } done{isLooking};
+    lookBeforePress();
+}
+
 void Driver::QuickClick(const Target& target, PointerButton button) {
     if (heldButton) Release();
+    LookBeforePressing();
     Wait(thinkingTime);
     Move(target);
     hand->SetButton(button, true);
@@ -96,6 +107,7 @@ void Driver::QuickClick(const Target& target, PointerButton button) {
 
 void Driver::Press(const Target& target, PointerButton button) {
     if (heldButton) Release();
+    LookBeforePressing();
     Wait(thinkingTime);
     Move(target);
     heldButton = button;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "driver/hand.h"
 #include "driver/play_error.h"
@@ -50,6 +51,11 @@ public:
     /// How long the player stops to think before each press, as someone does who is still finding their way.
     void SetThinkingTime(float seconds) { thinkingTime = seconds; }
     void SetScreenshotSize(int width, int height) { screenshotSize = {width, height}; }
+    /// Done before each press, as by a player who first deals with whatever came up over the screen, such as a notice.
+    /// The presses that it makes itself are not looked before. Returns the one it replaces; empty is none.
+    std::function<void()> SetLookBeforePress(std::function<void()> look) {
+        return std::exchange(lookBeforePress, std::move(look));
+    }
 
     void Step(int frames = 1);
     void Wait(float seconds) { Step(engine::RoundToInt(seconds / FRAME)); }
@@ -85,6 +91,8 @@ public:
 private:
     struct SceneCounter;
 
+    void LookBeforePressing();
+
     engine::Engine& engine;
     PointerDevice device;
     std::unique_ptr<Hand> hand;
@@ -93,6 +101,8 @@ private:
     std::pair<int, int> screenshotSize{1920, 1080};
     std::unique_ptr<SceneCounter> scenes;
     std::optional<int> lockedAtScene;  ///< The number of scenes entered when the lock was taken.
+    std::function<void()> lookBeforePress;
+    bool isLooking = false;
 };
 
 }  // namespace playtest

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "driver/driver.h"
+#include "players/common/notices.h"
 
 namespace playtest {
 
@@ -14,10 +15,11 @@ struct DayReport {
 };
 
 /// Runs the restaurant by pointer and keys, from wherever the game stands. It keeps no plan, but looks at the scene
-/// afresh before every move. A day that will not end is a `PlayError`, which names a screenshot.
+/// afresh before every move, and presses OK on a notice that comes up. A day that will not end is a `PlayError`, which
+/// names a screenshot.
 class AutoPlayer {
 public:
-    explicit AutoPlayer(Driver& driver) : driver(driver) {}
+    explicit AutoPlayer(Driver& driver) : driver(driver), reader(driver) {}
 
     /// Until the next morning.
     DayReport PlayDay();
@@ -34,6 +36,7 @@ private:
     [[noreturn]] void GiveUp() const;
 
     Driver& driver;
+    NoticeReader reader;
     DayReport report;
     std::string lastMishap;
 };

@@ -1,5 +1,6 @@
 #include "players/vending/vendor.h"
 
+#include "players/common/notices.h"
 #include "players/vending/errands.h"
 #include "players/vending/mini_games.h"
 #include "vending/core/day_controller.h"
@@ -120,6 +121,7 @@ void Fill(Driver& play, const VendingMachineModel& machine) {
 }  // namespace
 
 int PlayDay(Driver& play) {
+    const NoticeReader reader(play);
     PutAway(play);
     const AreaType street = ChooseStreet();
     Travel(play, street);
