@@ -9,6 +9,7 @@
 #include "engine/storage/key_value_store.h"
 #include "engine/storage/record_reader.h"
 #include "support/full_disk.h"
+#include "support/no_hard_links.h"
 #include "support/saved_files.h"
 
 namespace game {
@@ -196,6 +197,37 @@ TEST_F(PlayerData, NeitherAFullDiskNorADamagedStoreCostsTheSaveBefore) {
         Put(PLAIN, R"({"strings":{"keys":["DaySaveData"],"values":[]}})");
         ASSERT_TRUE(LocalPrefs::Data().Save("PlayerData", encrypt));
         EXPECT_EQ(Content(previous), dayFive) << encrypt;
+    }
+}
+
+TEST_F(PlayerData, OnADiskWithoutSecondNamesTooFullForACopyTheSaveFailsAndKeepsBoth) {
+    const std::string previous = PLAIN + std::string(".previous");
+    for (const int error : {EXDEV, EPERM}) {
+        for (const bool encrypt : {false, true}) {
+            Restart();
+            std::filesystem::remove_all(DataFolder());
+            for (const char* day : {"2", "3"}) {
+                LocalPrefs::Data().SetString("DaySaveData", day);
+                UserPrefs::Save();
+            }
+            // More than the room left, as a store of a long game is.
+            Put(PLAIN, Content(PLAIN) + std::string(8192, ' '));
+            const std::string dayThree = Content(PLAIN);
+            const std::string dayTwo = Content(previous);
+            const std::string asked = Format("{0}, {1}", error, encrypt ? "encrypted" : "plain");
+            {
+                const NearlyFullDiskWithoutHardLinks nearlyFull(error, 4096);
+                LocalPrefs::Data().SetString("DaySaveData", "4");
+                EXPECT_FALSE(LocalPrefs::Data().Save("PlayerData", encrypt)) << asked;
+            }
+            EXPECT_TRUE(Content(PLAIN) == dayThree) << asked;
+            EXPECT_EQ(Content(previous), dayTwo) << asked;
+            EXPECT_FALSE(Exists(ENCRYPTED)) << asked;
+
+            // With room again, day 3 becomes the save before.
+            ASSERT_TRUE(LocalPrefs::Data().Save("PlayerData", encrypt)) << asked;
+            EXPECT_TRUE(Content(previous) == dayThree) << asked;
+        }
     }
 }
 

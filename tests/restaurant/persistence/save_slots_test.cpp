@@ -12,6 +12,7 @@
 #include "restaurant/persistence/sushi_save_manager.h"
 #include "scenes/restaurant/shell/slots_panel.h"
 #include "support/full_disk.h"
+#include "support/no_hard_links.h"
 #include "support/saved_files.h"
 
 namespace game {
@@ -358,6 +359,27 @@ TEST_F(SaveSlots, NeitherAFullDiskNorADamagedFileCostsTheSaveBefore) {
     ASSERT_TRUE(SushiSaveManager::SaveCurrentGame());
     EXPECT_EQ(Content("SaveSlot_1.json.previous"), dayNine);
     EXPECT_EQ(SushiSaveManager::ReadSlot(1)->currentDay, 11);
+}
+
+TEST_F(SaveSlots, OnADiskWithoutSecondNamesTooFullForACopyTheSaveFailsAndKeepsBoth) {
+    for (const int error : {EXDEV, EPERM}) {
+        SaveDays(1, {{2, 4000}, {3, 5000}});
+        // More than the room left.
+        Put("SaveSlot_1.json", Content("SaveSlot_1.json") + std::string(8192, ' '));
+        const std::string dayThree = Content("SaveSlot_1.json");
+        const std::string dayTwo = Content("SaveSlot_1.json.previous");
+        {
+            const NearlyFullDiskWithoutHardLinks nearlyFull(error, 4096);
+            Ledger().SetDay(4);
+            EXPECT_FALSE(SushiSaveManager::SaveCurrentGame()) << error;
+        }
+        EXPECT_TRUE(Content("SaveSlot_1.json") == dayThree) << error;
+        EXPECT_EQ(Content("SaveSlot_1.json.previous"), dayTwo) << error;
+
+        ASSERT_TRUE(SushiSaveManager::SaveCurrentGame());
+        EXPECT_EQ(SushiSaveManager::ReadSlot(1)->currentDay, 4);
+        EXPECT_TRUE(Content("SaveSlot_1.json.previous") == dayThree) << error;
+    }
 }
 
 TEST_F(SaveSlots, AGameGivenUpOrBegunAnewTakesTheSaveBeforeWithIt) {
