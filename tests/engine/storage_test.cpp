@@ -14,6 +14,7 @@
 #include "engine/storage/record_reader.h"
 #include "support/engine_test.h"
 #include "support/full_disk.h"
+#include "support/no_hard_links.h"
 #include "support/other_copy.h"
 #include "support/scoped_variable.h"
 
@@ -121,6 +122,35 @@ TEST_F(Storage, TheSaveBeforeIsReplacedOnlyOnceTheNewSaveIsOnDiskAndOnlyByOneTha
     EXPECT_EQ(*ReadFile(path), "4");
     EXPECT_EQ(*ReadFile(previous), "1");
     EXPECT_THAT(TemporaryFilesIn(DataFolder()), testing::IsEmpty());
+}
+
+TEST_F(Storage, WithoutHardLinksTheSaveBeforeIsACopyAndADiskTooFullForItFailsTheSave) {
+    const std::string path = DataPath("slot.json");
+    const std::string previous = PreviousVersionPath(path);
+    const std::string large = std::string(8192, 'o');
+    for (const int error : {EXDEV, EPERM}) {
+        ASSERT_TRUE(WriteFile(previous, "1") && WriteFile(path, large));
+        // Room for the copy: the save before is the old content, as with a second name.
+        {
+            const NoHardLinks none(error);
+            ASSERT_TRUE(WriteFileKeepingPrevious(path, "3"));
+            EXPECT_GE(NoHardLinks::Refused(), 1);
+        }
+        EXPECT_EQ(*ReadFile(path), "3");
+        EXPECT_TRUE(*ReadFile(previous) == large) << error;
+
+        // Room for the new content, 4 KiB, but not for a copy of the old: both stay as they were, and the save fails.
+        ASSERT_TRUE(WriteFile(previous, "2") && WriteFile(path, large));
+        const Status saved = [&] {
+            const NearlyFullDiskWithoutHardLinks nearlyFull(error, 4096);
+            return WriteFileKeepingPrevious(path, "4");
+        }();
+        EXPECT_FALSE(saved) << error;
+        EXPECT_THAT(saved.Error(), HasSubstr(previous)) << error;
+        EXPECT_TRUE(*ReadFile(path) == large) << "it holds " << ReadFile(path)->substr(0, 40) << ", " << error;
+        EXPECT_EQ(*ReadFile(previous), "2") << error;
+        EXPECT_THAT(TemporaryFilesIn(DataFolder()), testing::IsEmpty());
+    }
 }
 
 TEST_F(Storage, ASaveThatIsALinkGoesOnBeingSavedWhereTheLinkPoints) {

@@ -161,11 +161,11 @@ TEST_F(FrontEndPlay, TheSeasonIsHeardOnTheMapAndFallsSilentInAPause) {
 
 TEST_F(FrontEndPlay, ASlotFullOfNonsenseIsPlayedAndSavedWithoutACrash) {
     ASSERT_TRUE(WriteFile(DataPath("SaveSlot_0.json"), R"({
-        "slotIndex": -4, "saveDate": "?", "saveTimestamp": 9223372036854775807, "difficulty": 99, "currentDay": 2147483647, "totalMoney": 3e38,
+        "slotIndex": -4, "saveDate": "?", "saveTimestamp": 9223372036854775807, "difficulty": 3, "currentDay": 2147483647, "totalMoney": 3e38,
         "unlockedRecipeIDs": [-1, 0, 999999], "unlockedIngredientIDs": [-7, 2147483647], "unlockedDrinkIDs": ["", "?"],
         "unlockedToolIDs": ["?"], "unlockedSideDishIDs": [-1], "stockKeys": [1, 2, -9],
         "stockValues": [-2147483648, 2147483647, 1], "herbStockKeys": ["?"], "herbStockValues": [-3],
-        "plateStockTiers": [0, 1, 77, -1], "plateStockAmounts": [2147483647, -5, 4, 4], "cupStock": 2147483647,
+        "plateStockTiers": [0, 1, 77, -1], "plateStockAmounts": [2147483647, 0, 4, 4], "cupStock": 2147483647,
         "completedTutorialIDs": [-1, 99999], "maxStockKeys": [1, 2], "maxStockValues": [0, -4],
         "herbMaxStockKeys": ["?"], "herbMaxStockAmounts": [0]})"));
     Launch(PointerDevice::Mouse, {.tutorialEnabled = false});

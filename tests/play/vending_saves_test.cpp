@@ -6,6 +6,7 @@
 #include "common/persistence/local_prefs/local_prefs.h"
 #include "engine/storage/files.h"
 #include "engine/storage/json_record.h"
+#include "engine/ui/label.h"
 #include "support/flush_record.h"
 #include "support/full_disk.h"
 #include "support/saved_files.h"
@@ -13,6 +14,7 @@
 #include "vending/core/districts/area_controller.h"
 #include "vending/core/earning_controller.h"
 #include "vending/core/save_notice.h"
+#include "vending/core/screens/status_labels.h"
 #include "vending/machines/conditions/machine_cleanliness.h"
 #include "vending/machines/conditions/machine_durability.h"
 #include "vending/machines/machine_model.h"
@@ -192,6 +194,42 @@ TEST_F(DamagedSavesTest, AModelDamagedInsideAStoreThatReadsComesBackAsTheSaveBef
         play->Shows("Part of your saved business could not be read, and came back as it was saved just before."));
     EXPECT_FALSE(play->Shows("has started afresh"));
     EXPECT_THAT(FilesStartingWith(PLAIN + ".damaged-"), testing::SizeIs(1));
+}
+
+TEST_F(DamagedSavesTest, ABalanceBeyondWhatTheGameReachesIsDamagedAndComesBackAsTheSaveBeforeHeldIt) {
+    PlayToDaySix();
+    const std::string before = Content(PLAIN + ".previous");
+    const auto withBalance = [](const char* balance) {
+        return StoreChanged([balance](const auto& keys, auto& values) {
+            values.at(std::ranges::find(keys, "EarningSaveData") - keys.begin()) =
+                Format(R"({{"currentMoney":{0}}})", balance);
+        });
+    };
+    // The largest balance that play reaches is shown whole in its box; beyond it, no game wrote the balance.
+    constexpr float LARGEST = 1e12f;
+    const std::tuple<const char*, float> cases[] = {{"1e20", 1250}, {"1.1e12", 1250}, {"1e12", LARGEST}};
+    for (const auto& [balance, kept] : cases) {
+        std::filesystem::remove(DataPath(ENCRYPTED));
+        ASSERT_TRUE(WriteFile(DataPath(PLAIN), withBalance(balance)));
+        ASSERT_TRUE(WriteFile(DataPath(PLAIN + ".previous"), before));
+        for (const std::string& name : FilesStartingWith(PLAIN + ".damaged-")) std::filesystem::remove(DataPath(name));
+
+        Launch();
+        play->Wait(0.2f);
+        EXPECT_EQ(DayController::Instance()->CurrentDay(), 6) << balance;
+        EXPECT_EQ(Money(), kept) << balance;
+        EXPECT_FALSE(FindFirst<MoneyUIUpdater>()->moneyText->Overflows()) << balance;
+        const bool damaged = kept != LARGEST;
+        EXPECT_EQ(
+            play->Shows("Part of your saved business could not be read, and came back as it was saved just before."),
+            damaged)
+            << balance;
+        EXPECT_THAT(FilesStartingWith(PLAIN + ".damaged-"), testing::SizeIs(damaged ? 1 : 0)) << balance;
+        // Earnings stop at the largest balance, so that the next start reads what the game saved.
+        EarningController::Instance()->IncreaseMoney(LARGEST);
+        EXPECT_EQ(Money(), LARGEST) << balance;
+        Restart();
+    }
 }
 
 TEST_F(DamagedSavesTest, AStoreWithFewerValuesThanKeysIsDamagedAndWhatPairsIsKeptWithoutASaveBefore) {

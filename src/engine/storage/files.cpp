@@ -201,8 +201,10 @@ std::string WrittenPath(const std::string& path) {
 }
 
 /// Writes the content beside the path and flushes it to disk, then does `beforeReplacing`, then puts it in the path's
-/// place. Whenever the process dies or the disk fills up, the path holds its old content or the new, whole.
-Status WriteFileThen(const std::string& path, std::string_view content, const std::function<void()>& beforeReplacing) {
+/// place, unless that failed. Whenever the process dies or the disk fills up, the path holds its old content or the
+/// new, whole.
+Status WriteFileThen(const std::string& path, std::string_view content,
+                     const std::function<Status()>& beforeReplacing) {
     if (auto refusal = RefusalInFolderInUse(path)) return *refusal;
     const std::string target = WrittenPath(path);
     const std::string folder = std::filesystem::path(AbsolutePath(target)).parent_path();
@@ -211,7 +213,7 @@ Status WriteFileThen(const std::string& path, std::string_view content, const st
     // The process id keeps two running games out of each other's half-written file.
     const std::string temporary = TemporaryPath(target, getpid());
     Status status = WriteToDisk(temporary, content);
-    if (status) beforeReplacing();
+    if (status) status = beforeReplacing();
     if (status && rename(temporary.c_str(), target.c_str()) != 0) status = LastSystemError(path);
     if (status) {
         FlushFolder(folder);
@@ -308,7 +310,7 @@ Result<std::string> ReadFile(const std::string& path, std::size_t maxBytes) {
 }
 
 Status WriteFile(const std::string& path, std::string_view content) {
-    return WriteFileThen(path, content, [] {});
+    return WriteFileThen(path, content, [] { return Status(); });
 }
 
 Status DeleteFile(const std::string& path) {
@@ -334,14 +336,14 @@ Status WriteFileKeepingPrevious(const std::string& path, std::string_view conten
     const std::string& current = kept.from.empty() ? path : kept.from;
     const std::string previous = kept.as.empty() ? PreviousVersionPath(path) : kept.as;
     return WriteFileThen(path, content, [&] {
-        if (!FileExists(current)) return;
+        if (!FileExists(current)) return Status();
         if (kept.readsWhole ? !kept.readsWhole(current) : !ReadFile(current)) {
             Log::Warning("[Storage] {0} does not read as a save, so {1} stays as it was", current, previous);
-            return;
+            return Status();
         }
-        // Without it the new content is still better saved than not, and the save before stays as it was.
-        if (const Status copied = CopyFileWhole(current, previous); !copied)
-            Log::Warning("[Storage] {0}", copied.Error());
+        // Without it the save before would fall two saves behind the new content, as where a disk without second
+        // names has no room for the copy: the save fails instead, and leaves both as they were.
+        return CopyFileWhole(current, previous);
     });
 }
 

@@ -70,6 +70,8 @@ struct KeptVersion {
 };
 /// `WriteFile`, keeping what the path held as its previous version. That happens only once the new content is safely
 /// on disk, and only if what the path held reads whole; so a full disk, or a damaged file, never costs the save before.
+/// Where the previous version cannot be kept, as on a disk without second names that has no room for a copy, the write
+/// fails and the path keeps what it held.
 /// Whenever the process dies, one of the two newest saves is whole: the path holds its old content or the new, and the
 /// previous version the content before either, or the old content too.
 Status WriteFileKeepingPrevious(const std::string& path, std::string_view content, const KeptVersion& kept = {});

@@ -29,6 +29,7 @@ public:
     std::vector<Ref<Configurator>> OtherConfigurators;  ///< Those that may be inactive when the language changes.
     std::vector<Ref<ControlButton>> ControlButtons;
     Ref<RTSCameraTargetController> Controller;
+    /// As many as `pref_keys::SCREEN_RESOLUTION_COUNT`, or a saved choice reads as a damaged file.
     std::vector<Resolution> SupportedResolutions{{1920, 1080}, {2560, 1440}, {3840, 2160},
                                                  {1600, 900},  {1366, 768},  {1280, 720}};
 

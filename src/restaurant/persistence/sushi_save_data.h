@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -42,9 +44,18 @@ struct SushiSaveData {
 
     /// A clock may read before 1970, so the time of saving tells nothing.
     bool IsValid() const { return currentDay > 0; }
-    /// What no save holds: a day below 1, or a table whose two lists differ in length.
+    /// What no save holds: a day below 1, a difficulty that is none of the four, a balance below 0 or not finite, as
+    /// no purchase overdraws, a count of plates or cups below 0, or a table whose two lists differ in length. Stock of
+    /// an ingredient or herb may lie below 0, as either may be used up at 0 against a penalty.
     std::optional<std::string> Flaw() const {
         if (!IsValid()) return "its day is " + std::to_string(currentDay);
+        if (difficulty < static_cast<int>(GameDifficulty::Chill) ||
+            difficulty > static_cast<int>(GameDifficulty::Mayhem))
+            return "its difficulty is " + std::to_string(difficulty);
+        if (!std::isfinite(totalMoney) || totalMoney < 0) return "its money is " + std::to_string(totalMoney);
+        if (cupStock < 0) return "its cup stock is " + std::to_string(cupStock);
+        if (plateStockAmounts && std::ranges::any_of(*plateStockAmounts, [](int count) { return count < 0; }))
+            return "a count of its plate stock is below 0";
         const auto pairs = [](const auto& keys, const Column<int>& values) {
             return keys.has_value() == values.has_value() && (!keys || keys->size() == values->size());
         };

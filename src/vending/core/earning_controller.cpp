@@ -12,8 +12,9 @@ constexpr float MONEY_KEY_AMOUNT = 1000;
 
 void EarningController::IncreaseMoney(float amount) {
     if (amount <= 0) return;
-    Log::Info("Money earned: +{0}, Total: {1}", amount, currentMoney + amount);
-    SetMoney(currentMoney + amount);
+    const float total = std::min(currentMoney + amount, LARGEST_BALANCE);
+    Log::Info("Money earned: +{0}, Total: {1}", amount, total);
+    SetMoney(total);
 }
 
 bool EarningController::DecreaseMoney(float amount) {

@@ -8,12 +8,16 @@
 
 namespace game::vending {
 
+/// A trillion dollars: more than a million sales at the highest price that the numpad takes, and as much as the
+/// balance's box shows whole, in every language. Earnings stop there.
+inline constexpr float LARGEST_BALANCE = 1e12f;
+
 struct EarningSaveDataModel {
     float currentMoney = 1000;
 
-    /// No operation takes the balance below 0.
+    /// No operation takes the balance below 0 or beyond `LARGEST_BALANCE`.
     std::optional<std::string> Flaw() const {
-        if (std::isfinite(currentMoney) && currentMoney >= 0) return std::nullopt;
+        if (std::isfinite(currentMoney) && currentMoney >= 0 && currentMoney <= LARGEST_BALANCE) return std::nullopt;
         return Format("its balance is {0}", currentMoney);
     }
 
@@ -33,7 +37,7 @@ public:
     bool hasMoneyKey = false;  ///< For developers: M adds a thousand dollars.
 
     float Money() const { return currentMoney; }
-    /// Both ignore amounts of 0 or less.
+    /// Both ignore amounts of 0 or less. The balance grows up to `LARGEST_BALANCE`.
     void IncreaseMoney(float amount);
     /// False when nothing was taken.
     bool DecreaseMoney(float amount);

@@ -6,9 +6,11 @@
 #include "common/persistence/harness/test_save_controllers.h"
 #include "common/persistence/local_prefs/local_prefs.h"
 #include "common/persistence/local_prefs/rijndael.h"
+#include "engine/base/temporary_folder.h"
 #include "engine/storage/key_value_store.h"
 #include "engine/storage/record_reader.h"
 #include "support/full_disk.h"
+#include "support/no_hard_links.h"
 #include "support/saved_files.h"
 
 namespace game {
@@ -196,6 +198,69 @@ TEST_F(PlayerData, NeitherAFullDiskNorADamagedStoreCostsTheSaveBefore) {
         Put(PLAIN, R"({"strings":{"keys":["DaySaveData"],"values":[]}})");
         ASSERT_TRUE(LocalPrefs::Data().Save("PlayerData", encrypt));
         EXPECT_EQ(Content(previous), dayFive) << encrypt;
+    }
+}
+
+TEST_F(PlayerData, OnADiskWithoutSecondNamesTooFullForACopyTheSaveFailsAndKeepsBoth) {
+    const std::string previous = PLAIN + std::string(".previous");
+    for (const int error : {EXDEV, EPERM}) {
+        for (const bool encrypt : {false, true}) {
+            Restart();
+            std::filesystem::remove_all(DataFolder());
+            for (const char* day : {"2", "3"}) {
+                LocalPrefs::Data().SetString("DaySaveData", day);
+                UserPrefs::Save();
+            }
+            // More than the room left, as a store of a long game is.
+            Put(PLAIN, Content(PLAIN) + std::string(8192, ' '));
+            const std::string dayThree = Content(PLAIN);
+            const std::string dayTwo = Content(previous);
+            const std::string asked = Format("{0}, {1}", error, encrypt ? "encrypted" : "plain");
+            {
+                const NearlyFullDiskWithoutHardLinks nearlyFull(error, 4096);
+                LocalPrefs::Data().SetString("DaySaveData", "4");
+                EXPECT_FALSE(LocalPrefs::Data().Save("PlayerData", encrypt)) << asked;
+            }
+            EXPECT_TRUE(Content(PLAIN) == dayThree) << asked;
+            EXPECT_EQ(Content(previous), dayTwo) << asked;
+            EXPECT_FALSE(Exists(ENCRYPTED)) << asked;
+
+            // With room again, day 3 becomes the save before.
+            ASSERT_TRUE(LocalPrefs::Data().Save("PlayerData", encrypt)) << asked;
+            EXPECT_TRUE(Content(previous) == dayThree) << asked;
+        }
+    }
+}
+
+TEST_F(PlayerData, AStoreThatIsALinkGoesOnBeingSavedWhereTheLinkPointsInEitherForm) {
+    // The player links the store as the game left it: plain while it ran, encrypted after it quit.
+    for (const char* linked : {PLAIN, ENCRYPTED}) {
+        Restart();
+        std::filesystem::remove_all(DataFolder());
+        const TemporaryFolder synced;
+        const std::string kept = synced.Path() + '/' + linked;
+        LocalPrefs::Data().SetString("DaySaveData", "4");
+        UserPrefs::Save();
+        if (linked == ENCRYPTED) Restart();
+        std::filesystem::rename(DataPath(linked), kept);
+        std::filesystem::create_symlink(kept, DataPath(linked));
+
+        // Two sessions, each saving while it runs and on quitting.
+        for (const char* day : {"5", "6"}) {
+            LocalPrefs::Data().SetString("DaySaveData", day);
+            UserPrefs::Save();
+            Restart();
+            EXPECT_TRUE(std::filesystem::is_symlink(DataPath(linked))) << linked << " after day " << day;
+        }
+        EXPECT_EQ(LocalPrefs::Data().GetString("DaySaveData"), "6") << linked;
+        EXPECT_FALSE(Exists(linked == PLAIN ? ENCRYPTED : PLAIN)) << linked;
+        // As the game quit, encrypted.
+        EXPECT_THAT(Rijndael::FromSettings().Decrypt(*ReadFile(kept)), HasSubstr(R"("values":["6"])")) << linked;
+        // While it runs, the plain form goes there too.
+        LocalPrefs::Data().SetString("DaySaveData", "7");
+        UserPrefs::Save();
+        EXPECT_THAT(*ReadFile(kept), HasSubstr(R"("values":["7"])")) << linked;
+        EXPECT_FALSE(std::filesystem::is_symlink(DataPath(PLAIN + std::string(".previous")))) << linked;
     }
 }
 

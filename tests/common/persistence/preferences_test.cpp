@@ -5,6 +5,7 @@
 #include "common/persistence/files/player_notes.h"
 #include "common/persistence/files_test.h"
 #include "common/persistence/preferences/save.h"
+#include "engine/storage/json_record.h"
 #include "engine/storage/key_value_store.h"
 
 namespace game {
@@ -90,6 +91,62 @@ TEST_F(Preferences, ADamagedFileGivesBackTheSettingsSavedBeforeOrAtLeastItsLangu
         Spawn<Save>();
         EXPECT_EQ(Save::ReadInt(pref_keys::LANGUAGE, -1), test.language) << name;
         EXPECT_THAT(TakeNotesForPlayer(), testing::IsEmpty()) << name;
+    }
+}
+
+TEST_F(Preferences, AChoiceThatNoSettingGivesIsADamagedFileAndTheSettingsSavedBeforeComeBack) {
+    constexpr int SPANISH = 2;
+    // Each value, under each key; the rest of the file as the game writes it.
+    const std::pair<std::string_view, std::vector<std::string>> odd[] = {
+        {pref_keys::LANGUAGE, {"99", "13", "-1", "abc", "2.5", "", "1e400", "4294967300"}},
+        {pref_keys::TUTORIAL_TOGGLE, {"2", "-1", "on", ""}},
+        {pref_keys::FIRST_TIME, {"1", "-1", "yes"}},
+        {pref_keys::SCREEN_RESOLUTION_INDEX, {"6", "-2", "99", "1.5"}},
+    };
+    for (const auto& [key, values] : odd) {
+        for (const std::string& value : values) {
+            Restart();
+            std::filesystem::remove_all(DataFolder());
+            Spawn<Save>();
+            Save::WriteInt(pref_keys::LANGUAGE, SPANISH);
+            Save::WriteInt(pref_keys::SCREEN_RESOLUTION_INDEX, 2);
+            Save::WriteFloat(pref_keys::MASTER_VOLUME, 0.3f);
+            // The file that is damaged below; the save before holds the rest as it was.
+            Save::WriteFloat(pref_keys::MASTER_VOLUME, 0.2f);
+            Restart();
+            JsonPlayerPrefs::Entries entries = *ParseWholeRecord<JsonPlayerPrefs::Entries>(Content(FILE_NAME));
+            std::ranges::find(entries.playerPrefs, key, &JsonPlayerPrefs::PlayerPref::key)->value = value;
+            const std::string damaged = ToJson(entries).Compact() + '\n';
+            Put(FILE_NAME, damaged);
+
+            Spawn<Save>();
+            const std::string name = Format("{0} {1}", key, value);
+            EXPECT_EQ(Save::ReadInt(pref_keys::LANGUAGE, -1), SPANISH) << name;
+            EXPECT_EQ(Save::ReadInt(pref_keys::TUTORIAL_TOGGLE, -1), 1) << name;
+            EXPECT_EQ(Save::ReadInt(pref_keys::SCREEN_RESOLUTION_INDEX, -1), 2) << name;
+            EXPECT_EQ(Save::ReadFloat(pref_keys::MASTER_VOLUME, 1), 0.3f) << name;
+            EXPECT_THAT(TakeDamaged(FILE_NAME), testing::ElementsAre(damaged)) << name;
+            EXPECT_THAT(TakeNotesForPlayer(), testing::ElementsAre(testing::StartsWith(
+                                                  "Your settings could not be read, so those saved before them came "
+                                                  "back. The damaged file was kept as Preferences.json.damaged-")))
+                << name;
+        }
+    }
+
+    // Every choice that the settings give, and a size not chosen yet, reads as it is.
+    for (const auto& [key, lowest, highest] :
+         {std::tuple(pref_keys::LANGUAGE, 0, 12), std::tuple(pref_keys::TUTORIAL_TOGGLE, 0, 1),
+          std::tuple(pref_keys::FIRST_TIME, 0, 0), std::tuple(pref_keys::SCREEN_RESOLUTION_INDEX, -1, 5)}) {
+        for (int value = lowest; value <= highest; ++value) {
+            Restart();
+            Spawn<Save>();
+            Save::WriteInt(key, value);
+            Restart();
+            Spawn<Save>();
+            EXPECT_EQ(Save::ReadInt(key, -7), value) << key;
+            EXPECT_THAT(TakeNotesForPlayer(), testing::IsEmpty()) << key << ' ' << value;
+            EXPECT_THAT(TakeDamaged(FILE_NAME), testing::IsEmpty()) << key << ' ' << value;
+        }
     }
 }
 

@@ -12,6 +12,7 @@
 #include "restaurant/persistence/sushi_save_manager.h"
 #include "scenes/restaurant/shell/slots_panel.h"
 #include "support/full_disk.h"
+#include "support/no_hard_links.h"
 #include "support/saved_files.h"
 
 namespace game {
@@ -106,7 +107,7 @@ TEST_F(SaveSlots, ATableIsEmptiedWhenEmptyAndItsCountsAreBounded) {
     Stock().LoadMaxStockOverrides({{1, 50}});
     PutSlot(R"("stockKeys":[1],"stockValues":[7],"herbStockKeys":[],"herbStockValues":[],"maxStockKeys":[1],)"
             R"("maxStockValues":[50],"plateStockTiers":[0,77,1,0],"plateStockAmounts":[1,1,2147483647,2],)"
-            R"("totalMoney":-5,"difficulty":99)");
+            R"("totalMoney":0,"difficulty":3)");
     ASSERT_TRUE(SushiSaveManager::LoadAndApply(0));
 
     EXPECT_THAT(Stock().GetAllStockData().Values(), ElementsAre(7));
@@ -141,6 +142,53 @@ TEST_F(SaveSlots, ASlotThatLacksAnyMemberOrPairsItsStockUnevenlyIsDamagedAndTheS
         EXPECT_THAT(TakeDamaged("SaveSlot_0.json"), ElementsAre(content));
         EXPECT_THAT(TakeNotesForPlayer(), testing::SizeIs(1)) << content;
         EXPECT_EQ(Content("SaveSlot_0.json"), before) << content;
+    }
+}
+
+TEST_F(SaveSlots, AValueThatNoGameWritesIsADamagedSlotAndTheSaveBeforeComesBack) {
+    SaveDays(0, {{1, 1000}, {2, 1400}});
+    const std::string whole = Content("SaveSlot_0.json");
+    const std::string before = Content("SaveSlot_0.json.previous");
+    struct Case {
+        const char* members;
+        bool damaged;
+    };
+    const Case cases[] = {
+        // No purchase overdraws, and no count of cups or plates goes below 0.
+        {R"("totalMoney":-5)", true},
+        {R"("totalMoney":-0.01)", true},
+        {R"("totalMoney":1e400)", true},  // Beyond any number, which the reader takes for infinity.
+        {R"("cupStock":-1)", true},
+        {R"("plateStockTiers":[0,1],"plateStockAmounts":[4,-3])", true},
+        // Four difficulties.
+        {R"("difficulty":99)", true},
+        {R"("difficulty":-7)", true},
+        {R"("difficulty":4)", true},
+        // What play leaves: an ingredient or herb used at 0 against a penalty, and any balance of 0 or more.
+        {R"("stockKeys":[1],"stockValues":[-4])", false},
+        {R"("herbStockKeys":["matcha"],"herbStockValues":[-2])", false},
+        {R"("difficulty":0,"totalMoney":0,"cupStock":0)", false},
+        {R"("difficulty":3,"totalMoney":3e38)", false},
+    };
+    for (const auto& [members, damaged] : cases) {
+        const std::string content =
+            std::string_view(members).find("1e400") == std::string_view::npos
+                ? Edited(whole, members)
+                : std::regex_replace(whole, std::regex(R"("totalMoney": [0-9.]+)"), R"("totalMoney": 1e400)");
+        Put("SaveSlot_0.json", content);
+        Put("SaveSlot_0.json.previous", before);
+        std::ignore = TakeNotesForPlayer();
+        const std::optional<SushiSaveData> read = SushiSaveManager::ReadSlot(0);
+        ASSERT_TRUE(read) << members;
+        EXPECT_EQ(read->currentDay, damaged ? 1 : 2) << members;
+        using Files = testing::Matcher<std::vector<std::string>>;
+        EXPECT_THAT(TakeDamaged("SaveSlot_0.json"), damaged ? Files(ElementsAre(content)) : Files(IsEmpty()))
+            << members;
+        const Files told = ElementsAre(testing::StartsWith(
+            "Slot 1 could not be read, so the game saved before it came back: day 1. The damaged file was kept as "
+            "SaveSlot_0.json.damaged-"));
+        EXPECT_THAT(TakeNotesForPlayer(), damaged ? told : Files(IsEmpty())) << members;
+        EXPECT_EQ(Content("SaveSlot_0.json"), damaged ? before : content) << members;
     }
 }
 
@@ -253,7 +301,7 @@ TEST_F(SlotsPanel, ASlotShowsItsDayAndMoneyAsALoadWouldLeaveThem) {
     const std::pair<const char*, const char*> cases[] = {
         {R"("currentDay":2147483647,"totalMoney":2e9)", "Day 1000000  -  $2000000000"},
         {R"("currentDay":-5,"totalMoney":-1e9)", "Damaged: cannot be read"},
-        {R"("currentDay":3,"totalMoney":-1e9)", "Day 3  -  $0"},
+        {R"("currentDay":3,"totalMoney":-1e9)", "Damaged: cannot be read"},
         {R"("currentDay":11,"totalMoney":null)", "Damaged: cannot be read"},
     };
     for (const auto& [members, shown] : cases) {
@@ -358,6 +406,27 @@ TEST_F(SaveSlots, NeitherAFullDiskNorADamagedFileCostsTheSaveBefore) {
     ASSERT_TRUE(SushiSaveManager::SaveCurrentGame());
     EXPECT_EQ(Content("SaveSlot_1.json.previous"), dayNine);
     EXPECT_EQ(SushiSaveManager::ReadSlot(1)->currentDay, 11);
+}
+
+TEST_F(SaveSlots, OnADiskWithoutSecondNamesTooFullForACopyTheSaveFailsAndKeepsBoth) {
+    for (const int error : {EXDEV, EPERM}) {
+        SaveDays(1, {{2, 4000}, {3, 5000}});
+        // More than the room left.
+        Put("SaveSlot_1.json", Content("SaveSlot_1.json") + std::string(8192, ' '));
+        const std::string dayThree = Content("SaveSlot_1.json");
+        const std::string dayTwo = Content("SaveSlot_1.json.previous");
+        {
+            const NearlyFullDiskWithoutHardLinks nearlyFull(error, 4096);
+            Ledger().SetDay(4);
+            EXPECT_FALSE(SushiSaveManager::SaveCurrentGame()) << error;
+        }
+        EXPECT_TRUE(Content("SaveSlot_1.json") == dayThree) << error;
+        EXPECT_EQ(Content("SaveSlot_1.json.previous"), dayTwo) << error;
+
+        ASSERT_TRUE(SushiSaveManager::SaveCurrentGame());
+        EXPECT_EQ(SushiSaveManager::ReadSlot(1)->currentDay, 4);
+        EXPECT_TRUE(Content("SaveSlot_1.json.previous") == dayThree) << error;
+    }
 }
 
 TEST_F(SaveSlots, AGameGivenUpOrBegunAnewTakesTheSaveBeforeWithIt) {

@@ -1,5 +1,7 @@
 #include "common/persistence/files/stored_file.h"
 
+#include <filesystem>
+
 #include "common/persistence/files/mini_game_storage.h"
 #include "engine/base/format.h"
 #include "engine/storage/files.h"
@@ -21,6 +23,11 @@ const std::string& StoredFile::Location() const {
 
 bool StoredFile::Exists() const {
     return MiniGameStorage::UseStorage() ? MiniGameStorage::HasFile(name) : engine::FileExists(path);
+}
+
+bool StoredFile::IsLink() const {
+    std::error_code error;
+    return !MiniGameStorage::UseStorage() && std::filesystem::is_symlink(path, error);
 }
 
 Result<std::string> StoredFile::ReadText() const {

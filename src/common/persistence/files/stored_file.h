@@ -22,6 +22,8 @@ public:
     /// The path, or the bare name where there is no file system.
     const std::string& Location() const;
     bool Exists() const;
+    /// Whether the file is a symbolic link, which a write follows and keeps. A storage entry never is.
+    bool IsLink() const;
 
     engine::Result<std::string> ReadText() const;
     engine::Result<std::string> ReadBytes() const;

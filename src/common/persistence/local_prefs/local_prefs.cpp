@@ -50,6 +50,16 @@ struct LocalPrefs::Variants {
 
     /// Whichever variant is on disk, as it was before the latest save.
     StoredFile Previous() const { return plain.Previous(); }
+    /// Where a save of either form goes: under its own name, unless the other name is a link, which the player may
+    /// have made into a synced folder. Then the save goes on being written where the link points, and the link
+    /// stays; either name reads either form.
+    const StoredFile& WrittenAs(bool encrypt) const {
+        const StoredFile& own = encrypt ? encrypted : plain;
+        const StoredFile& other = encrypt ? plain : encrypted;
+        return other.IsLink() && !own.IsLink() ? other : own;
+    }
+    /// The name that a save under the other one makes stale, and deletes.
+    const StoredFile& OtherThan(const StoredFile& written) const { return &written == &plain ? encrypted : plain; }
     /// The variant on disk, the plain one where both are.
     const StoredFile& Current() const { return plain.Exists() ? plain : encrypted; }
     /// The same, as a file that never reads whole, so that no save keeps it as the save before.
@@ -335,7 +345,7 @@ bool LocalPrefs::Save(std::string_view fileName, bool encrypt) {
     // What is on disk now holds every model as it stands.
     if (lastSave) modelDamagedOnDisk = false;
     // The other variant goes only once this one is safely written.
-    if (lastSave) lastSave = (encrypt ? files.plain : files.encrypted).Delete();
+    if (lastSave) lastSave = files.OtherThan(files.WrittenAs(encrypt)).Delete();
     // Every change saves, so a lasting fault is logged when it begins and when it ends.
     if (!lastSave && wasSaving) Log::Error("[LocalPrefs] Saving fails: {0}", lastSave.Error());
     if (lastSave && !wasSaving) Log::Info("[LocalPrefs] Saving works again");
@@ -346,10 +356,11 @@ bool LocalPrefs::Save(std::string_view fileName, bool encrypt) {
 Status LocalPrefs::WriteKeepingPrevious(const Variants& files, std::string_view json, bool encrypt, bool keepsCurrent) {
     // The save before is replaced only once the new one is safely written, and only by a store that reads whole.
     const StoredFile current = keepsCurrent ? files.Current() : files.CurrentKeptByNone();
-    if (!encrypt) return files.plain.WriteKeeping(json, false, current, files.Previous());
+    const StoredFile& written = files.WrittenAs(encrypt);
+    if (!encrypt) return written.WriteKeeping(json, false, current, files.Previous());
     const std::optional<std::string> cipher = Rijndael::FromSettings().Encrypt(json);
     if (!cipher) return Failure{"the encryption failed"};
-    return files.encrypted.WriteKeeping(*cipher, true, current, files.Previous());
+    return written.WriteKeeping(*cipher, true, current, files.Previous());
 }
 
 Status LocalPrefs::DeleteFile(std::string_view fileName) {

@@ -42,10 +42,38 @@ bool Holds(const EntryList& entries, std::string_view key) {
     return std::ranges::find(entries, key, &JsonPlayerPrefs::PlayerPref::key) != entries.end();
 }
 
+/// A key whose value is one of a few choices, each written as its number.
+struct Choice {
+    std::string_view key;
+    int lowest;
+    int highest;
+};
+
+/// What the game writes under the keys that it reads as a choice. Any other value was written by no game.
+constexpr Choice CHOICES[] = {
+    {pref_keys::FIRST_TIME, 0, 0},
+    {pref_keys::TUTORIAL_TOGGLE, 0, 1},
+    {pref_keys::LANGUAGE, 0, static_cast<int>(language::LangIntToCode.size()) - 1},
+    {pref_keys::SCREEN_RESOLUTION_INDEX, -1, pref_keys::SCREEN_RESOLUTION_COUNT - 1},
+};
+
+/// Why the entries hold a value that no game writes under one of those keys, as read: the first entry of a key counts.
+std::optional<std::string> OddChoice(const EntryList& entries) {
+    for (const Choice& choice : CHOICES) {
+        const auto entry = std::ranges::find(entries, choice.key, &JsonPlayerPrefs::PlayerPref::key);
+        if (entry == entries.end()) continue;
+        const std::optional<int> value = engine::ParseInt(entry->value);
+        if (value && *value >= choice.lowest && *value <= choice.highest) continue;
+        return engine::Format(R"(its {0} is "{1}", which no setting gives)", choice.key, entry->value);
+    }
+    return std::nullopt;
+}
+
 engine::Result<EntryList> ReadEntries(const engine::Result<std::string>& text) {
     if (!text) return engine::Failure{text.Error()};
     const auto stored = engine::ParseWholeRecord<JsonPlayerPrefs::Entries>(*text);
     if (!stored) return engine::Failure{stored.Error()};
+    if (std::optional<std::string> odd = OddChoice(stored->playerPrefs)) return engine::Failure{std::move(*odd)};
     return stored->playerPrefs;
 }
 

@@ -26,4 +26,7 @@ inline constexpr std::string_view SCREEN_RESOLUTION_INDEX = "ScreenResolutionInd
 inline constexpr std::string_view EXPERIENCE = "exp";
 inline constexpr std::string_view LAST_PLANET_ID = "LastPlanetId";
 
+/// How many window sizes the settings offer, which `SCREEN_RESOLUTION_INDEX` counts from 0; -1 is none chosen yet.
+inline constexpr int SCREEN_RESOLUTION_COUNT = 6;
+
 }  // namespace game::pref_keys
