@@ -29,6 +29,7 @@
 #include "restaurant/persistence/sushi_save_manager.h"
 #include "scenes/restaurant/restaurant.h"
 #include "support/saved_files.h"
+#include "support/sound_record.h"
 
 namespace game {
 namespace {
@@ -422,6 +423,71 @@ TEST_F(Listening, MusicAndAmbienceFollowTheMapTheShopsAndTheDay) {
     EXPECT_GT(Listen().loudness, 0.01f);
     EXPECT_THAT(music.clip->name, testing::StartsWith("music/day_"));
     EXPECT_NE(music.clip, firstDay);
+}
+
+/// A first start, with nothing of the sound stored.
+class FirstSounds : public MenuPlay {
+protected:
+    struct Levels {
+        float music = 0;
+        std::vector<float> ambience;  ///< Each loop's.
+        float bell = 0;
+    };
+
+    FirstSounds() : heard(SoundRecord::Listen()) {
+        SushiSaveManager::SetActiveSlot(0);
+        StartRestaurant({.firstScene = "Game", .tutorialEnabled = false});
+        play->Wait(2);
+    }
+
+    /// What the music and the ambience play at once they have settled, and the bell at the counter.
+    Levels Measure() {
+        play->Wait(2);
+        Levels levels{.music = Music::Instance()->source->volume};
+        for (const AudioSource* loop : GameObject::Find("Ambience")->GetComponentsInChildren<AudioSource>())
+            levels.ambience.push_back(loop->volume);
+        const float before = engine::Time::Now();
+        play->Click("Bell");
+        play->Wait(0.5f);
+        const auto rings = heard.Begun("counter/bell", before);
+        EXPECT_EQ(rings.size(), 1);
+        if (!rings.empty()) levels.bell = rings.back().settings.volume;
+        return levels;
+    }
+
+    /// Presses a slider's knob, draws it to one end and back, and lets go where it was.
+    void Touch(const std::string& slider) {
+        const Vec2 knob = *Target(slider + "/Rail/Knob").Find();
+        play->Press(Target::OnScreen(knob));
+        play->Move(Target::OnScreen(knob - Vec2(400, 0)));
+        play->Move(Target::OnScreen(knob));
+        play->Release();
+    }
+
+    SoundRecord& heard;
+};
+
+TEST_F(FirstSounds, EverySliderShowsWhatPlaysAndATouchThatLeavesItThereChangesNothing) {
+    const Levels fresh = Measure();
+    ASSERT_GT(fresh.music * fresh.bell, 0);
+    ASSERT_FALSE(fresh.ambience.empty());
+
+    play->Tap(Key::Escape);
+    for (const char* control : {"Settings", "Sound"}) play->Click(control);
+    const Settings& settings = *Settings::Instance();
+    for (const auto& [name, slider] : {std::pair{"MasterVolume", &Settings::MasterVolume},
+                                       {"TrackVolume", &Settings::TrackVolume},
+                                       {"SoundEffects", &Settings::SoundEffects}}) {
+        const float shown = (settings.*slider)->Value();
+        Touch(name);
+        EXPECT_NEAR((settings.*slider)->Value(), shown, 0.01f) << name << " was let go where it was";
+    }
+    for (const char* control : {"Back", "Resume"}) play->Click(control);
+
+    const Levels touched = Measure();
+    EXPECT_NEAR(touched.music, fresh.music, 0.01f);
+    EXPECT_NEAR(touched.bell, fresh.bell, 0.01f);
+    EXPECT_THAT(touched.ambience, testing::Pointwise(testing::FloatNear(0.01f), fresh.ambience));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "players/vending/errands.h"
 #include "players/vending/mini_games.h"
+#include "support/sound_record.h"
 #include "vending/core/districts/area_controller.h"
 #include "vending/core/districts/area_model.h"
 #include "vending/machines/conditions/machine_cleanliness.h"
@@ -248,6 +249,41 @@ TEST_F(MiniGames, OnlyMatchingCoinsClingAndAllOfThemDrop) {
     play->Release();
     play->Wait(0.5f);
     for (const MoneyDraggable* coin : coins) EXPECT_EQ(coin->IsCollected(), coin->moneyType == MoneyType::Coin25Cent);
+}
+
+TEST_F(MiniGames, EveryPieceDroppedInTheCollectingBoxIsHeardAsItGoesIn) {
+    // A bill and two coins that may cling together.
+    MoneyGeneratorController::Instance()->moneySettings = {
+        .coinPreferenceRatio = 0,
+        .allowedMoneyTypes = {MoneyType::Coin50Cent, MoneyType::Bill5Dollar},
+    };
+    const SoundRecord& heard = SoundRecord::Listen();
+    Spawn<Debug_MiniGameInitializer>().StartMoneyCollectMiniGame(6);
+    ASSERT_EQ(FindAll<MoneyDraggable>().size(), 3);
+    const auto collected = [] {
+        return static_cast<int>(std::ranges::count_if(FindAll<MoneyDraggable>(), &MoneyDraggable::IsCollected));
+    };
+
+    int landed = 0;
+    while (const MoneyDraggable* piece = FindFirstWhere<MoneyDraggable>(std::not_fn(&MoneyDraggable::IsCollected))) {
+        const bool isCoin = IsCoin(piece->moneyType);
+        const std::string sound = isCoin ? "common/coin" : "vending/bill_rustle";
+        play->Press(*piece);
+        play->Move(isCoin ? "CoinTray" : "BillTray");
+        // Held, the piece cannot drop: what sounds from now on follows the letting go.
+        const float released = engine::Time::Now();
+        play->Release();
+        play->Wait(released + 0.8f - engine::Time::Now());
+        const int now = collected();
+        ASSERT_GT(now, landed) << "the drag of " << EnumName(piece->moneyType) << " missed the tray";
+        const auto landings = heard.Begun(sound, released);
+        EXPECT_EQ(Count(landings), now - landed) << sound << " within 0.8 s of letting go";
+        for (const auto& landing : landings) EXPECT_GT(landing.settings.volume, 0.5f);
+        landed = now;
+    }
+    play->Wait(2);
+    EXPECT_EQ(Count(heard.Begun("common/coin")), 2) << "each coin lands once";
+    EXPECT_EQ(Count(heard.Begun("vending/bill_rustle")), 2) << "the bill rustles as it is picked up, and as it lands";
 }
 
 TEST_F(MiniGames, ScrubbingOffEveryBlobCleansTheMachine) {

@@ -13,7 +13,6 @@ namespace game {
 namespace {
 
 constexpr std::string_view LAST_TRACK_KEY = "Music_LastGameTrack";
-constexpr float DEFAULT_TRACK_VOLUME = 0.5f;
 
 }  // namespace
 
@@ -102,7 +101,7 @@ void Music::PlayClip(Clip clip, std::string_view logLead) {
 }
 
 float Music::WantedVolume() const {
-    return NormalizedChannelVolume(VolumeType::Music, DEFAULT_TRACK_VOLUME) * (isPaused ? pauseVolumeMul : 1);
+    return NormalizedChannelVolume(VolumeType::Music) * (isPaused ? pauseVolumeMul : 1);
 }
 
 void Music::OnAudioSettingsChanged() {

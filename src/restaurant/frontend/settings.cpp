@@ -2,6 +2,7 @@
 
 #include "common/core/boot/frame_rate.h"
 #include "common/frontend/audio/sfx_helper.h"
+#include "common/frontend/audio/volume.h"
 #include "common/frontend/audio/volume_followers.h"
 #include "common/frontend/config/configurator.h"
 #include "common/frontend/localization/localized_text.h"
@@ -105,10 +106,11 @@ void Settings::BootUISettings() {
     Show(InputDevice, INPUT_MODE, 0);
     Show(CameraSensitivity, CAMERA_SENSITIVITY, HALF);
     Show(CameraMode, CAMERA_MODE, 0);
-    Show(MasterVolume, MASTER_VOLUME, 1);
-    Show(TrackVolume, TRACK_VOLUME, HALF);
-    Show(SoundEffects, SOUND_EFFECTS, HALF);
-    Show(SpeechVolume, SPEECH_VOLUME, HALF);
+    // As the sounds play them before the player sets them.
+    Show(MasterVolume, MASTER_VOLUME, DEFAULT_MASTER_VOLUME);
+    Show(TrackVolume, TRACK_VOLUME, DefaultChannelVolume(VolumeType::Music));
+    Show(SoundEffects, SOUND_EFFECTS, DefaultChannelVolume(VolumeType::Sfx));
+    Show(SpeechVolume, SPEECH_VOLUME, DefaultChannelVolume(VolumeType::Speech));
     Show(AutismFilter, AUTISM_FILTER, false);
     Show(Fullscreen, FULLSCREEN, true);
     Show(VSync, VSYNC, true);

@@ -111,6 +111,8 @@ void MoneyCollectMiniGame::SetCurrentMoneyDraggableOrderLayer() {
 void MoneyCollectMiniGame::OnMoneyDropped(MoneyDraggable& piece) {
     SetCurrentMoneyDraggableOrderLayer();
     piece.MarkAsCollected(GetNextOrder());
+    // Heard as the box takes it; the piece is out of sight in the mouth well before it reaches its pile.
+    (IsCoin(piece.moneyType) ? coinLandSound : billLandSound).Play();
     collectedAmount += MoneyValueLibrary::GetValueInDollars(piece.moneyType);
     SendToPile(piece);
     if (--piecesLeft == 0) OnMiniGameCompleted();
@@ -141,7 +143,7 @@ void MoneyCollectMiniGame::FallOnto(MoneyDraggable& piece, Vec3 restingPlace) {
     SetLowerFrontOrder(piece.SortingOrder() + 1);
     TweenPosition(piece.Object(), restingPlace, FALL_DURATION).OnComplete(this, [this, &piece] {
         PunchScale(piece.Object());
-        (IsCoin(piece.moneyType) ? coinLandSound : billLandSound).Play();
+        if (IsCoin(piece.moneyType)) coinStackSound.Play();
     });
 }
 

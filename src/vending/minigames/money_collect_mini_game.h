@@ -29,8 +29,9 @@ public:
     Ref<MoneyDropArea> coinDropArea;
     Ref<MoneyDropArea> billDropArea;
     Ref<GameObject> billStackParent;
-    SoundCue coinLandSound;
+    SoundCue coinLandSound;  ///< As the collecting box takes a piece.
     SoundCue billLandSound;
+    SoundCue coinStackSound;  ///< As a coin settles on its pile.
 
     MiniGameType Type() const override { return MiniGameType::MoneyCollect; }
     using MiniGameBase::Setup;

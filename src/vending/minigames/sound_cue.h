@@ -6,7 +6,8 @@
 
 namespace game::vending {
 
-/// A clip and its player. With an interval it may be asked for in every frame of work, and repeats at that pace.
+/// A clip and its player. With an interval it may be asked for in every frame of work, and repeats at that pace;
+/// without one it plays each time it is asked, twice in one frame too.
 class SoundCue {
 public:
     SoundCue() = default;
@@ -14,7 +15,7 @@ public:
         : player(cuePlayer), clip(cueClip), interval(seconds) {}
 
     void Play() {
-        if (cooldown.TryUse(interval)) PlaySfx(player.Get(), clip);
+        if (interval <= 0 || cooldown.TryUse(interval)) PlaySfx(player.Get(), clip);
     }
 
 private:

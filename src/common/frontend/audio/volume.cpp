@@ -22,13 +22,19 @@ float Normalize(float setting) {
 
 }  // namespace
 
-float ChannelVolume(VolumeType channel, float channelDefault) {
-    return Save::ReadFloat(pref_keys::MASTER_VOLUME, 1) * Save::ReadFloat(KeyOf(channel), channelDefault);
+float DefaultChannelVolume(VolumeType channel) {
+    constexpr float HALF = 0.5f;
+    return channel == VolumeType::Sfx ? DEFAULT_MASTER_VOLUME : HALF;
 }
 
-float NormalizedChannelVolume(VolumeType channel, float channelDefault) {
-    return Normalize(Save::ReadFloat(pref_keys::MASTER_VOLUME, 1)) *
-           Normalize(Save::ReadFloat(KeyOf(channel), channelDefault));
+float ChannelVolume(VolumeType channel) {
+    return Save::ReadFloat(pref_keys::MASTER_VOLUME, DEFAULT_MASTER_VOLUME) *
+           Save::ReadFloat(KeyOf(channel), DefaultChannelVolume(channel));
+}
+
+float NormalizedChannelVolume(VolumeType channel) {
+    return Normalize(Save::ReadFloat(pref_keys::MASTER_VOLUME, DEFAULT_MASTER_VOLUME)) *
+           Normalize(Save::ReadFloat(KeyOf(channel), DefaultChannelVolume(channel)));
 }
 
 }  // namespace game

@@ -3,19 +3,14 @@
 #include "engine/audio/audio_source.h"
 
 namespace game {
-namespace {
-
-constexpr float UNSET_CHANNEL_VOLUME = 0.5f;
-
-}  // namespace
 
 void SFX::OnStart() {
     for (const AudioSource* source : sources) sourceDefaultVolumes.push_back(source ? source->volume : 0);
-    Apply(disableForAutismFilter ? 0 : ChannelVolume(VolumeType::Sfx, UNSET_CHANNEL_VOLUME));
+    Apply(disableForAutismFilter ? 0 : ChannelVolume(VolumeType::Sfx));
 }
 
 void SFX::OnAudioSettingsChanged() {
-    Apply(NormalizedChannelVolume(VolumeType::Sfx, UNSET_CHANNEL_VOLUME));
+    Apply(NormalizedChannelVolume(VolumeType::Sfx));
 }
 
 void SFX::Apply(float multiplier) {
@@ -25,11 +20,11 @@ void SFX::Apply(float multiplier) {
 }
 
 void Speech::OnStart() {
-    if (source) source->volume = ChannelVolume(VolumeType::Speech, UNSET_CHANNEL_VOLUME);
+    if (source) source->volume = ChannelVolume(VolumeType::Speech);
 }
 
 void Speech::OnAudioSettingsChanged() {
-    if (source) source->volume = NormalizedChannelVolume(VolumeType::Speech, UNSET_CHANNEL_VOLUME);
+    if (source) source->volume = NormalizedChannelVolume(VolumeType::Speech);
 }
 
 void VolumeSetter::OnStart() {

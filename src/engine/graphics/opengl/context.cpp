@@ -1,5 +1,9 @@
 #include "engine/graphics/opengl/context.h"
 
+#include <algorithm>
+
+#include <dlfcn.h>
+#include <link.h>
 #include <malloc.h>
 
 #include "engine/base/startup_error.h"
@@ -31,7 +35,37 @@ SDL_Window* OpenOnDisplay(const std::string& title) {
     return window;
 }
 
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool KEEPS_LOADED = true;
+#else
+constexpr bool KEEPS_LOADED = false;
+#endif
+
+std::vector<std::string> LoadedLibraries() {
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* found) {
+            if (*library->dlpi_name) static_cast<std::vector<std::string>*>(found)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &names);
+    return names;
+}
+
 }  // namespace
+
+Context::KeepLoaded::KeepLoaded() {
+    if (KEEPS_LOADED) before = LoadedLibraries();
+}
+
+void Context::KeepLoaded::KeepWhatCameSince() const {
+    if (!KEEPS_LOADED) return;
+    for (const std::string& name : LoadedLibraries()) {
+        // Held, and never given back: the library can no longer be unloaded.
+        if (std::ranges::find(before, name) == before.end())
+            dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+}
 
 Context::GiveBackMemory::~GiveBackMemory() {
     malloc_trim(0);
@@ -59,6 +93,7 @@ Context::Context(Kind kind, const std::string& title) : driver(kind) {
     if (!window) Fail("The window cannot be opened");
     context.reset(SDL_GL_CreateContext(window.get()));
     if (!context) Fail("OpenGL cannot be started");
+    loaded.KeepWhatCameSince();
 }
 
 }  // namespace engine::opengl

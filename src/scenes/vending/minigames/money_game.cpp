@@ -137,6 +137,7 @@ MiniGameBase& AddMoneyGame(const City& city, const Workshop& workshop) {
     }
     game.coinLandSound = workshop.Cue("common/coin");
     game.billLandSound = workshop.Cue("vending/bill_rustle");
+    game.coinStackSound = workshop.Cue("vending/coin_touch");
     return game;
 }
 
