@@ -63,7 +63,8 @@ public:
     /// Names what the frames from now on show, for the report.
     void At(std::string place) { stop = std::move(place); }
 
-    void Report(benchmark::State& state) const {
+    void Report(benchmark::State& state) {
+        if (lastSimulated) CountSimulation(*std::exchange(lastSimulated, std::nullopt));
         const engine::ScenePainter::Tally& painted = painter.Painted();
         state.counters["frames"] = static_cast<double>(frames);
         state.counters["worst_ms"] = worst.milliseconds;
@@ -107,6 +108,11 @@ private:
         double reading = 0;  ///< Waiting for textures to be read, or reading them.
         double sending = 0;  ///< Sending textures to the graphics card.
     };
+    struct Simulated {
+        double milliseconds = 0;
+        std::string place;
+        bool isCovered = false;
+    };
     struct Felt {
         std::string place;
         int count = 0;
@@ -129,26 +135,35 @@ private:
         return 0;
     }
 
-    /// Whether a curtain or a loading page shows, whose renderer is on.
+    /// Whether a cover hides the view while it waits for it: the curtain at its darkest, or the loading page.
     static bool IsCovered() {
         bool covered = false;
         engine::ForEach<engine::Cover>([&covered](const engine::Cover& cover) {
             const engine::Renderer* covering = cover.Covering();
-            covered = covered || (covering && covering->AsComponent().IsActiveAndEnabled());
+            covered = covered || (cover.IsWaiting() && covering && covering->AsComponent().IsActiveAndEnabled());
         });
         return covered;
     }
 
+    /// A frame is under a cover that waits when it begins or ends, or when the next frame ends: the frame that makes
+    /// a scene comes before the first frame of the scene, in which its loading page begins to wait.
+    void CountSimulation(const Simulated& frame) {
+        if (frame.isCovered) return;
+        worstSimulating = std::max(worstSimulating, frame.milliseconds);
+        auto found = std::ranges::find(simulatingAt, frame.place, &std::pair<std::string, double>::first);
+        if (found == simulatingAt.end()) found = simulatingAt.insert(simulatingAt.end(), {frame.place, 0.0});
+        found->second = std::max(found->second, frame.milliseconds);
+    }
+
     void EndFrame() {
         const auto simulated = Clock::now();
-        // A frame that began or ended under a cover made the scene or the view that the cover hides.
-        if (!wasCovered && !IsCovered()) {
-            const double milliseconds = Milliseconds(simulated - start);
-            worstSimulating = std::max(worstSimulating, milliseconds);
-            auto found = std::ranges::find(simulatingAt, stop, &std::pair<std::string, double>::first);
-            if (found == simulatingAt.end()) found = simulatingAt.insert(simulatingAt.end(), {stop, 0.0});
-            found->second = std::max(found->second, milliseconds);
+        const bool isCovered = IsCovered();
+        if (lastSimulated) {
+            lastSimulated->isCovered |= isCovered;
+            CountSimulation(*lastSimulated);
         }
+        lastSimulated = {
+            .milliseconds = Milliseconds(simulated - start), .place = stop, .isCovered = wasCovered || isCovered};
         const engine::opengl::TextureCache::Tally before = painter.Textures().Tallied();
         const int incompleteBefore = painter.Painted().incompleteFrames;
         const int heldBefore = painter.Painted().heldFrames;
@@ -200,6 +215,7 @@ private:
     std::string stop = "the start";
     int frames = 0;
     Frame worst;
+    std::optional<Simulated> lastSimulated;                    ///< Counted once the next frame has ended.
     double worstSimulating = 0;                                ///< Outside a cover.
     std::vector<std::pair<std::string, double>> simulatingAt;  ///< In the order of the tour.
     int feltCount = 0;
