@@ -5,18 +5,22 @@
 #include "common/core/ledger/event_data_manager.h"
 #include "common/frontend/localization/stored_language.h"
 #include "engine/base/temporary_folder.h"
+#include "engine/graphics/cover.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/opengl/context.h"
 #include "engine/graphics/opengl/gl.h"
 #include "engine/graphics/opengl/rasterizer.h"
+#include "engine/graphics/renderer.h"
 #include "engine/graphics/scene_painter.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/search.h"
 #include "engine/text/glyph_atlas.h"
 #include "frame_cost.h"
 #include "players/restaurant/getting_around.h"
 #include "players/restaurant/menus.h"
 #include "players/vending/errands.h"
 #include "players/vending/vendor.h"
+#include "restaurant/areas/map/sushi_bar_map_panel.h"
 #include "restaurant/day/day_manager.h"
 #include "restaurant/day/progression/progression_manager.h"
 #include "restaurant/day/seasons/season.h"
@@ -49,18 +53,25 @@ public:
         glGenFramebuffers(1, &framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage);
-        driver.OnFrameStart.Subscribe([this] { start = Clock::now(); });
+        driver.OnFrameStart.Subscribe([this] {
+            start = Clock::now();
+            wasCovered = IsCovered();
+        });
         driver.OnFrame.Subscribe([this] { EndFrame(); });
     }
 
     /// Names what the frames from now on show, for the report.
     void At(std::string place) { stop = std::move(place); }
 
-    void Report(benchmark::State& state) const {
+    void Report(benchmark::State& state) {
+        if (lastSimulated) CountSimulation(*std::exchange(lastSimulated, std::nullopt));
         const engine::ScenePainter::Tally& painted = painter.Painted();
         state.counters["frames"] = static_cast<double>(frames);
         state.counters["worst_ms"] = worst.milliseconds;
         state.counters["frames_over_33ms"] = static_cast<double>(feltCount);
+        // What the game's own work took in a frame, input to the end of the frame's work and saving included, where
+        // no cover hides that the game stands still meanwhile.
+        state.counters["worst_simulating_ms"] = worstSimulating;
         state.counters["frames_incomplete"] = painted.incompleteFrames;
         // Frames that showed the one before while a view's textures were on their way, and the longest such wait.
         state.counters["frames_held"] = painted.heldFrames;
@@ -80,6 +91,8 @@ public:
             label += Format("; {0}: {1}, {2:F0} ms, {3:F0} ms, {4:F0} ms, {5:F0} ms", felt.place, felt.count,
                             frame.milliseconds, frame.simulating, frame.reading, frame.sending);
         }
+        label += ". Longest simulation of a frame outside a cover, by place:";
+        for (const auto& [place, milliseconds] : simulatingAt) label += Format(" {0}: {1:F1} ms;", place, milliseconds);
         if (!incompleteAt.empty()) label += ". Incomplete, by place:";
         for (const auto& [place, count] : incompleteAt) label += Format(" {0}: {1};", place, count);
         if (!heldAt.empty()) label += ". Held, by place (frames, longest hold):";
@@ -94,6 +107,11 @@ private:
         double simulating = 0;
         double reading = 0;  ///< Waiting for textures to be read, or reading them.
         double sending = 0;  ///< Sending textures to the graphics card.
+    };
+    struct Simulated {
+        double milliseconds = 0;
+        std::string place;
+        bool isCovered = false;
     };
     struct Felt {
         std::string place;
@@ -117,8 +135,35 @@ private:
         return 0;
     }
 
+    /// Whether a cover hides the view while it waits for it: the curtain at its darkest, or the loading page.
+    static bool IsCovered() {
+        bool covered = false;
+        engine::ForEach<engine::Cover>([&covered](const engine::Cover& cover) {
+            const engine::Renderer* covering = cover.Covering();
+            covered = covered || (cover.IsWaiting() && covering && covering->AsComponent().IsActiveAndEnabled());
+        });
+        return covered;
+    }
+
+    /// A frame is under a cover that waits when it begins or ends, or when the next frame ends: the frame that makes
+    /// a scene comes before the first frame of the scene, in which its loading page begins to wait.
+    void CountSimulation(const Simulated& frame) {
+        if (frame.isCovered) return;
+        worstSimulating = std::max(worstSimulating, frame.milliseconds);
+        auto found = std::ranges::find(simulatingAt, frame.place, &std::pair<std::string, double>::first);
+        if (found == simulatingAt.end()) found = simulatingAt.insert(simulatingAt.end(), {frame.place, 0.0});
+        found->second = std::max(found->second, frame.milliseconds);
+    }
+
     void EndFrame() {
         const auto simulated = Clock::now();
+        const bool isCovered = IsCovered();
+        if (lastSimulated) {
+            lastSimulated->isCovered |= isCovered;
+            CountSimulation(*lastSimulated);
+        }
+        lastSimulated = {
+            .milliseconds = Milliseconds(simulated - start), .place = stop, .isCovered = wasCovered || isCovered};
         const engine::opengl::TextureCache::Tally before = painter.Textures().Tallied();
         const int incompleteBefore = painter.Painted().incompleteFrames;
         const int heldBefore = painter.Painted().heldFrames;
@@ -166,9 +211,13 @@ private:
     engine::ScenePainter painter;
     glm::ivec2 size;
     Clock::time_point start;
+    bool wasCovered = false;  ///< When the frame began.
     std::string stop = "the start";
     int frames = 0;
     Frame worst;
+    std::optional<Simulated> lastSimulated;                    ///< Counted once the next frame has ended.
+    double worstSimulating = 0;                                ///< Outside a cover.
+    std::vector<std::pair<std::string, double>> simulatingAt;  ///< In the order of the tour.
     int feltCount = 0;
     std::vector<Felt> feltAt;
     std::map<std::string, int> incompleteAt;
@@ -183,11 +232,21 @@ private:
     std::size_t cardPeak = 0;
 };
 
+/// Waits for each control to show with no curtain moving, as a player waits to see it, presses it, and gives what it
+/// opens time to come to rest. What is waited for is the game's own state, so that a busy machine, whose textures come
+/// late and hold a curtain shut for longer, only makes the tour take longer.
 void Visit(playtest::Driver& driver, std::initializer_list<const char*> controls, float seconds = 0.6f) {
     for (const char* control : controls) {
+        playtest::WaitForCurtain(driver);
+        driver.WaitFor(control);
         driver.Click(control);
         driver.Wait(seconds);
+        playtest::WaitForCurtain(driver);
     }
+}
+
+void WaitForEveningMap(playtest::Driver& driver) {
+    if (!driver.WaitUntil(IsCityMapOpen)) throw playtest::PlayError("the evening map does not open");
 }
 
 /// The menus, every room of a late day, the recipe book, the pause menu, and the evening's boards, map and shops.
@@ -241,13 +300,21 @@ void TourRestaurant(playtest::Driver& driver, TourWatch& watch) {
     watch.At("the day's end");
     DayManager::Instance()->SetDayTimerMultiplier(1000);
     driver.Wait(4);
-    for (const char* control :
-         {"OK", "OpenMapButton", "DailyTasks", "SushiBar", "Paper/Close", "Grocery", "OpenMapButton"}) {
+    watch.At("the evening's OK");
+    // The summary's OK takes presses once its rows are in.
+    driver.WaitFor("OK");
+    playtest::ConfirmSummary(driver);
+    driver.Wait(1.5f);
+    for (const char* control : {"OpenMapButton", "DailyTasks", "SushiBar", "Paper/Close", "Grocery", "OpenMapButton"}) {
         watch.At(Format("the evening's {0}", control));
         Visit(driver, {control}, 1.5f);
     }
-    driver.Drag(playtest::Target::Pixel(1500, 950), playtest::Target::Pixel(800, 950));
-    driver.Wait(1);
+    WaitForEveningMap(driver);
+    // Panned east by a drag, and again while the shop is still off the screen.
+    for (int drag = 0; drag == 0 || (drag < 4 && !playtest::Target("ToolShop").Find()); ++drag) {
+        driver.Drag(playtest::Target::Pixel(1500, 950), playtest::Target::Pixel(800, 950));
+        driver.Wait(1);
+    }
     watch.At("the evening's ToolShop");
     Visit(driver, {"ToolShop"}, 1.5f);
 }

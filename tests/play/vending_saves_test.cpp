@@ -101,8 +101,8 @@ TEST_F(SavesTest, UnlockingADistrictWritesTheBusinessOnceAndKeepsTheSaveBefore) 
             const FlushRecord record;
             Click("Unlock");
             EXPECT_EQ(record.WritesOf(DataPath(PLAIN)), 1) << name;
-            // The file, and the folder for it and for the save before that it keeps.
-            EXPECT_EQ(record.Paths().size(), 3u) << name;
+            // The file, and once the folder, for it and for the save before that it keeps.
+            EXPECT_EQ(record.Paths().size(), 2u) << name;
         }
         ASSERT_NE(AreaController::Instance()->GetAreaModelByType(district), nullptr) << name;
         EXPECT_EQ(Content(PLAIN + ".previous"), before) << name;

@@ -200,6 +200,31 @@ std::string WrittenPath(const std::string& path) {
     return error ? path : target.native();
 }
 
+std::string FolderOf(const std::string& path) {
+    return std::filesystem::path(AbsolutePath(path)).parent_path();
+}
+
+/// `CopyFileWhole`, leaving the flush of the folder that the copy's name lies in to the caller when it does not.
+Status CopyWhole(const std::string& from, const std::string& to, bool flushesFolder) {
+    if (auto refusal = RefusalInFolderInUse(to)) return *refusal;
+    const std::string target = WrittenPath(to);
+    const std::string temporary = TemporaryPath(target, getpid());
+    unlink(temporary.c_str());
+    // A second name costs no room, and no file of ours is ever changed in place, only replaced. A link in the source's
+    // place is followed, so that the copy holds the bytes and not the link.
+    Status status;
+    if (linkat(AT_FDCWD, from.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+        const Result<std::string> content = ReadFile(from);
+        status = content ? WriteToDisk(temporary, *content) : Status(Failure{content.Error()});
+    }
+    if (status && rename(temporary.c_str(), target.c_str()) != 0) status = LastSystemError(to);
+    // A rename between two names of one file does nothing, and leaves the temporary name.
+    unlink(temporary.c_str());
+    // Before any later rename in the folder, so that a power cut cannot keep that one and lose this.
+    if (status && flushesFolder) FlushFolder(FolderOf(target));
+    return status;
+}
+
 /// Writes the content beside the path and flushes it to disk, then does `beforeReplacing`, then puts it in the path's
 /// place, unless that failed. Whenever the process dies or the disk fills up, the path holds its old content or the
 /// new, whole.
@@ -207,7 +232,7 @@ Status WriteFileThen(const std::string& path, std::string_view content,
                      const std::function<Status()>& beforeReplacing) {
     if (auto refusal = RefusalInFolderInUse(path)) return *refusal;
     const std::string target = WrittenPath(path);
-    const std::string folder = std::filesystem::path(AbsolutePath(target)).parent_path();
+    const std::string folder = FolderOf(target);
     if (Status made = MakeFolders(folder); !made) return made;
 
     // The process id keeps two running games out of each other's half-written file.
@@ -342,29 +367,16 @@ Status WriteFileKeepingPrevious(const std::string& path, std::string_view conten
             return Status();
         }
         // Without it the save before would fall two saves behind the new content, as where a disk without second
-        // names has no room for the copy: the save fails instead, and leaves both as they were.
-        return CopyFileWhole(current, previous);
+        // names has no room for the copy: the save fails instead, and leaves both as they were. Beside the file, it is
+        // flushed with the new content's name: if a power cut keeps only that, the save before is an older one, whole
+        // as every save is, so one wait for the disk does for both.
+        const bool isBeside = FolderOf(WrittenPath(previous)) == FolderOf(WrittenPath(path));
+        return CopyWhole(current, previous, !isBeside);
     });
 }
 
 Status CopyFileWhole(const std::string& from, const std::string& to) {
-    if (auto refusal = RefusalInFolderInUse(to)) return *refusal;
-    const std::string target = WrittenPath(to);
-    const std::string temporary = TemporaryPath(target, getpid());
-    unlink(temporary.c_str());
-    // A second name costs no room, and no file of ours is ever changed in place, only replaced. A link in the source's
-    // place is followed, so that the copy holds the bytes and not the link.
-    Status status;
-    if (linkat(AT_FDCWD, from.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) != 0) {
-        const Result<std::string> content = ReadFile(from);
-        status = content ? WriteToDisk(temporary, *content) : Status(Failure{content.Error()});
-    }
-    if (status && rename(temporary.c_str(), target.c_str()) != 0) status = LastSystemError(to);
-    // A rename between two names of one file does nothing, and leaves the temporary name.
-    unlink(temporary.c_str());
-    // Before any later rename in the folder, so that a power cut cannot keep that one and lose this.
-    if (status) FlushFolder(std::filesystem::path(target).parent_path());
-    return status;
+    return CopyWhole(from, to, true);
 }
 
 std::string DamagedFilePath(const std::string& path) {
