@@ -199,14 +199,15 @@ std::size_t DecodingBytes(glm::ivec2 file, glm::ivec2 kept, bool withLevels) {
 }
 
 TextureLoader::TextureLoader(unsigned threads, std::size_t aheadLimitBytes, std::size_t decodingLimitBytes)
-    : aheadLimit(aheadLimitBytes), decodingLimit(decodingLimitBytes) {
-    for (unsigned i = 0; i < threads; ++i) workers.emplace_back([this](std::stop_token stop) { Work(stop); });
+    : idleSince(threads, BUSY), aheadLimit(aheadLimitBytes), decodingLimit(decodingLimitBytes) {
+    for (std::size_t i = 0; i < threads; ++i) workers.emplace_back([this, i](std::stop_token stop) { Work(stop, i); });
 }
 
 TextureLoader::~TextureLoader() {
     {
         const std::scoped_lock lock(mutex);
         queue.clear();
+        isReadingHeld = false;
     }
     for (std::jthread& worker : workers) worker.request_stop();
     changed.notify_all();
@@ -240,6 +241,8 @@ void TextureLoader::Request(const TexturePtr& texture, Need need, bool withLevel
                     job->need = Need::Now;
                     std::erase(queue, job);
                     queue.push_front(job);
+                    // It may begin now where it could not before.
+                    Changed();
                 }
                 return;
             }
@@ -264,7 +267,7 @@ void TextureLoader::Request(const TexturePtr& texture, Need need, bool withLevel
     need == Need::Now ? queue.push_front(job) : queue.push_back(job);
     jobs.emplace(texture.get(), std::move(job));
     ++counts.requested;
-    changed.notify_all();
+    Changed();
 }
 
 std::optional<TextureLoader::Progress> TextureLoader::ProgressOf(const TexturePtr& texture) const {
@@ -287,7 +290,8 @@ std::optional<LoadedTexture> TextureLoader::Take(const TexturePtr& texture, Cloc
     const JobPtr job = found->second;
     if (!job->isStarted && deadline == Clock::time_point::max()) {
         std::erase(queue, job);
-        Run(job, lock);
+        Changed();
+        Run(job, lock, ON_CALLER);
     }
     const auto isDone = [&job] { return job->isDone; };
     if (deadline == Clock::time_point::max()) {
@@ -300,7 +304,7 @@ std::optional<LoadedTexture> TextureLoader::Take(const TexturePtr& texture, Cloc
     if (still == jobs.end() || still->second != job) return std::nullopt;
     jobs.erase(still);
     waitingBytes -= job->loaded.Bytes();
-    changed.notify_all();
+    Changed();
     return std::move(job->loaded);
 }
 
@@ -320,7 +324,26 @@ void TextureLoader::Drop(std::unordered_map<const Texture*, JobPtr>::iterator en
     if (!job.isStarted) std::erase(queue, entry->second);
     ++counts.dropped;
     jobs.erase(entry);
+    Changed();
+}
+
+void TextureLoader::Changed() {
+    ++changes;
     changed.notify_all();
+}
+
+void TextureLoader::HoldReading(bool hold) {
+    const std::scoped_lock lock(mutex);
+    isReadingHeld = hold;
+    Changed();
+}
+
+bool TextureLoader::AwaitIdle(Clock::time_point deadline) {
+    std::unique_lock lock(mutex);
+    return Clock::WaitUntil(settled, lock, deadline, [this] {
+        return std::ranges::all_of(idleSince,
+                                   [this](std::uint64_t since) { return since == changes || since == HELD; });
+    });
 }
 
 TextureLoader::Counts TextureLoader::Tally() const {
@@ -340,10 +363,16 @@ TextureLoader::JobPtr TextureLoader::NextJob() {
     return job;
 }
 
-void TextureLoader::Run(const JobPtr& job, std::unique_lock<std::mutex>& lock) {
+void TextureLoader::Run(const JobPtr& job, std::unique_lock<std::mutex>& lock, std::size_t worker) {
     job->isStarted = true;
     decodingBytes += job->decodingBytes;
     counts.mostDecodingBytes = std::max(counts.mostDecodingBytes, decodingBytes);
+    if (worker != ON_CALLER && isReadingHeld) {
+        idleSince[worker] = HELD;
+        settled.notify_all();
+        changed.wait(lock, [this] { return !isReadingHeld; });
+        idleSince[worker] = BUSY;
+    }
     lock.unlock();
     LoadedTexture loaded = LoadTexture(job->path, job->withLevels, job->largest);
     lock.lock();
@@ -354,16 +383,22 @@ void TextureLoader::Run(const JobPtr& job, std::unique_lock<std::mutex>& lock) {
         job->loaded = std::move(loaded);
         waitingBytes += job->loaded.Bytes();
     }
-    changed.notify_all();
+    Changed();
 }
 
-void TextureLoader::Work(std::stop_token stop) {
+void TextureLoader::Work(std::stop_token stop, std::size_t worker) {
     std::unique_lock lock(mutex);
     while (!stop.stop_requested()) {
         JobPtr job;
-        changed.wait(lock, stop, [&] { return (job = NextJob()) != nullptr; });
-        if (job) Run(job, lock);
+        changed.wait(lock, stop, [&] {
+            job = NextJob();
+            idleSince[worker] = job ? BUSY : changes;
+            if (!job) settled.notify_all();
+            return job != nullptr;
+        });
+        if (job) Run(job, lock, worker);
     }
+    idleSince[worker] = BUSY;
 }
 
 }  // namespace engine

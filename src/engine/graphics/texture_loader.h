@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <deque>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -95,6 +96,15 @@ public:
     void Forget(const TexturePtr& texture);
     /// Forgets those whose textures have been edited or destroyed.
     void DropStale();
+    /// While held, what one of its threads begins waits before it is read, counted as being decoded, as on a machine
+    /// too busy to read it yet; a `Take` that waits however long still reads what no thread has begun. So a test can
+    /// hold a file being read while it sees what else begins.
+    void HoldReading(bool hold);
+    /// Waits until its threads can begin nothing more until something changes: each is held before reading what it
+    /// began, or has finished it and found nothing queued that the limits let it begin since what was asked for, read,
+    /// taken, dropped or let go last. So a test can tell what has begun and what waits, however fast the machine.
+    /// Returns false if that is not so by the deadline.
+    bool AwaitIdle(Clock::time_point deadline);
 
     Counts Tally() const;
 
@@ -116,13 +126,27 @@ private:
 
     static bool IsFor(const Job& job, const TexturePtr& texture);
     static bool IsStale(const Job& job);
-    void Work(std::stop_token stop);
+    void Work(std::stop_token stop, std::size_t worker);
     JobPtr NextJob();
-    void Run(const JobPtr& job, std::unique_lock<std::mutex>& lock);
+    /// Reads the job, on one of the loader's threads or, as `ON_CALLER`, on the thread that takes it.
+    void Run(const JobPtr& job, std::unique_lock<std::mutex>& lock, std::size_t worker);
     void Drop(std::unordered_map<const Texture*, JobPtr>::iterator entry);
+    /// Tells the threads that what they may begin has changed. With the lock held.
+    void Changed();
+
+    static constexpr std::size_t ON_CALLER = std::numeric_limits<std::size_t>::max();
+    /// For a thread that is busy, or has not yet looked at the queue since the last change.
+    static constexpr std::uint64_t BUSY = std::numeric_limits<std::uint64_t>::max();
+    /// For a thread held before reading what it began.
+    static constexpr std::uint64_t HELD = BUSY - 1;
 
     mutable std::mutex mutex;
     std::condition_variable_any changed;
+    std::condition_variable_any settled;  ///< A thread found nothing to begin.
+    std::uint64_t changes = 0;
+    /// By thread: the change since which it has found nothing to begin, or `BUSY` or `HELD`.
+    std::vector<std::uint64_t> idleSince;
+    bool isReadingHeld = false;
     /// Keyed by address, each checked against the texture it was asked for, as an address can be used again.
     std::unordered_map<const Texture*, JobPtr> jobs;
     std::deque<JobPtr> queue;  ///< Not yet started: those needed now at the front.

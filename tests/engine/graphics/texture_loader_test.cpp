@@ -29,6 +29,9 @@ protected:
         return Eventually([&] { return loader.Tally().read >= count; });
     }
 
+    /// Until the loader's threads have begun, and finished, all that they may begin.
+    static bool AwaitIdle(TextureLoader& loader) { return loader.AwaitIdle(Clock::now() + playtest::LONGEST_WAIT); }
+
     TemporaryFolder folder;
 };
 
@@ -157,7 +160,7 @@ TEST_F(TextureLoaderTest, ReadingAheadStopsWhileTooMuchWaitsButWhatIsNeededNowGo
     ASSERT_TRUE(AwaitRead(loader, 1));
     loader.Request(needed, Need::Now, false);
     ASSERT_TRUE(AwaitRead(loader, 2));
-    std::this_thread::sleep_for(20ms);
+    ASSERT_TRUE(AwaitIdle(loader));
     EXPECT_EQ(loader.Tally().read, 2u) << "the second waits";
     EXPECT_EQ(loader.ProgressOf(second), TextureLoader::Progress::Queued);
 
@@ -167,16 +170,42 @@ TEST_F(TextureLoaderTest, ReadingAheadStopsWhileTooMuchWaitsButWhatIsNeededNowGo
     EXPECT_TRUE(AwaitRead(loader, 3)) << "once nothing waits";
 }
 
-/// However many threads it has, what is read ahead at once is no more than the limit allows.
+/// A texture read ahead and waiting behind the limit goes on at once when a frame comes to need it now, as a texture
+/// asked for now would, without waiting for something else to change.
+TEST_F(TextureLoaderTest, WhatWasReadAheadAndIsNeededNowGoesOnPastTheLimit) {
+    TextureLoader loader(1, 1);
+    const TexturePtr first = Baked("first");
+    const TexturePtr second = Baked("second");
+    loader.Request(first, Need::Ahead, false);
+    loader.Request(second, Need::Ahead, false);
+    ASSERT_TRUE(AwaitRead(loader, 1));
+    ASSERT_TRUE(AwaitIdle(loader));
+    ASSERT_EQ(loader.ProgressOf(second), TextureLoader::Progress::Queued) << "waits behind the first";
+
+    loader.Request(second, Need::Now, false);
+    ASSERT_TRUE(AwaitIdle(loader));
+    EXPECT_EQ(loader.ProgressOf(second), TextureLoader::Progress::Decoded);
+    EXPECT_EQ(loader.Tally().requested, 2u) << "hastened, not asked for anew";
+}
+
+/// However many threads it has, what is read ahead at once is no more than the limit allows. The first file is held
+/// while it is read, as on a machine too busy to read it yet, while the other thread looks at the queue.
 TEST_F(TextureLoaderTest, ReadingAheadCountsWhatIsBeingReadAgainstTheLimit) {
     TextureLoader loader(2, 1);
     const TexturePtr first = Baked("first", 600);
     const TexturePtr second = Baked("second", 600);
+    loader.HoldReading(true);
     loader.Request(first, Need::Ahead, true);
     loader.Request(second, Need::Ahead, true);
+    ASSERT_TRUE(AwaitIdle(loader));
+    EXPECT_EQ(loader.ProgressOf(first), TextureLoader::Progress::Decoding);
+    EXPECT_EQ(loader.ProgressOf(second), TextureLoader::Progress::Queued) << "not begun beside the first";
+    EXPECT_EQ(loader.Tally().mostDecodingBytes, DecodingBytes({600, 600}, {600, 600}, true));
+
+    loader.HoldReading(false);
     ASSERT_TRUE(AwaitRead(loader, 1));
-    std::this_thread::sleep_for(100ms);
-    EXPECT_EQ(loader.Tally().read, 1u) << "the second was not begun beside the first";
+    ASSERT_TRUE(AwaitIdle(loader));
+    EXPECT_EQ(loader.Tally().read, 1u) << "nor once the first waits to be taken";
     const TexturePtr& read = loader.ProgressOf(first) == TextureLoader::Progress::Decoded ? first : second;
     EXPECT_TRUE(loader.Take(read));
     EXPECT_TRUE(AwaitRead(loader, 2));

@@ -1,4 +1,5 @@
 #include "driver/eventually.h"
+#include "engine/graphics/opengl/frame_checks.h"
 #include "engine/graphics/opengl/gl.h"
 #include "engine/graphics/opengl/rasterizer.h"
 #include "engine/graphics/screen.h"
@@ -239,6 +240,46 @@ TEST_F(Residency, ASmallEditIsSentHoweverLateTheFrameThatDrawsIt) {
     }
 }
 
+/// An edit of a texture made in memory, too large to send whatever the frame's time, waits for a frame with bytes to
+/// spare. When a frame without the texture meanwhile frees the copy that the edit was to go into, as the card is over
+/// its budget, the next frame that draws it sends it whole, as a texture never sent, and shows it edited.
+TEST_F(Residency, AnEditWhoseCopyGoesBeyondTheBudgetWhileItWaitsIsSentWhole) {
+    // A small window, whose budget the two textures exceed.
+    constexpr int SMALL_WIDTH = 480;
+    constexpr int SMALL_HEIGHT = 270;
+    const auto edited = std::make_shared<Texture>(Bitmap(1024, 1024, {0, 0, 255, 255}));
+    // All that a window's frame may send.
+    const auto large = std::make_shared<Texture>(Bitmap(2048, 2048, {0, 255, 0, 255}));
+    ASSERT_EQ(std::size_t{2048} * 2048 * sizeof(Pixel), TextureCache::SEND_BYTES);
+    DrawList alone, both, without;
+    alone.AddQuad(edited, Corners({{0, 0}, {1024, 1024}}));
+    both.AddQuad(large, Corners({{1024, 0}, {1920, 1080}}));
+    both.AddQuad(edited, Corners({{0, 0}, {1024, 1024}}));
+    without.AddQuad(large, Corners({{1024, 0}, {1920, 1080}}));
+    const auto draw = [&](const DrawList& list) { return window.DrawToBitmap(list, SMALL_WIDTH, SMALL_HEIGHT); };
+    for (int frame = 0; frame < 300 && !window.Textures().Holds(edited); ++frame) draw(alone);
+    ASSERT_TRUE(window.Textures().Holds(edited));
+    ASSERT_GT(TextureCache::SEND_BYTES + window.Textures().CardBytes(), window.Textures().CardBudget());
+
+    // More than a band, so not sent whatever the frame's time.
+    Bitmap& pixels = edited->EditPixels({0, 0}, {1024, 128});
+    for (int y = 0; y < 128; ++y) {
+        for (int x = 0; x < 1024; ++x) pixels.At(x, y) = {255, 0, 0, 255};
+    }
+    draw(both);
+    ASSERT_TRUE(window.Textures().Holds(large));
+    ASSERT_EQ(window.Textures().StateOf(edited), TextureCache::Residency::Decoded) << "no bytes left for the edit";
+    draw(without);
+    const Bitmap shown = draw(both);
+    EXPECT_TRUE(window.Textures().Holds(edited));
+    EXPECT_EQ(window.Textures().StateOf(edited), TextureCache::Residency::OnCard);
+    EXPECT_EQ(window.MissingTextures(), 0u);
+    // The rows edited, and the others as they were, whichever way up the bitmap is.
+    const std::vector<Pixel> rows{shown.At(64, 16), shown.At(64, SMALL_HEIGHT - 1 - 16)};
+    EXPECT_EQ(std::ranges::count(rows, Pixel{255, 0, 0, 255}), 1);
+    EXPECT_EQ(std::ranges::count(rows, Pixel{0, 0, 255, 255}), 1);
+}
+
 /// A texture that a panel already on the graphics card wholly covers is never asked for: it is neither read nor sent.
 TEST_F(Residency, BackdropsUnderAPanelAlreadyThereAreNeverRead) {
     DrawList panel;
@@ -331,6 +372,31 @@ TEST_F(Residency, TheCardHoldsNoMoreThanItsBudgetWithPagesAndMipmapsCounted) {
         EXPECT_GT(rasterizer.Textures().Atlas().PageCount(), 0u);
         EXPECT_GT(most, rasterizer.Textures().CardBudget() * 3 / 4) << "the budget was reached";
     }
+}
+
+/// Each frame drawn in a test is checked, so that a fault fails the test that drew it: an error that OpenGL recorded
+/// during a frame is reported as it ends, once.
+TEST_F(Residency, AnOpenGlErrorInAFrameIsReportedAsTheFrameEnds) {
+    std::vector<std::string> faults;
+    const FaultReport before = CheckFrames([&](const std::string& fault) { faults.push_back(fault); });
+    DrawList list;
+    list.AddQuad(std::make_shared<Texture>(Bitmap(16, 16, {9, 9, 9, 255})), Corners({{0, 0}, {16, 16}}));
+    Draw(list);
+    const std::vector<std::string> whole = faults;
+    // Pixels sent into a texture that holds none yet.
+    GLuint empty = 0;
+    glGenTextures(1, &empty);
+    glBindTexture(GL_TEXTURE_2D, empty);
+    const Bitmap pixels(16, 16);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 16, 16, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Data().data());
+    glDeleteTextures(1, &empty);
+    Draw(list);
+    const std::vector<std::string> broken = faults;
+    Draw(list);
+    CheckFrames(before);
+    EXPECT_THAT(whole, testing::IsEmpty());
+    EXPECT_THAT(broken, testing::ElementsAre(testing::HasSubstr("GL_INVALID_OPERATION")));
+    EXPECT_EQ(faults, broken) << "reported once";
 }
 
 }  // namespace

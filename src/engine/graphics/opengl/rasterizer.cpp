@@ -6,6 +6,7 @@
 #include <ranges>
 #include <utility>
 
+#include "engine/graphics/opengl/frame_checks.h"
 #include "engine/graphics/opengl/gl.h"
 #include "engine/graphics/opengl/occlusion.h"
 #include "engine/graphics/screen.h"
@@ -215,6 +216,7 @@ void Rasterizer::Draw(const DrawList& list, int width, int height) {
                  GL_STREAM_DRAW);
     for (const Call& call : calls) DrawCall(call, frame);
     textures.Sweep();
+    CheckGlErrors("by the end of a frame drawn");
 }
 
 void Rasterizer::Plan(const DrawList& list, const Rect& frame) {
@@ -266,6 +268,7 @@ bool Rasterizer::AreDrawable(const DrawList& list) const {
 void Rasterizer::EndWithoutDrawing() {
     isFrameStarted = false;
     textures.Sweep();
+    CheckGlErrors("by the end of a frame held");
 }
 
 bool Rasterizer::Holds(const DrawList& list, int width, int height) {
@@ -296,6 +299,7 @@ Bitmap Rasterizer::DrawToBitmap(const DrawList& list, int width, int height) {
 
     glDeleteFramebuffers(1, &framebuffer);
     glDeleteRenderbuffers(1, &storage);
+    CheckGlErrors("reading a frame drawn");
     return bitmap;
 }
 

@@ -5,6 +5,9 @@
 #include <cmath>
 #include <limits>
 
+#include <fmt/core.h>
+
+#include "engine/graphics/opengl/frame_checks.h"
 #include "engine/graphics/opengl/gl.h"
 #include "engine/graphics/screen.h"
 
@@ -89,6 +92,19 @@ bool IsReading(Residency state) {
 
 bool IsQueued(Residency state) {
     return state == Residency::Decoded || state == Residency::Sending;
+}
+
+const char* NameOf(Residency state) {
+    switch (state) {
+        case Residency::Queued: return "queued";
+        case Residency::Decoding: return "decoding";
+        case Residency::Decoded: return "decoded";
+        case Residency::Sending: return "sending";
+        case Residency::OnCard: return "on the card";
+        case Residency::Evicted: return "evicted";
+        case Residency::Unreadable: return "unreadable";
+    }
+    return "of no known state";
 }
 
 std::atomic<std::size_t> allCopies = 0;
@@ -626,6 +642,7 @@ void TextureCache::Sweep() {
         SendQueued(Need::Later, now + (now > frameStart + LATE_FOR_SENDING_QUEUED ? SEND_QUEUED_LATE : SEND_QUEUED));
     }
     KeepToBudget();
+    if (AreFramesChecked()) CheckRecords();
     missingInLastFrame = missing.size();
     missing.clear();
     tally.mostInAFrame = std::max(tally.mostInAFrame, std::exchange(sentThisFrame, 0));
@@ -677,11 +694,56 @@ void TextureCache::KeepToBudget() {
         if (oldest && (!oldestPage || oldest->drawnFrame <= *oldestPage)) {
             total -= oldest->shown.bytes;
             FreeCopy(oldest->shown);
+            // An edit that was to go into the copy goes with it: the texture is sent whole when it is next drawn.
+            if (oldest->patchAt) Abandon(*oldest, oldest->texture.lock());
             if (!IsUnderWay(oldest->state)) MoveTo(*oldest, Residency::Evicted);
         } else if (atlas.FreeOldestPage(frame)) {
             total = CardBytes();
         } else {
             return;
+        }
+    }
+}
+
+void TextureCache::CheckRecords() const {
+    std::array<std::size_t, 3> queued{};
+    for (const auto& [address, record] : records) {
+        const TexturePtr texture = record.texture.lock();
+        if (!texture) continue;
+        const Residency state = record.state;
+        const auto fault = [&](std::string_view what) {
+            const std::string name = texture->File().empty() ? fmt::format("a texture made in memory, {} by {}",
+                                                                           texture->Width(), texture->Height())
+                                                             : texture->File();
+            ReportFault(fmt::format("The texture cache holds {} as {}, but {}", name, NameOf(state), what));
+        };
+        const bool holdsPixels = !record.loaded.bitmap.Data().empty() || !record.loaded.smallerLevels.empty();
+        if (record.queued.has_value() != IsQueued(state))
+            fault(record.queued ? "it waits in the queue to be sent" : "it is missing from the queue to be sent");
+        if (record.queued) {
+            if (**record.queued != &record) fault("its place in the queue is another's");
+            ++queued[static_cast<std::size_t>(record.need)];
+        }
+        if (holdsPixels && !IsQueued(state)) fault("it holds decoded pixels");
+        if (record.patchAt && !IsQueued(state)) fault("it holds an edit to send");
+        if (record.patchAt && record.shown.name == 0) fault("the copy that its edit goes into is gone");
+        if (record.patchAt && record.shown.name != 0 && record.shown.size != Vec2(texture->Width(), texture->Height()))
+            fault("its edit is for a copy of another size");
+        if ((record.sendingName != 0) != (state == Residency::Sending && !record.patchAt))
+            fault(record.sendingName != 0 ? "it has a copy being filled" : "it has no copy to fill");
+        if ((record.level != 0 || record.row != 0) && state != Residency::Sending)
+            fault("it is part of the way through sending");
+        if (static_cast<bool>(record.error) != (state == Residency::Unreadable))
+            fault(record.error ? "it holds an error" : "it holds no error");
+        if (state == Residency::OnCard && (record.shown.name == 0 || record.shown.revision != record.revision))
+            fault("the card holds no copy of those pixels");
+        if (state == Residency::Evicted && record.revision == texture->Revision() && IsCurrent(record, *texture))
+            fault("the card holds a copy of them");
+    }
+    for (std::size_t need = 0; need < queue.size(); ++need) {
+        if (queue[need].size() != queued[need]) {
+            ReportFault(fmt::format("The texture cache's queue of need {} holds {} records, but {} say they are in it",
+                                    need, queue[need].size(), queued[need]));
         }
     }
 }

@@ -245,7 +245,12 @@ private:
     /// Records what the copy holds once the part edited has been sent into it, as far as that part tells.
     void DescribePatch(Record& record, const Texture& texture);
     void FreeCopy(Copy& copy);
+    /// Frees the copies drawn longest ago, and then the shared pages, while the card holds more than its budget. An
+    /// edit that was to go into a copy freed goes with it.
     void KeepToBudget();
+    /// Reports each record whose state does not agree with what the record holds: its copy on the card, the copy being
+    /// filled, the pixels decoded, an edit waiting, its error and its place in the queue.
+    void CheckRecords() const;
 
     Frames frames;
     TextureLoader loader;
