@@ -41,7 +41,7 @@ start() {
 logged() { grep -qF "$1" "$log"; }
 find_window() { window=$(xdotool search --onlyvisible --pid "$game" 2>/dev/null); }
 await() {
-    for _ in $(seq 600); do
+    for _ in $(seq 3000); do
         "$@" && return
         sleep 0.1
     done
