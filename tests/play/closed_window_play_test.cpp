@@ -57,11 +57,16 @@ protected:
         play->Wait(1);
     }
 
-    /// The notice holds the day until it is put away.
+    /// The notice holds the day until it is put away, also after the pause menu opened over it.
     void ExpectThePlayedAgainNotice() {
         play->Expect(PLAYED_AGAIN);
         const float left = DayManager::Instance()->GetDayTimer();
         play->Wait(2);
+        EXPECT_EQ(DayManager::Instance()->GetDayTimer(), left);
+        play->Tap(Key::Escape);
+        play->Click("Resume");
+        play->Wait(2);
+        EXPECT_TRUE(play->Shows(PLAYED_AGAIN));
         EXPECT_EQ(DayManager::Instance()->GetDayTimer(), left);
         // Its first frame counts, as in every loaded day.
         EXPECT_NEAR(left, DayManager::Instance()->DayDuration(), 1.5f * FRAME);

@@ -5,24 +5,31 @@
 #include "restaurant/persistence/sushi_save_manager.h"
 
 namespace game {
+namespace {
+
+bool IsPauseMenuShown(const PauseManager& pause) {
+    return pause.menu && pause.menu->IsActive();
+}
+
+}  // namespace
 
 void DayPlayedAgainNotice::OnUpdate() {
-    const std::optional<int> day = SushiSaveManager::TakeDayPlayedAgain();
-    if (!day) return;
-    Tell(Format(T("The game was closed during day {0}, so that day is played again from its start. The money you had "
-                  "then is kept."),
-                *day));
-    if (auto* pause = PauseManager::Instance(); pause && !pause->Paused()) {
-        pause->PauseGame();
-        heldTheGame = true;
+    if (const std::optional<int> day = SushiSaveManager::TakeDayPlayedAgain()) {
+        Tell(Format(T("The game was closed during day {0}, so that day is played again from its start. The money you "
+                      "had then is kept."),
+                    *day));
+        holdsTheGame = true;
     }
+    // Also once the pause menu, opened over it, has been left.
+    auto* pause = PauseManager::Instance();
+    if (holdsTheGame && pause && !pause->Paused()) pause->PauseGame();
 }
 
 void DayPlayedAgainNotice::OnDismissed() {
-    if (!std::exchange(heldTheGame, false)) return;
+    if (!std::exchange(holdsTheGame, false)) return;
     auto* pause = PauseManager::Instance();
-    // The pause menu, opened over the notice, keeps the game paused until it is left.
-    if (pause && pause->Paused() && !(pause->menu && pause->menu->IsActive())) pause->ContinueGame();
+    // The pause menu keeps the game paused until it is left.
+    if (pause && pause->Paused() && !IsPauseMenuShown(*pause)) pause->ContinueGame();
 }
 
 }  // namespace game

@@ -12,7 +12,7 @@ private:
     void OnUpdate() override;
     void OnDismissed() override;
 
-    bool heldTheGame = false;
+    bool holdsTheGame = false;
 };
 
 }  // namespace game
