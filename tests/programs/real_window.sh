@@ -6,9 +6,9 @@
 # itself, and give the window back when its settings turn the full screen off. With "sizes" the restaurant starts in a
 # window, and its settings ask for the largest size that the screen has no room for, then for a full screen and back:
 # the window must stay within the screen, and cover it. A new restaurant game that the window's close ends on its first
-# day must be there to continue at the next start. With "second", a second copy started on the same files must say that
-# the game is running there, quit by its button and leave the files as they were, and the scripted driver must find them
-# in use too. With "quick", the vending game's wrench is closed by a fast click, whose press and release come within
+# day must be there to continue at the next start, and so must the street that the vending game bought before its close.
+# With "second", a second copy started on the same files must say that the game is running there, quit by its button
+# and leave the files as they were, and the scripted driver must find them in use too. With "quick", the vending game's wrench is closed by a fast click, whose press and release come within
 # one frame, over a machine that is for rent: the click must close the wrench and do nothing else.
 set -euo pipefail
 bin=$1 program=$2 ending=$3 width=$4 height=${5:-}
@@ -132,6 +132,7 @@ elif [[ $ending == close || $ending == quick ]]; then
     fi
     for button in ToSalarymanCentral AreaUnlockPanel/Sheet/Confirm; do click vending "$button"; done
     await logged "Free unlock used"
+    began=street
 fi
 
 if [[ $ending == quick ]]; then
@@ -188,4 +189,15 @@ if [[ ${began:-} == day1 ]]; then
     await logged "Pending load uygulandi — Gün 1,"
     python3 "$here/close_window.py" "$window"
     wait "$game"
+fi
+
+# Vending City keeps what was done before its window closed: the street that the free permit bought is open at the next
+# start, where the map no longer offers a free one.
+if [[ ${began:-} == street ]]; then
+    texts=$(printf 'wait 2\ntexts\n' | "$bin/playtest" vending --data-dir "$data" --language en 2>/dev/null)
+    if grep -qF '"Pick one for free"' <<<"$texts" || ! grep -qF '"Salaryman Central"' <<<"$texts"; then
+        echo "The close lost the street bought with the free permit. The next start showed:" >&2
+        echo "$texts" >&2
+        exit 1
+    fi
 fi

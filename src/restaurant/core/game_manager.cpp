@@ -47,7 +47,10 @@ void GameManager::OnStart() {
 
 void GameManager::OnUpdate() {
     if (!Input::Pressed(Key::M)) return;
-    if (auto* ledger = EventDataManager::Instance()) ledger->AddMoney(DEVELOPER_MONEY);
+    auto* ledger = EventDataManager::Instance();
+    if (!ledger) return;
+    ledger->AddMoney(DEVELOPER_MONEY);
+    Log::Info("[GameManager] M: {0:F0} money added, {1:F0} in all", DEVELOPER_MONEY, ledger->GetTotalMoney());
 }
 
 bool GameManager::IsPaused() const {

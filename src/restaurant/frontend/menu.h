@@ -63,6 +63,9 @@ public:
     void SuccessReturnToMainMenu();
     void GiveUp();
 
+    /// A scene load has begun: the player is leaving this scene.
+    bool IsLeaving() const { return isLoadingScene; }
+
     /// These load the game as it stands, with no reset.
     void Restart() { LeaveFor("Game"); }
     void PlayChosenPlanet() { Restart(); }

@@ -5,12 +5,14 @@
 #include <set>
 #include <sstream>
 
+#include "common/core/ledger/event_data_manager.h"
 #include "common/core/prelude.h"
 #include "common/frontend/localization/translate.h"
 #include "common/persistence/files/player_notes.h"
 #include "common/persistence/files/stored_file.h"
 #include "engine/storage/files.h"
 #include "engine/storage/json_record.h"
+#include "engine/storage/key_value_store.h"
 #include "restaurant/persistence/game_snapshot.h"
 #include "restaurant/persistence/local_time.h"
 
@@ -23,6 +25,9 @@ struct SlotState {
     GameDifficulty currentDifficulty = GameDifficulty::Normal;
     std::vector<int> pendingTutorialIDs;
     bool newGame = false;
+    /// Continue read a slot that a quit saved in the middle of its day.
+    bool continuesDayCutShort = false;
+    std::optional<int> dayPlayedAgain;
     /// The game that Continue read whole, for the game scene should the file be damaged by then.
     std::optional<SushiSaveData> pendingGame;
 };
@@ -41,6 +46,22 @@ Result<SushiSaveData> ReadGame(const StoredFile& file);
 StoredFile SlotFile(int index) {
     return StoredFile(DataPath(Format("SaveSlot_{0}.json", index)), true,
                       [](const StoredFile& file) { return static_cast<bool>(ReadGame(file)); });
+}
+
+/// Set while the slot holds what a quit saved in the middle of a day; every other write of the slot takes it away.
+std::string DayCutShortKey(int index) {
+    return Format("SaveSlot_{0}_ClosedMidDay", index);
+}
+
+bool IsDayCutShort(int index) {
+    return KeyValueStore::HasKey(DayCutShortKey(index));
+}
+
+void ForgetDayCutShort(int index) {
+    if (!IsDayCutShort(index)) return;
+    if (const Status forgotten = KeyValueStore::DeleteKey(DayCutShortKey(index)); !forgotten) {
+        Log::Error("[SushiSaveManager] Slot {0} is still marked as a day cut short: {1}", index, forgotten.Error());
+    }
 }
 
 /// "05 Mar 2025 14:07".
@@ -100,6 +121,7 @@ std::optional<SushiSaveData> FallBackToPreviousSave(int index) {
         Log::Error("[SushiSaveManager] Slot {0} could not be read, nor moved aside: {1}", index, aside.Error());
         return std::nullopt;
     }
+    ForgetDayCutShort(index);
     const bool told = slotsAwaitingTheirSaveBefore->contains(index);
     if (const Status restored = previous.CopyTo(file); !restored) {
         Log::Error("[SushiSaveManager] The save before slot {0}'s could not be put back: {1}", index, restored.Error());
@@ -134,6 +156,7 @@ std::optional<std::string> MoveSlotAside(int index) {
         Log::Error("[SushiSaveManager] Slot {0} could not be read, nor moved aside: {1}", index, aside.Error());
         return std::nullopt;
     }
+    ForgetDayCutShort(index);
     Log::Warning("[SushiSaveManager] Slot {0} could not be read and was kept as {1}", index, *aside);
     return *aside;
 }
@@ -221,6 +244,19 @@ bool SushiSaveManager::SaveToSlot(int index) {
     }
     Log::Info("[SushiSaveManager] Slot {0} kaydedildi — Gün {1}, Para ${2:F0}", index, data.currentDay,
               data.totalMoney);
+    ForgetDayCutShort(index);
+    return true;
+}
+
+bool SushiSaveManager::SaveOnQuit() {
+    const int slot = ActiveSlot();
+    if (!IsSlot(slot) || !SaveToSlot(slot)) return false;
+    if (const Status marked = KeyValueStore::SetInt(DayCutShortKey(slot), 1); !marked) {
+        Log::Error("[SushiSaveManager] Slot {0} is saved, but not marked as a day cut short: {1}", slot,
+                   marked.Error());
+    }
+    Log::Info("[SushiSaveManager] Slot {0} saved on quitting: the next Continue plays day {1} again", slot,
+              EventDataManager::Instance() ? EventDataManager::Instance()->GetCurrentDay() : 1);
     return true;
 }
 
@@ -234,6 +270,7 @@ bool SushiSaveManager::LoadAndApply(int slotIndex) {
               .pendingLoadSlot = slotIndex,
               .currentDifficulty = data->GetDifficulty(),
               .pendingTutorialIDs = data->completedTutorialIDs,
+              .continuesDayCutShort = IsDayCutShort(slotIndex),
               .pendingGame = data};
     ApplyGameState(*data);
     Log::Info("[SushiSaveManager] Slot {0} yüklendi — Gün {1}, Para ${2:F0}, Zorluk: {3}", slotIndex, data->currentDay,
@@ -245,6 +282,7 @@ void SushiSaveManager::ApplyPendingLoad() {
     const int slot = std::exchange(state->pendingLoadSlot, NO_SLOT);
     if (slot == NO_SLOT) return;
     const std::optional<SushiSaveData> continued = std::exchange(state->pendingGame, std::nullopt);
+    const bool cutShort = std::exchange(state->continuesDayCutShort, false);
     std::optional<SushiSaveData> data;
     if (const Result<SushiSaveData> read = ReadGame(SlotFile(slot)); read || !continued || !SlotFile(slot).Exists()) {
         data = ReadValidSlot(slot);
@@ -265,6 +303,15 @@ void SushiSaveManager::ApplyPendingLoad() {
     ApplyToTutorialManager(*data);
     ClearPendingTutorialIDs();
     Log::Info("[SushiSaveManager] Pending load uygulandi — Gün {0}, Para ${1:F0}", data->currentDay, data->totalMoney);
+    if (cutShort) {
+        state->dayPlayedAgain = data->currentDay;
+        Log::Info("[SushiSaveManager] Slot {0} was saved on quitting during day {1}, which is played again", slot,
+                  data->currentDay);
+    }
+}
+
+std::optional<int> SushiSaveManager::TakeDayPlayedAgain() {
+    return std::exchange(state->dayPlayedAgain, std::nullopt);
 }
 
 void SushiSaveManager::PrepareNewGame(int slotIndex) {
@@ -279,6 +326,8 @@ void SushiSaveManager::PrepareNewGame(int slotIndex) {
     ClearPendingTutorialIDs();
     state->pendingLoadSlot = NO_SLOT;
     state->pendingGame.reset();
+    state->continuesDayCutShort = false;
+    state->dayPlayedAgain.reset();
     state->newGame = true;
     Log::Info("[SushiSaveManager] Yeni oyun hazırlandı — Slot {0}, Zorluk: {1}", slotIndex, CurrentDifficulty());
 }
@@ -289,6 +338,7 @@ bool SushiSaveManager::TakeNewGame() {
 
 void SushiSaveManager::DeleteSlot(int index) {
     DeletePreviousSave(index);
+    if (IsSlot(index)) ForgetDayCutShort(index);
     if (!SlotExists(index)) return;
     if (const Status deleted = SlotFile(index).Delete()) {
         Log::Info("[SushiSaveManager] Slot {0} silindi", index);

@@ -39,10 +39,16 @@ public:
     /// Whether the game is now on disk. A failure is logged, and the slot keeps what it held.
     static bool SaveCurrentGame();
     static bool SaveToSlot(int index);
+    /// The program ends, by the window's close or the system, with a game on: it is saved as Save and Quit saves it,
+    /// and the slot is marked as a day cut short, so that the next Continue can say that the day is played again.
+    /// Nothing without an active slot.
+    static bool SaveOnQuit();
 
     /// Continue: makes a valid slot the active one, to be applied again when the game scene starts.
     static bool LoadAndApply(int slotIndex);
     static void ApplyPendingLoad();
+    /// The day of the game just applied, once, when a quit saved it in the middle of that day.
+    static std::optional<int> TakeDayPlayedAgain();
     /// Makes a slot the active one, empties it and resets whatever is left of an earlier game. A damaged file is moved
     /// aside, not deleted.
     static void PrepareNewGame(int slotIndex);

@@ -1,6 +1,9 @@
 #include "scenes/restaurant/game_scene.h"
 
+#include "restaurant/frontend/day_played_again_notice.h"
+#include "restaurant/frontend/keep_game_on_quit.h"
 #include "restaurant/frontend/loading_cover.h"
+#include "scenes/common/overlays.h"
 #include "scenes/restaurant/belt/belt.h"
 #include "scenes/restaurant/belt/plates.h"
 #include "scenes/restaurant/counter/counter.h"
@@ -57,6 +60,11 @@ void BuildGameScene(const RestaurantOptions& options) {
     // The pointer and the pause.
     BuildPointerAndPause(stage);
     BuildPauseMenu(stage);
+
+    // A close of the window, or the end of the program, keeps the game; the next Continue says so.
+    stage.functional.AddComponent<KeepGameOnQuit>();
+    AddPlayerNotice<DayPlayedAgainNotice>(
+        kit::AddCanvas("SaveNoticeCanvas", canvas_order::SAVE_NOTICE, &stage.functional));
 
     // The menu's loading page, until what the scene shows first is there.
     Canvas& cover = kit::AddCanvas("LoadingCover", canvas_order::LOADING_COVER, &stage.functional);

@@ -17,6 +17,8 @@ inline constexpr int ANNOUNCEMENTS = 35;
 inline constexpr int RECIPE_BOOK = 40;
 inline constexpr int SUMMARY = 50;
 inline constexpr int TUTORIAL = 70;
+/// What became of the player's game: over the lessons, under the pause menu that the player may open over it.
+inline constexpr int SAVE_NOTICE = 75;
 inline constexpr int PAUSE_MENU = 80;
 inline constexpr int CANCEL_CONTROL = 90;
 inline constexpr int HOST = 100;

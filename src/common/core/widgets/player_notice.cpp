@@ -12,6 +12,7 @@ void PlayerNotice::Dismiss() {
     shown = false;
     if (group) group->SetShown(false);
     if (okButton && EventSystem::Selected() == &okButton->Object()) EventSystem::SetSelected(selectedBefore);
+    OnDismissed();
 }
 
 void PlayerNotice::OnUpdate() {

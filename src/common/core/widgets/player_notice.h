@@ -20,6 +20,8 @@ protected:
     void OnUpdate() override;
     /// Adds a paragraph to what is shown.
     void Tell(const std::string& text);
+    /// The player has put the sheet away.
+    virtual void OnDismissed() {}
 
 private:
     bool shown = false;
