@@ -651,5 +651,29 @@ TEST_F(TutorialPlay, SwitchedOffItShowsAndBlocksNothing) {
     EXPECT_FALSE(Target("TutorialPanel").Find());
 }
 
+/// The washing lesson's arrows point at the basins, the racks and the basins' buttons while dishes wait for them, and
+/// leave with the last dirty dish, however the dishes went along the line.
+class WashingLessonsArrows : public TutorialPlay, public testing::WithParamInterface<playtest::Pass> {};
+INSTANTIATE_TEST_SUITE_P(, WashingLessonsArrows, testing::Values(playtest::Pass::ByClick, playtest::Pass::ByDrag),
+                         [](const auto& pass) { return std::string(EnumName(pass.param)); });
+
+TEST_P(WashingLessonsArrows, GoWhenEverythingIsClean) {
+    Begin();
+    ASSERT_TRUE(Follow([] { return Tutorial().IsStepCompleted(90130); }));
+    const auto pointedAt = [] {
+        std::set<std::string> names;
+        for (const GameObject* target : Tutorial().GlowingTargets()) names.insert(target->Name());
+        return names;
+    };
+    ASSERT_GT(playtest::CountDishesToWash(), 0);
+    EXPECT_THAT(pointedAt(), testing::Contains("RinseStation"));
+    for (int chores = 0; chores < 300 && playtest::CountDishesToWash() > 0; ++chores) {
+        if (!playtest::DoWashingChore(*play, GetParam())) play->Wait(0.5f);
+    }
+    ASSERT_EQ(playtest::CountDishesToWash(), 0);
+    play->Wait(0.1f);
+    EXPECT_THAT(pointedAt(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace game
