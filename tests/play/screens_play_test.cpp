@@ -1,4 +1,8 @@
+#include <set>
+
 #include "common/core/ledger/event_data_manager.h"
+#include "common/core/tooltips/tool_tip_info_pop_up.h"
+#include "common/core/tooltips/tooltip_system.h"
 #include "common/frontend/localization/language.h"
 #include "common/frontend/localization/stored_language.h"
 #include "driver/screen_survey.h"
@@ -13,6 +17,7 @@
 #include "restaurant/day/day_manager.h"
 #include "restaurant/day/progression/progression_manager.h"
 #include "restaurant/frontend/settings.h"
+#include "restaurant/kitchen/mat/mat_button.h"
 #include "restaurant/persistence/sushi_save_manager.h"
 
 namespace game {
@@ -97,6 +102,34 @@ TEST_P(ScreensInLanguage, TheMenusCaptionsKeepClearOfTheirButtonsRims) {
     for (const auto& shown : {onTheMainMenu, onThePauseMenu}) {
         for (const auto& [caption, room] : shown) EXPECT_GE(room, RIM) << caption;
     }
+}
+
+/// Late in the year, with every shelf of the kitchen stocked, the pointer rests on each thing in the kitchen in turn:
+/// no tooltip's card lies over the mat's buttons.
+TEST_P(ScreensInLanguage, KitchenTooltipsLeaveTheMatsButtonsInView) {
+    StartRestaurant({.firstScene = "Game", .tutorialEnabled = false});
+    play->Wait(0.2f);
+    SushiSaveManager::SetActiveSlot(0);
+    DayManager::Instance()->SetDay(38);
+    ProgressionManager::Instance()->ForceUnlockUpToDay(38);
+    GoTo(SushiAreaType::Kitchen);
+    std::set<std::string> covered;
+    int cards = 0;
+    for (const playtest::Pressable& thing : playtest::ListPressables()) {
+        if (thing.object->GetComponent<RectTransform>()) continue;
+        play->Move(Target::OnScreen(thing.point));
+        play->Wait(0.3f);
+        const ToolTipInfoPopUp* popup = TooltipSystem::Instance()->ActivePopup();
+        if (!popup) continue;
+        ++cards;
+        const Rect card = popup->backgroundRect->ScreenRect().Expanded(-1);
+        ForEach<MatButton>([&](const MatButton& button) {
+            const std::optional<Rect> place = playtest::FindOnScreen(button.Object());
+            if (place && place->Overlaps(card)) covered.insert(thing.object->Name() + " over " + button.Name());
+        });
+    }
+    EXPECT_GT(cards, 10);
+    EXPECT_THAT(covered, testing::IsEmpty());
 }
 
 class ResolutionList : public RestaurantPlay {};
