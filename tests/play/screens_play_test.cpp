@@ -156,6 +156,16 @@ TEST_F(ResolutionList, FollowsTheWindowWhileThePanelIsOpen) {
     play->Click("ResolutionDropdown");
     play->Click("1920 × 1080");
     EXPECT_EQ(list.caption->GetText(), "1920 × 1080");
+
+    // A choice that the display has no room for: the window keeps its size, and the list says so.
+    auto& refusal = FindFirst<Settings>()->ResolutionDropdown->OnValueChanged;
+    refusal.Subscribe([](int) { Screen::SetWindowSize({1088, 612}); });
+    Screen::SetWindowSize({1088, 612});
+    play->Wait(0.2f);
+    play->Click("ResolutionDropdown");
+    play->Click("2560 × 1440");
+    play->Wait(0.2f);
+    EXPECT_EQ(list.caption->GetText(), "1088 × 612");
 }
 
 }  // namespace

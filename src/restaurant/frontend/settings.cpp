@@ -277,6 +277,9 @@ void Settings::Settings_Graphics_ChangeResolution(int index) {
     if (!HasIndex(SupportedResolutions, chosen)) return;
     const auto [width, height] = SupportedResolutions[chosen];
     Screen::SetWindowSize(Vec2(width, height));
+    // A display without room for it leaves the window at a size of its own, perhaps the one it had: the list shows
+    // that size by the next frame.
+    listedSize = {0, 0};
 }
 
 }  // namespace game
