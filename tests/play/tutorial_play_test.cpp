@@ -1,3 +1,5 @@
+#include "common/core/tooltips/tool_tip_info_pop_up.h"
+#include "common/core/tooltips/tooltip_system.h"
 #include "driver/monkey.h"
 #include "driver/screen_survey.h"
 #include "engine/graphics/camera.h"
@@ -31,8 +33,10 @@
 #include "restaurant/kitchen/book/recipe_book_ui.h"
 #include "restaurant/kitchen/ingredients/ingredient_station.h"
 #include "restaurant/kitchen/kitchen_manager.h"
+#include "restaurant/kitchen/mat/mat_button.h"
 #include "restaurant/kitchen/mat/server_plate.h"
 #include "restaurant/kitchen/plates/serving_plate.h"
+#include "restaurant/tutorial/highlights/lone_arrow.h"
 #include "restaurant/tutorial/highlights/tutorial_highlight.h"
 #include "restaurant/tutorial/tutorial_manager.h"
 #include "restaurant/tutorial/tutorial_panel.h"
@@ -649,6 +653,64 @@ TEST_F(TutorialPlay, SwitchedOffItShowsAndBlocksNothing) {
     EXPECT_EQ(CustomerManager::Instance()->ActiveCustomerCount(), 2);
     GoTo(SushiAreaType::Kitchen);
     EXPECT_FALSE(Target("TutorialPanel").Find());
+}
+
+/// The washing lesson's arrows point at the basins, the racks and the basins' buttons while dishes wait for them, and
+/// leave with the last dirty dish, however the dishes went along the line.
+class WashingLessonsArrows : public TutorialPlay, public testing::WithParamInterface<playtest::Pass> {};
+INSTANTIATE_TEST_SUITE_P(, WashingLessonsArrows, testing::Values(playtest::Pass::ByClick, playtest::Pass::ByDrag),
+                         [](const auto& pass) { return std::string(EnumName(pass.param)); });
+
+TEST_P(WashingLessonsArrows, GoWhenEverythingIsClean) {
+    Begin();
+    ASSERT_TRUE(Follow([] { return Tutorial().IsStepCompleted(90130); }));
+    const auto pointedAt = [] {
+        std::set<std::string> names;
+        for (const GameObject* target : Tutorial().GlowingTargets()) names.insert(target->Name());
+        return names;
+    };
+    ASSERT_GT(playtest::CountDishesToWash(), 0);
+    EXPECT_THAT(pointedAt(), testing::Contains("RinseStation"));
+    for (int chores = 0; chores < 300 && playtest::CountDishesToWash() > 0; ++chores) {
+        if (!playtest::DoWashingChore(*play, GetParam())) play->Wait(0.5f);
+    }
+    ASSERT_EQ(playtest::CountDishesToWash(), 0);
+    play->Wait(0.1f);
+    EXPECT_THAT(pointedAt(), testing::IsEmpty());
+}
+
+/// At every lesson of the first day, the pointer rests on each thing in turn: no tooltip's card lies over an arrow of
+/// the lesson or over the mat's buttons.
+TEST_F(TutorialPlay, TooltipsLeaveTheLessonsArrowsAndTheMatsButtonsInView) {
+    Begin();
+    const auto covered = std::make_shared<std::set<std::string>>();
+    const auto cards = std::make_shared<int>(0);
+    play->OnFrame.Subscribe([covered, cards] {
+        const ToolTipInfoPopUp* popup = TooltipSystem::Instance()->ActivePopup();
+        if (!popup || !popup->backgroundRect) return;
+        ++*cards;
+        const Rect card = popup->backgroundRect->ScreenRect().Expanded(-1);
+        const std::string lesson = Format("{0}: ", ActiveID());
+        ForEach<LoneArrow>([&](const LoneArrow& marker) {
+            const std::optional<Rect> arrow = marker.arrow ? playtest::FindOnScreen(*marker.arrow) : std::nullopt;
+            if (arrow && arrow->Overlaps(card))
+                covered->insert(lesson + "the arrow at " + marker.Object().Parent()->Name());
+        });
+        ForEach<MatButton>([&](const MatButton& button) {
+            const std::optional<Rect> place = playtest::FindOnScreen(button.Object());
+            if (place && place->Overlaps(card)) covered->insert(lesson + button.Name());
+        });
+    });
+    for (const int lesson : LESSONS) {
+        ASSERT_TRUE(Follow([lesson] { return ActiveID() == lesson; })) << lesson;
+        for (const playtest::Pressable& thing : playtest::ListPressables()) {
+            if (thing.object && thing.object->GetComponent<RectTransform>()) continue;
+            play->Move(Target::OnScreen(thing.point));
+            play->Wait(0.3f);
+        }
+    }
+    EXPECT_GT(*cards, 0);
+    EXPECT_THAT(*covered, testing::IsEmpty());
 }
 
 }  // namespace

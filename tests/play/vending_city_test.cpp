@@ -20,6 +20,7 @@
 #include "vending/core/districts/hot_items.h"
 #include "vending/core/earning_controller.h"
 #include "vending/core/economy_controller.h"
+#include "vending/core/screens/day_end_panel.h"
 #include "vending/core/screens/status_labels.h"
 #include "vending/machines/conditions/machine_durability.h"
 #include "vending/machines/machine_model.h"
@@ -77,6 +78,27 @@ protected:
         Click("ToSalarymanCentral");
     }
 };
+
+/// The night sweeps in from the middle: the street shows at the screen's edges only while the sweep is wide, and no
+/// sliver of it lingers there, frame after frame, before the night covers the screen.
+TEST_F(CityTest, TheNightCoversTheStreetWithoutLeavingASliverAtTheEdges) {
+    constexpr float SLIVER = 12;  ///< Pixels of the frame, on one side.
+    Click("ToHouse");
+    const RectTransform& night = *FindFirst<DayEndPanel>()->bg;
+    play->Click("EndDay");
+    int sliverFrames = 0;
+    float coveredAfter = -1;
+    for (float seconds = 0; seconds < 0.6f && coveredAfter < 0; seconds += playtest::Driver::FRAME) {
+        play->Step();
+        const Rect shown = night.ScreenRect();
+        const float street = std::max(shown.min.x - Screen::FRAME.min.x, Screen::FRAME.max.x - shown.max.x);
+        if (street <= 0.5f) coveredAfter = seconds;
+        if (street > 0.5f && street < SLIVER) ++sliverFrames;
+    }
+    EXPECT_GE(coveredAfter, 0) << "the night never covered the screen";
+    EXPECT_LE(coveredAfter, 0.4f);
+    EXPECT_LE(sliverFrames, 1);
+}
 
 TEST_F(CityTest, OneDistrictIsFreeAndTheRestMustBeAfforded) {
     const auto notes = [] {

@@ -24,6 +24,9 @@ constexpr float SHRINK_STEP = 0.96f;
 /// Lets a text fit a box made from its own measured size, whatever rounding did in between.
 constexpr float FIT_TOLERANCE = 0.05f;
 
+/// Marks where a long word may be broken; it shows as a hyphen at the end of a line, and nowhere else.
+constexpr char32_t SOFT_HYPHEN = U'\u00AD';
+
 bool IsBlank(char32_t character) {
     return character <= ' ' || character == U'\u3000';
 }
@@ -59,6 +62,12 @@ float LeadingShare(VerticalAlign align) {
 
 TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box)
     : styled(ParseRichText(text, style)), glyphs(ShapeText(styled.characters)), fontSize(style.size) {
+    if (styled.characters.find(SOFT_HYPHEN) != std::u32string::npos) {
+        const ShapedGlyph hyphen = ShapeText(U"-").front();
+        for (std::size_t i = 0; i < glyphs.size(); ++i) {
+            if (styled.characters[i] == SOFT_HYPHEN) glyphs[i] = hyphen;
+        }
+    }
     const std::string breaks = FindBreaks(styled.characters);
     Arrange(style, box, breaks);
     while (overflows && style.minSize > 0 && fontSize > style.minSize) {
@@ -109,6 +118,7 @@ void TextLayout::AddLine(int first, int end) {
         if (!IsBlank(styled.characters[i])) line.width = pen;
         line.emSize = std::max(line.emSize, EmSize(i));
     }
+    if (EndsWithHyphen(line)) line.width = pen + GlyphAdvance(end - 1);
     lines.push_back(line);
 }
 
@@ -133,7 +143,9 @@ void TextLayout::PlaceLines(const TextStyle& style, Vec2 box) {
 }
 
 std::string TextLayout::PlainText() const {
-    return EncodeUtf8(styled.characters);
+    std::u32string plain = styled.characters;
+    std::erase(plain, SOFT_HYPHEN);
+    return EncodeUtf8(plain);
 }
 
 bool TextLayout::HasMissingGlyph() const {
@@ -166,10 +178,28 @@ void TextLayout::Draw(DrawList& list, Vec2 origin, Color color, const TextOutlin
 
 std::vector<ShapedGlyph> TextLayout::InkedGlyphs() const {
     std::vector<ShapedGlyph> inked;
-    for (std::size_t i = 0; i < glyphs.size(); ++i) {
-        if (glyphs[i].font && !IsBlank(styled.characters[i])) inked.push_back(glyphs[i]);
+    for (const Line& line : lines) {
+        for (int i = line.first; i < line.end; ++i) {
+            if (glyphs[i].font && !IsBlank(styled.characters[i]) && IsShown(line, i)) inked.push_back(glyphs[i]);
+        }
     }
     return inked;
+}
+
+bool TextLayout::IsSoftHyphen(int index) const {
+    return styled.characters[index] == SOFT_HYPHEN;
+}
+
+bool TextLayout::EndsWithHyphen(const Line& line) const {
+    return line.end > line.first && IsSoftHyphen(line.end - 1);
+}
+
+bool TextLayout::IsShown(const Line& line, int index) const {
+    return !IsSoftHyphen(index) || index == line.end - 1;
+}
+
+float TextLayout::Advance(int index) const {
+    return IsSoftHyphen(index) ? 0 : GlyphAdvance(index);
 }
 
 void TextLayout::DrawGlyphs(DrawList& list, Vec2 origin, Color color, float rim) const {
@@ -179,7 +209,7 @@ void TextLayout::DrawGlyphs(DrawList& list, Vec2 origin, Color color, float rim)
             const CharacterStyle& style = styled.styles[i];
             const Color ink = style.color && rim == 0 ? style.color->WithAlpha(style.color->a * color.a) : color;
 
-            if (glyphs[i].font && !IsBlank(styled.characters[i])) {
+            if (glyphs[i].font && !IsBlank(styled.characters[i]) && IsShown(line, i)) {
                 const float spread = rim + (style.bold ? BOLD_SPREAD : 0);
                 DrawGlyph(list, glyphs[i], {pen, EmSize(i), style.italic ? ITALIC_SLANT : 0, spread, ink});
             }

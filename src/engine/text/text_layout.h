@@ -61,7 +61,12 @@ private:
     void PlaceLines(const TextStyle& style, Vec2 box);
     void DrawGlyphs(DrawList& list, Vec2 origin, Color color, float rim) const;
     float EmSize(int index) const { return fontSize * styled.styles[index].scale; }
-    float Advance(int index) const { return glyphs[index].advance * EmSize(index); }
+    /// A soft hyphen takes no room, unless it ends a line.
+    float Advance(int index) const;
+    float GlyphAdvance(int index) const { return glyphs[index].advance * EmSize(index); }
+    bool IsSoftHyphen(int index) const;
+    bool EndsWithHyphen(const Line& line) const;
+    bool IsShown(const Line& line, int index) const;
 
     StyledText styled;
     std::vector<ShapedGlyph> glyphs;

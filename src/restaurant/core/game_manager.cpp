@@ -2,6 +2,8 @@
 
 #include "common/core/ledger/event_data_manager.h"
 #include "common/core/tooltips/tooltip_system.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/input/input.h"
 #include "restaurant/core/global_action_manager.h"
 #include "restaurant/core/pause_manager.h"
@@ -9,11 +11,42 @@
 #include "restaurant/day/day_manager.h"
 #include "restaurant/day/summary/day_summary_panel.h"
 #include "restaurant/dishwashing/drying/drying_minigame.h"
+#include "restaurant/kitchen/mat/mat_button.h"
+#include "restaurant/tutorial/highlights/lone_arrow.h"
 
 namespace game {
 namespace {
 
 constexpr float DEVELOPER_MONEY = 500;
+/// World units: how far a lesson's arrow bobs above where it hangs.
+constexpr float ARROW_BOB = 0.35f;
+
+/// Where a tooltip's card should not lie: over the arrows of a lesson, all the way that they bob, or over the mat's
+/// buttons.
+std::vector<Rect> PlacesToKeepClear() {
+    std::vector<Rect> places;
+    const Camera* camera = Camera::Main();
+    if (!camera) return places;
+    const auto onScreen = [camera](const Rect& world) {
+        const Vec2 one = camera->WorldToScreen(world.min);
+        const Vec2 other = camera->WorldToScreen(world.max);
+        return Rect{glm::min(one, other), glm::max(one, other)};
+    };
+    ForEach<LoneArrow>([&](const LoneArrow& marker) {
+        const auto* picture =
+            marker.arrow && marker.arrow->IsActive() ? marker.arrow->GetComponent<SpriteRenderer>() : nullptr;
+        if (!picture) return;
+        Rect reach = picture->Bounds();
+        reach.min.y -= ARROW_BOB;
+        reach.max.y += ARROW_BOB;
+        places.push_back(onScreen(reach));
+    });
+    ForEach<MatButton>([&](const MatButton& button) {
+        const auto* picture = button.GetComponent<SpriteRenderer>();
+        if (picture && button.Object().IsActive()) places.push_back(onScreen(picture->Bounds()));
+    });
+    return places;
+}
 
 }  // namespace
 
@@ -25,6 +58,7 @@ void GameManager::OnCreate() {
     tooltipSystem->isTargetHidden = [](const ITooltipInteractable& target) {
         return DaySummaryPanel::IsBlockingInput() || DryingMinigame::HidesTooltipOf(target);
     };
+    tooltipSystem->placesToKeepClear = PlacesToKeepClear;
     if (eventDataManager) eventDataManager->OnDayEnded.Subscribe(this, &GameManager::OnDayEndedHandler);
     Log::Info("[GameManager] Create end");
 }

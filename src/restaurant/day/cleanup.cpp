@@ -42,6 +42,10 @@ bool HasDirtyDishes() {
 
 }  // namespace
 
+bool IsAnyDishUnwashed() {
+    return CountUnwashed<ServingPlate>() > 0 || CountUnwashed<TeaCup>() > 0;
+}
+
 bool IsCleanupPending() {
     if (BeltCarriesFood()) {
         Log::Info("[DayManager] Cleanup: Belt'te urunlu tabak var");

@@ -95,6 +95,15 @@ void Settings::OnEnable() {
     if (ResolutionDropdown) PopulateResolutionDropdown();
 }
 
+void Settings::OnUpdate() {
+    // A window manager, the player's hand or the end of a full screen may resize the window while the panel is open:
+    // the list follows, and stays unfolded if it was.
+    if (!ResolutionDropdown || WindowResolution() == listedSize) return;
+    const bool wasOpen = ResolutionDropdown->IsOpen();
+    PopulateResolutionDropdown();
+    if (wasOpen) ResolutionDropdown->Open();
+}
+
 void Settings::OpenPanel(int index) {
     ShowPage(index);
     BootUISettings();
@@ -141,6 +150,7 @@ void Settings::PopulateResolutionDropdown() {
     // The list shows the size that the window has, which a window manager or the player may have given it, since a
     // choice resizes the window: a size outside the table is shown as one more entry, which changes nothing.
     const Resolution window = WindowResolution();
+    listedSize = window;
     const int current = IndexOf(SupportedResolutions, window);
     const auto best = static_cast<int>(std::ranges::max_element(SupportedResolutions, {}, WidescreenArea) -
                                        SupportedResolutions.begin());
@@ -269,6 +279,9 @@ void Settings::Settings_Graphics_ChangeResolution(int index) {
     if (!HasIndex(SupportedResolutions, chosen)) return;
     const auto [width, height] = SupportedResolutions[chosen];
     Screen::SetWindowSize(Vec2(width, height));
+    // A display without room for it leaves the window at a size of its own, perhaps the one it had: the list shows
+    // that size by the next frame.
+    listedSize = {0, 0};
 }
 
 }  // namespace game

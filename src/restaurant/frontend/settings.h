@@ -64,10 +64,14 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnStart() override { OpenPanel(1); }
+    void OnUpdate() override;
 
     void PopulateResolutionDropdown();
     static Resolution WindowResolution();
     Routine RefreshLanguageDropdownDelayed();
+
+    /// The window's size when the resolution list was last filled.
+    Resolution listedSize{0, 0};
 };
 
 }  // namespace game

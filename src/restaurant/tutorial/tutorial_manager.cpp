@@ -9,8 +9,14 @@
 #include "restaurant/areas/sushi_area_controller.h"
 #include "restaurant/customers/customer.h"
 #include "restaurant/customers/customer_manager.h"
+#include "restaurant/day/cleanup.h"
 #include "restaurant/day/day_manager.h"
 #include "restaurant/day/progression/progression_manager.h"
+#include "restaurant/dishwashing/basins/rinse_station.h"
+#include "restaurant/dishwashing/basins/soaking_station.h"
+#include "restaurant/dishwashing/line/push_button.h"
+#include "restaurant/dishwashing/racks/drying_station.h"
+#include "restaurant/dishwashing/racks/scrubbing_station.h"
 #include "restaurant/dishwashing/tables/table_dirt_zone.h"
 #include "restaurant/kitchen/plates/serving_plate.h"
 #include "restaurant/persistence/sushi_save_manager.h"
@@ -105,11 +111,24 @@ void TutorialManager::OnLateUpdate() {
     if (!std::exchange(wasMapOpen, IsCityMapOpen()) && wasMapOpen) FireTrigger(TutorialTrigger::FirstMapOpen);
     hints.Update(progress);
     WatchForCompletion();
+    PutAwayWashingMarkers();
     if (IsIdle() && IsStepCompleted(BELL_STEP) && HasCustomers()) FireStepByID(ORDER_STEP);
     if (IsIdle() && dirtyDishPending && IsStayingAtTheCounter() &&
         progress.IsFirstStepOpen(TutorialTrigger::FirstDirtyDish)) {
         FireTrigger(TutorialTrigger::FirstDirtyDish);
     }
+}
+
+void TutorialManager::PutAwayWashingMarkers() {
+    // Once every dish is clean, an arrow on a basin, a rack or a basin's button points at work that is done.
+    const auto isWashLine = [](const GameObject& target) {
+        return target.GetComponent<SoakingStation>() || target.GetComponent<ScrubbingStation>() ||
+               target.GetComponent<RinseStation>() || target.GetComponent<DryingStation>() ||
+               target.GetComponent<PushButton>();
+    };
+    if (std::ranges::none_of(spotlight.GlowingTargets(), [&](const GameObject* target) { return isWashLine(*target); }))
+        return;
+    if (!IsAnyDishUnwashed()) spotlight.RemoveHighlightsWhere(isWashLine);
 }
 
 void TutorialManager::WatchForCompletion() {

@@ -127,6 +127,7 @@ private:
     void OnMapOpened();
     void OnAreaChanged(SushiAreaType area);
     void WatchForCompletion();
+    void PutAwayWashingMarkers();
     void CheckCustomerBasedTriggers();
     Routine FireInitialTrigger();
     Routine RetryPendingTriggers();

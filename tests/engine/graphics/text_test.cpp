@@ -67,6 +67,31 @@ TEST(TextLayout, ShrinksToFitOrReportsOverflow) {
     EXPECT_TRUE(TextLayout("Geschirrspüler", shrinking, box).Overflows());
 }
 
+/// A soft hyphen takes no room and draws nothing, unless a line ends at it: there it is a hyphen.
+TEST(TextLayout, BreaksALongWordAtItsSoftHyphen) {
+    const std::string word = "Wasabi\u00ADwurzel";
+    const float whole = WidthOf("Wasabiwurzel");
+    const float hyphenated = WidthOf("Wasabi-");
+    const struct {
+        float width;
+        int lines;
+        float widest;
+        int inked;
+    } cases[] = {{whole + 1, 1, whole, 12}, {whole - 1, 2, hyphenated, 13}, {hyphenated + 1, 2, hyphenated, 13}};
+    for (const auto& [width, lines, widest, inked] : cases) {
+        const TextLayout layout(word, PLAIN, {width, 0});
+        EXPECT_EQ(layout.LineCount(), lines) << width;
+        EXPECT_NEAR(layout.Size().x, widest, 0.01f) << width;
+        EXPECT_EQ(static_cast<int>(layout.InkedGlyphs().size()), inked) << width;
+        EXPECT_FALSE(layout.Overflows() || layout.HasMissingGlyph()) << width;
+        EXPECT_EQ(layout.PlainText(), "Wasabiwurzel");
+    }
+    // Shrinking first tries the size it was given, broken where the word allows.
+    TextStyle shrinking = PLAIN;
+    shrinking.minSize = 10;
+    EXPECT_EQ(TextLayout(word, shrinking, {whole * 0.8f, 60}).FontSize(), PLAIN.size);
+}
+
 TEST(TextLayout, AlignsInItsBoxAndStepsTheCaretByCodePoint) {
     const TextLayout layout("寿司\n店", {.size = 20, .align = TextAlign::Right}, {100, 100});
     EXPECT_EQ(layout.Bounds(), (Rect{{60, 25}, {100, 75}}));

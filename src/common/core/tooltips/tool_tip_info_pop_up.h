@@ -14,7 +14,9 @@ public:
     float closeSpeed = 5;      ///< Likewise.
 
     /// Null in a scene without `GameAssets`.
-    static ToolTipInfoPopUp* Create(GameObject* parent, Vec3 localPos, const std::string& message);
+    /// The card hangs from `localPos` to whichever side keeps it on the screen and, where it can, off `keepClear`.
+    static ToolTipInfoPopUp* Create(GameObject* parent, Vec3 localPos, const std::string& message,
+                                    const std::vector<Rect>& keepClear = {});
 
     void UpdateText(const std::string& message);
     void StartAnim() override;
@@ -22,9 +24,11 @@ public:
 
 private:
     void OnUpdate() override;
-    void Setup(GameObject* parent, Vec3 localPos, const std::string& message);
+    void Setup(GameObject* parent, Vec3 localPos, const std::string& message, const std::vector<Rect>& keepClear);
     void LetPointerThrough();
-    void TurnAwayFromScreenEdges();
+    void TurnAwayFromScreenEdges(const std::vector<Rect>& keepClear);
+    /// Hangs the card from that corner, and moves it as far in as the screen's edges need.
+    void HangFrom(Vec2 pivot);
     void ShowProgress();
 
     Ref<CanvasGroup> tooltipCanvasGroup;

@@ -31,7 +31,8 @@ void TooltipSystem::OnUpdate() {
     } else if (activeTooltipTarget != target) {
         HidePopup();
         activeTooltipTarget = target;
-        activePopup = ToolTipInfoPopUp::Create(nullptr, target->GetTooltipPosition(), text);
+        const std::vector<Rect> keepClear = placesToKeepClear ? placesToKeepClear() : std::vector<Rect>();
+        activePopup = ToolTipInfoPopUp::Create(nullptr, target->GetTooltipPosition(), text, keepClear);
     } else if (activePopup) {
         activePopup->UpdateText(text);
     }

@@ -16,6 +16,9 @@ public:
     /// While this says so of the object under the pointer, it shows no tooltip: all of them during the day summary, or
     /// those behind a close-up.
     std::function<bool(const ITooltipInteractable& target)> isTargetHidden;
+    /// What a tooltip's card is kept off where it can be, on the screen in pixels of the frame: what a lesson points
+    /// at with, or the controls beside the object.
+    std::function<std::vector<Rect>()> placesToKeepClear;
 
     /// Fades the tooltip out. Its object shows none again until the pointer has left it.
     void HidePopup();

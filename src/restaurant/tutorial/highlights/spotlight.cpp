@@ -24,6 +24,12 @@ void Spotlight::ClearHighlight() {
     markedTargets.clear();
 }
 
+void Spotlight::RemoveHighlightsWhere(const std::function<bool(const GameObject& target)>& isDone) {
+    for (GameObject* marker : std::vector<GameObject*>(activeHighlights.begin(), activeHighlights.end())) {
+        if (marker && marker->Parent() && isDone(*marker->Parent())) RemoveHighlight(*marker);
+    }
+}
+
 std::vector<GameObject*> Spotlight::GlowingTargets() const {
     std::vector<GameObject*> targets;
     for (const GameObject* marker : activeHighlights) {

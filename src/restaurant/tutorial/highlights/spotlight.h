@@ -13,6 +13,8 @@ public:
     void RemoveHighlight(GameObject& marker);
     bool IsLive(const GameObject& marker) const { return Contains(activeHighlights, &marker); }
     void ClearHighlight();
+    /// Takes down the markers over the targets that no longer need pointing at.
+    void RemoveHighlightsWhere(const std::function<bool(const GameObject& target)>& isDone);
     std::vector<GameObject*> GlowingTargets() const;
 
     void BlockAllWorldInteractions() { BlockOutside({}); }

@@ -115,7 +115,9 @@ Button& AddMenuButton(kit::Node parent, const std::string& caption, const char* 
     Button& button = kit::AddButton(parent, caption, caption, place, style);
     const float side = std::min(place.sizeDelta.y * 0.62f, 64.f);
     kit::AddIcon(*button.face, "Icon", kit::Icon(icon), kit::Left(Vec2(side), {22, 0}));
-    kit::SetPlace(kit::CaptionOf(button), kit::Inset(side + 28, 20, 4, 4));
+    // The caption keeps clear of the button's rim above and below, as it does of the icon, shrinking if it must.
+    const float rim = std::round(place.sizeDelta.y * 0.16f);
+    kit::SetPlace(kit::CaptionOf(button), kit::Inset(side + 28, 20, rim, rim));
     return button;
 }
 

@@ -12,12 +12,21 @@
 #include "vending/trade/stat_panel.h"
 
 namespace game::vending {
+namespace {
+
+/// The share of the screen's width that the night's sweep aims beyond it.
+constexpr float SWEEP_OVERSHOOT = 0.06f;
+
+}  // namespace
 
 void DayEndPanel::ExpandToFullWidth() {
     if (isActive) return;
     isActive = true;
     Show({}, true);
-    TweenSize(*bg, {parent->Width(), bg->Height()}, animationDuration).SetEase(Ease::OutCubic).OnComplete(this, [this] {
+    // The sweep eases out, and would end on a sliver of the street at either edge that closes only slowly: it aims a
+    // little past the edges, which it so covers while it is still moving.
+    const float width = parent->Width() * (1 + SWEEP_OVERSHOOT);
+    TweenSize(*bg, {width, bg->Height()}, animationDuration).SetEase(Ease::OutCubic).OnComplete(this, [this] {
         ShowReport();
     });
 }
