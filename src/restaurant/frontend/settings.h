@@ -1,6 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+
 #include "common/core/base/singletons.h"
+#include "common/persistence/preferences/pref_keys.h"
 #include "restaurant/frontend/control_pages.h"
 
 namespace game {
@@ -29,9 +33,11 @@ public:
     std::vector<Ref<Configurator>> OtherConfigurators;  ///< Those that may be inactive when the language changes.
     std::vector<Ref<ControlButton>> ControlButtons;
     Ref<RTSCameraTargetController> Controller;
-    /// As many as `pref_keys::SCREEN_RESOLUTION_COUNT`, or a saved choice reads as a damaged file.
-    std::vector<Resolution> SupportedResolutions{{1920, 1080}, {2560, 1440}, {3840, 2160},
-                                                 {1600, 900},  {1366, 768},  {1280, 720}};
+    static constexpr std::array<Resolution, pref_keys::SCREEN_RESOLUTION_COUNT> DEFAULT_RESOLUTIONS{
+        {{1920, 1080}, {2560, 1440}, {3840, 2160}, {1600, 900}, {1366, 768}, {1280, 720}}};
+    static_assert(std::ranges::none_of(DEFAULT_RESOLUTIONS, [](Resolution size) { return size.first == 0; }),
+                  "as many sizes as a saved choice may name, or the choice of one beyond reads as a damaged file");
+    std::vector<Resolution> SupportedResolutions{DEFAULT_RESOLUTIONS.begin(), DEFAULT_RESOLUTIONS.end()};
 
     /// Every change of tab reads and applies all the settings again.
     void OpenPanel(int index);
