@@ -88,8 +88,10 @@ TEST_F(MenuPlay, TheLoadingPageMovesForAsLongAsItStands) {
     struct Stand {
         std::vector<Pixel> shown;
         std::optional<RealClock::time_point> drawn;  ///< When a frame last changed the picture.
-        bool isWatched = false;                      ///< From the page's first frame to the first drawn after it.
+        bool isWatched = false;                      ///< While a page stands in the scene.
         int pages = 0;
+        std::string scene;           ///< Of the frame before, while the page stood.
+        bool opensBehindIt = false;  ///< Whether the menu opened behind the page that the game left on.
         RealClock::duration longestStill{};
     };
     const auto stand = std::make_shared<Stand>();
@@ -110,16 +112,22 @@ TEST_F(MenuPlay, TheLoadingPageMovesForAsLongAsItStands) {
             stand->drawn = now - std::chrono::milliseconds(16);  // The frame before showed what the press changed.
         }
         if (!stand->isWatched) return;
-        stand->longestStill = std::max(stand->longestStill, now - *stand->drawn);
-        if (isDrawn) {
-            stand->drawn = now;
-            stand->isWatched = isUp;
+        // Once the page has gone from the scene, the window may keep it while the view beneath is read: that is the
+        // view's to show, not the page's.
+        if (!isUp) {
+            stand->isWatched = false;
+            return;
         }
+        stand->longestStill = std::max(stand->longestStill, now - *stand->drawn);
+        if (isDrawn) stand->drawn = now;
+        if (stand->scene == "Game" && Scenes::ActiveName() == "MainMenu") stand->opensBehindIt = true;
+        stand->scene = Scenes::ActiveName();
     });
     const auto longestStill = [stand] {
         const auto longest = std::chrono::duration<double, std::milli>(stand->longestStill).count();
         stand->longestStill = {};
         stand->pages = 0;
+        stand->scene.clear();
         return longest;
     };
     // A player presses once the menu is there, and by then it has what a press shows.
@@ -142,6 +150,8 @@ TEST_F(MenuPlay, TheLoadingPageMovesForAsLongAsItStands) {
     SaveAndQuit();
     play->Wait(1);
     EXPECT_LE(longestStill(), 100) << "on the way back to the menu";
+    EXPECT_TRUE(stand->opensBehindIt)
+        << "the menu opens behind the page, which goes on moving while its pictures are read";
     ASSERT_TRUE(pressable());
     ContinueGame();
     play->Wait(1);

@@ -1,6 +1,5 @@
 #include "scenes/restaurant/game_scene.h"
 
-#include "restaurant/frontend/loading_cover.h"
 #include "scenes/restaurant/belt/belt.h"
 #include "scenes/restaurant/belt/plates.h"
 #include "scenes/restaurant/counter/counter.h"
@@ -59,9 +58,7 @@ void BuildGameScene(const RestaurantOptions& options) {
     BuildPauseMenu(stage);
 
     // The menu's loading page, until what the scene shows first is there.
-    Canvas& cover = kit::AddCanvas("LoadingCover", canvas_order::LOADING_COVER, &stage.functional);
-    AddLoadingLook(cover, "Page");
-    cover.Object().AddComponent<LoadingCover>();
+    AddLoadingCover(canvas_order::LOADING_COVER, &stage.functional);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "scenes/restaurant/menus/menu_pages.h"
 
+#include "restaurant/frontend/loading_cover.h"
 #include "restaurant/frontend/loading_mark.h"
 #include "restaurant/frontend/menu.h"
 #include "restaurant/frontend/settings.h"
@@ -166,6 +167,12 @@ void AddLoadingPage(Menu& menu) {
     Image& page = AddLoadingLook(menu, "LoadingPage");
     page.Object().SetActive(false);
     menu.Screens[Menu::LOADING].object = page.Object();
+}
+
+void AddLoadingCover(int sortingOrder, GameObject* parent) {
+    Canvas& cover = kit::AddCanvas("LoadingCover", sortingOrder, parent);
+    AddLoadingLook(cover, "Page");
+    cover.Object().AddComponent<LoadingCover>();
 }
 
 }  // namespace game
