@@ -129,7 +129,7 @@ public:
     static constexpr auto WATCHED = std::chrono::milliseconds(3500);
     /// Pixels are compared every other one of every other row, which a missing texture still changes a good share of.
     static constexpr int SAMPLING = 2;
-    /// A picture that stands longer than two of the program's frames, until a frame shows the next, stands still.
+    /// A picture that stands longer than two of the program's frames, inside one frame, stands still.
     static constexpr double LONG_FRAME_MS = 33;
 
     WindowWatch(playtest::Driver& driver, std::chrono::milliseconds slowedTo) : driver(driver), slowedTo(slowedTo) {
@@ -258,14 +258,13 @@ private:
                     std::next(frame) == frames.end() ? Clock::now() : std::next(frame)->ended;
                 seen.coveredMs += Milliseconds(next - frame->ended);
             }
-            // A picture frozen inside one long frame stands still as long as one that frames held: the game had moved
-            // on from it as the frame began, and the window showed it until the frame showed the next.
+            // A picture frozen inside one long frame stands still as long as one that frames held: the window showed it
+            // while the game ran on, and nothing moved, not even the pointer that the game draws, until the frame
+            // ended.
             const double frozenMs = Milliseconds(frame->ended - lastMoved);
-            if (!isHeld && !isStill && frozenMs > LONG_FRAME_MS && frozenMs > seen.longestStillMs &&
-                !IsNear(picture, before)) {
-                seen.longestStillMs = frozenMs;
-                seen.toWholeMs.reset();
-            }
+            // Late, but whole: the view's time to whole stands.
+            if (!isHeld && !isStill && frozenMs > LONG_FRAME_MS)
+                seen.longestStillMs = std::max(seen.longestStillMs, frozenMs);
             if (isHeld && !isStill) stillSince = lastMoved;
             // The view is whole from the first whole frame that shows something new after the longest still picture
             // and the last incomplete frame.
