@@ -1,7 +1,11 @@
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <thread>
 
 #include <sys/resource.h>
+#include <time.h>
+#include <unistd.h>
 
 #include "common/frontend/localization/stored_language.h"
 #include "common/persistence/preferences/json_player_prefs.h"
@@ -9,7 +13,9 @@
 #include "driver/window_pixels.h"
 #include "engine/base/startup_error.h"
 #include "engine/base/temporary_folder.h"
+#include "engine/graphics/cover.h"
 #include "engine/graphics/draw_list.h"
+#include "engine/graphics/renderer.h"
 #include "engine/graphics/scene_drawing.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/screenshot.h"
@@ -22,6 +28,7 @@
 #include "frame_cost.h"
 #include "players/restaurant/getting_around.h"
 #include "players/restaurant/menus.h"
+#include "players/restaurant/tutorial_pupil.h"
 #include "players/vending/errands.h"
 #include "restaurant/areas/map/open_map_button.h"
 #include "restaurant/areas/map/sushi_bar_map_panel.h"
@@ -29,7 +36,9 @@
 #include "restaurant/core/pause_manager.h"
 #include "restaurant/day/day_manager.h"
 #include "restaurant/day/status/recipe_book_button.h"
+#include "restaurant/frontend/menu.h"
 #include "restaurant/kitchen/book/recipe_book_ui.h"
+#include "restaurant/tutorial/tutorial_manager.h"
 #include "scenes/restaurant/restaurant.h"
 #include "scenes/vending/vending.h"
 #include "vending/core/districts/area_controller.h"
@@ -54,6 +63,38 @@ Clock::duration ProcessorTime() {
     return std::chrono::duration_cast<Clock::duration>(time(usage.ru_utime) + time(usage.ru_stime));
 }
 
+/// When the process began, by the steady clock: the kernel counts from the machine's boot to the process's start in
+/// ticks, and the boot's clock tells how long ago that was. None where the kernel does not tell.
+std::optional<Clock::time_point> ProcessStarted() {
+    std::ifstream stat("/proc/self/stat");
+    std::string line;
+    if (!std::getline(stat, line) || line.rfind(')') == std::string::npos) return std::nullopt;
+    // After the name in brackets, the state is the third field and the start the twenty-second.
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    for (int number = 3; number < 22 && fields >> field;) ++number;
+    unsigned long long ticks = 0;
+    timespec sinceBoot{};
+    if (!(fields >> ticks) || clock_gettime(CLOCK_BOOTTIME, &sinceBoot) != 0) return std::nullopt;
+    const double age = static_cast<double>(sinceBoot.tv_sec) + static_cast<double>(sinceBoot.tv_nsec) / 1e9 -
+                       static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return Clock::now() - std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(age));
+}
+
+/// Whether the frame's scene shows a cover that the player waits on: a curtain at its dark or a loading page, waiting
+/// for what lies beneath it, or the menu's loading page while the scene that it leads to is made.
+bool IsCovered() {
+    bool isCovered = false;
+    engine::ForEach<engine::Cover>([&isCovered](const engine::Cover& cover) {
+        const engine::Renderer* covering = cover.Covering();
+        isCovered = isCovered || (cover.IsWaiting() && covering && covering->AsComponent().IsActiveAndEnabled());
+    });
+    const Menu* menu = Menu::Instance();
+    if (!menu || !menu->IsActiveAndEnabled()) return isCovered;
+    const GameObject* page = menu->Screens.at(Menu::LOADING).object;
+    return isCovered || (page && page->IsActive());
+}
+
 /// Makes every frame's simulation take this long at the least, as on a slower machine.
 class SlowFrames : public engine::Component {
 public:
@@ -68,6 +109,7 @@ struct ViewSeen {
     std::string view;
     std::optional<double> toWholeMs;  ///< From the press to the view whole.
     double longestStillMs = 0;        ///< The longest that the window showed a picture the game had moved on from.
+    double coveredMs = 0;             ///< That the window showed a cover that waits, or the menu's loading page.
     int incompleteFrames = 0;         ///< That showed neither the frame's picture whole nor the one before.
     double longestFrameMs = 0;        ///< Simulation, drawing and presenting.
     int framesOver33ms = 0;
@@ -87,6 +129,8 @@ public:
     static constexpr auto WATCHED = std::chrono::milliseconds(3500);
     /// Pixels are compared every other one of every other row, which a missing texture still changes a good share of.
     static constexpr int SAMPLING = 2;
+    /// A picture that stands longer than two of the program's frames, inside one frame, stands still.
+    static constexpr double LONG_FRAME_MS = 33;
 
     WindowWatch(playtest::Driver& driver, std::chrono::milliseconds slowedTo) : driver(driver), slowedTo(slowedTo) {
         driver.OnFrameStart.Subscribe([this] { BeginFrame(); });
@@ -129,7 +173,8 @@ public:
 private:
     struct Frame {
         Clock::time_point started;
-        Clock::time_point ended;              ///< Presented, before the window was read.
+        Clock::time_point ended;  ///< Presented, before the window was read.
+        bool isCovered = false;
         std::optional<engine::Bitmap> shown;  ///< None when the window showed the frame before unchanged.
         engine::DrawList scene;
     };
@@ -172,6 +217,7 @@ private:
         Frame& frame = frames.emplace_back();
         frame.started = *frameStarted;
         frame.ended = Clock::now();
+        frame.isCovered = IsCovered();
         DrawScene(frame.scene);
         engine::Bitmap now = Read();
         if (now.Data().size() != shown.Data().size() || !std::ranges::equal(now.Data(), shown.Data())) {
@@ -207,6 +253,18 @@ private:
             const bool isWhole = IsNear(picture, scene);
             const bool isHeld = !isWhole && IsNear(picture, before);
             if (!isWhole && !isHeld) ++seen.incompleteFrames;
+            if (frame->isCovered) {
+                const Clock::time_point next =
+                    std::next(frame) == frames.end() ? Clock::now() : std::next(frame)->ended;
+                seen.coveredMs += Milliseconds(next - frame->ended);
+            }
+            // A picture frozen inside one long frame stands still as long as one that frames held: the window showed it
+            // while the game ran on, and nothing moved, not even the pointer that the game draws, until the frame
+            // ended.
+            const double frozenMs = Milliseconds(frame->ended - lastMoved);
+            // Late, but whole: the view's time to whole stands.
+            if (!isHeld && !isStill && frozenMs > LONG_FRAME_MS)
+                seen.longestStillMs = std::max(seen.longestStillMs, frozenMs);
             if (isHeld && !isStill) stillSince = lastMoved;
             // The view is whole from the first whole frame that shows something new after the longest still picture
             // and the last incomplete frame.
@@ -261,8 +319,16 @@ struct WindowedGame {
             throw engine::StartupError(stored.Error());
     }
 
+    /// The first game of a process starts with the program, as a player's does; a later one when its window is made.
+    static Clock::time_point Started() {
+        static bool isFirst = true;
+        const std::optional<Clock::time_point> process =
+            std::exchange(isFirst, false) ? ProcessStarted() : std::nullopt;
+        return process.value_or(Clock::now());
+    }
+
     engine::TemporaryFolder folder;
-    Clock::time_point started = Clock::now();
+    Clock::time_point started = Started();
     engine::Engine engine;
     playtest::Driver driver{engine};
     WindowWatch watch;
@@ -274,22 +340,24 @@ void PrintRow(benchmark::State& state, const ViewSeen& seen) {
     if (engine::Screen::WindowSize() != engine::Vec2(state.range(0), state.range(1)))
         throw playtest::PlayError(Format("the window is {0}, not the benchmark's size", engine::Screen::WindowSize()));
     const auto ms = [](std::optional<double> value) { return value ? Format("{0:F0}", *value) : std::string("never"); };
-    std::printf("| %4lldx%-4lld | %5s | %-24s | %8s | %8.0f | %10d | %8.0f | %7d |\n",
+    std::printf("| %4lldx%-4lld | %5s | %-24s | %8s | %8.0f | %10.0f | %10d | %8.0f | %7d |\n",
                 static_cast<long long>(state.range(0)), static_cast<long long>(state.range(1)),
                 state.range(2) ? Format("{0} ms", state.range(2)).c_str() : "as is", seen.view.c_str(),
-                ms(seen.toWholeMs).c_str(), seen.longestStillMs, seen.incompleteFrames, seen.longestFrameMs,
-                seen.framesOver33ms);
+                ms(seen.toWholeMs).c_str(), seen.longestStillMs, seen.coveredMs, seen.incompleteFrames,
+                seen.longestFrameMs, seen.framesOver33ms);
     std::fflush(stdout);
     const std::string name = seen.view;
     state.counters[name + ": to whole ms"] = seen.toWholeMs.value_or(-1);
     state.counters[name + ": longest still ms"] = seen.longestStillMs;
+    state.counters[name + ": covered ms"] = seen.coveredMs;
     state.counters[name + ": frames incomplete"] = seen.incompleteFrames;
 }
 
 void PrintCores(benchmark::State& state, const char* where, double cores) {
-    std::printf("| %4lldx%-4lld | %5s | cores %-18s | %8.2f |          |            |          |         |\n",
-                static_cast<long long>(state.range(0)), static_cast<long long>(state.range(1)),
-                state.range(2) ? Format("{0} ms", state.range(2)).c_str() : "as is", where, cores);
+    std::printf(
+        "| %4lldx%-4lld | %5s | cores %-18s | %8.2f |          |            |            |          |         |\n",
+        static_cast<long long>(state.range(0)), static_cast<long long>(state.range(1)),
+        state.range(2) ? Format("{0} ms", state.range(2)).c_str() : "as is", where, cores);
     std::fflush(stdout);
     state.counters[Format("cores {0}", where)] = cores;
 }
@@ -348,6 +416,35 @@ void PlayRestaurant(benchmark::State& state, WindowedGame& game) {
     throw playtest::PlayError(told(Format("the evening map opened and closed again, in {0}", **closedIn)));
 }
 
+/// The lesson that lights the bell, after the first text's OK: every new player meets it, and may pause over it.
+constexpr int BELL_LESSON = 90051;
+
+/// The restaurant from the start with its lessons, paused over the one that lights the bell.
+void PlayLessonPause(benchmark::State& state, WindowedGame& game) {
+    playtest::Driver& play = game.driver;
+    StartRestaurant({});
+    while (Scenes::ActiveName() != "MainMenu") play.Step();
+    playtest::StartNewGame(play);
+    const TutorialManager& tutorial = *TutorialManager::Instance();
+    const auto isAtTheBell = [&tutorial] {
+        return tutorial.IsActive() && tutorial.ActiveStep()->stepID == BELL_LESSON && tutorial.IsWaitingForAction();
+    };
+    constexpr int MOST_MOVES = 200;
+    for (int move = 0; move < MOST_MOVES && !isAtTheBell(); ++move) {
+        if (!playtest::FollowTutorial(play)) play.Wait(0.5f);
+    }
+    if (!isAtTheBell()) throw playtest::PlayError("the lessons did not come to the bell");
+    const auto isBellLit = [&tutorial] {
+        return Contains(tutorial.GlowingTargets(), GameObject::Find("Counter/Bell"));
+    };
+    if (!isBellLit()) throw playtest::PlayError("the bell's lesson does not light the bell");
+    play.Tap(engine::Key::Escape);
+    play.Wait(1);
+    if (!PauseManager::IsGamePaused()) throw playtest::PlayError("the game did not pause");
+    PrintCores(state, "paused, bell lit", game.watch.CoresFor(std::chrono::seconds(4)));
+    if (!isBellLit()) throw playtest::PlayError("the bell went out in the pause");
+}
+
 /// Vending City from the start, and its first street.
 void PlayVending(benchmark::State& state, WindowedGame& game) {
     vending::StartVending({});
@@ -383,6 +480,11 @@ void RestaurantWindow(benchmark::State& state) {
     InRealWindow(state, PlayRestaurant);
 }
 BENCHMARK(RestaurantWindow)->Apply(RealWindows);
+
+void RestaurantLessonWindow(benchmark::State& state) {
+    InRealWindow(state, PlayLessonPause);
+}
+BENCHMARK(RestaurantLessonWindow)->Args({1920, 1080, 0})->Args({1088, 612, 0})->Iterations(1)->Unit(benchmark::kSecond);
 
 void VendingWindow(benchmark::State& state) {
     InRealWindow(state, PlayVending);

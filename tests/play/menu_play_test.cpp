@@ -4,10 +4,12 @@
 #include "common/core/ledger/event_data_manager.h"
 #include "common/persistence/preferences/pref_keys.h"
 #include "common/persistence/preferences/save.h"
+#include "driver/eventually.h"
 #include "engine/application.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/openal/openal_device.h"
+#include "engine/graphics/scene_painter.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/files.h"
@@ -24,12 +26,14 @@
 #include "restaurant/core/pause_manager.h"
 #include "restaurant/day/bills/bill_manager.h"
 #include "restaurant/day/day_manager.h"
+#include "restaurant/frontend/menu.h"
 #include "restaurant/frontend/music.h"
 #include "restaurant/frontend/settings.h"
 #include "restaurant/persistence/sushi_save_manager.h"
 #include "scenes/restaurant/restaurant.h"
 #include "support/saved_files.h"
 #include "support/sound_record.h"
+#include "support/window_pixels.h"
 
 namespace game {
 namespace {
@@ -73,6 +77,89 @@ TEST_P(MenuOnDevice, ANewGameIsPausedResumedSavedAndContinued) {
     SaveAndQuit();
     play->Click("Quit");
     EXPECT_TRUE(Application::IsQuitting());
+}
+
+/// A page that does not move for a second reads as a freeze. After a mode or a slot is chosen, and on the way back to
+/// the menu, the loading page stands until the scene beneath it is on the graphics card: its picture moves at least
+/// every 100 ms for as long as it stands, on a clock that moves on by a frame's length between frames.
+TEST_F(MenuPlay, TheLoadingPageMovesForAsLongAsItStands) {
+    Launch(PointerDevice::Mouse, FROM_THE_MENU);
+    DrivenClock clock;
+    // A window large enough that the graphics card holds a day's textures, as in a player's window.
+    const WindowPixels framebuffer(960, 540);
+    ScenePainter window;
+    struct Stand {
+        std::vector<Pixel> shown;
+        std::optional<RealClock::time_point> drawn;  ///< When a frame last changed the picture.
+        bool isWatched = false;                      ///< While a page stands in the scene.
+        int pages = 0;
+        std::string scene;           ///< Of the frame before, while the page stood.
+        bool opensBehindIt = false;  ///< Whether the menu opened behind the page that the game left on.
+        RealClock::duration longestStill{};
+    };
+    const auto stand = std::make_shared<Stand>();
+    play->OnFrameStart.Subscribe([&clock] { clock.Advance(std::chrono::milliseconds(16)); });
+    play->OnFrame.Subscribe([this, &window, &framebuffer, stand] {
+        // A frame may be drawn again as the same picture while what the page hides reaches the graphics card.
+        bool isDrawn = window.Paint(960, 540);
+        if (isDrawn) {
+            std::vector<Pixel> shown = framebuffer.Read();
+            isDrawn = shown != stand->shown;
+            stand->shown = std::move(shown);
+        }
+        const bool isUp = play->Shows("Loading...");
+        const RealClock::time_point now = RealClock::now();
+        if (isUp && !stand->isWatched) {
+            stand->isWatched = true;
+            ++stand->pages;
+            stand->drawn = now - std::chrono::milliseconds(16);  // The frame before showed what the press changed.
+        }
+        if (!stand->isWatched) return;
+        // Once the page has gone from the scene, the window may keep it while the view beneath is read: that is the
+        // view's to show, not the page's.
+        if (!isUp) {
+            stand->isWatched = false;
+            return;
+        }
+        stand->longestStill = std::max(stand->longestStill, now - *stand->drawn);
+        if (isDrawn) stand->drawn = now;
+        if (stand->scene == "Game" && Scenes::ActiveName() == "MainMenu") stand->opensBehindIt = true;
+        stand->scene = Scenes::ActiveName();
+    });
+    const auto longestStill = [stand] {
+        const auto longest = std::chrono::duration<double, std::milli>(stand->longestStill).count();
+        stand->longestStill = {};
+        stand->pages = 0;
+        stand->scene.clear();
+        return longest;
+    };
+    // A player presses once the menu is there, and by then it has what a press shows.
+    const auto pressable = [this, &window] {
+        std::vector<TexturePtr> page;
+        const GameObject& loadingPage = *FindFirst<Menu>()->Screens.at(Menu::LOADING).object;
+        for (const Image* part : loadingPage.GetComponentsInChildren<Image>(Include::Inactive)) {
+            if (part->GetSprite()) page.push_back(part->GetSprite()->texture);
+        }
+        return playtest::Eventually([&] {
+            play->Step();
+            return window.Textures().HoldsAll(page);
+        });
+    };
+    ASSERT_TRUE(pressable());
+    StartNewGame();
+    play->Wait(1);
+    EXPECT_EQ(stand->pages, 1);
+    EXPECT_LE(longestStill(), 100) << "after the mode was chosen";
+    SaveAndQuit();
+    play->Wait(1);
+    EXPECT_LE(longestStill(), 100) << "on the way back to the menu";
+    EXPECT_TRUE(stand->opensBehindIt)
+        << "the menu opens behind the page, which goes on moving while its pictures are read";
+    ASSERT_TRUE(pressable());
+    ContinueGame();
+    play->Wait(1);
+    EXPECT_EQ(stand->pages, 1);
+    EXPECT_LE(longestStill(), 100) << "after the slot was chosen";
 }
 
 TEST_F(MenuPlay, ANewGameClosedOnItsFirstDayIsOfferedByContinue) {

@@ -22,6 +22,11 @@ std::shared_ptr<SceneLoad> Scenes::LoadWithProgress(std::string_view name) {
     return Get().Request(name, 0);
 }
 
+std::string Scenes::PreviousName() {
+    const Scenes& scenes = Get();
+    return scenes.previousIndex < 0 ? std::string() : scenes.definitions[scenes.previousIndex].name;
+}
+
 std::string Scenes::ActiveName() {
     return ActiveIndex() < 0 ? "" : Get().definitions[ActiveIndex()].name;
 }
@@ -50,6 +55,7 @@ void Scenes::RunPendingChange() {
 void Scenes::Enter(int index) {
     World& world = World::Get();
     world.DismantleScene();
+    previousIndex = activeIndex;
     activeIndex = index;
     world.Compose(definitions[index].build);
     world.RunDestruction();  // Copies of persistent singletons go before anyone can start and find them.

@@ -35,6 +35,8 @@ public:
     /// Empty, and -1, before the first load.
     static std::string ActiveName();
     static int ActiveIndex() { return Get().activeIndex; }
+    /// The scene that the active one took the place of, already while it is made: empty for the first.
+    static std::string PreviousName();
     /// Raised with the scene's name and index between its create hooks and its start hooks.
     static Event<const std::string&, int>& OnLoaded() { return Get().onLoaded; }
 
@@ -56,6 +58,7 @@ private:
     std::vector<Definition> definitions;
     std::optional<Change> pending;
     int activeIndex = -1;
+    int previousIndex = -1;
     Event<const std::string&, int> onLoaded;
 };
 

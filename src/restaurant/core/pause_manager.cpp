@@ -18,13 +18,20 @@ void PauseManager::OnStart() {
     Application::SetTargetFrameRate(TARGET_FRAME_RATE);
 }
 
+double PauseManager::RealNowUnpaused() {
+    if (!instance) return Time::PreciseNow(Clock::Real);
+    return (instance->paused ? instance->pausedAt : Time::PreciseNow(Clock::Real)) - instance->pausedFor;
+}
+
 void PauseManager::PauseGame() {
+    if (!paused) pausedAt = Time::PreciseNow(Clock::Real);
     paused = true;
     Time::SetScale(0);
     if (auto* music = Music::Instance()) music->OnPaused();
 }
 
 void PauseManager::ContinueGame() {
+    if (paused) pausedFor += Time::PreciseNow(Clock::Real) - pausedAt;
     paused = false;
     Time::SetScale(1);
     if (auto* music = Music::Instance()) music->OnResumed();

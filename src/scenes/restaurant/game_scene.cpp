@@ -2,7 +2,6 @@
 
 #include "restaurant/frontend/day_played_again_notice.h"
 #include "restaurant/frontend/keep_game_on_quit.h"
-#include "restaurant/frontend/loading_cover.h"
 #include "scenes/common/overlays.h"
 #include "scenes/restaurant/belt/belt.h"
 #include "scenes/restaurant/belt/plates.h"
@@ -67,9 +66,7 @@ void BuildGameScene(const RestaurantOptions& options) {
         kit::AddCanvas("SaveNoticeCanvas", canvas_order::SAVE_NOTICE, &stage.functional));
 
     // The menu's loading page, until what the scene shows first is there.
-    Canvas& cover = kit::AddCanvas("LoadingCover", canvas_order::LOADING_COVER, &stage.functional);
-    AddLoadingLook(cover, "Page");
-    cover.Object().AddComponent<LoadingCover>();
+    AddLoadingCover(canvas_order::LOADING_COVER, &stage.functional);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "restaurant/core/pause_manager.h"
 #include "restaurant/tutorial/highlights/glow_sprites.h"
 #include "restaurant/tutorial/tutorial_manager.h"
 
@@ -28,8 +29,9 @@ void TutorialHighlight::OnStart() {
 }
 
 void TutorialHighlight::OnUpdate() {
-    if (glowRenderer)
-        glowRenderer->SetAlpha(Lerp(pulseMinAlpha, pulseMaxAlpha, (std::sin(Time::RealNow() * pulseSpeed) + 1) / 2));
+    // Breathing on through the lesson's own waits, but not in a pause, where the menu's veil lies over a room at rest.
+    const auto now = static_cast<float>(PauseManager::RealNowUnpaused());
+    if (glowRenderer) glowRenderer->SetAlpha(Lerp(pulseMinAlpha, pulseMaxAlpha, (std::sin(now * pulseSpeed) + 1) / 2));
     if (!Input::Pressed() || !IsPointerOnTarget()) return;
     auto* tutorial = TutorialManager::Instance();
     tutorial ? tutorial->RemoveHighlight(Object()) : Object().Destroy();

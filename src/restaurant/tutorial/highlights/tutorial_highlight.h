@@ -10,7 +10,7 @@ struct TutorialGlowOverride;
 class TutorialHighlight : public Component {
 public:
     Ref<SpriteRenderer> glowRenderer;  ///< Without a sprite of its own it is given the target's outline.
-    float pulseSpeed = 2;              ///< Radians a second of real time.
+    float pulseSpeed = 2;              ///< Radians a second of real time, which stands in a pause.
     float pulseMinAlpha = 0.35f;
     float pulseMaxAlpha = 0.7f;
     Color glowColor{1, 0.9f, 0.3f, 0.5f};

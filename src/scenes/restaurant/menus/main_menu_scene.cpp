@@ -6,6 +6,7 @@
 #include "common/frontend/localization/logo_localizer.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/scene/scenes.h"
 #include "restaurant/core/initilize.h"
 #include "restaurant/frontend/menu.h"
 #include "restaurant/frontend/mode_select_panel.h"
@@ -30,6 +31,8 @@ constexpr int BELT_ORDER = 2;
 constexpr int PLATES_ON_THE_BELT = 9;
 /// Above the menu and its pages.
 constexpr int NOTICE_ORDER = 50;
+/// Over the whole menu, as in the game.
+constexpr int LOADING_COVER_ORDER = 950;
 
 void Breathe(GameObject& object, float height, float seconds) {
     TweenLocalY(object, object.LocalPosition().y + height, seconds)
@@ -163,6 +166,10 @@ void BuildMainMenuScene() {
     boot.settings->LogoLocalizers = {logo};
     AddLoadingPage(menu);
     AddPlayerNotice<PlayerNotice>(kit::AddCanvas("SaveNoticeCanvas", NOTICE_ORDER));
+    // Back from a game, the menu opens behind the loading page that the pause menu showed as it left, which goes on
+    // moving however long the menu's pictures take to reach the graphics card. At the start the window is black until
+    // the menu shows whole.
+    if (engine::Scenes::PreviousName() == "Game") AddLoadingCover(LOADING_COVER_ORDER);
 }
 
 }  // namespace game

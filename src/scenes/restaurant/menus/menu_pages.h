@@ -20,5 +20,8 @@ Settings& AddSettingsPage(Menu& menu, int backPanel);
 /// The page that stands while a scene loads: what the menus show as they leave, and the scene it leads to as it opens.
 Image& AddLoadingLook(kit::Node parent, std::string name);
 void AddLoadingPage(Menu& menu);
+/// The same page on a canvas of its own at that order, over a scene that opens behind it, until what the scene shows
+/// first is on the graphics card.
+void AddLoadingCover(int sortingOrder, GameObject* parent = nullptr);
 
 }  // namespace game

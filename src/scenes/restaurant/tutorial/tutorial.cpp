@@ -11,6 +11,7 @@
 #include "restaurant/areas/cameras/camera_drag_controller.h"
 #include "restaurant/areas/sushi_area_controller.h"
 #include "restaurant/dishwashing/drying/drying_minigame.h"
+#include "restaurant/tutorial/highlights/bobbing.h"
 #include "restaurant/tutorial/highlights/day_end_rest.h"
 #include "restaurant/tutorial/highlights/lone_arrow.h"
 #include "restaurant/tutorial/highlights/steady_size.h"
@@ -76,7 +77,10 @@ GameObject& MakeMarker() {
     highlight.sortingOrder = MARKER_ORDER;
     GameObject& arrow = AddSprite(marker, "Arrow", Art("tutorial/arrow"), {0, -0.9f}, highlight.sortingOrder).Object();
     arrow.AddComponent<SteadySize>();
-    TweenLocalY(arrow, -0.55f, 0.45f).SetEase(Ease::InOutSine).SetLoops(LOOP_FOREVER, LoopType::Yoyo).InRealTime();
+    auto& bobbing = arrow.AddComponent<Bobbing>();
+    bobbing.low = -0.9f;
+    bobbing.high = -0.55f;
+    bobbing.stroke = 0.45f;
     marker.AddComponent<DayEndRest>();
     marker.AddComponent<LoneArrow>().arrow = arrow;
     arrow.SetActive(false);
