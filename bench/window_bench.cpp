@@ -1,3 +1,4 @@
+#include <deque>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -214,9 +215,11 @@ private:
             lastPress = engine::Time::FrameStarted();
             lastPressInGame = engine::Time::RealNow();
         }
+        // Before a new record is made, which is no part of the game's frame.
+        const Clock::time_point ended = Clock::now();
         Frame& frame = frames.emplace_back();
         frame.started = *frameStarted;
-        frame.ended = Clock::now();
+        frame.ended = ended;
         frame.isCovered = IsCovered();
         DrawScene(frame.scene);
         engine::Bitmap now = Read();
@@ -292,9 +295,9 @@ private:
     std::optional<Clock::time_point> frameStarted;
     std::optional<Clock::time_point> lastPress;  ///< The start of the frame that read the last press watched.
     std::optional<float> lastPressInGame;        ///< The game's real time in that frame.
-    std::vector<Frame> frames;
-    engine::Bitmap atStart;  ///< What the window showed as the watch began.
-    engine::Bitmap shown;    ///< What the window showed last.
+    std::deque<Frame> frames;                    ///< Not moved as it grows, as each holds what the window showed.
+    engine::Bitmap atStart;                      ///< What the window showed as the watch began.
+    engine::Bitmap shown;                        ///< What the window showed last.
     bool isWatching = false;
 };
 
