@@ -714,48 +714,50 @@ TEST_F(TutorialPlay, TooltipsLeaveTheLessonsArrowsAndTheMatsButtonsInView) {
     }
     EXPECT_GT(*cards, 0);
     EXPECT_THAT(*covered, testing::IsEmpty());
-    /// Paused, nothing under the pause menu moves, whatever a lesson shows: its text may finish typing, but its glows
-    /// and arrows wait with the game. So a window comes to rest once the menu has opened and draws no frame, on a clock
-    /// that moves on by a frame's length between frames.
-    TEST_F(TutorialPlay, APauseOverALessonComesToRestAndDrawsNothing) {
-        const auto restsWhilePaused = [this](const std::string& over) {
-            play->Tap(Key::Escape);
-            ASSERT_TRUE(play->WaitUntil(&PauseManager::IsGamePaused, 2)) << over;
-            DrivenClock clock;
-            const WindowPixels framebuffer;
-            ScenePainter window;
-            constexpr int SECOND_OF_FRAMES = 60;
-            int frames = 0;
-            int atRest = 0;
-            const bool rests = playtest::Eventually([&] {
-                clock.Advance(std::chrono::milliseconds(16));
-                play->Step();
-                const int resting = window.Painted().restingFrames;
-                window.Paint(192, 108);
-                ++frames;
-                atRest = window.Painted().restingFrames > resting ? atRest + 1 : 0;
-                return atRest >= SECOND_OF_FRAMES;
-            });
-            const ScenePainter::Tally& painted = window.Painted();
-            EXPECT_TRUE(rests) << over << ": of " << frames << " frames, " << painted.heldFrames << " held, "
-                               << painted.restingFrames << " not drawn, and the rest drawn";
-            EXPECT_TRUE(PauseManager::IsGamePaused()) << over;
-            play->Tap(Key::Escape);
-            ASSERT_TRUE(play->WaitUntil([] { return !PauseManager::IsGamePaused(); }, 2)) << over;
-        };
-        Begin();
-        ASSERT_TRUE(play->WaitUntil([] { return ActiveID() == 9001 && Tutorial().IsBlocking(); }, 10));
-        restsWhilePaused("the first text, as it types");
+}
 
-        ASSERT_TRUE(Follow([] { return ActiveID() == 90051 && Tutorial().IsWaitingForAction(); }));
-        ASSERT_THAT(Tutorial().GlowingTargets(), testing::Contains(GameObject::Find("Counter/Bell")));
-        restsWhilePaused("the bell lit");
-        EXPECT_THAT(Tutorial().GlowingTargets(), testing::Contains(GameObject::Find("Counter/Bell")));
+/// Paused, nothing under the pause menu moves, whatever a lesson shows: its text may finish typing, but its glows and
+/// arrows wait with the game. So a window comes to rest once the menu has opened and draws no frame, on a clock that
+/// moves on by a frame's length between frames.
+TEST_F(TutorialPlay, APauseOverALessonComesToRestAndDrawsNothing) {
+    const auto restsWhilePaused = [this](const std::string& over) {
+        play->Tap(Key::Escape);
+        ASSERT_TRUE(play->WaitUntil(&PauseManager::IsGamePaused, 2)) << over;
+        DrivenClock clock;
+        const WindowPixels framebuffer;
+        ScenePainter window;
+        constexpr int SECOND_OF_FRAMES = 60;
+        int frames = 0;
+        int atRest = 0;
+        const bool rests = playtest::Eventually([&] {
+            clock.Advance(std::chrono::milliseconds(16));
+            play->Step();
+            const int resting = window.Painted().restingFrames;
+            window.Paint(192, 108);
+            ++frames;
+            atRest = window.Painted().restingFrames > resting ? atRest + 1 : 0;
+            return atRest >= SECOND_OF_FRAMES;
+        });
+        const ScenePainter::Tally& painted = window.Painted();
+        EXPECT_TRUE(rests) << over << ": of " << frames << " frames, " << painted.heldFrames << " held, "
+                           << painted.restingFrames << " not drawn, and the rest drawn";
+        EXPECT_TRUE(PauseManager::IsGamePaused()) << over;
+        play->Tap(Key::Escape);
+        ASSERT_TRUE(play->WaitUntil([] { return !PauseManager::IsGamePaused(); }, 2)) << over;
+    };
+    Begin();
+    ASSERT_TRUE(play->WaitUntil([] { return ActiveID() == 9001 && Tutorial().IsBlocking(); }, 10));
+    restsWhilePaused("the first text, as it types");
 
-        LookAroundIntoTheRiceLesson();
-        ASSERT_TRUE(Follow([] { return Tutorial().IsWaitingForAction() && !Tutorial().GlowingTargets().empty(); }));
-        restsWhilePaused(Format("the kitchen's lesson {0}", ActiveID()));
-    }
+    ASSERT_TRUE(Follow([] { return ActiveID() == 90051 && Tutorial().IsWaitingForAction(); }));
+    ASSERT_THAT(Tutorial().GlowingTargets(), testing::Contains(GameObject::Find("Counter/Bell")));
+    restsWhilePaused("the bell lit");
+    EXPECT_THAT(Tutorial().GlowingTargets(), testing::Contains(GameObject::Find("Counter/Bell")));
+
+    LookAroundIntoTheRiceLesson();
+    ASSERT_TRUE(Follow([] { return Tutorial().IsWaitingForAction() && !Tutorial().GlowingTargets().empty(); }));
+    restsWhilePaused(Format("the kitchen's lesson {0}", ActiveID()));
+}
 
 }  // namespace
 }  // namespace game
