@@ -87,11 +87,11 @@ TEST(SheetImport, ReadsQuotedCellsAndEveryKindOfField) {
     EXPECT_EQ(dishes[1].tint, colors::WHITE);
 }
 
-/// A spreadsheet's export, with or without a byte-order mark, with either kind of line break between its rows and
-/// within a cell, with or without one after the last row.
+/// A spreadsheet's export, with or without a byte-order mark, with any kind of line break between its rows, either kind
+/// within a cell, and with or without one after the last row.
 TEST(SheetImport, ReadsTheTabAsEverySpreadsheetExportsIt) {
     for (const std::string mark : {"", "\xEF\xBB\xBF"}) {
-        for (const std::string lineEnd : {"\r\n", "\n"}) {
+        for (const std::string lineEnd : {"\r\n", "\n", "\r"}) {
             for (const std::string inCell : {"\r\n", "\n"}) {
                 for (const std::string& last : {std::string(), lineEnd}) {
                     const std::string csv = mark + "Id,NoteEn,NoteSc" + lineEnd + "remarks" + lineEnd +
