@@ -89,6 +89,21 @@ TEST_P(Playtest, TheSameSeedGivesTheSameOutputAndPicture) {
     EXPECT_TRUE(first == playOnce());
 }
 
+/// As a player deals with a notice before going on: once before each press of any kind, and not before the presses
+/// that the look makes itself.
+TEST_P(Playtest, LooksBeforeEachPressButNotBeforeItsOwn) {
+    int looks = 0;
+    play->SetLookBeforePress([&] {
+        ++looks;
+        play->Click("Ring");
+    });
+    play->QuickClick("Ring");
+    play->Click("Ring");
+    play->Drag("Pebble", "Ring");
+    EXPECT_EQ(looks, 3);
+    EXPECT_EQ(presses, 5);
+}
+
 INSTANTIATE_TEST_SUITE_P(, Playtest, EveryDevice(), DeviceName);
 
 }  // namespace
