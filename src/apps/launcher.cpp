@@ -58,18 +58,21 @@ CLI::Option& AddDataFolderOption(CLI::App& commandLine, std::string& folder, con
 
 CLI::Option& AddSeedOption(CLI::App& commandLine, std::uint64_t& seed, const std::string& help) {
     // Digits alone: the usual reading would take "-1" and a number too large for a seed as the largest seed, and ""
-    // as 0.
+    // as 0. What passes is handed on as plain decimal, since the usual reading takes a leading 0 to begin an octal
+    // number: "010" would be 8.
     const CLI::Validator isASeed(
-        [](const std::string& text) {
+        [](std::string& text) {
             std::uint64_t value = 0;
             const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-            const bool isWhole = !text.empty() && error == std::errc() && end == text.data() + text.size();
-            return isWhole ? std::string()
-                           : "takes a whole number from 0 to " +
-                                 std::to_string(std::numeric_limits<std::uint64_t>::max()) + ", not \"" + text + '"';
+            if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+                return "takes a whole number from 0 to " + std::to_string(std::numeric_limits<std::uint64_t>::max()) +
+                       ", not \"" + text + '"';
+            }
+            text = std::to_string(value);
+            return std::string();
         },
         "");
-    return *commandLine.add_option("--seed", seed, help)->type_name("N")->check(isASeed);
+    return *commandLine.add_option("--seed", seed, help)->type_name("N")->transform(isASeed);
 }
 
 int ReportFailure(const std::string& programName, const std::function<void()>& work) {

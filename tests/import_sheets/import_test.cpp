@@ -87,11 +87,11 @@ TEST(SheetImport, ReadsQuotedCellsAndEveryKindOfField) {
     EXPECT_EQ(dishes[1].tint, colors::WHITE);
 }
 
-/// A spreadsheet's export, with or without a byte-order mark, with either kind of line break between its rows and
-/// within a cell, with or without one after the last row.
+/// A spreadsheet's export, with or without a byte-order mark, with any kind of line break between its rows, either kind
+/// within a cell, and with or without one after the last row.
 TEST(SheetImport, ReadsTheTabAsEverySpreadsheetExportsIt) {
     for (const std::string mark : {"", "\xEF\xBB\xBF"}) {
-        for (const std::string lineEnd : {"\r\n", "\n"}) {
+        for (const std::string lineEnd : {"\r\n", "\n", "\r"}) {
             for (const std::string inCell : {"\r\n", "\n"}) {
                 for (const std::string& last : {std::string(), lineEnd}) {
                     const std::string csv = mark + "Id,NoteEn,NoteSc" + lineEnd + "remarks" + lineEnd +
@@ -155,12 +155,16 @@ TEST(SheetImport, TheToolRefusesWhatItCannotReadOrTheGameReadBack) {
 
     std::string manyRows = "Id,NoteEn\r\n\r\n";
     for (int id = 1; id <= 70'000; ++id) manyRows += Format("{0},x\r\n", id);
+    // Small enough to write, but more rows than the game takes into one list.
+    std::string tooManyRows = "Id,NoteEn\r\n\r\n";
+    for (std::size_t id = 1; id <= Json::MAX_ELEMENTS + 1; ++id) tooManyRows += Format("{0},x\r\n", id);
     const std::pair<std::string, std::string> refused[] = {
         {"Id,NoteEn\r\n\r\n4,Fresh\r\n5,\"Plain\r\n6,Late\r\n7,Later", "row 4: a quote opens a cell and never closes"},
         {"Id,NoteEn\r\n\r\n4,5\" plate,\"x\"", "row 3: a quote within a cell that does not start with one"},
         {"Id,NoteEn\r\n\r\n4,\"Fresh\" fish", "row 3: more than a comma after the quote that closes a cell"},
         {"Id,NoteEn\r\n\r\n4,Caf\xE9\r\n", "row 3: not UTF-8 text"},
         {manyRows, "more than the 16777216 bytes that the game reads"},
+        {tooManyRows, "the game could not read the list back: too many elements"},
         {std::string(MAX_FILE_BYTES + 1, 'x'), "the tab is larger than 16777216 bytes"},
     };
     for (const auto& [body, why] : refused) {

@@ -89,6 +89,50 @@ TEST_P(Playtest, TheSameSeedGivesTheSameOutputAndPicture) {
     EXPECT_TRUE(first == playOnce());
 }
 
+/// As a player deals with a notice before going on: before each press of any kind, when setting out and again over
+/// the target, and not before the presses that the look makes itself.
+TEST_P(Playtest, LooksBeforeEachPressButNotBeforeItsOwn) {
+    int looks = 0;
+    play->SetLookBeforePress([&] {
+        ++looks;
+        play->Click("Ring");
+        return true;
+    });
+    play->QuickClick("Ring");
+    play->Click("Ring");
+    play->Drag("Pebble", "Ring");
+    EXPECT_EQ(looks, 6);
+    EXPECT_EQ(presses, 8);
+}
+
+/// What comes up over the target while the hand is on its way, as a notice may at any frame, is dealt with before the
+/// press, which then lands where it was meant to.
+TEST_P(Playtest, LooksAgainWhenSomethingCameUpOnTheWay) {
+    GameObject* cover = nullptr;
+    Compose([&] {
+        Canvas& canvas = kit::AddCanvas("Cover", 10);
+        kit::AddBackdrop(canvas);
+        kit::AddButton(canvas, "Ok", "OK", kit::Top({200, 80})).OnClick.Subscribe([&] { cover->SetActive(false); });
+        cover = &canvas.Object();
+    });
+    cover->SetActive(false);
+    const Target ok("Cover/Ok");
+    int framesToCover = -1;
+    play->OnFrame.Subscribe([&] {
+        if (framesToCover >= 0 && framesToCover-- == 0) cover->SetActive(true);
+    });
+    play->SetLookBeforePress([&] { return ok.Find() && (play->Click(ok), true); });
+
+    for (const bool isQuick : {false, true}) {
+        cover->SetActive(false);
+        presses = 0;
+        framesToCover = 2;
+        isQuick ? play->QuickClick("Ring") : play->Click("Ring");
+        EXPECT_EQ(presses, 1) << (isQuick ? "quick click" : "click");
+        EXPECT_FALSE(cover->IsActive());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, Playtest, EveryDevice(), DeviceName);
 
 }  // namespace

@@ -85,21 +85,26 @@ void Driver::Click(const Target& target, PointerButton button) {
     Release();
 }
 
-void Driver::LookBeforePressing() {
-    if (!lookBeforePress || isLooking) return;
+bool Driver::LookBeforePressing() {
+    if (!lookBeforePress || isLooking) return false;
     isLooking = true;
     const struct Done {
         bool& isLooking;
         ~Done() { isLooking = false; }
     } done{isLooking};
-    lookBeforePress();
+    return lookBeforePress();
+}
+
+void Driver::Reach(const Target& target) {
+    Wait(thinkingTime);
+    LookBeforePressing();
+    Move(target);
+    if (LookBeforePressing()) Move(target);
 }
 
 void Driver::QuickClick(const Target& target, PointerButton button) {
     if (heldButton) Release();
-    LookBeforePressing();
-    Wait(thinkingTime);
-    Move(target);
+    Reach(target);
     hand->SetButton(button, true);
     hand->SetButton(button, false);
     Step(FRAMES_UP);
@@ -107,9 +112,7 @@ void Driver::QuickClick(const Target& target, PointerButton button) {
 
 void Driver::Press(const Target& target, PointerButton button) {
     if (heldButton) Release();
-    LookBeforePressing();
-    Wait(thinkingTime);
-    Move(target);
+    Reach(target);
     heldButton = button;
     hand->SetButton(button, true);
     Step(FRAMES_DOWN);

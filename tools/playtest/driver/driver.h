@@ -51,9 +51,10 @@ public:
     /// How long the player stops to think before each press, as someone does who is still finding their way.
     void SetThinkingTime(float seconds) { thinkingTime = seconds; }
     void SetScreenshotSize(int width, int height) { screenshotSize = {width, height}; }
-    /// Done before each press, as by a player who first deals with whatever came up over the screen, such as a notice.
-    /// The presses that it makes itself are not looked before. Returns the one it replaces; empty is none.
-    std::function<void()> SetLookBeforePress(std::function<void()> look) {
+    /// Done before each press, as by a player who first deals with whatever came up over the screen, such as a notice;
+    /// true if it dealt with something. It looks again once the hand is over the target, as that may have come up on
+    /// the way. The presses that it makes itself are not looked before. Returns the one it replaces; empty is none.
+    std::function<bool()> SetLookBeforePress(std::function<bool()> look) {
         return std::exchange(lookBeforePress, std::move(look));
     }
 
@@ -91,7 +92,10 @@ public:
 private:
     struct SceneCounter;
 
-    void LookBeforePressing();
+    /// True if the look dealt with something.
+    bool LookBeforePressing();
+    /// Brings the hand over the target, where nothing that came up on the way covers it.
+    void Reach(const Target& target);
 
     engine::Engine& engine;
     PointerDevice device;
@@ -101,7 +105,7 @@ private:
     std::pair<int, int> screenshotSize{1920, 1080};
     std::unique_ptr<SceneCounter> scenes;
     std::optional<int> lockedAtScene;  ///< The number of scenes entered when the lock was taken.
-    std::function<void()> lookBeforePress;
+    std::function<bool()> lookBeforePress;
     bool isLooking = false;
 };
 

@@ -18,7 +18,7 @@ bool DismissNotice(Driver& driver) {
 }
 
 NoticeReader::NoticeReader(Driver& driver)
-    : driver(driver), before(driver.SetLookBeforePress([&driver] { DismissNotice(driver); })) {}
+    : driver(driver), before(driver.SetLookBeforePress([&driver] { return DismissNotice(driver); })) {}
 
 NoticeReader::~NoticeReader() {
     driver.SetLookBeforePress(std::move(before));

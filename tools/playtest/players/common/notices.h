@@ -18,7 +18,7 @@ public:
 
 private:
     Driver& driver;
-    std::function<void()> before;
+    std::function<bool()> before;
 };
 
 }  // namespace playtest
