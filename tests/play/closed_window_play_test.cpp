@@ -2,6 +2,7 @@
 
 #include "common/core/ledger/event_data_manager.h"
 #include "engine/storage/files.h"
+#include "engine/storage/json_record.h"
 #include "engine/ui/button.h"
 #include "play/restaurant_play.h"
 #include "players/restaurant/auto_player.h"
@@ -205,6 +206,29 @@ TEST_F(ClosedWindow, DuringALessonKeepsTheLessonsDone) {
     EXPECT_TRUE(welcomed());
     ExpectThePlayedAgainNotice();
     play->Expect(THE_LESSON_AFTER);
+}
+
+/// A close in the frame in which the continued game appears keeps the game as Continue found it.
+TEST_F(ClosedWindow, InTheFirstFrameOfTheContinuedGameKeepsItWhole) {
+    Begin(true);
+    for (int press = 0; press < 5 && TutorialManager::Instance()->GetCompletedStepIDs().empty(); ++press) {
+        play->Click("TutorialOK");
+        play->Wait(0.5f);
+    }
+    play->Tap(Key::M);
+    SaveAndQuit();
+    const SushiSaveData saved = *SushiSaveManager::ReadSlot(0);
+    ASSERT_FALSE(saved.completedTutorialIDs.empty());
+
+    Launch(PointerDevice::Mouse, {.tutorialEnabled = true});
+    play->Click("Continue");
+    play->Click("Slot1");
+    ASSERT_TRUE(play->WaitUntil(playtest::IsInGame));
+    Launch(PointerDevice::Mouse, {.tutorialEnabled = true});
+    SushiSaveData kept = *SushiSaveManager::ReadSlot(0);
+    kept.saveDate = saved.saveDate;
+    kept.saveTimestamp = saved.saveTimestamp;
+    EXPECT_EQ(ToJson(kept).Indented(), ToJson(saved).Indented());
 }
 
 /// Once the player leaves by the pause menu, a close on the loading page or the main menu writes nothing.
