@@ -2,14 +2,19 @@
 
 #include "common/core/ledger/event_data_manager.h"
 #include "engine/storage/files.h"
+#include "engine/storage/json_record.h"
+#include "engine/ui/button.h"
 #include "play/restaurant_play.h"
 #include "players/restaurant/auto_player.h"
 #include "players/restaurant/menus.h"
 #include "restaurant/areas/map/sushi_bar_map_panel.h"
 #include "restaurant/core/pause_manager.h"
+#include "restaurant/day/bills/bill_manager.h"
+#include "restaurant/day/bills/bill_panel.h"
 #include "restaurant/day/day_manager.h"
 #include "restaurant/day/summary/day_summary_panel.h"
 #include "restaurant/frontend/menu.h"
+#include "restaurant/persistence/sushi_save_manager.h"
 #include "restaurant/tutorial/tutorial_manager.h"
 
 namespace game {
@@ -121,6 +126,68 @@ TEST_F(ClosedWindow, KeepsTheMoneyAndTheDayIsPlayedAgainFromItsStart) {
     }
 }
 
+/// A bill paid on the city map is paid again when the day is played again, so the money that the game keeps is what
+/// the player had before paying it: however the game ends there, the bill is paid once.
+TEST_F(ClosedWindow, AfterPayingTheBillOnTheMapTheBillIsPaidOnce) {
+    struct Ending {
+        const char* name;
+        std::function<void()> leave;
+    };
+    const std::vector<Ending> endings{
+        {"by the window's close", [this] { CloseAndContinue(); }},
+        {"by Save and Quit",
+         [this] {
+             SaveAndQuit();
+             ContinueGame();
+             play->Wait(1);
+         }},
+    };
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        Begin();
+        Earn();
+        PlayToTheSummary();
+        playtest::ConfirmSummary(*play);
+        play->Click("City Map");
+        WaitForCurtain();
+        ASSERT_TRUE(IsCityMapOpen());
+        const auto money = [] { return EventDataManager::Instance()->GetTotalMoney(); };
+        const float unpaid = money();
+        const float bill = BillManager::Instance()->GetCurrentBill();
+        ASSERT_GT(bill, 0);
+        play->Click("Home");
+        WaitForCurtain();
+        play->Wait(1);
+        play->Click(*BillPanel::Instance()->payButton);
+        play->Wait(1);
+        ASSERT_TRUE(BillManager::Instance()->IsBillPaid());
+        ASSERT_FLOAT_EQ(money(), unpaid - bill);
+
+        ending.leave();
+        EXPECT_EQ(Day(), 1);
+        EXPECT_FALSE(BillManager::Instance()->IsBillPaid());
+        EXPECT_FLOAT_EQ(money(), unpaid);
+    }
+
+    // The next morning is saved with the bill paid.
+    Begin();
+    Earn();
+    PlayToTheSummary();
+    playtest::ConfirmSummary(*play);
+    play->Click("City Map");
+    WaitForCurtain();
+    play->Click("Home");
+    WaitForCurtain();
+    play->Wait(1);
+    play->Click(*BillPanel::Instance()->payButton);
+    play->Wait(1);
+    const float paid = EventDataManager::Instance()->GetTotalMoney();
+    play->Click("Sushi Bar");
+    WaitForCurtain();
+    ASSERT_EQ(Day(), 2);
+    EXPECT_FLOAT_EQ(SushiSaveManager::ReadSlot(0)->totalMoney, paid);
+}
+
 /// The lessons done stay done, and the notice lies over the next one, which then goes on.
 TEST_F(ClosedWindow, DuringALessonKeepsTheLessonsDone) {
     Begin(true);
@@ -139,6 +206,29 @@ TEST_F(ClosedWindow, DuringALessonKeepsTheLessonsDone) {
     EXPECT_TRUE(welcomed());
     ExpectThePlayedAgainNotice();
     play->Expect(THE_LESSON_AFTER);
+}
+
+/// A close in the frame in which the continued game appears keeps the game as Continue found it.
+TEST_F(ClosedWindow, InTheFirstFrameOfTheContinuedGameKeepsItWhole) {
+    Begin(true);
+    for (int press = 0; press < 5 && TutorialManager::Instance()->GetCompletedStepIDs().empty(); ++press) {
+        play->Click("TutorialOK");
+        play->Wait(0.5f);
+    }
+    play->Tap(Key::M);
+    SaveAndQuit();
+    const SushiSaveData saved = *SushiSaveManager::ReadSlot(0);
+    ASSERT_FALSE(saved.completedTutorialIDs.empty());
+
+    Launch(PointerDevice::Mouse, {.tutorialEnabled = true});
+    play->Click("Continue");
+    play->Click("Slot1");
+    ASSERT_TRUE(play->WaitUntil(playtest::IsInGame));
+    Launch(PointerDevice::Mouse, {.tutorialEnabled = true});
+    SushiSaveData kept = *SushiSaveManager::ReadSlot(0);
+    kept.saveDate = saved.saveDate;
+    kept.saveTimestamp = saved.saveTimestamp;
+    EXPECT_EQ(ToJson(kept).Indented(), ToJson(saved).Indented());
 }
 
 /// Once the player leaves by the pause menu, a close on the loading page or the main menu writes nothing.

@@ -1,6 +1,7 @@
 #include "restaurant/persistence/game_snapshot.h"
 
 #include "common/core/ledger/event_data_manager.h"
+#include "restaurant/day/bills/bill_manager.h"
 #include "restaurant/day/progression/progression_manager.h"
 #include "restaurant/kitchen/stock/stock_manager.h"
 #include "restaurant/tutorial/tutorial_manager.h"
@@ -64,6 +65,8 @@ void CollectGameState(SushiSaveData& data) {
     if (const auto* ledger = EventDataManager::Instance()) {
         data.currentDay = ledger->GetCurrentDay();
         data.totalMoney = ledger->GetTotalMoney();
+        // The day saved is played again from its start, and its bill is paid again then.
+        if (const auto* bills = BillManager::Instance()) data.totalMoney += bills->PaidToday();
     }
     if (const auto* progression = ProgressionManager::Instance()) CollectUnlocks(*progression, data);
     if (const auto* stock = StockManager::Instance()) CollectStock(*stock, data);

@@ -20,10 +20,24 @@ bool BillManager::CanAffordBill() const {
 bool BillManager::TryPayBill() {
     if (isBillPaid) return true;
     if (!CanAffordBill()) return false;
-    if (auto* ledger = EventDataManager::Instance()) ledger->SpendMoney(GetCurrentBill());
+    if (auto* ledger = EventDataManager::Instance()) {
+        paid = std::max(GetCurrentBill(), 0.0f);
+        paidOnDay = Today();
+        ledger->SpendMoney(paid);
+    }
     isBillPaid = true;
     OnBillPaid.Raise();
     return true;
+}
+
+void BillManager::ResetForNewDay() {
+    isBillPaid = false;
+    paid = 0;
+    paidOnDay = 0;
+}
+
+float BillManager::PaidToday() const {
+    return isBillPaid && paidOnDay == Today() ? paid : 0;
 }
 
 void BillManager::OnCreate() {

@@ -16,12 +16,17 @@ public:
     bool CanAffordBill() const;
     /// True when the bill is paid afterwards. Even a bill of 0 is unpaid until this has run.
     bool TryPayBill();
-    void ResetForNewDay() { isBillPaid = false; }
+    void ResetForNewDay();
+    /// What was taken from the balance for the bill of the ledger's day. A game saved on that day plays it again from
+    /// its start, bill and all, and so keeps this money.
+    float PaidToday() const;
 
 private:
     void OnCreate() override;
 
     bool isBillPaid = false;
+    float paid = 0;
+    int paidOnDay = 0;
 };
 
 }  // namespace game
