@@ -5,6 +5,7 @@
 #include "common/core/tooltips/tooltip_system.h"
 #include "common/frontend/localization/language.h"
 #include "common/frontend/localization/stored_language.h"
+#include "common/frontend/localization/translate.h"
 #include "driver/screen_survey.h"
 #include "engine/graphics/screen.h"
 #include "engine/text/text.h"
@@ -71,6 +72,17 @@ TEST_P(ScreensInLanguage, EveryNameOnTheGroceryShelvesIsWrittenAtTheSizeOfTheOth
             << shown.text << " is written at " << name.Layout().FontSize() << " of " << name.FontSize();
     }
     EXPECT_GE(names, 20);
+}
+
+/// A script names what it looks for and presses as the game writes it, whatever marks its translation carries for
+/// breaking a long word.
+TEST_P(ScreensInLanguage, TheShelvesAreFoundByTheNamesThatTheGameGivesThem) {
+    OpenTheGrocery();
+    for (const char* ingredient : {"Wasabi Root", "Scallop", "Yellowtail"}) {
+        const std::string name = T(ingredient);
+        EXPECT_TRUE(play->Shows(name)) << ingredient;
+        EXPECT_TRUE(Target(name).Find()) << ingredient;
+    }
 }
 
 /// Each caption of the buttons shown, with the room it leaves above and below itself within its button.

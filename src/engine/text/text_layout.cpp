@@ -148,6 +148,12 @@ std::string TextLayout::PlainText() const {
     return EncodeUtf8(plain);
 }
 
+std::string WithoutSoftHyphens(std::string_view text) {
+    std::u32string plain = DecodeUtf8(text);
+    std::erase(plain, SOFT_HYPHEN);
+    return EncodeUtf8(plain);
+}
+
 bool TextLayout::HasMissingGlyph() const {
     return std::ranges::any_of(glyphs, [](const ShapedGlyph& glyph) { return glyph.font && glyph.index == 0; });
 }

@@ -30,7 +30,7 @@ public:
     int CharacterCount() const { return static_cast<int>(glyphs.size()); }
     /// Those of its glyphs that drawing it inks, as it may, shown or not: not blanks, nor what no font draws.
     std::vector<ShapedGlyph> InkedGlyphs() const;
-    /// The text without its tags.
+    /// The text without its tags, as it reads: see `WithoutSoftHyphens`.
     std::string PlainText() const;
 
     /// Whether the text sticks out of the box, or a word had to be cut in two to keep it in.
@@ -75,5 +75,8 @@ private:
     float fontSize = 0;
     bool overflows = false;
 };
+
+/// The text as it reads, without the soft hyphens that mark where a long word may break.
+std::string WithoutSoftHyphens(std::string_view text);
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/graphics/screenshot.h"
 #include "engine/input/input_state.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/text_layout.h"
 
 namespace playtest {
 namespace {
@@ -162,8 +163,9 @@ void Driver::Type(const std::string& text) {
 
 namespace {
 
-/// A reader sees a blank where a line may not break.
-std::string AsRead(std::string text) {
+/// A reader sees a blank where a line may not break, and no soft hyphen inside a line.
+std::string AsRead(std::string_view written) {
+    std::string text = WithoutSoftHyphens(written);
     constexpr std::string_view NO_BREAK_SPACE = "\u00A0";
     for (std::size_t at = text.find(NO_BREAK_SPACE); at != std::string::npos; at = text.find(NO_BREAK_SPACE, at)) {
         text.replace(at, NO_BREAK_SPACE.size(), " ");
@@ -174,8 +176,9 @@ std::string AsRead(std::string text) {
 }  // namespace
 
 bool Driver::Shows(const std::string& text) const {
+    const std::string sought = AsRead(text);
     return std::ranges::any_of(ListTexts(),
-                               [&text](const VisibleText& shown) { return Contains(AsRead(shown.text), text); });
+                               [&sought](const VisibleText& shown) { return Contains(AsRead(shown.text), sought); });
 }
 
 void Driver::Expect(const std::string& text) const {

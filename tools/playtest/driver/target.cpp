@@ -4,6 +4,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/world.h"
+#include "engine/text/text_layout.h"
 
 namespace playtest {
 namespace {
@@ -36,8 +37,10 @@ std::optional<Vec2> FindByName(const std::string& name) {
     std::vector<Pressable> candidates;
     CollectNamed(World::Get().Roots(), name, candidates);
     if (candidates.empty()) {
+        // A name as the game writes it: the shown text reads without its soft hyphens.
+        const std::string asRead = WithoutSoftHyphens(name);
         for (const VisibleText& label : ListTexts()) {
-            if (label.text == name) candidates.push_back({label.object, label.place.Center()});
+            if (label.text == asRead) candidates.push_back({label.object, label.place.Center()});
         }
     }
     if (candidates.empty()) return std::nullopt;
