@@ -19,6 +19,7 @@
 #include "engine/physics/world_pointer.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/storage/file_writer.h"
 #include "engine/storage/files.h"
 #include "engine/time/routine_scheduler.h"
 #include "engine/time/time.h"
@@ -50,6 +51,7 @@ struct Engine::Modules {
     }
 
     Application application;
+    FileWriter files;
     Time time;
     Screen screen;
     InputState input;
@@ -90,6 +92,8 @@ Engine::~Engine() {
     modules->routines.Sweep();
     modules->world.FreeDismantled();
     if (std::uncaught_exceptions() == 0) modules->application.RunEndOfFrameTasks();
+    // Whole, before the program ends, and told to the game while it still holds what it saved.
+    if (std::uncaught_exceptions() == 0) FileWriter::FinishAll();
     detail::ResetPerRunValues();
     modules.reset();
     // What the engine drew lives on in the art, which outlasts it, and what it freed stays with the C library.
@@ -102,6 +106,7 @@ Engine::~Engine() {
 void Engine::Step(float realSeconds) {
     Modules& m = *modules;
     m.time.BeginFrame(realSeconds);
+    m.files.HandOver();
     if (m.devices) m.devices->Pump();
     m.input.BeginFrame(Time::RealDelta());
     m.input.RunActions();

@@ -4,6 +4,7 @@
 #include "common/persistence/controllers/pref_type.h"
 #include "common/persistence/local_prefs/local_prefs.h"
 #include "driver/monkey.h"
+#include "engine/storage/file_writer.h"
 #include "engine/storage/files.h"
 #include "players/vending/errands.h"
 #include "players/vending/mini_games.h"
@@ -96,6 +97,8 @@ TEST_F(VendingBusiness, TheAutomaticPlayerPressesOKOnANoticeAndGoesOn) {
             LocalPrefs::Data().SetString(std::string(EnumName(PrefType::EarningSaveData)), damaged);
         }
         Launch();
+        // Each save, written before the next frame, fails while the disk is full.
+        play->OnFrame.Subscribe([] { FileWriter::Get().WaitUntilIdle(); });
         std::optional<FullDisk> full;
         if (fault == Fault::FullDisk) full.emplace();
         const int day = DayController::Instance()->CurrentDay();

@@ -1,6 +1,7 @@
 #include "vending_play.h"
 
 #include "common/frontend/localization/stored_language.h"
+#include "engine/storage/file_writer.h"
 #include "vending/core/districts/area_controller.h"
 #include "vending/core/earning_controller.h"
 #include "vending/logistics/box_factory.h"
@@ -20,6 +21,7 @@ void PrintTo(const Holdings& holdings, std::ostream* out) {
 
 void VendingPlay::Launch(const VendingOptions& options, std::string_view language, engine::PointerDevice device) {
     Restart(device);
+    if (savesBetweenFrames) play->OnFrame.Subscribe([] { engine::FileWriter::Get().WaitUntilIdle(); });
     StoreLanguage(language);
     StartVending(options);
     play->Wait(0.5f);

@@ -34,11 +34,18 @@ protected:
     void Launch(const VendingOptions& options = {}, std::string_view language = "en",
                 engine::PointerDevice device = engine::PointerDevice::Mouse);
 
+    /// From the next `Launch` on, each frame's save is written before the next frame begins, so that what the game
+    /// learns of it, such as a full disk, it learns in that frame.
+    void WriteSavesBetweenFrames() { savesBetweenFrames = true; }
+
     static Holdings CountHoldings();
     static float Money();
     static const ItemDataSO& Goods(int index = 0);
     /// The first of `STREET`.
     static VendingMachineModel& Machine();
+
+private:
+    bool savesBetweenFrames = false;
 };
 
 }  // namespace game::vending

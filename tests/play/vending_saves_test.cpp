@@ -4,6 +4,7 @@
 
 #include "common/persistence/files/player_notes.h"
 #include "common/persistence/local_prefs/local_prefs.h"
+#include "engine/storage/file_writer.h"
 #include "engine/storage/files.h"
 #include "engine/storage/json_record.h"
 #include "engine/ui/label.h"
@@ -29,16 +30,20 @@ const std::string ENCRYPTED = "PlayerData䕡.xg";
 
 class SavesTest : public VendingPlay {
 protected:
+    SavesTest() { WriteSavesBetweenFrames(); }
+
     void Click(const Target& target) {
         play->Click(target);
         play->Wait(0.6f);
     }
 
     static std::string Content(const std::string& name) {
+        FileWriter::FinishAll();
         const Result<std::string> content = ReadFile(DataPath(name));
         return content ? *content : "(" + content.Error() + ")";
     }
     static std::vector<std::string> FilesStartingWith(const std::string& prefix) {
+        FileWriter::FinishAll();
         std::vector<std::string> names;
         for (const auto& entry : std::filesystem::directory_iterator(DataFolder())) {
             if (entry.path().filename().native().starts_with(prefix)) names.push_back(entry.path().filename());

@@ -23,4 +23,21 @@ private:
     std::vector<std::string> paths;
 };
 
+/// Until the end of the scope, or `Release`, a flush on any thread but the one that made it waits, as on a disk too
+/// busy to answer; one on that thread, as a frame that waits for the disk, passes and is counted.
+class HeldFlushes {
+public:
+    HeldFlushes();
+    HeldFlushes(const HeldFlushes&) = delete;
+    HeldFlushes& operator=(const HeldFlushes&) = delete;
+    ~HeldFlushes();
+
+    /// How many flushes the thread that made it has made since.
+    int OnThisThread() const;
+    /// Returns once a flush of another thread is held.
+    void WaitUntilOneIsHeld() const;
+    /// Lets every flush go, those held too.
+    void Release();
+};
+
 }  // namespace engine

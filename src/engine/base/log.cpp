@@ -1,6 +1,7 @@
 #include "engine/base/log.h"
 
 #include <cstdlib>
+#include <mutex>
 
 #include <spdlog/cfg/env.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
@@ -9,6 +10,8 @@
 namespace engine {
 namespace {
 
+/// Lines come from the main thread and from the engine's own, such as the file writer's.
+std::mutex logging;
 std::vector<LogCapture*> captures;
 
 /// Longer lines are cut, so that a runaway value cannot flood the log.
@@ -44,10 +47,14 @@ spdlog::level::level_enum ConsoleLevel(LogLevel level) {
 
 void Log::Write(LogLevel level, std::string_view pattern, std::initializer_list<FormatArgument> arguments) {
     const auto wantsLine = [level](const LogCapture* capture) { return level >= capture->lowest; };
-    if (!Console().should_log(ConsoleLevel(level)) && std::ranges::none_of(captures, wantsLine)) return;
+    {
+        const std::scoped_lock lock(logging);
+        if (!Console().should_log(ConsoleLevel(level)) && std::ranges::none_of(captures, wantsLine)) return;
+    }
 
     std::string text = arguments.size() == 0 ? std::string(pattern) : FormatList(pattern, arguments);
     CutToLength(text);
+    const std::scoped_lock lock(logging);
     Console().log(ConsoleLevel(level), text);
     for (LogCapture* capture : captures) {
         if (wantsLine(capture)) capture->lines.push_back({level, text});
@@ -55,14 +62,27 @@ void Log::Write(LogLevel level, std::string_view pattern, std::initializer_list<
 }
 
 LogCapture::LogCapture(LogLevel lowest) : lowest(lowest) {
+    const std::scoped_lock lock(logging);
     captures.push_back(this);
 }
 
 LogCapture::~LogCapture() {
+    const std::scoped_lock lock(logging);
     std::erase(captures, this);
 }
 
+std::vector<LogCapture::Line> LogCapture::Lines() const {
+    const std::scoped_lock lock(logging);
+    return lines;
+}
+
+void LogCapture::Clear() {
+    const std::scoped_lock lock(logging);
+    lines.clear();
+}
+
 bool LogCapture::Has(std::string_view part) const {
+    const std::scoped_lock lock(logging);
     return std::ranges::any_of(lines, [part](const Line& line) { return Contains(line.text, part); });
 }
 

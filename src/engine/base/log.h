@@ -31,7 +31,7 @@ private:
     static void Write(LogLevel level, std::string_view pattern, std::initializer_list<FormatArgument> arguments);
 };
 
-/// Keeps a copy of what is logged while it lives, from the given level up.
+/// Keeps a copy of what is logged while it lives, from the given level up, on any thread.
 class LogCapture {
 public:
     struct Line {
@@ -44,10 +44,10 @@ public:
     LogCapture& operator=(const LogCapture&) = delete;
     ~LogCapture();
 
-    const std::vector<Line>& Lines() const { return lines; }
+    std::vector<Line> Lines() const;
     /// Whether any line contains `part`.
     bool Has(std::string_view part) const;
-    void Clear() { lines.clear(); }
+    void Clear();
 
 private:
     friend class Log;

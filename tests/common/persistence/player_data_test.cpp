@@ -7,8 +7,10 @@
 #include "common/persistence/local_prefs/local_prefs.h"
 #include "common/persistence/local_prefs/rijndael.h"
 #include "engine/base/temporary_folder.h"
+#include "engine/storage/file_writer.h"
 #include "engine/storage/key_value_store.h"
 #include "engine/storage/record_reader.h"
+#include "support/flush_record.h"
 #include "support/full_disk.h"
 #include "support/no_hard_links.h"
 #include "support/saved_files.h"
@@ -449,6 +451,62 @@ TEST_F(SaveControllers, WriteTheirModelThroughAndLoadItInTheNextRun) {
     list.Remove(list.Data.at(0).Name);
     EXPECT_EQ(Stored("MosselVisual"),
               R"([{"HasChanged":false,"HatID":0,"FaceID":0,"Color":"","Name":"kept","HasNameChanged":false}])");
+}
+
+// On a busy disk each flush can take a good part of a second: the frame that saves goes on without waiting for it, and
+// the file holds its old content until the new is whole.
+TEST_F(SaveControllers, AFrameThatSavesNeverWaitsForTheDisk) {
+    auto& controller = *Test_SaveController_02::Instance();
+    controller.SetData({3, 0.5f});
+    Step();
+    const std::string three = Content(PLAIN);
+    // As it stands on disk, without waiting for the writer.
+    const auto onDisk = [](const char* name) { return *ReadFile(DataPath(name)); };
+    {
+        HeldFlushes held;
+        controller.SetData({4, 1});
+        Step();
+        ASSERT_EQ(held.OnThisThread(), 0);
+        held.WaitUntilOneIsHeld();
+        // Each frame's change only replaces what waits behind the write that the disk holds up.
+        for (const int frame : {5, 6, 7}) {
+            controller.SetData({frame, 1});
+            Step();
+        }
+        EXPECT_EQ(held.OnThisThread(), 0);
+        EXPECT_EQ(onDisk(PLAIN), three);
+        EXPECT_TRUE(LocalPrefs::Data().LastSave());
+        const FlushRecord record;
+        held.Release();
+        FileWriter::Get().WaitUntilIdle();
+        EXPECT_EQ(record.WritesOf(DataPath(PLAIN)), 1);
+    }
+    EXPECT_THAT(onDisk(PLAIN), HasSubstr(R"(\"IntegerValue\":7)"));
+    EXPECT_THAT(onDisk("PlayerData.xg.previous"), HasSubstr(R"(\"IntegerValue\":4)"));
+}
+
+TEST_F(SaveControllers, AWriteThatFailsIsToldAsTheNextFrameBeginsAndWhatWaitsIsWrittenOnQuitting) {
+    auto& controller = *Test_SaveController_02::Instance();
+    {
+        const FullDisk full;
+        controller.SetData({4, 1});
+        Step();
+        FileWriter::Get().WaitUntilIdle();
+        Step();
+        EXPECT_FALSE(LocalPrefs::Data().LastSave());
+    }
+    controller.SetData({5, 1});
+    Step();
+    FileWriter::Get().WaitUntilIdle();
+    Step();
+    EXPECT_TRUE(LocalPrefs::Data().LastSave());
+    EXPECT_THAT(Content(PLAIN), HasSubstr(R"(\"IntegerValue\":5)"));
+
+    controller.SetData({6, 1});
+    Step();
+    Restart();
+    Begin();
+    EXPECT_EQ(Test_SaveController_02::Instance()->Data.IntegerValue, 6);
 }
 
 TEST_F(SaveControllers, ADamagedModelLoadsAsANewOneAndAResetLeavesLiveModelsAlone) {

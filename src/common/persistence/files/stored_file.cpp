@@ -55,19 +55,30 @@ Status StoredFile::Write(std::string_view content, bool asBytes) const {
     return asBytes ? MiniGameStorage::WriteBytes(name, content) : MiniGameStorage::WriteText(name, content);
 }
 
+engine::KeptVersion StoredFile::Keeping(const StoredFile& current, const StoredFile& previous) {
+    // By value, as the test may run on the writer's thread after the caller is gone.
+    return {.readsWhole = [current](const std::string&) { return current.ReadsWhole(); },
+            .from = current.path,
+            .as = previous.path};
+}
+
 Status StoredFile::WriteKeeping(std::string_view content, bool asBytes, const StoredFile& current,
                                 const StoredFile& previous) const {
-    if (!MiniGameStorage::UseStorage()) {
-        return engine::WriteFileKeepingPrevious(
-            path, content,
-            {.readsWhole = [&current](const std::string&) { return current.ReadsWhole(); },
-             .from = current.path,
-             .as = previous.path});
-    }
+    if (!MiniGameStorage::UseStorage())
+        return engine::WriteFileKeepingPrevious(path, content, Keeping(current, previous));
     // Entries are written one at a time, so the save before goes first; a store that cannot write the new entry after
     // it still holds the newest save.
     if (current.ReadsWhole()) static_cast<void>(current.CopyTo(previous));
     return Write(content, asBytes);
+}
+
+void StoredFile::WriteKeepingInBackground(std::string content, const StoredFile& current, const StoredFile& previous,
+                                          engine::FileWriter::Done done) const {
+    engine::FileWriter::Write(path, std::move(content), Keeping(current, previous), std::move(done));
+}
+
+void StoredFile::FinishWriting() const {
+    if (!MiniGameStorage::UseStorage()) engine::FileWriter::Finish(path);
 }
 
 bool StoredFile::ReadsWhole() const {

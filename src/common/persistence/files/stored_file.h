@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/storage/file_writer.h"
 #include "engine/storage/result.h"
 
 namespace game {
@@ -46,8 +47,17 @@ public:
     engine::Status WriteKeeping(std::string_view content, bool asBytes, const StoredFile& current,
                                 const StoredFile& previous) const;
 
+    /// `WriteKeeping` of a real file on the engine's writer, so that no frame waits for the disk; `done` is told how it
+    /// went, on the main thread, at the latest when the next frame begins. Content given again before it is written
+    /// takes its place, with its `done`.
+    void WriteKeepingInBackground(std::string content, const StoredFile& current, const StoredFile& previous,
+                                  engine::FileWriter::Done done) const;
+    /// Waits until no write of the file waits or runs on the engine's writer, and hands over how they went.
+    void FinishWriting() const;
+
 private:
     engine::Status Write(std::string_view content, bool asBytes) const;
+    static engine::KeptVersion Keeping(const StoredFile& current, const StoredFile& previous);
 
     std::string path;
     std::string name;

@@ -58,6 +58,11 @@ struct LocalPrefs::Variants {
         const StoredFile& other = encrypt ? plain : encrypted;
         return other.IsLink() && !own.IsLink() ? other : own;
     }
+    /// Waits for the writes of either name that the end of a frame left.
+    void FinishWriting() const {
+        plain.FinishWriting();
+        encrypted.FinishWriting();
+    }
     /// The name that a save under the other one makes stale, and deletes.
     const StoredFile& OtherThan(const StoredFile& written) const { return &written == &plain ? encrypted : plain; }
     /// The variant on disk, the plain one where both are.
@@ -92,6 +97,7 @@ std::string LocalPrefs::FilesPath() {
 
 void LocalPrefs::Load(std::string_view fileName, bool encrypt) {
     const Variants files(fileName);
+    files.FinishWriting();
     const bool hasPlain = files.plain.Exists();
     const bool hasEncrypted = files.encrypted.Exists();
     currentFile = files.stem;
@@ -277,6 +283,7 @@ void LocalPrefs::ReportDamagedEntry(std::string_view key, std::string_view reaso
                key, reason);
     const bool first = damagedEntries.empty() && restoredEntries.empty();
     modelDamagedOnDisk = true;
+    ++damageReports;
     AddUnique(restored ? restoredEntries : damagedEntries, std::string(key));
     if (!first || MiniGameStorage::UseStorage()) return;
     const std::string path = Variants(currentFile).plain.Location();
@@ -326,7 +333,14 @@ void LocalPrefs::SaveAtEndOfFrame(std::string_view fileName, bool encrypt) {
     }
     const bool asked = prefs.waitingSave.has_value();
     prefs.waitingSave = WaitingSave{std::string(fileName), encrypt};
-    if (!asked) engine::Application::AtEndOfFrame([] { Data().SaveWaiting(); });
+    if (!asked) {
+        engine::Application::AtEndOfFrame([] {
+            LocalPrefs& prefs = Data();
+            if (const std::optional<WaitingSave> waiting = std::exchange(prefs.waitingSave, std::nullopt)) {
+                prefs.SaveInBackground(waiting->fileName, waiting->encrypt);
+            }
+        });
+    }
 }
 
 void LocalPrefs::SaveWaiting() {
@@ -337,34 +351,71 @@ void LocalPrefs::SaveWaiting() {
 
 bool LocalPrefs::Save(std::string_view fileName, bool encrypt) {
     const Variants files(fileName);
+    files.FinishWriting();
     // This save writes all that one put off would.
     if (waitingSave && Variants(waitingSave->fileName).stem == files.stem) waitingSave.reset();
-    const std::string json = ToJson(content).Compact();
+    const int reports = damageReports;
+    const Status written = unsafeToSave
+                               ? Status(*unsafeToSave)
+                               : WriteKeepingPrevious(files, ToJson(content).Compact(), encrypt, !modelDamagedOnDisk);
+    Saved(written, files.OtherThan(files.WrittenAs(encrypt)), reports);
+    return static_cast<bool>(lastSave);
+}
+
+void LocalPrefs::SaveInBackground(std::string_view fileName, bool encrypt) {
+    // Where there is no file system, or no engine's writer, or a damaged file stays where the save would go.
+    if (MiniGameStorage::UseStorage() || !engine::FileWriter::Exists() || unsafeToSave) {
+        Save(fileName, encrypt);
+        return;
+    }
+    const Variants files(fileName);
+    const int reports = damageReports;
+    Result<std::string> stored = InForm(ToJson(content).Compact(), encrypt);
+    const StoredFile& written = files.WrittenAs(encrypt);
+    const StoredFile stale = files.OtherThan(written);
+    if (!stored) {
+        Saved(Failure{stored.Error()}, stale, reports);
+        return;
+    }
+    const StoredFile current = modelDamagedOnDisk ? files.CurrentKeptByNone() : files.Current();
+    written.WriteKeepingInBackground(std::move(*stored), current, files.Previous(),
+                                     [stale, reports](const Status& status) {
+                                         // The run that asked for it may have ended.
+                                         if (*store) (*store)->Saved(status, stale, reports);
+                                     });
+}
+
+void LocalPrefs::Saved(Status written, const StoredFile& stale, int damageReportsBefore) {
     const bool wasSaving = static_cast<bool>(lastSave);
-    lastSave = unsafeToSave ? Status(*unsafeToSave) : WriteKeepingPrevious(files, json, encrypt, !modelDamagedOnDisk);
-    // What is on disk now holds every model as it stands.
-    if (lastSave) modelDamagedOnDisk = false;
+    lastSave = std::move(written);
+    // What is on disk now holds every model as it stood, unless one was found damaged since.
+    if (lastSave && damageReports == damageReportsBefore) modelDamagedOnDisk = false;
     // The other variant goes only once this one is safely written.
-    if (lastSave) lastSave = files.OtherThan(files.WrittenAs(encrypt)).Delete();
+    if (lastSave) lastSave = stale.Delete();
     // Every change saves, so a lasting fault is logged when it begins and when it ends.
     if (!lastSave && wasSaving) Log::Error("[LocalPrefs] Saving fails: {0}", lastSave.Error());
     if (lastSave && !wasSaving) Log::Info("[LocalPrefs] Saving works again");
     if (lastSave) onSaveFinish.Raise();
-    return static_cast<bool>(lastSave);
+}
+
+Result<std::string> LocalPrefs::InForm(std::string json, bool encrypt) {
+    if (!encrypt) return json;
+    std::optional<std::string> cipher = Rijndael::FromSettings().Encrypt(json);
+    if (!cipher) return Failure{"the encryption failed"};
+    return std::move(*cipher);
 }
 
 Status LocalPrefs::WriteKeepingPrevious(const Variants& files, std::string_view json, bool encrypt, bool keepsCurrent) {
     // The save before is replaced only once the new one is safely written, and only by a store that reads whole.
     const StoredFile current = keepsCurrent ? files.Current() : files.CurrentKeptByNone();
-    const StoredFile& written = files.WrittenAs(encrypt);
-    if (!encrypt) return written.WriteKeeping(json, false, current, files.Previous());
-    const std::optional<std::string> cipher = Rijndael::FromSettings().Encrypt(json);
-    if (!cipher) return Failure{"the encryption failed"};
-    return written.WriteKeeping(*cipher, true, current, files.Previous());
+    const Result<std::string> stored = InForm(std::string(json), encrypt);
+    if (!stored) return Failure{stored.Error()};
+    return files.WrittenAs(encrypt).WriteKeeping(*stored, encrypt, current, files.Previous());
 }
 
 Status LocalPrefs::DeleteFile(std::string_view fileName) {
     const Variants files(fileName);
+    files.FinishWriting();
     const Status status = files.plain.Delete();
     return status && MiniGameStorage::UseStorage() ? files.encrypted.Delete() : status;
 }

@@ -43,10 +43,12 @@ public:
     bool Save(std::string_view fileName, bool encrypt);
     bool Save(std::string_view fileName) { return Save(fileName, content.enableEncryption); }
     /// `Save` of the run's store when the frame ends, once however often it is asked for in the frame, so that a
-    /// change that touches several models writes the file once. It is done sooner when the game quits, and at once
-    /// where no engine runs. A save that is done in the meantime does it.
+    /// change that touches several models writes the file once. The file is written on the engine's writer, so that
+    /// the frame never waits for the disk, and `LastSave` tells how it went when the next frame begins, or once it is
+    /// learnt. It is done sooner when the game quits, and at once where no engine runs. A save that is done in the
+    /// meantime does it.
     static void SaveAtEndOfFrame(std::string_view fileName, bool encrypt);
-    /// Does the save that `SaveAtEndOfFrame` put off, if one waits.
+    /// Does the save that `SaveAtEndOfFrame` put off, if one waits, at once.
     void SaveWaiting();
     static Status DeleteFile(std::string_view fileName);
     const std::string& CurrentFile() const { return currentFile; }
@@ -76,7 +78,8 @@ public:
     /// Logs that the text under a key is no model, and keeps a copy of the store beside it the first time, before a
     /// save replaces the text. `restored` tells that the save before had it.
     void ReportDamagedEntry(std::string_view key, std::string_view reason, bool restored = false);
-    /// Why the latest save failed; true when it succeeded.
+    /// Why the latest save failed; true when it succeeded. Every `Save` first waits for the writes that the end of a
+    /// frame left, so that none overtakes it.
     const Status& LastSave() const { return lastSave; }
     template <class T>
     Prefs<T>& Table() {
@@ -158,8 +161,15 @@ private:
     bool FallBackToPrevious(const Variants& files, const StoredFile* incomplete);
     void KeepWhatPairs(const StoredFile& loaded);
     void RestoreInPlaceOfMissingFile(const Variants& files);
+    /// The end of a frame's save, on the engine's writer.
+    void SaveInBackground(std::string_view fileName, bool encrypt);
+    /// What a save does once its file is written: the variant that it makes stale goes, and the outcome is kept and
+    /// logged. `damageReportsBefore` is `damageReports` when it began.
+    void Saved(engine::Status written, const StoredFile& stale, int damageReportsBefore);
     /// Keeps the variant on disk as the save before where `keepsCurrent` and it reads whole.
     static Status WriteKeepingPrevious(const Variants& files, std::string_view json, bool encrypt, bool keepsCurrent);
+    /// The content of the file in the form that the save writes.
+    static Result<std::string> InForm(std::string json, bool encrypt);
     /// A model that the save before holds, and that a store holding other models lacks or holds empty, was lost: the
     /// game never empties a model but with the whole store. It comes back as the save before held it. Whether any did.
     bool RestoreLostEntries();
@@ -173,6 +183,7 @@ private:
     bool readInPart = false;
     /// A model of the file on disk was damaged or lost: until a save replaces it, it must not become the save before.
     bool modelDamagedOnDisk = false;
+    int damageReports = 0;  ///< Of models damaged on disk, so that a save begun before one does not clear it.
     std::vector<std::string> pairedModels;  ///< Of the store that read in part, the keys that paired with a model.
     std::string copyKeptAside;
     std::vector<std::string> damagedEntries;

@@ -1,5 +1,6 @@
 #include "players/vending/vendor.h"
 
+#include "engine/storage/file_writer.h"
 #include "players/common/notices.h"
 #include "players/vending/errands.h"
 #include "players/vending/mini_games.h"
@@ -137,6 +138,8 @@ void Autoplay(Driver& play, int days, std::ostream& output) {
     for (int played = 0; played < days; ++played) {
         const int day = DayController::Instance()->CurrentDay();
         PlayDay(play);
+        // Told only once what the day saved is on disk: the engine writes it on a thread of its own.
+        engine::FileWriter::FinishAll();
         output << Format("day {0} money {1:F2}\n", day, EarningController::Instance()->Money());
     }
 }
