@@ -10,10 +10,8 @@
 #include "engine/graphics/opengl/context.h"
 #include "engine/graphics/opengl/gl.h"
 #include "engine/graphics/opengl/rasterizer.h"
-#include "engine/graphics/renderer.h"
 #include "engine/graphics/scene_painter.h"
 #include "engine/scene/scenes.h"
-#include "engine/scene/search.h"
 #include "engine/text/glyph_atlas.h"
 #include "frame_cost.h"
 #include "players/restaurant/getting_around.h"
@@ -136,14 +134,7 @@ private:
     }
 
     /// Whether a cover hides the view while it waits for it: the curtain at its darkest, or the loading page.
-    static bool IsCovered() {
-        bool covered = false;
-        engine::ForEach<engine::Cover>([&covered](const engine::Cover& cover) {
-            const engine::Renderer* covering = cover.Covering();
-            covered = covered || (cover.IsWaiting() && covering && covering->AsComponent().IsActiveAndEnabled());
-        });
-        return covered;
-    }
+    static bool IsCovered() { return engine::Cover::IsAnyWaiting(); }
 
     /// A frame is under a cover that waits when it begins or ends, or when the next frame ends: the frame that makes
     /// a scene comes before the first frame of the scene, in which its loading page begins to wait.

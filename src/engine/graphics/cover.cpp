@@ -2,6 +2,7 @@
 
 #include "engine/graphics/renderer.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/search.h"
 
 namespace engine {
 
@@ -12,6 +13,16 @@ void Cover::Wait() {
 
 bool Cover::IsViewReady() const {
     return isViewReady || painters == 0;
+}
+
+bool Cover::IsAnyWaiting() {
+    bool isWaiting = false;
+    ForEach<Cover>([&isWaiting](const Cover& cover) {
+        const Renderer* covering = cover.Covering();
+        isWaiting = isWaiting || (cover.IsWaiting() && !cover.IsViewReady() && covering &&
+                                  covering->AsComponent().IsActiveAndEnabled());
+    });
+    return isWaiting;
 }
 
 const Renderer* Cover::Covering() const {

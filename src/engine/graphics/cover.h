@@ -21,6 +21,8 @@ public:
     /// since `Wait`, or no window paints at all.
     bool IsViewReady() const;
     bool IsWaiting() const { return isWaiting; }
+    /// Whether a cover that shows waits for a view not yet ready beneath it. Nothing waits where no window paints.
+    static bool IsAnyWaiting();
 
     /// The renderer that covers; nothing when there is none.
     const Renderer* Covering() const;

@@ -1,6 +1,7 @@
 #include "driver/driver.h"
 
 #include "engine/base/format.h"
+#include "engine/graphics/cover.h"
 #include "engine/graphics/screenshot.h"
 #include "engine/input/input_state.h"
 #include "engine/scene/scenes.h"
@@ -16,6 +17,9 @@ constexpr int FRAMES_UP = 5;
 /// A stick cannot be aimed more finely, and needs time to cross the screen.
 constexpr float AIM_TOLERANCE = 2;
 constexpr int MOST_EXTRA_FRAMES = 180;
+/// A cover waits for the view beneath it for a second at the most each time. Frames in a row under one that waits
+/// beyond this count all the same, so that no cover can hold a wait or a press for ever.
+constexpr float MOST_SECONDS_UNDER_A_COVER = 2;
 
 [[noreturn]] void FailToFind(const Target& target) {
     throw PlayError(target.Description() + " is absent or off the screen");
@@ -54,11 +58,20 @@ Driver::SceneLock::~SceneLock() {
 }
 
 bool Driver::WaitUntil(const std::function<bool()>& condition, float seconds) {
-    for (int framesLeft = RoundToInt(seconds / FRAME); !condition(); --framesLeft) {
+    const int mostUnderCover = RoundToInt(MOST_SECONDS_UNDER_A_COVER / FRAME);
+    int underCover = 0;
+    for (int framesLeft = RoundToInt(seconds / FRAME); !condition();) {
         if (framesLeft <= 0) return false;
         Step();
+        underCover = Cover::IsAnyWaiting() ? underCover + 1 : 0;
+        if (underCover == 0 || underCover > mostUnderCover) --framesLeft;
     }
     return true;
+}
+
+void Driver::WaitPastCovers() {
+    const int mostUnderCover = RoundToInt(MOST_SECONDS_UNDER_A_COVER / FRAME);
+    for (int frames = 0; frames < mostUnderCover && Cover::IsAnyWaiting(); ++frames) Step();
 }
 
 void Driver::WaitFor(const Target& target, float seconds) {
@@ -99,6 +112,7 @@ bool Driver::LookBeforePressing() {
 void Driver::Reach(const Target& target) {
     Wait(thinkingTime);
     LookBeforePressing();
+    WaitPastCovers();
     Move(target);
     if (LookBeforePressing()) Move(target);
 }

@@ -60,8 +60,12 @@ public:
 
     void Step(int frames = 1);
     void Wait(float seconds) { Step(engine::RoundToInt(seconds / FRAME)); }
-    /// False if the condition still does not hold after that many seconds.
+    /// False if the condition still does not hold after that many seconds. A frame in which a cover waits for the view
+    /// beneath it does not count, as how long a cover waits depends on how soon the machine reads the view's textures.
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, float seconds = 30);
+    /// Until no cover waits for the view beneath it, as a player waits for a loading page to go before pressing. Each
+    /// press does it first.
+    void WaitPastCovers();
     /// Until the target is on the screen.
     void WaitFor(const Target& target, float seconds = 30);
 
