@@ -264,7 +264,14 @@ private:
             // A picture frozen inside one long frame stands still as long as one that frames held: the window showed it
             // while the game ran on, and nothing moved, not even the pointer that the game draws, until the frame
             // ended.
-            const double frozenMs = Milliseconds(frame->ended - lastMoved);
+            // The benchmark's own reading of the window after the frame before is no part of it: in the program's
+            // loop this frame would have begun as soon as that one had ended, or a sixtieth of a second after it began.
+            const Clock::duration reading =
+                frame == frames.begin()
+                    ? Clock::duration::zero()
+                    : std::max(Clock::duration::zero(),
+                               frame->started - std::max(std::prev(frame)->ended, std::prev(frame)->started + FRAME));
+            const double frozenMs = Milliseconds(frame->ended - lastMoved - reading);
             // Late, but whole: the view's time to whole stands.
             if (!isHeld && !isStill && frozenMs > LONG_FRAME_MS)
                 seen.longestStillMs = std::max(seen.longestStillMs, frozenMs);
