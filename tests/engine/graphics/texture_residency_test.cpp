@@ -280,6 +280,27 @@ TEST_F(Residency, AnEditWhoseCopyGoesBeyondTheBudgetWhileItWaitsIsSentWhole) {
     EXPECT_EQ(std::ranges::count(rows, Pixel{0, 0, 255, 255}), 1);
 }
 
+/// A texture too large for one frame's bytes, let go halfway through sending as the frames stop drawing it, frees the
+/// copy that was being filled: the card holds nothing more for it, and it is sent anew when it is drawn again.
+TEST_F(Residency, ATextureLetGoHalfwaySentFreesTheCopyBeingFilled) {
+    const auto large = std::make_shared<Texture>(Bitmap(4096, 2048, {0, 255, 0, 255}));
+    DrawList list, empty;
+    list.AddQuad(large, Corners({{0, 0}, {1920, 1080}}));
+    Draw(empty);
+    const std::size_t copies = TextureCache::AllCopies();
+    const std::size_t held = window.Textures().CardBytes();
+    Draw(list);
+    ASSERT_EQ(window.Textures().StateOf(large), TextureCache::Residency::Sending) << "more than a frame may send";
+    ASSERT_EQ(TextureCache::AllCopies(), copies + 1);
+    Draw(empty);
+    Draw(empty);
+    EXPECT_EQ(window.Textures().StateOf(large), TextureCache::Residency::Evicted);
+    EXPECT_EQ(TextureCache::AllCopies(), copies) << "the copy being filled is freed";
+    EXPECT_EQ(window.Textures().CardBytes(), held);
+    for (int frame = 0; frame < 4 && !window.Textures().Holds(large); ++frame) Draw(list);
+    EXPECT_TRUE(window.Textures().Holds(large));
+}
+
 /// A texture that a panel already on the graphics card wholly covers is never asked for: it is neither read nor sent.
 TEST_F(Residency, BackdropsUnderAPanelAlreadyThereAreNeverRead) {
     DrawList panel;
