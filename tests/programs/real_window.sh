@@ -152,7 +152,9 @@ if [[ $ending == quick ]]; then
 fi
 
 if [[ $ending == second ]]; then
-    files() { (cd "$data" && ls -la --time-style=full-iso . && md5sum ./* ./.lock) | grep -v ' \.\.$'; }
+    # Names, sizes, times and contents; not the blocks in use, which the file system may still be settling for what the
+    # first copy wrote just before it was held.
+    files() { (cd "$data" && ls -la --time-style=full-iso . && md5sum ./* ./.lock) | grep -v -e ' \.\.$' -e '^total '; }
     # Held still, so that whatever changes is the second copy's doing; it keeps its lock meanwhile.
     first=$game first_window=$window log=$logs/second
     kill -STOP "$first"
