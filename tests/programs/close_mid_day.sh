@@ -38,32 +38,8 @@ start() {
         2>"$log" &
     game=$!
 }
-logged() { grep -qF "$1" "$log"; }
-find_window() { window=$(xdotool search --onlyvisible --pid "$game" 2>/dev/null); }
-await() {
-    for _ in $(seq 3000); do
-        "$@" && return
-        sleep 0.1
-    done
-    echo "Gave up waiting for: $*" >&2
-    tail -n 30 "$log" >&2
-    exit 1
-}
-# Does it again, at a person's pace, until the log says that it was taken.
-until_logged() {
-    local line=$1
-    shift
-    for _ in $(seq 20); do
-        "$@"
-        for _ in $(seq 30); do
-            logged "$line" && return
-            sleep 0.1
-        done
-    done
-    echo "Never logged: $line" >&2
-    tail -n 30 "$log" >&2
-    exit 1
-}
+# shellcheck source=game_log.sh
+source "$here/game_log.sh"
 # The frame is 1920 x 1080, letterboxed into the window.
 shown=$((width * 9 < height * 16 ? width : height * 16 / 9))
 press() {
@@ -87,8 +63,8 @@ click() {
 }
 open_window() {
     start
-    await find_window
-    await logged "Dictionary built"
+    await 300 find_window
+    await 300 logged "Dictionary built"
     xdotool windowsize "$window" "$width" "$height"
     sleep 2
     presses='wait 1\n'
@@ -104,9 +80,9 @@ slot() { python3 -c "import json, sys; print(json.load(open(sys.argv[1]))[sys.ar
 
 open_window
 for button in "New Game" Slot1 Normal; do click "$button"; done
-await logged "Slot 0 kaydedildi — Gün 1, Para \$1000"
+await 300 logged "Slot 0 kaydedildi — Gün 1, Para \$1000"
 # The first lesson: its OK, once its text is in.
-await logged "Step gosterildi: 9001 "
+await 300 logged "Step gosterildi: 9001 "
 until_logged "Adim tamamlandi: 9001" press 1488 703
 # Money in the middle of the day, with the pointer over the window that takes the key.
 xdotool mousemove --window "$window" $((width / 2)) $((height / 4))
@@ -125,10 +101,10 @@ shown_text=$(printf 'wait 1\nclick Continue\nwait 1\nclick Slot1\nwait 3\ntexts\
 log=$logs/second
 open_window
 for button in Continue Slot1; do click "$button"; done
-await logged "Pending load uygulandi — Gün 1, Para \$1500"
-await logged "Slot 0 was saved on quitting during day 1, which is played again"
+await 300 logged "Pending load uygulandi — Gün 1, Para \$1500"
+await 300 logged "Slot 0 was saved on quitting during day 1, which is played again"
 # The lesson done is not given again: the day goes on with the next.
-await logged "Step gosterildi: 90051"
+await 300 logged "Step gosterildi: 90051"
 logged "Step gosterildi: 9001 " && { echo "The lesson done was given again" >&2 && exit 1; }
 close_window
 

@@ -13,36 +13,11 @@ cd /
 ASAN_OPTIONS=detect_leaks=0 SPDLOG_LEVEL=info ALSOFT_DRIVERS=null "$bin/sushi-bar" --data-dir "$data" --seed 1 2>"$data/log" &
 game=$!
 
-logged() { grep -qF "$1" "$data/log"; }
+log=$data/log
+# shellcheck source=game_log.sh
+source "$(dirname "$0")/game_log.sh"
 started=$SECONDS
 note() { echo "$((SECONDS - started)) s: $*" >&2; }
-find_window() { window=$(xdotool search --onlyvisible --pid "$game" 2>/dev/null); }
-await() {
-    local seconds=$1
-    shift
-    for _ in $(seq $((seconds * 10))); do
-        "$@" && return
-        sleep 0.1
-    done
-    echo "Gave up waiting for: $*" >&2
-    tail -n 30 "$data/log" >&2
-    exit 1
-}
-# Does it again, at a person's pace, until the log says that it was taken.
-until_logged() {
-    local line=$1
-    shift
-    for _ in $(seq 20); do
-        "$@"
-        for _ in $(seq 30); do
-            logged "$line" && return
-            sleep 0.1
-        done
-    done
-    echo "Never logged: $line" >&2
-    tail -n 30 "$data/log" >&2
-    exit 1
-}
 
 # The frame is 1920 x 1080, letterboxed into the window. Points are the headless driver's, in pixels of the frame.
 shown=$((width * 9 < height * 16 ? width : height * 16 / 9))
