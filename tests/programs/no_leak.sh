@@ -22,19 +22,10 @@ ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=1 SPDLOG_LEVEL=info ALS
     "$bin/$program" --data-dir "$data" --seed 1 2>"$log" &
 game=$!
 
-await() {
-    for _ in $(seq 1200); do
-        "$@" && return
-        sleep 0.1
-    done
-    echo "Gave up waiting for: $*" >&2
-    tail -n 30 "$log" >&2
-    exit 1
-}
-logged() { grep -qF "$1" "$log"; }
-find_window() { window=$(xdotool search --onlyvisible --pid "$game" 2>/dev/null); }
-await find_window
-await logged "Dictionary built"
+# shellcheck source=game_log.sh
+source "$here/game_log.sh"
+await 120 find_window
+await 120 logged "Dictionary built"
 # A few frames of the menu, drawn and shown.
 xdotool mousemove --window "$window" 100 100 sleep 0.5 mousemove --window "$window" 300 200 sleep 1
 

@@ -43,17 +43,8 @@ start() {
 }
 start
 
-await() {
-    for _ in $(seq 600); do
-        "$@" && return
-        sleep 0.1
-    done
-    echo "Gave up waiting for: $*" >&2
-    tail -n 30 "$log" >&2
-    exit 1
-}
-logged() { grep -qF "$1" "$log"; }
-find_window() { window=$(xdotool search --onlyvisible --pid "$game" 2>/dev/null); }
+# shellcheck source=game_log.sh
+source "$here/game_log.sh"
 
 measure() { eval "$(xdotool getwindowgeometry --shell "$window")"; }
 # Clicks each named button, or the label that reads so, where the headless driver finds it after the clicks before,
@@ -93,8 +84,8 @@ expect() {
     exit 1
 }
 
-await find_window
-await logged "Dictionary built"
+await 60 find_window
+await 60 logged "Dictionary built"
 if [[ $width == first ]]; then
     sleep 2
     expect covers_screen "the full screen that a first start asks for"
@@ -122,7 +113,7 @@ else
 fi
 if [[ $ending == close && $program == sushi-bar ]]; then
     for button in "New Game" Slot1 Normal; do click restaurant "$button"; done
-    await logged "sceneLoaded name=Game"
+    await 60 logged "sceneLoaded name=Game"
     began=day1
 elif [[ $ending == close || $ending == quick ]]; then
     if [[ $ending == quick ]]; then
@@ -131,14 +122,14 @@ elif [[ $ending == close || $ending == quick ]]; then
         mkdir "$replayed"
     fi
     for button in ToSalarymanCentral AreaUnlockPanel/Sheet/Confirm; do click vending "$button"; done
-    await logged "Free unlock used"
+    await 60 logged "Free unlock used"
     began=street
 fi
 
 if [[ $ending == quick ]]; then
     rentals() { grep -c "is rented" "$log" || true; }
     for button in SalarymanCentral_2 Offer1 MachineUnlockPanel/Sheet/Confirm; do click vending "$button"; done
-    await logged "is rented"
+    await 60 logged "is rented"
     confirm_x=$clicked_x confirm_y=$clicked_y
     click vending SalarymanCentral_2
     click vending CloseMiniGame "" quick
@@ -160,8 +151,8 @@ if [[ $ending == second ]]; then
     kill -STOP "$first"
     before=$(files)
     start
-    await find_window
-    await logged "Another running program uses"
+    await 60 find_window
+    await 60 logged "Another running program uses"
     xdotool windowsize "$window" "$width" "$height"
     sleep 2
     # On the files themselves, which the driver finds in use as well.
@@ -182,13 +173,13 @@ wait "$game"
 # A new game closed on its first day is offered by Continue.
 if [[ ${began:-} == day1 ]]; then
     start
-    await find_window
-    await logged "Dictionary built"
+    await 60 find_window
+    await 60 logged "Dictionary built"
     [[ $width == first || $width == sizes ]] || xdotool windowsize "$window" "$width" "$height"
     sleep 2
     clicks='wait 1\n'
     for button in Continue Slot1; do click restaurant "$button"; done
-    await logged "Pending load uygulandi — Gün 1,"
+    await 60 logged "Pending load uygulandi — Gün 1,"
     python3 "$here/close_window.py" "$window"
     wait "$game"
 fi
