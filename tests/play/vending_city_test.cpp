@@ -1,20 +1,25 @@
 #include "common/core/extensions/string_extensions.h"
 #include "common/core/floating_text/floating_text_model.h"
 #include "common/core/tooltips/tooltip_ui.h"
+#include "common/frontend/loading/loading_cover.h"
 #include "common/frontend/localization/stored_language.h"
 #include "common/frontend/localization/translate.h"
 #include "driver/screen_survey.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/cover.h"
+#include "engine/graphics/scene_painter.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/scenes.h"
 #include "engine/text/utf8.h"
 #include "engine/text/world_text.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "players/vending/errands.h"
 #include "scenes/common/ui_kit.h"
+#include "support/window_pixels.h"
 #include "vending/core/day_controller.h"
 #include "vending/core/districts/area_controller.h"
 #include "vending/core/districts/hot_items.h"
@@ -78,6 +83,28 @@ protected:
         Click("ToSalarymanCentral");
     }
 };
+
+/// The city takes the program's first frame to build and to start. The loading page stands over that frame, waiting
+/// for what the city shows first, and then leaves the map to the player.
+TEST_F(CityTest, TheCityIsBuiltAndStartedBehindTheLoadingPage) {
+    Restart();
+    const DrivenClock clock;  // Stands still: only bytes bound what a frame sends.
+    const WindowPixels framebuffer(960, 540);
+    ScenePainter window;
+    std::optional<bool> isFirstFrameCovered;  // As it ends, before it is painted.
+    play->OnFrame.Subscribe([&isFirstFrameCovered] {
+        if (!isFirstFrameCovered && Scenes::ActiveName() == "Vending") isFirstFrameCovered = Cover::IsAnyWaiting();
+    });
+    play->OnFrame.Subscribe([&window] { window.Paint(960, 540); });
+    StoreLanguage("en");
+    StartVending({});
+    while (!isFirstFrameCovered) play->Step();
+    EXPECT_TRUE(*isFirstFrameCovered) << "nothing covered the frame that built the city";
+    EXPECT_TRUE(play->WaitUntil([this] { return !play->Shows("Loading..."); }, 2 * LoadingCover::LONGEST_WAIT));
+    play->Wait(0.5f);  // A player reads the map first.
+    playtest::vending::Travel(*play, STREET);
+    EXPECT_EQ(AreaController::Instance()->CurrentArea(), STREET);
+}
 
 /// The night sweeps in from the middle: the street shows at the screen's edges only while the sweep is wide, and no
 /// sliver of it lingers there, frame after frame, before the night covers the screen.
@@ -272,6 +299,7 @@ TEST_F(CityTest, TheStreetsHintSaysThatSalesWaitInTheMachineForCollect) {
     for (const char* language : {"en", "de", "zh_s"}) {
         SCOPED_TRACE(language);
         Launch({}, language);
+        play->Wait(0.5f);  // A player reads the map first.
         playtest::vending::Travel(*play, STREET);
         const GameObject& hint = *GameObject::Find("MachineSteps/Hint");
         bool namesCollect = false;

@@ -66,7 +66,7 @@ void BuildGameScene(const RestaurantOptions& options) {
         kit::AddCanvas("SaveNoticeCanvas", canvas_order::SAVE_NOTICE, &stage.functional));
 
     // The menu's loading page, until what the scene shows first is there.
-    AddLoadingCover(canvas_order::LOADING_COVER, &stage.functional);
+    AddLoadingCover(canvas_order::LOADING_COVER, LoadingPicture(), &stage.functional);
 }
 
 }  // namespace game

@@ -17,6 +17,7 @@ inline constexpr int DIALOGUES = 30;
 inline constexpr int DAY_END = 40;
 inline constexpr int STATUS = 50;
 inline constexpr int SAVE_NOTICE = 60;
+inline constexpr int LOADING_COVER = 950;  ///< Under the pointer only.
 }  // namespace canvas_order
 
 /// Execution orders, where start-up depends on them.

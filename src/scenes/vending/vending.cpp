@@ -8,6 +8,7 @@
 #include "engine/graphics/follow_camera.h"
 #include "engine/scene/scenes.h"
 #include "scenes/common/folder_in_use.h"
+#include "scenes/common/loading_page.h"
 #include "scenes/common/overlays.h"
 #include "scenes/common/services.h"
 #include "scenes/common/ui_kit.h"
@@ -114,6 +115,10 @@ void BuildScene(const VendingOptions& options) {
     BuildPricingScreens(city);
     BuildSaveNotice(city);
     BuildInitialiser(city);
+
+    // The program opens on the city, whose making and first updates take frames of their own: the loading page stands
+    // over them, and over the city until what it shows first is on the graphics card.
+    AddLoadingCover(canvas_order::LOADING_COVER, Art("vending/machines/orange"));
 }
 
 }  // namespace

@@ -169,7 +169,7 @@ void BuildMainMenuScene() {
     // Back from a game, the menu opens behind the loading page that the pause menu showed as it left, which goes on
     // moving however long the menu's pictures take to reach the graphics card. At the start the window is black until
     // the menu shows whole.
-    if (engine::Scenes::PreviousName() == "Game") AddLoadingCover(LOADING_COVER_ORDER);
+    if (engine::Scenes::PreviousName() == "Game") AddLoadingCover(LOADING_COVER_ORDER, LoadingPicture());
 }
 
 }  // namespace game

@@ -1,7 +1,5 @@
 #include "scenes/restaurant/menus/menu_pages.h"
 
-#include "restaurant/frontend/loading_cover.h"
-#include "restaurant/frontend/loading_mark.h"
 #include "restaurant/frontend/menu.h"
 #include "restaurant/frontend/settings.h"
 
@@ -151,30 +149,14 @@ Settings& AddSettingsPage(Menu& menu, int backPanel) {
     return settings;
 }
 
-Image& AddLoadingLook(kit::Node parent, std::string name) {
-    Image& page = kit::AddBackdrop(parent, std::move(name), 1);
-    kit::AddIcon(page, "Sushi", Art("food/sushi/salmon_nigiri"), kit::Center({200, 160}, {0, 60}));
-    kit::AddLabel(page, "Text", "Loading...", kit::Center({700, 80}, {0, -80}), {.size = 44, .color = palette::PAPER});
-    // Under the words, a wave along three dots for as long as the page stands.
-    GameObject& row = kit::AddGroup(page, "Working", kit::Center({180, 60}, {0, -160})).Object();
-    auto& mark = row.AddComponent<LoadingMark>();
-    for (const float x : {-54.f, 0.f, 54.f}) {
-        mark.dots.emplace_back(
-            kit::AddImage(row, "Dot", Art("ui/circle"), kit::Center({28, 28}, {x, 0}), palette::PAPER));
-    }
-    return page;
+SpritePtr LoadingPicture() {
+    return Art("food/sushi/salmon_nigiri");
 }
 
 void AddLoadingPage(Menu& menu) {
-    Image& page = AddLoadingLook(menu, "LoadingPage");
+    Image& page = AddLoadingLook(menu, "LoadingPage", LoadingPicture());
     page.Object().SetActive(false);
     menu.Screens[Menu::LOADING].object = page.Object();
-}
-
-void AddLoadingCover(int sortingOrder, GameObject* parent) {
-    Canvas& cover = kit::AddCanvas("LoadingCover", sortingOrder, parent);
-    AddLoadingLook(cover, "Page");
-    cover.Object().AddComponent<LoadingCover>();
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenes/common/loading_page.h"
 #include "scenes/common/ui_kit.h"
 
 /// What the main menu and the pause menu have in common.
@@ -17,11 +18,9 @@ Button& AddMenuButton(kit::Node parent, const std::string& caption, const char* 
 
 /// Back leads to that panel of the menu.
 Settings& AddSettingsPage(Menu& menu, int backPanel);
-/// The page that stands while a scene loads: what the menus show as they leave, and the scene it leads to as it opens.
-Image& AddLoadingLook(kit::Node parent, std::string name);
+/// The restaurant's loading page shows a nigiri: the page that the menus show as they leave, and the scene it leads to
+/// as it opens.
+SpritePtr LoadingPicture();
 void AddLoadingPage(Menu& menu);
-/// The same page on a canvas of its own at that order, over a scene that opens behind it, until what the scene shows
-/// first is on the graphics card.
-void AddLoadingCover(int sortingOrder, GameObject* parent = nullptr);
 
 }  // namespace game

@@ -1,4 +1,4 @@
-#include "restaurant/frontend/loading_cover.h"
+#include "common/frontend/loading/loading_cover.h"
 
 #include "engine/graphics/camera.h"
 #include "engine/graphics/scene_painter.h"

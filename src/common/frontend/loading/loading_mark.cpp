@@ -1,4 +1,4 @@
-#include "restaurant/frontend/loading_mark.h"
+#include "common/frontend/loading/loading_mark.h"
 
 #include <cmath>
 
