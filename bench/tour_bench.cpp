@@ -315,6 +315,7 @@ void TourVending(playtest::Driver& driver, TourWatch& watch) {
     using namespace playtest::vending;
     vending::StartVending({});
     watch.At("the city");
+    WaitForCity(driver);
     driver.Wait(1);
     // Before the day's business visits it, so that its textures are read on a cold cache, as a player first meets it.
     watch.At("the first street");

@@ -458,6 +458,7 @@ void PlayLessonPause(benchmark::State& state, WindowedGame& game) {
 /// Vending City from the start, and its first street.
 void PlayVending(benchmark::State& state, WindowedGame& game) {
     vending::StartVending({});
+    playtest::vending::WaitForCity(game.driver);
     game.driver.Wait(1);
     PrintCores(state, "in the city", game.watch.CoresFor(std::chrono::seconds(4)));
     PrintRow(state, game.watch.Watch("the first vending street",

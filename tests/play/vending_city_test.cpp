@@ -18,6 +18,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "players/vending/errands.h"
+#include "scenes/common/palette.h"
 #include "scenes/common/ui_kit.h"
 #include "support/window_pixels.h"
 #include "vending/core/day_controller.h"
@@ -84,22 +85,37 @@ protected:
     }
 };
 
-/// The city takes the program's first frame to build and to start. The loading page stands over that frame, waiting
-/// for what the city shows first, and then leaves the map to the player.
-TEST_F(CityTest, TheCityIsBuiltAndStartedBehindTheLoadingPage) {
+/// The program opens on the loading page, and builds the city only once a window has shown the page, so that the frame
+/// that builds and starts the city stands behind a page already on the screen. The city opens behind the same page,
+/// which waits for what the city shows first and then leaves the map to the player. Every frame comes late, as on a
+/// busy machine, so that the window holds the page's first frames.
+TEST_F(CityTest, TheCityIsBuiltAndStartedBehindALoadingPageOnTheScreen) {
     Restart();
-    const DrivenClock clock;  // Stands still: only bytes bound what a frame sends.
+    DrivenClock clock;  // Moves only as the frames below say: only bytes bound what a frame sends.
+    RealClock::time_point frameStarted;
+    play->OnFrameStart.Subscribe([&frameStarted] { frameStarted = RealClock::now(); });
     const WindowPixels framebuffer(960, 540);
     ScenePainter window;
-    std::optional<bool> isFirstFrameCovered;  // As it ends, before it is painted.
-    play->OnFrame.Subscribe([&isFirstFrameCovered] {
-        if (!isFirstFrameCovered && Scenes::ActiveName() == "Vending") isFirstFrameCovered = Cover::IsAnyWaiting();
+    bool wasPageShown = false;                // By a frame that the window showed before the city was built.
+    std::optional<bool> wasPageShownAtBuild;  // As the frame that built the city ends.
+    std::optional<bool> isBuildCovered;
+    play->OnFrame.Subscribe([&] {
+        if (Scenes::ActiveName() != "Vending" || isBuildCovered) return;
+        wasPageShownAtBuild = wasPageShown;
+        isBuildCovered = Cover::IsAnyWaiting();
     });
-    play->OnFrame.Subscribe([&window] { window.Paint(960, 540); });
+    play->OnFrame.Subscribe([&] {
+        clock.Advance(std::chrono::milliseconds(20));
+        window.Paint(960, 540, frameStarted);
+        // The page's dark, where a window just opened shows black.
+        if (Scenes::ActiveName() != "Vending" && WindowPixels::At(100, 100) == ToPixel(palette::NIGHT))
+            wasPageShown = true;
+    });
     StoreLanguage("en");
     StartVending({});
-    while (!isFirstFrameCovered) play->Step();
-    EXPECT_TRUE(*isFirstFrameCovered) << "nothing covered the frame that built the city";
+    while (!isBuildCovered) play->Step();
+    EXPECT_TRUE(*wasPageShownAtBuild) << "the city was built before the window showed anything";
+    EXPECT_TRUE(*isBuildCovered) << "nothing covered the frame that built the city";
     EXPECT_TRUE(play->WaitUntil([this] { return !play->Shows("Loading..."); }, 2 * LoadingCover::LONGEST_WAIT));
     play->Wait(0.5f);  // A player reads the map first.
     playtest::vending::Travel(*play, STREET);

@@ -187,6 +187,7 @@ TEST_P(RealWindow, TheEveningMapShowsWholeInItsFirstFrame) {
 
 TEST_P(RealWindow, AVendingStreetShowsWholeInItsFirstFrame) {
     Open([] { vending::StartVending({}); });
+    playtest::vending::WaitForCity(*play);
     Watch(
         "a street", [this] { playtest::vending::Travel(*play, AreaType::SalarymanCentral); },
         [] { return vending::AreaController::Instance()->CurrentArea() == AreaType::SalarymanCentral; });

@@ -42,6 +42,10 @@ Cover* WaitingCover() {
 
 }  // namespace
 
+bool ScenePainter::IsSceneShown() {
+    return Cover::painters == 0 || shownScene == Scenes::ActiveIndex();
+}
+
 bool ScenePainter::Paint(int width, int height, Clock::time_point frameStarted) {
     const auto now = Clock::now();
     const bool isNewScene = Scenes::ActiveIndex() != scene;
@@ -113,6 +117,7 @@ bool ScenePainter::Paint(int width, int height, Clock::time_point frameStarted) 
     }
     Show(list, width, height, lacksGlyphs);
     isSceneShown = true;
+    shownScene = scene;
     std::swap(list, shown);
     shownSize = {width, height};
     return true;

@@ -2,6 +2,8 @@
 
 #include "common/frontend/loading/loading_cover.h"
 #include "common/frontend/loading/loading_mark.h"
+#include "common/frontend/loading/loading_start.h"
+#include "engine/graphics/camera.h"
 #include "scenes/common/palette.h"
 
 namespace game {
@@ -24,6 +26,13 @@ void AddLoadingCover(int sortingOrder, SpritePtr picture, GameObject* parent) {
     Canvas& cover = kit::AddCanvas("LoadingCover", sortingOrder, parent);
     AddLoadingLook(cover, "Page", std::move(picture));
     cover.Object().AddComponent<LoadingCover>();
+}
+
+void BuildLoadingStart(SpritePtr picture, std::string scene) {
+    GameObject::Create("MainCamera", nullptr, {0, 0, -10}).AddComponent<Camera>().background = palette::NIGHT;
+    Canvas& canvas = kit::AddCanvas("LoadingStart", 0);
+    AddLoadingLook(canvas, "Page", std::move(picture));
+    canvas.Object().AddComponent<LoadingStart>().scene = std::move(scene);
 }
 
 }  // namespace game

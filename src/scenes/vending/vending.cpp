@@ -38,6 +38,10 @@
 namespace game::vending {
 namespace {
 
+SpritePtr LoadingPicture() {
+    return Art("vending/machines/orange");
+}
+
 Camera& AddCamera() {
     GameObject& object = GameObject::Create("MainCamera", nullptr, {0, 0, -10});
     auto& camera = object.AddComponent<Camera>();
@@ -116,9 +120,9 @@ void BuildScene(const VendingOptions& options) {
     BuildSaveNotice(city);
     BuildInitialiser(city);
 
-    // The program opens on the city, whose making and first updates take frames of their own: the loading page stands
-    // over them, and over the city until what it shows first is on the graphics card.
-    AddLoadingCover(canvas_order::LOADING_COVER, Art("vending/machines/orange"));
+    // The frame that makes the city and starts it is long: it comes after the loading page is on the screen, and the
+    // page stands over the city until what the city shows first is on the graphics card.
+    AddLoadingCover(canvas_order::LOADING_COVER, LoadingPicture());
 }
 
 }  // namespace
@@ -126,7 +130,12 @@ void BuildScene(const VendingOptions& options) {
 void StartVending(const VendingOptions& options) {
     if (ShowFolderInUse()) return;
     Scenes::Add("Vending", [options] { BuildScene(options); });
-    Scenes::Load("Vending");
+    // The program opens on the loading page, which the city is built behind.
+    Scenes::Add("VendingStart", [] {
+        AddPreferencesAndTranslator();
+        BuildLoadingStart(LoadingPicture(), "Vending");
+    });
+    Scenes::Load("VendingStart");
 }
 
 }  // namespace game::vending

@@ -540,18 +540,26 @@ TEST_F(DrawingTest, AWindowShowsASceneJustEnteredOnceItsTexturesAreRead) {
     const WindowPixels framebuffer;
     const auto pixelAt = &WindowPixels::At;
 
+    // The window tells when it has shown the scene entered, as a page that a program opens on waits for.
     const auto enter = [&](ScenePainter& window, Color before, const char* when) {
         Scenes::Load("After");
         Step();
         int frame = 0;
+        bool wasToldEarly = false;
         EXPECT_TRUE(Eventually([&] {
+            wasToldEarly = wasToldEarly || ScenePainter::IsSceneShown();
             window.Paint(192, 108);
             ++frame;
             return pixelAt(10, 54) != ToPixel(before);
         })) << when;
         EXPECT_THAT(pixelAt(10, 54), Shows(BLUE)) << when;
         EXPECT_NE(pixelAt(96, 54), ToPixel(BLUE)) << "in frame " << frame << " of the scene entered " << when;
+        EXPECT_FALSE(wasToldEarly) << when;
+        EXPECT_TRUE(ScenePainter::IsSceneShown()) << when;
     };
+    Scenes::Load("Before");
+    Step();
+    EXPECT_TRUE(ScenePainter::IsSceneShown()) << "where no window paints";
     ScenePainter starting;
     enter(starting, BLACK, "first");
 

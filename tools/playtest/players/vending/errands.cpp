@@ -1,5 +1,6 @@
 #include "players/vending/errands.h"
 
+#include "engine/graphics/cover.h"
 #include "players/vending/mini_games.h"
 #include "vending/core/districts/area_controller.h"
 #include "vending/core/screens/day_end_panel.h"
@@ -28,6 +29,15 @@ constexpr int MOST_LAYERS = 2 * static_cast<int>(std::size(CLOSERS));
 
 }  // namespace
 
+void WaitForCity(Driver& play) {
+    // The page that the program opens on and the page over the city each stand a second at the most.
+    constexpr float LONGEST_OPENING = 4;
+    const auto isOpen = [] {
+        return AreaController::Instance() && MapController::Instance() && !engine::Cover::IsAnyWaiting();
+    };
+    if (!play.WaitUntil(isOpen, LONGEST_OPENING)) throw PlayError("the city does not open");
+}
+
 void Choose(Driver& play, const Target& control) {
     play.WaitFor(control);
     play.Click(control);
@@ -47,6 +57,7 @@ void PutAway(Driver& play) {
 }
 
 void Travel(Driver& play, game::AreaType district) {
+    WaitForCity(play);
     const AreaController& areas = *AreaController::Instance();
     if (!MapController::Instance()->IsActive()) {
         if (areas.CurrentArea() == district) return;

@@ -16,6 +16,9 @@ namespace playtest::vending {
 
 using namespace game::vending;
 
+/// Until the city is open with nothing in front of it: the program opens on a loading page, and builds the city behind
+/// it once a window has shown it.
+void WaitForCity(Driver& play);
 /// Waits for a control to be shown, clicks it, and lets what it opens come to rest.
 void Choose(Driver& play, const Target& control);
 /// Closes whatever was left open over the city, down to the map or a street: a mini-game, a dialogue, the keypad,

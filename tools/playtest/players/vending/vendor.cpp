@@ -123,6 +123,7 @@ void Fill(Driver& play, const VendingMachineModel& machine) {
 
 int PlayDay(Driver& play) {
     const NoticeReader reader(play);
+    WaitForCity(play);
     PutAway(play);
     const AreaType street = ChooseStreet();
     Travel(play, street);
@@ -135,6 +136,7 @@ int PlayDay(Driver& play) {
 }
 
 void Autoplay(Driver& play, int days, std::ostream& output) {
+    WaitForCity(play);
     for (int played = 0; played < days; ++played) {
         const int day = DayController::Instance()->CurrentDay();
         PlayDay(play);
