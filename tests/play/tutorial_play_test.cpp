@@ -716,6 +716,42 @@ TEST_F(TutorialPlay, TooltipsLeaveTheLessonsArrowsAndTheMatsButtonsInView) {
     EXPECT_THAT(*covered, testing::IsEmpty());
 }
 
+/// With the text of each lesson of the first day up, the pointer rests on each thing in turn: no tooltip's card lies
+/// under the text's panel or under the chef, which are drawn over it.
+TEST_F(TutorialPlay, TooltipsLieClearOfTheLessonsTextAndItsChef) {
+    Begin();
+    struct Seen {
+        std::string hovered;
+        int cards = 0;
+        std::set<std::string> hidden;
+    };
+    const auto seen = std::make_shared<Seen>();
+    play->OnFrame.Subscribe([seen] {
+        const ToolTipInfoPopUp* popup = TooltipSystem::Instance()->ActivePopup();
+        const GameObject* sheet = GameObject::Find("TutorialPanel");
+        if (!popup || !popup->backgroundRect || !Tutorial().IsBlocking() || !sheet) return;
+        ++seen->cards;
+        const Rect card = popup->backgroundRect->ScreenRect().Expanded(-1);
+        const std::string at = Format("{0}: the card of {1} under ", ActiveID(), seen->hovered);
+        for (const char* part : {"TutorialPanel", "Chef"}) {
+            const GameObject* drawn = part == std::string_view("Chef") ? sheet->FindChild("Chef") : sheet;
+            const std::optional<Rect> place = drawn ? playtest::FindOnScreen(*drawn) : std::nullopt;
+            if (place && place->Overlaps(card)) seen->hidden.insert(at + part);
+        }
+    });
+    for (const int lesson : LESSONS) {
+        playtest::FollowTutorialTo(*play, lesson);
+        for (const playtest::Pressable& thing : playtest::ListPressables()) {
+            if (!thing.object || thing.object->GetComponent<RectTransform>()) continue;
+            seen->hovered = thing.object->Name();
+            play->Move(Target::OnScreen(thing.point));
+            play->Wait(0.3f);
+        }
+    }
+    EXPECT_GT(seen->cards, 0);
+    EXPECT_THAT(seen->hidden, testing::IsEmpty());
+}
+
 /// Paused, nothing under the pause menu moves, whatever a lesson shows: its text may finish typing, but its glows and
 /// arrows wait with the game. So a window comes to rest once the menu has opened and draws no frame, on a clock that
 /// moves on by a frame's length between frames.

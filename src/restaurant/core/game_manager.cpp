@@ -13,6 +13,8 @@
 #include "restaurant/dishwashing/drying/drying_minigame.h"
 #include "restaurant/kitchen/mat/mat_button.h"
 #include "restaurant/tutorial/highlights/lone_arrow.h"
+#include "restaurant/tutorial/tutorial_manager.h"
+#include "restaurant/tutorial/tutorial_panel.h"
 
 namespace game {
 namespace {
@@ -21,8 +23,8 @@ constexpr float DEVELOPER_MONEY = 500;
 /// World units: how far a lesson's arrow bobs above where it hangs.
 constexpr float ARROW_BOB = 0.35f;
 
-/// Where a tooltip's card should not lie: over the arrows of a lesson, all the way that they bob, or over the mat's
-/// buttons.
+/// Where a tooltip's card should not lie: over the arrows of a lesson, all the way that they bob, under the lesson's
+/// text and its chef, which are drawn over the card, or over the mat's buttons.
 std::vector<Rect> PlacesToKeepClear() {
     std::vector<Rect> places;
     const Camera* camera = Camera::Main();
@@ -41,6 +43,8 @@ std::vector<Rect> PlacesToKeepClear() {
         reach.max.y += ARROW_BOB;
         places.push_back(onScreen(reach));
     });
+    if (const auto* tutorial = TutorialManager::Instance(); tutorial && tutorial->tutorialPanel)
+        std::ranges::copy(tutorial->tutorialPanel->ScreenPlaces(), std::back_inserter(places));
     ForEach<MatButton>([&](const MatButton& button) {
         const auto* picture = button.GetComponent<SpriteRenderer>();
         if (picture && button.Object().IsActive()) places.push_back(onScreen(picture->Bounds()));

@@ -107,6 +107,19 @@ void TutorialPanel::CompleteTypewriter() {
     SetDynamicText(descriptionText, fullText);
 }
 
+std::vector<Rect> TutorialPanel::ScreenPlaces() const {
+    if (!isShown || !panelRect || !Object().IsActive()) return {};
+    // The sheet may still be rising: it is measured where it is, and moved to where it stops.
+    const GameObject* frame = Object().Parent();
+    const Affine toScreen = frame ? frame->GetComponent<RectTransform>()->LocalToScreen() : panelRect->LocalToScreen();
+    const Vec2 rise = toScreen.ApplyToVector(shownPosition - panelRect->AnchoredPosition());
+    const auto risen = [rise](const Rect& place) { return Rect{place.min + rise, place.max + rise}; };
+    std::vector<Rect> places{risen(panelRect->ScreenRect())};
+    if (characterImage && characterImage->IsEnabled())
+        places.push_back(risen(RectTransform::Of(*characterImage).ScreenRect()));
+    return places;
+}
+
 void TutorialPanel::OnLanguageChanged() {
     const auto* tutorial = TutorialManager::Instance();
     if (!isShown || !tutorial || !tutorial->IsActive()) return;

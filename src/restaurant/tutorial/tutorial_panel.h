@@ -41,6 +41,10 @@ public:
     void OnRereadClicked();
     void CompleteTypewriter();
 
+    /// While a text is up, on the screen in pixels of the frame: the sheet and the character over its corner, where
+    /// they come to rest once risen. None while the sheet is down, as only the button to read it again shows then.
+    std::vector<Rect> ScreenPlaces() const;
+
 private:
     void OnCreate() override;
     void OnEnable() override;
