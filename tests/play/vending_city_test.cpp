@@ -93,28 +93,37 @@ TEST_F(CityTest, TheCityIsBuiltAndStartedBehindALoadingPageOnTheScreen) {
     Restart();
     DrivenClock clock;  // Moves only as the frames below say: only bytes bound what a frame sends.
     RealClock::time_point frameStarted;
-    play->OnFrameStart.Subscribe([&frameStarted] { frameStarted = RealClock::now(); });
+    int frame = 0;
+    play->OnFrameStart.Subscribe([&] {
+        frameStarted = RealClock::now();
+        ++frame;
+    });
     const WindowPixels framebuffer(960, 540);
     ScenePainter window;
-    bool wasPageShown = false;                // By a frame that the window showed before the city was built.
+    std::optional<int> pageShownIn;           // The first frame that the window showed the page in.
     std::optional<bool> wasPageShownAtBuild;  // As the frame that built the city ends.
     std::optional<bool> isBuildCovered;
+    int builtIn = 0;
     play->OnFrame.Subscribe([&] {
         if (Scenes::ActiveName() != "Vending" || isBuildCovered) return;
-        wasPageShownAtBuild = wasPageShown;
+        wasPageShownAtBuild = pageShownIn.has_value();
+        builtIn = frame;
         isBuildCovered = Cover::IsAnyWaiting();
     });
     play->OnFrame.Subscribe([&] {
         clock.Advance(std::chrono::milliseconds(20));
         window.Paint(960, 540, frameStarted);
         // The page's dark, where a window just opened shows black.
-        if (Scenes::ActiveName() != "Vending" && WindowPixels::At(100, 100) == ToPixel(palette::NIGHT))
-            wasPageShown = true;
+        if (!pageShownIn && Scenes::ActiveName() != "Vending" &&
+            WindowPixels::At(100, 100) == ToPixel(palette::NIGHT))
+            pageShownIn = frame;
     });
     StoreLanguage("en");
     StartVending({});
     while (!isBuildCovered) play->Step();
-    EXPECT_TRUE(*wasPageShownAtBuild) << "the city was built before the window showed anything";
+    ASSERT_TRUE(*wasPageShownAtBuild) << "the city was built before the window showed anything";
+    // The page stands only for as long as the window takes to show it: not a second more on every start.
+    EXPECT_LE(builtIn - *pageShownIn, 2) << "frames between the page shown and the city built";
     EXPECT_TRUE(*isBuildCovered) << "nothing covered the frame that built the city";
     EXPECT_TRUE(play->WaitUntil([this] { return !play->Shows("Loading..."); }, 2 * LoadingCover::LONGEST_WAIT));
     play->Wait(0.5f);  // A player reads the map first.

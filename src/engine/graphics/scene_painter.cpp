@@ -43,7 +43,7 @@ Cover* WaitingCover() {
 }  // namespace
 
 bool ScenePainter::IsSceneShown() {
-    return Cover::painters == 0 || shownScene == Scenes::ActiveIndex();
+    return Cover::painters == 0 || Scenes::IsActiveShown();
 }
 
 bool ScenePainter::Paint(int width, int height, Clock::time_point frameStarted) {
@@ -103,6 +103,8 @@ bool ScenePainter::Paint(int width, int height, Clock::time_point frameStarted) 
     if (isWhole && !holdsLate) {
         holdStart.reset();
         if (IsShown(list, width, height)) {
+            // The window shows the picture already, of a scene entered again as of the same.
+            Scenes::NoteActiveShown();
             ++tally.restingFrames;
             rasterizer.EndWithoutDrawing();
             return false;
@@ -117,7 +119,7 @@ bool ScenePainter::Paint(int width, int height, Clock::time_point frameStarted) 
     }
     Show(list, width, height, lacksGlyphs);
     isSceneShown = true;
-    shownScene = scene;
+    Scenes::NoteActiveShown();
     std::swap(list, shown);
     shownSize = {width, height};
     return true;

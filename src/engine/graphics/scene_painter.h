@@ -45,8 +45,8 @@ public:
     /// shows, unless the window's size has changed.
     bool Paint(int width, int height, RealClock::time_point frameStarted = RealClock::now());
 
-    /// Whether a window has shown a frame of the scene now active, or none paints at all: what a page that a program
-    /// opens on waits for before the scene that it covers is built.
+    /// Whether a window has shown a frame of the scene now active since it was entered, or none paints at all: what a
+    /// page that a program opens on waits for before the scene that it covers is built.
     static bool IsSceneShown();
 
     /// The window has lost what it showed, as another window covered it: a frame held draws the frame before again.
@@ -101,11 +101,10 @@ private:
     std::vector<TexturePtr> stepAway, later;     ///< To read ahead, as last looked over.
     int frames = 0;
     int scene = -1;
-    int namedChanges = -1;              ///< Of `ReadAhead`, when last looked over.
-    bool areGlyphsMade = false;         ///< Those of the scene's texts as last looked over.
-    bool isSceneShown = false;          ///< Whether a frame of the present scene has been shown.
-    static inline int shownScene = -1;  ///< The last scene that a window began to show.
-    bool isLookDue = false;             ///< Whether the scene is to be looked over for what to read ahead.
+    int namedChanges = -1;       ///< Of `ReadAhead`, when last looked over.
+    bool areGlyphsMade = false;  ///< Those of the scene's texts as last looked over.
+    bool isSceneShown = false;   ///< Whether a frame of the present scene has been shown.
+    bool isLookDue = false;      ///< Whether the scene is to be looked over for what to read ahead.
     Tally tally;
 };
 

@@ -57,6 +57,7 @@ void Scenes::Enter(int index) {
     world.DismantleScene();
     previousIndex = activeIndex;
     activeIndex = index;
+    isActiveShown = false;
     world.Compose(definitions[index].build);
     world.RunDestruction();  // Copies of persistent singletons go before anyone can start and find them.
     onLoaded.Raise(definitions[index].name, index);

@@ -37,6 +37,10 @@ public:
     static int ActiveIndex() { return Get().activeIndex; }
     /// The scene that the active one took the place of, already while it is made: empty for the first.
     static std::string PreviousName();
+    /// Whether a window has shown a frame of the active scene since it was entered.
+    static bool IsActiveShown() { return Get().isActiveShown; }
+    /// A window shows a frame of the active scene.
+    static void NoteActiveShown() { Get().isActiveShown = true; }
     /// Raised with the scene's name and index between its create hooks and its start hooks.
     static Event<const std::string&, int>& OnLoaded() { return Get().onLoaded; }
 
@@ -59,6 +63,7 @@ private:
     std::optional<Change> pending;
     int activeIndex = -1;
     int previousIndex = -1;
+    bool isActiveShown = false;
     Event<const std::string&, int> onLoaded;
 };
 

@@ -571,6 +571,37 @@ TEST_F(DrawingTest, AWindowShowsASceneJustEnteredOnceItsTexturesAreRead) {
     enter(window, RED, "after another");
 }
 
+/// A page that waits for a window to show it before it builds what it covers would build that at once, before anything
+/// is on the screen, if a frame of a scene of the same number counted: of the scene entered before, or of the scene
+/// that a window showed before the program started again.
+TEST_F(DrawingTest, AWindowTellsThatItHasShownASceneOnlyOnceItHasShownThatEntryOfIt) {
+    const auto addPage = [] { Scenes::Add("Page", [] { Spawn<Camera>("Camera").background = BLUE; }); };
+    const WindowPixels framebuffer;
+    for (const bool isRestarted : {false, true}) {
+        const char* const when = isRestarted ? "in the program started again" : "entered again";
+        addPage();
+        std::optional<ScenePainter> window(std::in_place);
+        Scenes::Load("Page");
+        Step();
+        ASSERT_TRUE(window->Paint(192, 108)) << when;
+        ASSERT_TRUE(ScenePainter::IsSceneShown()) << when;
+
+        if (isRestarted) {
+            window.reset();
+            Restart();
+            addPage();
+            window.emplace();
+        }
+        Scenes::Load("Page");
+        Step();
+        EXPECT_FALSE(ScenePainter::IsSceneShown()) << when;
+        // Entered again, its picture is the one that the window shows already, which is not drawn again.
+        window->Paint(192, 108);
+        EXPECT_THAT(WindowPixels::At(96, 54), Shows(BLUE)) << when;
+        EXPECT_TRUE(ScenePainter::IsSceneShown()) << when;
+    }
+}
+
 /// A panel switched on in a scene already shown, with a texture that takes long to read, would show its quick parts a
 /// few frames before that one. The window keeps the frame before until all of it is on the graphics card.
 TEST_F(DrawingTest, AWindowShowsAPanelSwitchedOnOnceAllItsTexturesAreThere) {
