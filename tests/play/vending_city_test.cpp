@@ -114,8 +114,7 @@ TEST_F(CityTest, TheCityIsBuiltAndStartedBehindALoadingPageOnTheScreen) {
         clock.Advance(std::chrono::milliseconds(20));
         window.Paint(960, 540, frameStarted);
         // The page's dark, where a window just opened shows black.
-        if (!pageShownIn && Scenes::ActiveName() != "Vending" &&
-            WindowPixels::At(100, 100) == ToPixel(palette::NIGHT))
+        if (!pageShownIn && Scenes::ActiveName() != "Vending" && WindowPixels::At(100, 100) == ToPixel(palette::NIGHT))
             pageShownIn = frame;
     });
     StoreLanguage("en");
